@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+/// One archive member as the engine's technical listing ("l -slt") describes
+/// it. Sizes are -1 when the listing gave none or gave something that is not
+/// a decimal integer (a real size of 0 stays 0). Dates are cut to their
+/// first 16 characters ("yyyy-MM-dd HH:mm"). encrypted is "+", "-" or empty.
+struct ArcItem
+{
+    QString path;
+    bool isDir = false;
+    qint64 size = -1;
+    qint64 packed = -1;
+    QString modified;
+    QString created;
+    QString attrs;
+    QString crc;
+    QString method;
+    QString encrypted;
+    QString comment;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// Every question the application asks the user goes through this interface,
+/// so operations run (and are tested) without a window: the Qt implementation
+/// shows modal dialogs, the scripted one (ScriptedDialogs) answers from a
+/// queue and records what was asked. All calls are modal and main-thread only.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    /// A text-input alert: title in bold, message below, one input control
+    /// (an editable combo box when suggestions is not empty, else a line edit
+    /// that hides what is typed when secure). Returns the text (maybe empty)
+    /// on "确定", nothing on "取消".
+    virtual std::optional<QString> askText(const QString &title, const QString &message,
+                                           const QString &initial = QString(), bool secure = false,
+                                           const QStringList &suggestions = QStringList()) = 0;
+
+    /// An alert with one button per text, the first the default. Returns the
+    /// 0-based index of the button chosen.
+    virtual int askButtons(const QString &title, const QString &message,
+                           const QStringList &buttons) = 0;
+
+    /// A folder chooser (folders only, new folders allowed, confirm button
+    /// "选择") opened in startFolder when given. Nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString &message,
+                                                const QString &startFolder = QString()) = 0;
+
+    /// The single localized "确定" button of an error alert.
+    static QStringList okButtons();
+
+    /// The usual error alert: title, message and "确定".
+    void alert(const QString &title, const QString &message);
+
+    /// Buttons confirmTitle and "取消"; true only for confirmTitle.
+    bool confirm(const QString &title, const QString &message, const QString &confirmTitle);
+
+    /// "输入密码" / "「name」已加密" with a hidden field. An empty password is a
+    /// valid answer; nothing when cancelled.
+    std::optional<QString> askPassword(const QString &archiveName);
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Running the 7-Zip command-line program `7zz`.
+//
+// Every child the application starts goes through startEngine(), so the
+// rules that keep a child safe and fast live in one place:
+//  - a non-empty password given as "-p<secret>" never reaches the command
+//    line (readable by every local user); it is written to the child's
+//    standard input instead, which the engine reads when it asks for one;
+//  - without a password, standard input is the null device, so the engine
+//    can never wait for an answer;
+//  - with TZ unset, the C library re-reads /etc/localtime on every time
+//    conversion; the child gets TZ=:/etc/localtime (same zone, same output,
+//    about three times faster on large listings).
+
+/// Result of a finished run. status: the exit status, -1 when the child could
+/// not start (output is then the start error), -2 when the user cancelled a
+/// tracked job.
+struct EngineResult
+{
+    int status = -1;
+    QString output;
+};
+
+/// The `7zz` to run, located once per process (see locateEngine()).
+QString enginePath();
+
+/// The locator itself, without caching: $ONDRALE_7ZZ when it names an
+/// executable file, then <appDir>/Contents/MacOS/7zz, then `7zz` on PATH, then
+/// /usr/bin/7zz (returned even when missing: the run reports the failure).
+QString locateEngine(const QString &envValue, const QString &appDir, const QString &pathEnv);
+
+/// Replaces the cached engine path for the rest of the process. For tests
+/// that need a fake engine next to real runs.
+void setEnginePathForTesting(const QString &path);
+
+/// Called with (args, cwd) before a writing command ("x", "e", "a", "u", "d",
+/// "rn") starts; it may ask for folder access. Its outcome never stops the run.
+using ArgAccessGuard = std::function<void(const QStringList &, const QString &)>;
+void setArgAccessGuard(ArgAccessGuard guard);
+void guardArgAccess(const QStringList &args, const QString &cwd);
+
+/// How a command line reaches the child: the arguments actually passed and
+/// the bytes written to its standard input (empty: the null device).
+struct EngineInvocation
+{
+    QStringList args;
+    QByteArray input;
+};
+
+/// Moves a non-empty "-p<secret>" switch (only among the switches, before a
+/// "--") out of the arguments: reading commands lose the switch, writing
+/// commands ("a", "u", "d", "rn") keep a bare "-p" so they still encrypt. The
+/// secret plus a line feed goes to standard input twice, once for opening an
+/// encrypted archive and once for the new data; unread lines are harmless.
+/// A bare "-p" (the empty password) stays as it is.
+EngineInvocation prepareInvocation(const QStringList &args);
+
+/// The environment for an engine child: the process environment, plus
+/// TZ=:/etc/localtime when TZ is unset.
+QProcessEnvironment engineEnvironment();
+
+/// Starts `7zz` with args in cwd (empty: inherited) on proc, which must not be
+/// running. mode chooses merged or separate output channels. Returns false,
+/// with proc->errorString() describing why, when the child did not start.
+bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
+                 QProcess::ProcessChannelMode mode = QProcess::MergedChannels);
+
+/// Runs `7zz` to its end, standard output and error merged in arrival order,
+/// decoded as UTF-8 with invalid bytes replaced. Blocks the calling thread.
+EngineResult runEngine(const QStringList &args, const QString &cwd = QString());
+
+/// As runEngine(), but hands the raw merged output to onChunk as it arrives
+/// (so a caller can parse while the engine still writes) instead of
+/// collecting it. Returns the status (-1 when the child did not start, with
+/// the error text in *startError).
+int runEngineStreaming(const QStringList &args, const QString &cwd,
+                       const std::function<void(QByteArrayView)> &onChunk,
+                       QString *startError = nullptr);

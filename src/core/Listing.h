@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ArcItem.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+/// What a technical listing says: the members in listing order and the
+/// archive's own properties (the header lines before the "----------" line).
+struct Listing
+{
+    QList<ArcItem> items;
+    QHash<QString, QString> header;
+};
+
+/// Parses the output of `7zz l -slt`. Never fails: text it does not
+/// understand gives fewer items or header keys. The byte form reads the
+/// engine's UTF-8 output directly (invalid bytes become U+FFFD); the text form
+/// gives the same result.
+Listing parseListing(QByteArrayView utf8);
+Listing parseListing(const QString &text);
+
+/// The same parser fed piece by piece while the engine is still writing, so
+/// parsing overlaps the listing run. finish() returns what parseListing()
+/// would return for all pieces joined.
+class ListingParser
+{
+public:
+    ListingParser();
+    ~ListingParser();
+    ListingParser(const ListingParser &) = delete;
+    ListingParser &operator=(const ListingParser &) = delete;
+
+    void feed(QByteArrayView chunk);
+    Listing finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

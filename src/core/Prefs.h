@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSettings;
+
+/// The user's preferences: seven settings, each stored under its own key in
+/// the settings store and written back on every change. One shared instance
+/// serves the application (shared()); tests make their own over a throw-away
+/// store. Changing showDotDot or showHidden emits reloadRequested() after the
+/// value is stored, which the application model answers by reloading every
+/// pane.
+class Prefs : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool showDotDot READ showDotDot WRITE setShowDotDot NOTIFY showDotDotChanged)
+    Q_PROPERTY(bool showHidden READ showHidden WRITE setShowHidden NOTIFY showHiddenChanged)
+    Q_PROPERTY(bool gridLines READ gridLines WRITE setGridLines NOTIFY gridLinesChanged)
+    Q_PROPERTY(bool fullRow READ fullRow WRITE setFullRow NOTIFY fullRowChanged)
+    Q_PROPERTY(QString workDir READ workDir WRITE setWorkDir NOTIFY workDirChanged)
+    Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(bool dual READ dual WRITE setDual NOTIFY dualChanged)
+
+public:
+    /// Reads every setting from store (not owned; must outlive this object).
+    explicit Prefs(QSettings *store, QObject *parent = nullptr);
+    ~Prefs() override;
+
+    /// The process-wide instance over the user's settings store.
+    static Prefs &shared();
+
+    QSettings *store() const { return m_store; }
+
+    bool showDotDot() const { return m_showDotDot; }
+    bool showHidden() const { return m_showHidden; }
+    bool gridLines() const { return m_gridLines; }
+    bool fullRow() const { return m_fullRow; }
+    QString workDir() const { return m_workDir; }
+    QString viewMode() const { return m_viewMode; }
+    bool dual() const { return m_dual; }
+
+    void setShowDotDot(bool value);
+    void setShowHidden(bool value);
+    void setGridLines(bool value);
+    void setFullRow(bool value);
+    void setWorkDir(const QString &value);
+    void setViewMode(const QString &value);
+    void setDual(bool value);
+
+    /// The temporary work area: "ondrale-work" under workDir, or under the
+    /// system's temporary folder when workDir is empty.
+    QString workArea() const;
+
+    /// Creates and returns a fresh empty folder in the work area named by a
+    /// new upper-case UUID. Returns an empty string, with the reason in
+    /// *error, when it cannot be created.
+    QString newWorkFolder(QString *error = nullptr) const;
+
+    /// Removes the whole work area with its contents; failures are ignored.
+    void removeWorkArea() const;
+
+signals:
+    void showDotDotChanged(bool value);
+    void showHiddenChanged(bool value);
+    void gridLinesChanged(bool value);
+    void fullRowChanged(bool value);
+    void workDirChanged(const QString &value);
+    void viewModeChanged(const QString &value);
+    void dualChanged(bool value);
+    void reloadRequested();
+
+private:
+    QSettings *m_store;
+    bool m_showDotDot = true;
+    bool m_showHidden = false;
+    bool m_gridLines = false;
+    bool m_fullRow = true;
+    QString m_workDir;
+    QString m_viewMode;
+    bool m_dual = false;
+};

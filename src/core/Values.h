@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Small value helpers shared by every layer. None of them fails: unreadable
+// sizes count 0 and a name outside the rules is simply not an archive.
+
+/// Exact byte count with the locale's grouping and " 字节": "1,234 字节".
+QString byteText(qint64 n);
+
+/// File-style byte count in decimal units ("1.2 MB"), as file managers show sizes.
+QString fileSizeText(qint64 n);
+
+/// True when the file name looks like an archive the engine opens (by its
+/// extension, or a first volume such as "x.7z.001", "x.zip.01").
+bool isArchive(const QString &path);
+
+/// Size of a file, or the sum of the file sizes below a folder (all depths,
+/// hidden items too); 0 for what cannot be read.
+qint64 totalSize(const QString &path);
+
+/// "yyyy-MM-dd HH:mm" in the local time zone. Cheap enough for hundreds of
+/// thousands of dates (no system call per date once the process called
+/// prepareProcess()).
+QString dateText(const QDateTime &date);
+QString dateTextFromSecs(qint64 secsSinceEpoch);
+
+/// True inside an application sandbox (APP_SANDBOX_CONTAINER_ID or a Flatpak).
+bool isSandboxed();
+
+/// The account's home folder from the user database, else the platform's.
+QString realHome();
+
+/// Replaces each "%@" from the left by the next value, as plain text (values
+/// are never scanned again, so a value holding "%@" stays as it is).
+QString fillPlaceholders(const QString &text, const QStringList &values);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMainWindow>
+
+// The application's main window. For now a frame with its title; the panes,
+// toolbar and status bar move in as they are built.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,48 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace TestSupport {
+
+QString sevenZip()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("7zz"));
+    return found.isEmpty() ? QStringLiteral("/usr/bin/7zz") : found;
+}
+
+QByteArray run7zz(const QStringList &args, const QString &cwd, int *status)
+{
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    if (!cwd.isEmpty())
+        proc.setWorkingDirectory(cwd);
+    proc.start(sevenZip(), args);
+    proc.waitForFinished(-1);
+    if (status)
+        *status = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+    return proc.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(content) == content.size();
+}
+
+QString writeScript(const QString &path, const QByteArray &body)
+{
+    writeFile(path, body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                              | QFile::ReadGroup | QFile::ExeGroup);
+    return path;
+}
+
+} // namespace TestSupport
