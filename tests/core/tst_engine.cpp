@@ -1,0 +1,338 @@
+#include "core/Engine.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void locator_data();
+    void locator();
+
+    void runEmptyArguments();
+    void runMixedStreamsInOrder();
+    void runLargeOutput();
+    void runStartFailure();
+
+    void timeZonePinnedKeepsOutput();
+
+    void passwordMovedOffCommandLine_data();
+    void passwordMovedOffCommandLine();
+    void passwordCommandsKeepOutcome();
+    void passwordNotVisibleInProcessList();
+    void nonAsciiPasswordMatchesCommandLineForm();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void TestEngine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFile::exists(sevenZip()), "the real 7zz is needed");
+}
+
+void TestEngine::locator_data()
+{
+    QTest::addColumn<QString>("env");       // what ONDRALE_7ZZ names
+    QTest::addColumn<bool>("bundled");      // an executable Contents/MacOS/7zz beside the app
+    QTest::addColumn<bool>("onPath");       // an executable 7zz in a PATH folder
+    QTest::addColumn<QString>("expected");  // env, bundle, path or fallback
+
+    QTest::newRow("variable wins") << "exec" << true << true << "env";
+    QTest::newRow("non-executable variable ignored") << "plain" << true << true << "bundle";
+    QTest::newRow("missing variable file ignored") << "missing" << false << true << "path";
+    QTest::newRow("bundle before PATH") << "" << true << true << "bundle";
+    QTest::newRow("PATH") << "" << false << true << "path";
+    QTest::newRow("nothing: untested fallback") << "plain" << false << false << "fallback";
+}
+
+void TestEngine::locator()
+{
+    QFETCH(QString, env);
+    QFETCH(bool, bundled);
+    QFETCH(bool, onPath);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    const QString execFile = writeScript(root.filePath(QStringLiteral("env/7zz")), "#!/bin/sh\n");
+    writeFile(root.filePath(QStringLiteral("plain/7zz")), "not executable");
+    const QString appDir = root.filePath(QStringLiteral("app"));
+    const QString bundle = appDir + QStringLiteral("/Contents/MacOS/7zz");
+    if (bundled)
+        writeScript(bundle, "#!/bin/sh\n");
+    else
+        writeFile(bundle, "not executable");
+    const QString pathDir = root.filePath(QStringLiteral("bin"));
+    if (onPath)
+        writeScript(pathDir + QStringLiteral("/7zz"), "#!/bin/sh\n");
+    // An empty PATH folder and one without 7zz come first: they must be skipped.
+    const QString pathEnv = QStringLiteral("::") + root.filePath(QStringLiteral("plain")) + u':' + pathDir;
+
+    QString envValue;
+    if (env == u"exec")
+        envValue = execFile;
+    else if (env == u"plain")
+        envValue = root.filePath(QStringLiteral("plain/7zz"));
+    else if (env == u"missing")
+        envValue = root.filePath(QStringLiteral("nowhere/7zz"));
+
+    const QString want = expected == u"env"      ? execFile
+                       : expected == u"bundle"   ? bundle
+                       : expected == u"path"     ? pathDir + QStringLiteral("/7zz")
+                                                 : QStringLiteral("/usr/bin/7zz");
+    QCOMPARE(locateEngine(envValue, appDir, pathEnv), want);
+}
+
+void TestEngine::runEmptyArguments()
+{
+    const EngineResult r = runEngine({});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.output.startsWith(u"\n7-Zip") || r.output.contains(u"7-Zip"));
+    QVERIFY(r.output.contains(u"Usage"));
+}
+
+void TestEngine::runMixedStreamsInOrder()
+{
+    // The banner goes to standard output, the open error to standard error.
+    const EngineResult r = runEngine({QStringLiteral("l"), path(QStringLiteral("missing.7z"))});
+    QVERIFY(r.status != 0);
+    const qsizetype banner = r.output.indexOf(u"7-Zip");
+    const qsizetype error = r.output.indexOf(u"ERROR");
+    QVERIFY2(banner >= 0 && error > banner, qPrintable(r.output));
+    QVERIFY(r.output.contains(u"missing.7z"));
+}
+
+void TestEngine::runLargeOutput()
+{
+    // 20,000 members list to several megabytes; all of it must arrive.
+    const QString tree = path(QStringLiteral("many"));
+    for (int i = 0; i < 20000; ++i)
+        QVERIFY(writeFile(QStringLiteral("%1/d%2/f%3.txt").arg(tree).arg(i % 50).arg(i), "x"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("many.7z")), tree + u"/*"}, {}, &status);
+    QCOMPARE(status, 0);
+
+    const EngineResult r = runEngine({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
+                                      path(QStringLiteral("many.7z"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.output.size() > 3'000'000);
+    QCOMPARE(r.output.count(u"\nPath = "), 20000 + 50 + 1); // files, folders, the archive itself
+    QVERIFY(r.output.trimmed().endsWith(u"Block = 0") || r.output.contains(u"Block = "));
+}
+
+void TestEngine::runStartFailure()
+{
+    const QString real = enginePath();
+    setEnginePathForTesting(path(QStringLiteral("no-such-7zz")));
+    const EngineResult r = runEngine({QStringLiteral("l")});
+    setEnginePathForTesting(real);
+    QCOMPARE(r.status, -1);
+    QVERIFY(!r.output.isEmpty());
+}
+
+void TestEngine::timeZonePinnedKeepsOutput()
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/Asia/Shanghai")))
+        QSKIP("no time zone data");
+    const QString dir = path(QStringLiteral("tz"));
+    for (int i = 0; i < 5; ++i) {
+        const QString f = QStringLiteral("%1/f%2").arg(dir).arg(i);
+        QVERIFY(writeFile(f, "data"));
+        // Dates on both sides of a summer-time change elsewhere, and years apart.
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000LL + i * 90'000'000LL),
+                                 QFileDevice::FileModificationTime));
+    }
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("tz.7z")), dir + u"/*"}, {}, &status);
+    QCOMPARE(status, 0);
+
+    auto listWith = [&](const QString &tz) {
+        QProcess proc;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (tz.isNull())
+            env.remove(QStringLiteral("TZ"));
+        else
+            env.insert(QStringLiteral("TZ"), tz);
+        proc.setProcessEnvironment(env);
+        proc.setStandardInputFile(QProcess::nullDevice());
+        proc.start(sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
+        proc.waitForFinished(-1);
+        return proc.readAllStandardOutput();
+    };
+    // A named zone and the same zone given as a file path print the same listing.
+    const QByteArray named = listWith(QStringLiteral("Asia/Shanghai"));
+    QVERIFY(named.contains("Modified = "));
+    QCOMPARE(listWith(QStringLiteral(":/usr/share/zoneinfo/Asia/Shanghai")), named);
+
+    // With TZ unset the launcher pins it to the same local zone.
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        QCOMPARE(engineEnvironment().value(QStringLiteral("TZ")), QStringLiteral(":/etc/localtime"));
+        const EngineResult pinned = runEngine({QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
+        QCOMPARE(pinned.output.toUtf8(), listWith(QString()));
+    } else {
+        QCOMPARE(engineEnvironment().value(QStringLiteral("TZ")), qEnvironmentVariable("TZ"));
+    }
+}
+
+void TestEngine::passwordMovedOffCommandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("passed");
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray twice = "s3 cret\ns3 cret\n";
+    QTest::newRow("list drops the switch")
+        << QStringList{"l", "-slt", "-ps3 cret", "/a b.7z"} << QStringList{"l", "-slt", "/a b.7z"} << twice;
+    QTest::newRow("extract drops the switch")
+        << QStringList{"x", "/a.7z", "-o/out", "-aoa", "-ps3 cret", "--", "m"}
+        << QStringList{"x", "/a.7z", "-o/out", "-aoa", "--", "m"} << twice;
+    QTest::newRow("test drops the switch")
+        << QStringList{"t", "-ps3 cret", "/a.7z"} << QStringList{"t", "/a.7z"} << twice;
+    QTest::newRow("add keeps a bare switch")
+        << QStringList{"a", "-t7z", "-ps3 cret", "-mhe=on", "--", "/a.7z", "/src"}
+        << QStringList{"a", "-t7z", "-p", "-mhe=on", "--", "/a.7z", "/src"} << twice;
+    QTest::newRow("update keeps a bare switch")
+        << QStringList{"u", "-ps3 cret", "/a.7z", "f"} << QStringList{"u", "-p", "/a.7z", "f"} << twice;
+    QTest::newRow("delete keeps a bare switch")
+        << QStringList{"d", "-ps3 cret", "/a.7z", "f"} << QStringList{"d", "-p", "/a.7z", "f"} << twice;
+    QTest::newRow("rename keeps a bare switch")
+        << QStringList{"rn", "-ps3 cret", "/a.7z", "f", "g"} << QStringList{"rn", "-p", "/a.7z", "f", "g"} << twice;
+    QTest::newRow("empty password stays bare")
+        << QStringList{"l", "-slt", "-p", "/a.7z"} << QStringList{"l", "-slt", "-p", "/a.7z"} << QByteArray();
+    QTest::newRow("a name after -- is not a switch")
+        << QStringList{"x", "/a.7z", "-p", "--", "-pname"} << QStringList{"x", "/a.7z", "-p", "--", "-pname"}
+        << QByteArray();
+    QTest::newRow("no password") << QStringList{"b"} << QStringList{"b"} << QByteArray();
+}
+
+void TestEngine::passwordMovedOffCommandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, passed);
+    QFETCH(QByteArray, input);
+    const EngineInvocation inv = prepareInvocation(args);
+    QCOMPARE(inv.args, passed);
+    QCOMPARE(inv.input, input);
+}
+
+void TestEngine::passwordCommandsKeepOutcome()
+{
+    const QString pw = QStringLiteral("-pTop secret");
+    const QString wrong = QStringLiteral("-pnope");
+    const QString arc = path(QStringLiteral("enc dir/-enc.7z")); // a blank and a leading "-" in the path
+    QVERIFY(writeFile(path(QStringLiteral("src/one.txt")), "first"));
+    QVERIFY(writeFile(path(QStringLiteral("src/two.txt")), "second"));
+
+    auto run = [](QStringList args, const QString &cwd = QString()) { return runEngine(args, cwd); };
+    auto openWithoutPassword = [&] {
+        // Header encryption: not even the names are readable without the password.
+        int status = 0;
+        run7zz({QStringLiteral("l"), arc}, {}, &status);
+        return status == 0;
+    };
+
+    EngineResult r = run({"a", "-t7z", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/one.txt"))});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QVERIFY(!openWithoutPassword());
+
+    r = run({"l", "-slt", pw, arc});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.output.contains(u"Path = one.txt"));
+
+    for (const QString &bad : {wrong, QStringLiteral("-p")}) {
+        r = run({"l", "-slt", bad, arc});
+        QVERIFY(r.status != 0);
+        QVERIFY2(r.output.contains(u"Wrong password"), qPrintable(r.output));
+    }
+
+    // Update of a header-encrypted archive: still header-encrypted, both members there.
+    r = run({"a", "-t7z", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/two.txt"))});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QVERIFY(!openWithoutPassword());
+    r = run({"u", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/one.txt"))});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QVERIFY(!openWithoutPassword());
+    r = run({"l", "-slt", pw, arc});
+    QVERIFY(r.output.contains(u"Path = one.txt") && r.output.contains(u"Path = two.txt"));
+
+    r = run({"t", pw, arc});
+    QCOMPARE(r.status, 0);
+    r = run({"t", wrong, arc});
+    QVERIFY(r.status != 0);
+    QVERIFY(r.output.contains(u"Wrong password"));
+
+    r = run({"x", arc, "-o" + path(QStringLiteral("out")), "-aoa", pw, "--", "two.txt"});
+    QCOMPARE(r.status, 0);
+    QFile two(path(QStringLiteral("out/two.txt")));
+    QVERIFY(two.open(QIODevice::ReadOnly));
+    QCOMPARE(two.readAll(), QByteArray("second"));
+    r = run({"e", arc, "-o" + path(QStringLiteral("flat")), "-aoa", wrong});
+    QVERIFY(r.status != 0);
+    QVERIFY(r.output.contains(u"Wrong password"));
+
+    r = run({"rn", pw, arc, "one.txt", "uno.txt"});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    r = run({"d", pw, arc, "two.txt"});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QVERIFY(!openWithoutPassword());
+    r = run({"l", "-slt", pw, arc});
+    QVERIFY(r.output.contains(u"Path = uno.txt"));
+    QVERIFY(!r.output.contains(u"Path = two.txt"));
+}
+
+void TestEngine::passwordNotVisibleInProcessList()
+{
+    // A long-running compression, so the child is alive while we look at it.
+    QFile big(path(QStringLiteral("big.bin")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QFile random(QStringLiteral("/dev/urandom"));
+    QVERIFY(random.open(QIODevice::ReadOnly));
+    for (int i = 0; i < 64; ++i)
+        big.write(random.read(1 << 20));
+    big.close();
+
+    QProcess proc;
+    QVERIFY(startEngine(&proc, {"a", "-t7z", "-mx=9", "-pHunter2-secret", "--", path(QStringLiteral("big.7z")), big.fileName()},
+                        QString()));
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(proc.processId()));
+    QVERIFY(cmdline.open(QIODevice::ReadOnly));
+    const QList<QByteArray> argv = cmdline.readAll().split('\0');
+    proc.kill();
+    proc.waitForFinished(-1);
+
+    QVERIFY2(argv.contains("-p"), "a writing command keeps the bare switch");
+    QVERIFY(argv.contains("a"));
+    for (const QByteArray &arg : argv)
+        QVERIFY2(!arg.contains("Hunter2"), arg.constData());
+}
+
+void TestEngine::nonAsciiPasswordMatchesCommandLineForm()
+{
+    // An archive made with the password on 7zz's own command line opens with
+    // the same password handed over on standard input.
+    const QString arc = path(QStringLiteral("utf8.7z"));
+    QVERIFY(writeFile(path(QStringLiteral("u/f.txt")), "ok"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-p密码ü"), QStringLiteral("-mhe=on"), arc, path(QStringLiteral("u/f.txt"))}, {}, &status);
+    QCOMPARE(status, 0);
+    const EngineResult r = runEngine({"l", "-slt", QStringLiteral("-p密码ü"), arc});
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QVERIFY(r.output.contains(u"Path = f.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_engine.moc"
