@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <functional>
+#include <optional>
+
+class Dialogs;
+
+/// Where a Runner shows its progress: the widget layer supplies the window;
+/// without one, jobs run with no window.
+class RunnerWindow
+{
+public:
+    virtual ~RunnerWindow() = default;
+    virtual void showWindow() = 0;
+    virtual void hideWindow() = 0;
+};
+
+/// One progress line of the engine (-bsp1 output), as read from a chunk.
+struct RunnerProgress
+{
+    double percent = 0;
+    std::optional<qint64> files;
+    QString current; // empty: keep the previous path on display
+};
+
+/// The single tracked `7zz` job of the application: one child at a time, with
+/// progress parsed from the engine's -bsp1 output, pause (SIGSTOP) and resume
+/// (SIGCONT), cancel, and a completion that always comes once per started job
+/// with (status, output): the exit status, -1 when the child did not start,
+/// -2 when the user cancelled. A second run() while a job is running is
+/// refused with an alert and gets no completion.
+///
+/// Pipes are read on the main thread through QProcess's notifications, so
+/// progress updates and the completion are applied in the order they arrive.
+class Runner : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(double percent READ percent NOTIFY percentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
+    Q_PROPERTY(qint64 files READ files NOTIFY filesChanged)
+
+public:
+    using Completion = std::function<void(int status, const QString &output)>;
+
+    explicit Runner(Dialogs *dialogs, QObject *parent = nullptr);
+    ~Runner() override;
+
+    bool running() const { return m_running; }
+    bool paused() const { return m_paused; }
+    double percent() const { return m_percent; }
+    QString title() const { return m_title; }
+    QString current() const { return m_current; }
+    qint64 files() const { return m_files; }
+    qint64 total() const { return m_total; }
+    QString ratioPath() const { return m_ratioPath; }
+    bool cancelled() const { return m_cancelled; }
+    /// Process id of the running child, 0 when there is none.
+    qint64 processId() const;
+
+    /// Starts a job. args: the command first ("a", "x", ...), without the
+    /// runner's own switches, which are inserted after the command. total:
+    /// expected bytes (0 unknown); ratioPath: the file being written whose
+    /// size gives the compression ratio (empty: none).
+    void run(const QString &title, const QStringList &args, const QString &cwd, qint64 total,
+             const QString &ratioPath, Completion completion);
+
+    void togglePause();
+    void cancel();
+
+    /// Seconds of active running time, pauses excluded.
+    double elapsed() const;
+
+    void setWindow(RunnerWindow *window) { m_window = window; }
+    RunnerWindow *window() const { return m_window; }
+    void showWindow();
+    void hideWindow();
+
+    /// The engine's -bsp1 output reduced to its newest progress line: the chunk
+    /// is cut at backspaces and line breaks and the last piece that matches
+    /// wins. Nothing when no piece matches.
+    static std::optional<RunnerProgress> parseProgress(QStringView chunk);
+
+    /// A child that ignores the termination request is killed after this long.
+    static constexpr int killDelayMs = 3000;
+
+signals:
+    void runningChanged(bool running);
+    void pausedChanged(bool paused);
+    void percentChanged(double percent);
+    void titleChanged(const QString &title);
+    void currentChanged(const QString &current);
+    void filesChanged(qint64 files);
+
+private:
+    void readStandardOutput();
+    void readStandardError();
+    void finish(int exitCode, QProcess::ExitStatus exitStatus);
+    void applyProgress(const RunnerProgress &progress);
+    void setRunning(bool value);
+    void setPaused(bool value);
+
+    Dialogs *m_dialogs;
+    RunnerWindow *m_window = nullptr;
+
+    bool m_running = false;
+    bool m_paused = false;
+    double m_percent = 0;
+    QString m_title;
+    QString m_current;
+    qint64 m_files = 0;
+
+    QElapsedTimer m_start;
+    std::optional<qint64> m_pausedAt; // ms on m_start's clock
+    qint64 m_pausedTotal = 0;         // ms
+    qint64 m_total = 0;
+    QString m_ratioPath;
+    QProcess *m_proc = nullptr;
+    bool m_cancelled = false;
+
+    QString m_output;
+    QStringDecoder m_outDecoder;
+    QStringDecoder m_errDecoder;
+    Completion m_completion;
+};

@@ -1,0 +1,100 @@
+#include "DesktopPlatform.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+bool DesktopPlatform::openWithDefaultApp(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopPlatform::reveal(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList uris;
+    for (const QString &p : paths)
+        uris << QUrl::fromLocalFile(p).toString();
+    // One folder alone is opened; items are shown selected in their folder.
+    const bool folderOnly = paths.size() == 1 && QFileInfo(paths.first()).isDir();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        folderOnly ? QStringLiteral("ShowFolders") : QStringLiteral("ShowItems"));
+    call << uris << QString();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return;
+    const QString folder = folderOnly ? paths.first() : QFileInfo(paths.first()).absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool DesktopPlatform::moveToTrash(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (file.moveToTrash())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QMimeData *DesktopPlatform::fileMimeData(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    QByteArray gnome = "copy";
+    for (const QString &p : paths) {
+        const QUrl url = QUrl::fromLocalFile(p);
+        urls << url;
+        gnome += '\n' + url.toEncoded();
+    }
+    data->setUrls(urls);
+    data->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+    data->setText(paths.join(u'\n'));
+    return data;
+}
+
+QStringList DesktopPlatform::filesFromMimeData(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    if (data->hasUrls()) {
+        for (const QUrl &url : data->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        return paths;
+    }
+    // Some file managers offer only their own form: "copy" or "cut", then URIs.
+    const QByteArray gnome = data->data(QStringLiteral("x-special/gnome-copied-files"));
+    const QList<QByteArray> lines = gnome.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QUrl url = QUrl::fromEncoded(lines.at(i).trimmed());
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+void DesktopPlatform::setClipboardFiles(const QStringList &paths)
+{
+    QGuiApplication::clipboard()->setMimeData(fileMimeData(paths));
+}
+
+QStringList DesktopPlatform::clipboardFiles() const
+{
+    return filesFromMimeData(QGuiApplication::clipboard()->mimeData());
+}
+
+void DesktopPlatform::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The desktop facilities the application uses, behind one small interface
+/// chosen once at startup and handed to the models: the desktop version
+/// (DesktopPlatform) talks to Qt and freedesktop services, tests use
+/// RecordingPlatform. All calls are main-thread only.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    /// Opens a file or folder with the application the desktop associates with it.
+    virtual bool openWithDefaultApp(const QString &path) = 0;
+
+    /// Shows items selected in the system file browser (or their folder).
+    virtual void reveal(const QStringList &paths) = 0;
+
+    /// Moves an item to the desktop's trash. False with the reason in *error.
+    virtual bool moveToTrash(const QString &path, QString *error = nullptr) = 0;
+
+    /// Replaces the clipboard with file locations, in order, as other file
+    /// managers paste them.
+    virtual void setClipboardFiles(const QStringList &paths) = 0;
+
+    /// The local files on the clipboard, in order; empty when there are none.
+    virtual QStringList clipboardFiles() const = 0;
+
+    /// Replaces the clipboard with plain text.
+    virtual void setClipboardText(const QString &text) = 0;
+};

@@ -1,0 +1,56 @@
+#include "RecordingPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+RecordingPlatform::RecordingPlatform(const QString &trashDir)
+    : m_trashDir(trashDir)
+{
+}
+
+bool RecordingPlatform::openWithDefaultApp(const QString &path)
+{
+    opened << path;
+    return true;
+}
+
+void RecordingPlatform::reveal(const QStringList &paths)
+{
+    revealed << paths;
+}
+
+bool RecordingPlatform::moveToTrash(const QString &path, QString *error)
+{
+    if (m_trashDir.isEmpty() || !QDir().mkpath(m_trashDir)) {
+        if (error)
+            *error = QStringLiteral("no trash");
+        return false;
+    }
+    const QString target = QDir(m_trashDir).filePath(QString::number(trashed.size()) + u'-'
+                                                     + QFileInfo(path).fileName());
+    if (!QFile::rename(path, target) && !QDir().rename(path, target)) {
+        if (error)
+            *error = QStringLiteral("cannot move %1").arg(path);
+        return false;
+    }
+    trashed << path;
+    return true;
+}
+
+void RecordingPlatform::setClipboardFiles(const QStringList &paths)
+{
+    clipboardPaths = paths;
+    clipboardText.clear();
+}
+
+QStringList RecordingPlatform::clipboardFiles() const
+{
+    return clipboardPaths;
+}
+
+void RecordingPlatform::setClipboardText(const QString &text)
+{
+    clipboardText = text;
+    clipboardPaths.clear();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform.h"
+
+/// A Platform for tests: records what was opened, revealed and trashed, keeps
+/// an in-memory clipboard, and moves trashed items into a folder of its own
+/// so nothing reaches the user's real trash.
+class RecordingPlatform : public Platform
+{
+public:
+    /// trashDir: where moveToTrash() puts items (created on demand); empty
+    /// makes every move to the trash fail.
+    explicit RecordingPlatform(const QString &trashDir = QString());
+
+    bool openWithDefaultApp(const QString &path) override;
+    void reveal(const QStringList &paths) override;
+    bool moveToTrash(const QString &path, QString *error = nullptr) override;
+    void setClipboardFiles(const QStringList &paths) override;
+    QStringList clipboardFiles() const override;
+    void setClipboardText(const QString &text) override;
+
+    QStringList opened;
+    QList<QStringList> revealed;
+    QStringList trashed;
+    QStringList clipboardPaths;
+    QString clipboardText;
+
+private:
+    QString m_trashDir;
+};

@@ -1,0 +1,336 @@
+#include "core/Dialogs.h"
+#include "core/Engine.h"
+#include "core/Runner.h"
+#include "core/StreamJob.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace TestSupport;
+
+namespace {
+
+// Records alerts; answers every question with its first button.
+class RecordingDialogs : public Dialogs
+{
+public:
+    std::optional<QString> askText(const QString &, const QString &, const QString &, bool,
+                                   const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    int askButtons(const QString &title, const QString &message, const QStringList &) override
+    {
+        asked << title + u'|' + message;
+        return 0;
+    }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
+    QStringList asked;
+};
+
+struct Outcome
+{
+    bool done = false;
+    int status = 0;
+    QString output;
+};
+
+// User plus system CPU ticks of a process.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+} // namespace
+
+class TestRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void parseProgress_data();
+    void parseProgress();
+
+    void realJobReportsProgressAndOutput();
+    void pauseStopsTheChild();
+    void cancel_data();
+    void cancel();
+    void secondRunRefused();
+    void startFailure();
+    void childIgnoringTerminationIsKilled();
+    void splitCharactersStayWhole();
+
+    void streamJobReport();
+    void streamJobRelaunchEndsPreviousChild();
+    void streamJobKeepsLastLinesAndDropsBackspaces();
+    void streamJobStartFailure();
+
+private:
+    // Starts a job and returns where its completion lands.
+    std::shared_ptr<Outcome> start(Runner &runner, const QStringList &args, qint64 total = 0,
+                                   const QString &ratioPath = QString());
+    QString fake(const QByteArray &body);
+
+    QTemporaryDir m_dir;
+    QString m_big;
+    QString m_real;
+};
+
+void TestRunner::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_real = enginePath();
+    // Random data compresses slowly at the top level: a job that lasts seconds.
+    m_big = m_dir.filePath(QStringLiteral("big.bin"));
+    QFile random(QStringLiteral("/dev/urandom"));
+    QVERIFY(random.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(m_big, random.read(48 << 20)));
+}
+
+std::shared_ptr<Outcome> TestRunner::start(Runner &runner, const QStringList &args, qint64 total,
+                                           const QString &ratioPath)
+{
+    auto outcome = std::make_shared<Outcome>();
+    runner.run(QStringLiteral("job"), args, QString(), total, ratioPath,
+               [outcome](int status, const QString &output) {
+                   QVERIFY(!outcome->done);
+                   outcome->done = true;
+                   outcome->status = status;
+                   outcome->output = output;
+               });
+    return outcome;
+}
+
+QString TestRunner::fake(const QByteArray &body)
+{
+    static int n = 0;
+    return writeScript(m_dir.filePath(QStringLiteral("fake%1.sh").arg(++n)), "#!/bin/bash\n" + body);
+}
+
+void TestRunner::parseProgress_data()
+{
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<bool>("matches");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<qint64>("files"); // -1: no file count
+    QTest::addColumn<QString>("current");
+
+    QTest::newRow("redrawn after backspaces")
+        << QStringLiteral("12%\b\b\b\b    \b\b\b\b13% 5 + a/b.txt") << true << 13.0 << qint64(5) << "a/b.txt";
+    QTest::newRow("percentage alone") << "40%" << true << 40.0 << qint64(-1) << "";
+    QTest::newRow("last piece does not match")
+        << "50% 3 + x.txt\nEverything is Ok\n" << true << 50.0 << qint64(3) << "x.txt";
+    QTest::newRow("leading blanks") << "\r   7% 2 - f g.txt" << true << 7.0 << qint64(2) << "f g.txt";
+    QTest::newRow("no count, path") << " 10% + r.bin\b\b\b" << true << 10.0 << qint64(-1) << "r.bin";
+    QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1) << "";
+}
+
+void TestRunner::parseProgress()
+{
+    QFETCH(QString, chunk);
+    QFETCH(bool, matches);
+    QFETCH(double, percent);
+    QFETCH(qint64, files);
+    QFETCH(QString, current);
+
+    const auto p = Runner::parseProgress(chunk);
+    QCOMPARE(p.has_value(), matches);
+    if (!p)
+        return;
+    QCOMPARE(p->percent, percent);
+    QCOMPARE(p->files.value_or(-1), files);
+    QCOMPARE(p->current, current);
+}
+
+void TestRunner::realJobReportsProgressAndOutput()
+{
+    RecordingDialogs dialogs;
+    Runner runner(&dialogs);
+    QSignalSpy percents(&runner, &Runner::percentChanged);
+    const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
+    auto outcome = start(runner, {"a", "-mx=1", "--", archive, m_big}, QFileInfo(m_big).size(), archive);
+    QVERIFY(runner.running());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 120000);
+
+    QCOMPARE(outcome->status, 0);
+    QVERIFY(!runner.running());
+    QVERIFY2(percents.size() >= 2, "progress arrives while the job runs");
+    QCOMPARE(runner.current(), QStringLiteral("big.bin"));
+    QVERIFY(outcome->output.contains(u"Everything is Ok"));
+    QVERIFY(dialogs.asked.isEmpty());
+    QVERIFY(QFile::exists(archive));
+}
+
+void TestRunner::pauseStopsTheChild()
+{
+    Runner runner(nullptr);
+    auto outcome = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("pause.7z")), m_big});
+    QTest::qWait(300);
+    const qint64 pid = runner.processId();
+    QVERIFY(pid > 0);
+
+    runner.togglePause();
+    QVERIFY(runner.paused());
+    QTest::qWait(100); // let the stop land
+    const qint64 ticks = cpuTicks(pid);
+    const double elapsedAtPause = runner.elapsed();
+    QTest::qWait(700);
+    QCOMPARE(cpuTicks(pid), ticks);
+    QVERIFY(runner.elapsed() - elapsedAtPause < 0.05);
+
+    runner.togglePause();
+    QVERIFY(!runner.paused());
+    QTest::qWait(400);
+    QVERIFY(cpuTicks(pid) > ticks);
+    // The pause is not counted as running time.
+    QVERIFY(runner.elapsed() < 0.3 + 0.1 + 0.4 + 0.3);
+    runner.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
+    QCOMPARE(outcome->status, -2);
+}
+
+void TestRunner::cancel_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("while running") << false;
+    QTest::newRow("while paused") << true;
+}
+
+void TestRunner::cancel()
+{
+    QFETCH(bool, paused);
+    Runner runner(nullptr);
+    auto outcome = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
+    QTest::qWait(200);
+    if (paused)
+        runner.togglePause();
+    runner.cancel();
+    // Well before the forced kill: the engine acts on the request itself.
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs - 500);
+    QCOMPARE(outcome->status, -2);
+    QVERIFY(!runner.running());
+    QVERIFY(!runner.paused());
+}
+
+void TestRunner::secondRunRefused()
+{
+    RecordingDialogs dialogs;
+    Runner runner(&dialogs);
+    auto first = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("one.7z")), m_big});
+    auto second = start(runner, {"t", m_dir.filePath(QStringLiteral("one.7z"))});
+    QCOMPARE(dialogs.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
+    QVERIFY(runner.running());
+    runner.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(first->done, 10000);
+    QCOMPARE(first->status, -2);
+    QTest::qWait(100);
+    QVERIFY(!second->done);
+}
+
+void TestRunner::startFailure()
+{
+    Runner runner(nullptr);
+    setEnginePathForTesting(m_dir.filePath(QStringLiteral("missing-7zz")));
+    auto outcome = start(runner, {"t", "x.7z"});
+    setEnginePathForTesting(m_real);
+    QVERIFY(outcome->done);
+    QCOMPARE(outcome->status, -1);
+    QVERIFY(!outcome->output.isEmpty());
+    QVERIFY(!runner.running());
+}
+
+void TestRunner::childIgnoringTerminationIsKilled()
+{
+    Runner runner(nullptr);
+    setEnginePathForTesting(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
+    auto outcome = start(runner, {"t", "x.7z"});
+    setEnginePathForTesting(m_real);
+    QTest::qWait(200);
+    runner.cancel();
+    QTest::qWait(500);
+    QVERIFY(!outcome->done);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs + 2000);
+    QCOMPARE(outcome->status, -2);
+    QVERIFY(outcome->output.contains(u"started"));
+}
+
+void TestRunner::splitCharactersStayWhole()
+{
+    // "中" (e4 b8 ad) arrives in two pieces, on both streams; the runner's
+    // switches come right after the command.
+    Runner runner(nullptr);
+    setEnginePathForTesting(fake("echo \"$@\" >&2\n"
+                                 "printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'\n"
+                                 "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2; exit 3\n"));
+    auto outcome = start(runner, {"x", "-pk", "a.7z"});
+    setEnginePathForTesting(m_real);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
+    QCOMPARE(outcome->status, 3);
+    QVERIFY2(outcome->output.startsWith(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
+    QVERIFY(outcome->output.contains(u"5% 1 + 中.txt"));
+    QVERIFY(outcome->output.contains(u"文\n"));
+    QVERIFY(!outcome->output.contains(QChar::ReplacementCharacter));
+    QCOMPARE(runner.percent(), 5.0);
+}
+
+void TestRunner::streamJobReport()
+{
+    StreamJob job;
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("h.txt")), "hello"));
+    job.launch({"h", "-scrcCRC32", m_dir.filePath(QStringLiteral("h.txt"))});
+    QVERIFY(job.running());
+    QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 10000);
+    QVERIFY2(job.text().contains(u"3610A686"), qPrintable(job.text())); // CRC32 of "hello"
+}
+
+void TestRunner::streamJobRelaunchEndsPreviousChild()
+{
+    StreamJob job;
+    setEnginePathForTesting(fake("echo \"first $1\"\nsleep 30\n"));
+    job.launch({"one"});
+    QTRY_VERIFY(job.text().contains(u"first one"));
+    const qint64 oldPid = job.processId();
+    setEnginePathForTesting(fake("echo \"second $1\"\n"));
+    job.launch({"two"});
+    setEnginePathForTesting(m_real);
+    QTRY_VERIFY(!job.running());
+    QCOMPARE(job.text(), QStringLiteral("second two\n"));
+    QTRY_VERIFY(::kill(static_cast<pid_t>(oldPid), 0) != 0 || cpuTicks(oldPid) < 0);
+}
+
+void TestRunner::streamJobKeepsLastLinesAndDropsBackspaces()
+{
+    StreamJob job;
+    setEnginePathForTesting(fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
+    job.launch({});
+    setEnginePathForTesting(m_real);
+    QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 20000);
+    QVERIFY(job.text().startsWith(u"1%2%\n"));
+    QVERIFY(job.text().endsWith(u"line 20000\n"));
+}
+
+void TestRunner::streamJobStartFailure()
+{
+    StreamJob job;
+    setEnginePathForTesting(m_dir.filePath(QStringLiteral("missing-7zz")));
+    job.launch({"b"});
+    setEnginePathForTesting(m_real);
+    QVERIFY(!job.running());
+    QVERIFY(!job.text().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRunner)
+#include "tst_runner.moc"
