@@ -279,7 +279,8 @@ void TestRunner::splitCharactersStayWhole()
     setEnginePathForTesting(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
     QCOMPARE(outcome->status, 3);
-    QVERIFY2(outcome->output.startsWith(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
+    // Standard error carries the arguments; its order against standard output is the pipes'.
+    QVERIFY2(outcome->output.contains(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
     QVERIFY(outcome->output.contains(u"5% 1 + 中.txt"));
     QVERIFY(outcome->output.contains(u"文\n"));
     QVERIFY(!outcome->output.contains(QChar::ReplacementCharacter));
