@@ -1,0 +1,119 @@
+#include "ArchiveView.h"
+
+#include <QHash>
+
+ArchiveView::ArchiveView(QList<ArcItem> items)
+    : m_items(std::move(items))
+{
+    m_shown.reserve(size_t(m_items.size()));
+    for (const ArcItem &item : std::as_const(m_items)) {
+        const bool safe = isSafePath(item.path);
+        m_shown.push_back(safe);
+        m_unsafe += safe ? 0 : 1;
+    }
+}
+
+bool ArchiveView::isSafePath(QStringView path)
+{
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    if (path.isEmpty())
+        return false;
+    qsizetype start = 0;
+    while (start <= path.size()) {
+        qsizetype end = path.indexOf(u'/', start);
+        if (end < 0)
+            end = path.size();
+        const QStringView part = path.sliced(start, end - start);
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+QList<Entry> ArchiveView::rows(const QString &inner) const
+{
+    const QString prefix = inner.isEmpty() ? QString() : inner + u'/';
+    QList<Entry> rows;
+    QHash<QStringView, qsizetype> byName; // views into m_items' paths
+    QStringView lastImplied;               // the deeper name seen last: members come grouped
+
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (!m_shown[size_t(i)])
+            continue;
+        const ArcItem &item = m_items.at(i);
+        const QString &path = item.path;
+        if (!path.startsWith(prefix) || path == inner)
+            continue;
+        QStringView rest = QStringView(path).sliced(prefix.size());
+        while (rest.startsWith(u'/'))
+            rest = rest.sliced(1);
+        if (rest.isEmpty())
+            continue;
+        const qsizetype slash = rest.indexOf(u'/');
+        const QStringView name = slash < 0 ? rest : rest.first(slash);
+        const bool deeper = slash >= 0 && slash + 1 < rest.size();
+
+        if (deeper) {
+            if (name == lastImplied)
+                continue; // its row exists already
+            lastImplied = name;
+            if (byName.contains(name))
+                continue;
+            Entry e;
+            e.name = name.toString();
+            e.path = prefix + e.name;
+            e.isDir = true;
+            byName.insert(name, rows.size());
+            rows.append(std::move(e));
+            continue;
+        }
+
+        Entry e;
+        e.name = name.toString();
+        e.path = path;
+        e.isDir = item.isDir;
+        e.size = item.isDir ? -1 : item.size;
+        e.packed = item.isDir ? -1 : item.packed;
+        e.modified = item.modified;
+        e.created = item.created;
+        e.attrs = item.attrs;
+        e.crc = item.crc;
+        e.method = item.method;
+        e.encrypted = item.encrypted;
+        e.comment = item.comment;
+        const auto found = byName.constFind(name);
+        if (found != byName.constEnd()) {
+            rows[*found] = std::move(e);
+        } else {
+            byName.insert(name, rows.size());
+            rows.append(std::move(e));
+        }
+    }
+    return rows;
+}
+
+ArchiveView::Kind ArchiveView::kindOf(const QString &inner) const
+{
+    if (inner.isEmpty())
+        return Kind::Folder;
+    const QString prefix = inner + u'/';
+    Kind kind = Kind::Missing;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (!m_shown[size_t(i)])
+            continue;
+        const ArcItem &item = m_items.at(i);
+        QStringView path = item.path;
+        while (path.endsWith(u'/'))
+            path.chop(1);
+        if (path == inner) {
+            if (item.isDir)
+                return Kind::Folder;
+            kind = Kind::File;
+        } else if (item.path.startsWith(prefix)) {
+            return Kind::Folder;
+        }
+    }
+    return kind;
+}

@@ -1,0 +1,46 @@
+#include "Entry.h"
+
+#include "core/Values.h"
+
+QString Entry::parentPath()
+{
+    static const QString path = QChar(u'\x01') + QStringLiteral("parent");
+    return path;
+}
+
+Entry Entry::parentRow()
+{
+    Entry e;
+    e.name = QStringLiteral("..");
+    e.path = parentPath();
+    e.isDir = true;
+    e.isParent = true;
+    return e;
+}
+
+QString Entry::kind() const
+{
+    if (isDir)
+        return {};
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return {};
+    return name.sliced(dot + 1).toLower();
+}
+
+QString Entry::sizeText(qint64 bytes)
+{
+    return bytes < 0 ? QString() : fileSizeText(bytes);
+}
+
+QString Entry::folderAttrs(bool isDir, uint permissionBits)
+{
+    const QString bits = QString::number(permissionBits & 07777, 8);
+    return isDir ? QStringLiteral("D ") + bits : bits;
+}
+
+size_t qHash(const Entry &e, size_t seed) noexcept
+{
+    return qHashMulti(seed, e.name, e.path, e.isDir, e.isParent, e.size, e.packed, e.modified,
+                      e.created, e.attrs, e.crc, e.method, e.encrypted, e.comment);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QMetaType>
+#include <QString>
+
+/// One row of a pane: an item of a folder, an archive member, a folder that
+/// only deeper member paths imply, or the parent row "..". A row is
+/// identified by its path: the absolute file path in folder mode, the member
+/// path inside the archive ("/" separated, no leading "/") in archive mode,
+/// parentPath() for the parent row.
+///
+/// Sizes are -1 where there is none (folders, the parent row, members the
+/// listing gave no size for). Dates are "yyyy-MM-dd HH:mm" text or empty, so
+/// plain text order is date order. attrs is "D 755" / "644" for folder items
+/// and the engine's text for members. crc, method, encrypted ("+", "-" or
+/// empty) and comment are empty for folder items.
+struct Entry
+{
+    QString name;
+    QString path;
+    bool isDir = false;
+    bool isParent = false;
+    qint64 size = -1;
+    qint64 packed = -1;
+    QString modified;
+    QString created;
+    QString attrs;
+    QString crc;
+    QString method;
+    QString encrypted;
+    QString comment;
+
+    /// The parent row's path: U+0001 then "parent", which no real path equals.
+    static QString parentPath();
+    /// The parent row "..".
+    static Entry parentRow();
+
+    /// Sort key of the kind column: empty for folders, else the lower-cased
+    /// extension of name (the text after its last "."; a name whose only dot
+    /// leads it, such as ".profile", has none).
+    QString kind() const;
+
+    /// Size as pane views show it: empty below 0, else file-style decimal
+    /// units ("1.2 MB").
+    static QString sizeText(qint64 bytes);
+
+    /// Attribute text of a folder item: "D " for a folder, then the
+    /// permission bits in octal without leading zeros ("D 755", "644", "0").
+    static QString folderAttrs(bool isDir, uint permissionBits);
+
+    friend bool operator==(const Entry &a, const Entry &b) = default;
+};
+
+size_t qHash(const Entry &entry, size_t seed = 0) noexcept;
+
+Q_DECLARE_METATYPE(Entry)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Entry.h"
+
+#include <QList>
+#include <QString>
+
+/// Reads the items directly inside one folder into rows, one directory read
+/// plus one statx() per item (size, both dates, type and permission bits in
+/// the same call).
+///
+/// A symbolic link lists as what it points to, so a link to a folder is a
+/// folder; a link whose target is missing lists as a file without size and
+/// dates. Names that cannot be represented as text without loss (bytes that
+/// are not UTF-8) are left out: a row for them would name a different path
+/// or none, and every operation on it would miss or hit the wrong file.
+class FolderReader
+{
+public:
+    struct Result
+    {
+        bool readable = false;   // false: the folder could not be opened
+        QList<Entry> rows;       // in the order the file system returned them
+        int skipped = 0;         // items left out for undecodable names
+    };
+
+    /// Items of folder (an absolute path). Hidden items (names starting with
+    /// ".") are left out unless showHidden.
+    static Result read(const QString &folder, bool showHidden);
+
+    /// The row for one item given by its absolute path; an item whose
+    /// properties cannot be read is a file with size 0, no dates and
+    /// permission number 0.
+    static Entry entryFor(const QString &path);
+};

@@ -1,0 +1,588 @@
+#include "Panel.h"
+
+#include "FolderReader.h"
+#include "PanelHooks.h"
+
+#include "core/Dialogs.h"
+#include "core/Engine.h"
+#include "core/Listing.h"
+#include "core/Prefs.h"
+#include "core/SettingsKeys.h"
+#include "core/Values.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+#include <pwd.h>
+
+namespace {
+
+// The engine's output is kept only at its two ends: a listing of a million
+// members is hundreds of megabytes, and what matters when it fails (the
+// password question, the error text) is printed before the member blocks or
+// after them.
+class OutputEnds
+{
+public:
+    static constexpr qsizetype kEnd = 64 * 1024;
+
+    void add(QByteArrayView chunk)
+    {
+        m_total += chunk.size();
+        if (m_head.size() < kEnd) {
+            const qsizetype take = std::min(kEnd - m_head.size(), chunk.size());
+            m_head.append(chunk.first(take));
+            chunk = chunk.sliced(take);
+        }
+        if (chunk.isEmpty())
+            return;
+        m_tail.append(chunk);
+        if (m_tail.size() > 2 * kEnd)
+            m_tail.remove(0, m_tail.size() - kEnd);
+    }
+
+    bool contains(QByteArrayView needle) const
+    {
+        if (m_head.contains(needle) || m_tail.contains(needle))
+            return true;
+        if (m_total != m_head.size() + m_tail.size())
+            return false; // the two ends are not adjacent
+        const QByteArray seam = m_head.right(needle.size()) + m_tail.left(needle.size());
+        return seam.contains(needle);
+    }
+
+    /// The last n characters of the output, decoded.
+    QString lastChars(qsizetype n) const
+    {
+        QString text = m_total == m_head.size() + m_tail.size()
+            ? QString::fromUtf8(m_head + m_tail)
+            : QString::fromUtf8(m_tail);
+        return text.size() > n ? text.right(n) : text;
+    }
+
+private:
+    QByteArray m_head;
+    QByteArray m_tail;
+    qsizetype m_total = 0;
+};
+
+QString parentFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.first(slash);
+}
+
+QString fileName(const QString &path)
+{
+    return path.sliced(path.lastIndexOf(u'/') + 1);
+}
+
+// "~" and "~/..." are the home folder the process sees; "~user" that user's.
+QString expandTilde(const QString &text)
+{
+    if (!text.startsWith(u'~'))
+        return text;
+    const qsizetype slash = text.indexOf(u'/');
+    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
+    QString home;
+    if (user.isEmpty()) {
+        home = QDir::homePath();
+    } else {
+        const QByteArray name = user.toLocal8Bit();
+        if (const passwd *pw = getpwnam(name.constData()))
+            home = QFile::decodeName(pw->pw_dir);
+        else
+            return text;
+    }
+    return slash < 0 ? home : home + text.mid(slash);
+}
+
+} // namespace
+
+struct Panel::ListingRun
+{
+    int status = -1;
+    Listing listing;
+    bool needsPassword = false;
+    QString message;
+};
+
+Panel::Panel(int idx, Prefs *prefs, Dialogs *dialogs, PanelHooks *hooks, QObject *parent)
+    : QObject(parent)
+    , m_idx(idx)
+    , m_prefs(prefs)
+    , m_dialogs(dialogs)
+    , m_hooks(hooks)
+{
+    QSettings *store = m_prefs->store();
+    const QString storedDir = store->value(SettingsKeys::paneDir(m_idx)).toString();
+    m_dir = !storedDir.isEmpty() && QFileInfo(storedDir).isDir() ? absolute(storedDir) : realHome();
+
+    const int column = store->value(SettingsKeys::paneSort(m_idx), 0).toInt();
+    const QVariant asc = store->value(SettingsKeys::paneAsc(m_idx));
+    const bool ascending = asc.typeId() == QMetaType::Bool ? asc.toBool() : true;
+    m_sortOrder = {sortComparator(column, ascending)};
+
+    refresh();
+}
+
+Panel::~Panel() = default;
+
+void Panel::setSelection(const QSet<QString> &paths)
+{
+    if (paths == m_selection)
+        return;
+    m_selection = paths;
+    emit selectionChanged();
+}
+
+void Panel::setAddress(const QString &text)
+{
+    if (text == m_address)
+        return;
+    m_address = text;
+    emit addressChanged();
+}
+
+void Panel::setSortOrder(const QList<SortComparator> &order)
+{
+    m_sortOrder = order;
+    emit sortOrderChanged();
+    saveSort();
+    applySort();
+}
+
+void Panel::setDir(const QString &dir)
+{
+    if (dir != m_dir) {
+        m_dir = dir;
+        emit dirChanged();
+    }
+    saveDir();
+}
+
+void Panel::setArchive(const QString &archive)
+{
+    if (archive == m_archive)
+        return;
+    m_archive = archive;
+    emit archiveChanged();
+}
+
+void Panel::setInner(const QString &inner)
+{
+    QString clean = inner;
+    while (clean.endsWith(u'/'))
+        clean.chop(1);
+    if (clean == m_inner)
+        return;
+    m_inner = clean;
+    emit innerChanged();
+}
+
+QString Panel::absolute(const QString &text) const
+{
+    const QString path = QDir::isAbsolutePath(text) ? text : m_dir + u'/' + text;
+    return QDir::cleanPath(path);
+}
+
+// ---- Folder listing ----
+
+void Panel::openFolder(const QString &folder)
+{
+    setArchive(QString());
+    m_view = ArchiveView();
+    m_header.clear();
+    m_password.reset();
+    setInner(QString());
+    setDir(absolute(folder));
+    setSelection({});
+    listFolder();
+    if (m_hooks)
+        m_hooks->addHistory(m_dir);
+}
+
+void Panel::listFolder()
+{
+    setAddress(m_dir);
+    recordLocation();
+
+    FolderReader::Result result = FolderReader::read(m_dir, m_prefs->showHidden());
+    if (!result.readable && isSandboxed()) {
+        // Inside a sandbox the folder may only need a grant; ask a moment
+        // later, outside the listing, and list again if it is still shown.
+        const QString failed = m_dir;
+        QTimer::singleShot(400, this, [this, failed] {
+            if (m_hooks && m_hooks->ensureFolderAccess(failed, false) && m_dir == failed)
+                refresh();
+        });
+    }
+    m_raw = std::move(result.rows);
+    m_unlisted = result.skipped;
+    applySort();
+}
+
+Entry Panel::folderEntry(const QString &path)
+{
+    return FolderReader::entryFor(path);
+}
+
+void Panel::refresh()
+{
+    const QSet<QString> kept = m_selection;
+    if (inArchive())
+        relistArchive(m_archive);
+    else
+        listFolder();
+
+    QSet<QString> surviving;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (kept.contains(e.path))
+            surviving.insert(e.path);
+    }
+    setSelection(surviving);
+}
+
+// ---- Archive browsing ----
+
+Panel::ListingRun Panel::runListing(const QString &archivePath,
+                                    const std::optional<QString> &password) const
+{
+    // "-spd": a "*" or "?" in the archive's name is part of the name, not a
+    // pattern that lists other archives too. The launcher moves a non-empty
+    // password off the command line.
+    const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-spd"),
+                           QStringLiteral("-p") + password.value_or(QString()), archivePath};
+    ListingParser parser;
+    OutputEnds ends;
+    QString startError;
+    ListingRun run;
+    // Parsing while the engine writes: the engine runs on the other core.
+    run.status = runEngineStreaming(
+        args, QString(),
+        [&](QByteArrayView chunk) {
+            parser.feed(chunk);
+            ends.add(chunk);
+        },
+        &startError);
+    if (run.status == 0) {
+        run.listing = parser.finish();
+        return run;
+    }
+    if (run.status == -1 && !startError.isEmpty()) {
+        run.message = startError;
+        return run;
+    }
+    run.needsPassword = ends.contains("password") || ends.contains("encrypted");
+    run.message = ends.lastChars(1500);
+    return run;
+}
+
+bool Panel::openArchive(const QString &path, bool quiet)
+{
+    const QString archivePath = absolute(path);
+    // A failed open leaves the pane showing what it showed, so it keeps the
+    // password that listing still needs for a refresh.
+    const std::optional<QString> previousPassword = m_password;
+    m_password.reset();
+
+    ListingRun run = runListing(archivePath, std::nullopt);
+    if (run.status != 0 && run.needsPassword) {
+        const std::optional<QString> answer =
+            m_dialogs ? m_dialogs->askPassword(fileName(archivePath)) : std::nullopt;
+        if (!answer) {
+            m_password = previousPassword;
+            return false;
+        }
+        m_password = *answer;
+        run = runListing(archivePath, *answer);
+    }
+    if (run.status != 0) {
+        m_password = previousPassword;
+        if (!quiet && m_dialogs)
+            m_dialogs->alert(tr("无法作为压缩包打开"), run.message);
+        return false;
+    }
+
+    m_view = ArchiveView(std::move(run.listing.items));
+    m_header = std::move(run.listing.header);
+    m_unlisted = m_view.unsafeCount();
+    setArchive(archivePath);
+    setInner(QString());
+    setDir(parentFolder(archivePath));
+    setSelection({});
+    buildArchiveView();
+    if (m_hooks)
+        m_hooks->addHistory(archivePath);
+    return true;
+}
+
+void Panel::relistArchive(const QString &path)
+{
+    ListingRun run = runListing(path, m_password);
+    if (run.status == 0) {
+        m_view = ArchiveView(std::move(run.listing.items));
+        m_header = std::move(run.listing.header);
+        m_unlisted = m_view.unsafeCount();
+    }
+    buildArchiveView();
+}
+
+void Panel::buildArchiveView()
+{
+    if (!inArchive())
+        return;
+    setAddress(currentLocation());
+    recordLocation();
+    m_raw = m_view.rows(m_inner);
+    applySort();
+}
+
+// ---- Navigation and history ----
+
+void Panel::openEntry(const Entry &entry)
+{
+    if (entry.isParent) {
+        goUp();
+        return;
+    }
+    if (!inArchive()) {
+        if (entry.isDir) {
+            openFolder(entry.path);
+            return;
+        }
+        if (isArchive(entry.path) && openArchive(entry.path, true))
+            return;
+        // Not an archive after all, or its password prompt was cancelled.
+        if (m_hooks)
+            m_hooks->openFile(entry.path);
+        return;
+    }
+    if (entry.isDir) {
+        setInner(entry.path);
+        setSelection({});
+        buildArchiveView();
+        return;
+    }
+    if (m_hooks)
+        m_hooks->openMembers(this, {entry});
+}
+
+void Panel::goUp()
+{
+    if (inArchive() && !m_inner.isEmpty()) {
+        const QString left = m_inner;
+        const qsizetype slash = m_inner.lastIndexOf(u'/');
+        setInner(slash < 0 ? QString() : m_inner.first(slash));
+        setSelection({});
+        buildArchiveView();
+        // A folder member may carry a trailing "/" in its path.
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (!e.isParent && e.isDir && (e.path == left || e.path == left + u'/')) {
+                setSelection({e.path});
+                return;
+            }
+        }
+        setSelection({left});
+        return;
+    }
+    if (inArchive()) {
+        const QString left = m_archive;
+        openFolder(m_dir);
+        setSelection({left});
+        return;
+    }
+    if (m_dir == u"/")
+        return;
+    const QString left = m_dir;
+    openFolder(parentFolder(m_dir));
+    setSelection({left});
+}
+
+void Panel::goTo(const QString &text)
+{
+    const QString target = absolute(expandTilde(text));
+    const QFileInfo info(target);
+    if (info.exists()) {
+        if (info.isDir())
+            openFolder(target);
+        else
+            openArchive(target, false);
+        return;
+    }
+
+    // Nothing at the target: it may lie inside an archive among its ancestors.
+    QString candidate = target;
+    while (candidate != u"/") {
+        candidate = parentFolder(candidate);
+        const QFileInfo ancestor(candidate);
+        if (ancestor.exists() && !ancestor.isDir()) {
+            if (openArchive(candidate, false))
+                showArchivePath(target, target.mid(candidate.size() + 1));
+            return;
+        }
+    }
+    if (m_dialogs)
+        m_dialogs->alert(tr("路径不存在"), target);
+}
+
+// The archive is open at its root. A folder inside it is shown; a file
+// member is shown selected in its folder; a path the archive does not hold
+// shows the deepest folder that exists on the way and says so, rather than
+// an empty folder that is not there.
+void Panel::showArchivePath(const QString &target, const QString &innerPath)
+{
+    switch (m_view.kindOf(innerPath)) {
+    case ArchiveView::Kind::Folder:
+        setInner(innerPath);
+        setSelection({});
+        buildArchiveView();
+        return;
+    case ArchiveView::Kind::File: {
+        const qsizetype slash = innerPath.lastIndexOf(u'/');
+        if (slash > 0) {
+            setInner(innerPath.first(slash));
+            buildArchiveView();
+        }
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (!e.isParent && (e.path == innerPath || e.path == innerPath + u'/'))
+                setSelection({e.path});
+        }
+        return;
+    }
+    case ArchiveView::Kind::Missing: {
+        QString folder = innerPath;
+        do {
+            const qsizetype slash = folder.lastIndexOf(u'/');
+            folder = slash < 0 ? QString() : folder.first(slash);
+        } while (!folder.isEmpty() && m_view.kindOf(folder) != ArchiveView::Kind::Folder);
+        if (!folder.isEmpty()) {
+            setInner(folder);
+            buildArchiveView();
+        }
+        if (m_dialogs)
+            m_dialogs->alert(tr("路径不存在"), target);
+        return;
+    }
+    }
+}
+
+void Panel::goBack()
+{
+    moveInHistory(m_backStack, m_fwdStack);
+}
+
+void Panel::goForward()
+{
+    moveInHistory(m_fwdStack, m_backStack);
+}
+
+void Panel::moveInHistory(QStringList &from, QStringList &to)
+{
+    if (from.isEmpty())
+        return;
+    const QString location = from.takeLast();
+    to.append(currentLocation());
+    m_navigating = true;
+    goTo(location);
+    m_navigating = false;
+}
+
+QString Panel::currentLocation() const
+{
+    if (!inArchive())
+        return m_dir;
+    return m_inner.isEmpty() ? m_archive : m_archive + u'/' + m_inner;
+}
+
+void Panel::recordLocation()
+{
+    const QString location = currentLocation();
+    if (location == m_lastLoc)
+        return;
+    if (!m_lastLoc.isEmpty() && !m_navigating) {
+        m_backStack.append(m_lastLoc);
+        m_fwdStack.clear();
+    }
+    m_lastLoc = location;
+}
+
+// ---- Sorting and selection ----
+
+SortComparator Panel::sortComparator(int column, bool ascending)
+{
+    return SortComparator(column, ascending);
+}
+
+void Panel::setSortColumn(int column)
+{
+    bool ascending = true;
+    if (!m_sortOrder.isEmpty() && m_sortOrder.first().column == column)
+        ascending = !m_sortOrder.first().ascending;
+    setSortOrder({sortComparator(column, ascending)});
+}
+
+void Panel::applySort()
+{
+    QList<Entry> rows = m_raw;
+    if (!m_sortOrder.isEmpty())
+        sortRows(rows, m_sortOrder.first());
+    else
+        std::stable_partition(rows.begin(), rows.end(), [](const Entry &e) { return e.isDir; });
+
+    if (m_prefs->showDotDot() && (inArchive() || m_dir != u"/"))
+        rows.prepend(Entry::parentRow());
+    m_entries = std::move(rows);
+    emit entriesChanged();
+}
+
+QList<Entry> Panel::selectedEntries() const
+{
+    QList<Entry> selected;
+    if (m_selection.isEmpty())
+        return selected;
+    for (const Entry &e : m_entries) {
+        if (!e.isParent && m_selection.contains(e.path))
+            selected.append(e);
+    }
+    return selected;
+}
+
+QList<QUrl> Panel::selectedURLs() const
+{
+    QList<QUrl> urls;
+    for (const Entry &e : selectedEntries())
+        urls.append(QUrl::fromLocalFile(e.path));
+    return urls;
+}
+
+// ---- Pane state ----
+
+void Panel::saveDir()
+{
+    m_prefs->store()->setValue(SettingsKeys::paneDir(m_idx), m_dir);
+}
+
+void Panel::saveSort()
+{
+    if (m_sortOrder.isEmpty())
+        return;
+    const SortComparator &first = m_sortOrder.first();
+    m_prefs->store()->setValue(SettingsKeys::paneSort(m_idx), first.column);
+    m_prefs->store()->setValue(SettingsKeys::paneAsc(m_idx), first.ascending);
+}
+
+std::optional<ColumnLayout> Panel::loadColumns() const
+{
+    const QVariant value = m_prefs->store()->value(SettingsKeys::columns(m_idx));
+    if (!value.isValid())
+        return std::nullopt;
+    return ColumnLayout::fromJson(value.toByteArray());
+}
+
+void Panel::saveColumns(const ColumnLayout &layout)
+{
+    m_prefs->store()->setValue(SettingsKeys::columns(m_idx), layout.toJson());
+}

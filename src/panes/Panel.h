@@ -1,0 +1,188 @@
+#pragma once
+
+#include "ArchiveView.h"
+#include "ColumnLayout.h"
+#include "Entry.h"
+#include "SortComparator.h"
+
+#include "core/ArcItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+class Dialogs;
+class PanelHooks;
+class Prefs;
+
+/// The model of one pane: a folder of the file system (folder mode) or one
+/// folder inside an open archive (archive mode), its sorted rows, selection,
+/// address text and back/forward history.
+///
+/// Usage: the application model makes two, with idx 0 and 1. The constructor
+/// restores the pane's folder and sort order from the settings store of
+/// prefs ("pane<n>dir", "pane<n>sort", "pane<n>asc") and lists the folder.
+/// Views read the fields and redraw on the change signals; they change the
+/// pane only through the operations below. Questions (password prompts,
+/// alerts) go through dialogs; calls into later layers through hooks, which
+/// may be null. Main thread only.
+///
+/// Paths are absolute, "/"-separated. A location string names where the pane
+/// is: the folder path in folder mode; the archive path, then "/" and inner
+/// when inner is not empty, in archive mode. goTo() accepts it back.
+class Panel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dir READ dir NOTIFY dirChanged)
+    Q_PROPERTY(QString archive READ archive NOTIFY archiveChanged)
+    Q_PROPERTY(QString inner READ inner NOTIFY innerChanged)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
+
+public:
+    Panel(int idx, Prefs *prefs, Dialogs *dialogs, PanelHooks *hooks = nullptr,
+          QObject *parent = nullptr);
+    ~Panel() override;
+
+    int idx() const { return m_idx; }
+    /// Folder mode: the folder shown. Archive mode: the folder holding the archive.
+    QString dir() const { return m_dir; }
+    /// The open archive; empty in folder mode.
+    QString archive() const { return m_archive; }
+    bool inArchive() const { return !m_archive.isEmpty(); }
+    /// The folder shown inside the archive, without leading or trailing "/".
+    QString inner() const { return m_inner; }
+    /// The rows shown, in display order (parent row first when shown).
+    const QList<Entry> &entries() const { return m_entries; }
+    /// Paths of the selected rows; may name rows no longer shown.
+    const QSet<QString> &selection() const { return m_selection; }
+    void setSelection(const QSet<QString> &paths);
+    /// The address field's text; the location string after each listing.
+    QString address() const { return m_address; }
+    void setAddress(const QString &text);
+    /// One comparator; only the first element is used.
+    const QList<SortComparator> &sortOrder() const { return m_sortOrder; }
+    /// Replaces the sort order (the details table's headers), stores it and
+    /// sorts again.
+    void setSortOrder(const QList<SortComparator> &order);
+
+    /// The current listing's rows, unsorted, without the parent row.
+    const QList<Entry> &raw() const { return m_raw; }
+    const QList<ArcItem> &archiveItems() const { return m_view.items(); }
+    const QHash<QString, QString> &archiveHeader() const { return m_header; }
+    /// The password the open archive was listed with; none when none was needed.
+    const std::optional<QString> &password() const { return m_password; }
+    /// Remembers a password that worked for the open archive (an extraction).
+    void setPassword(const std::optional<QString> &password) { m_password = password; }
+    const QStringList &backStack() const { return m_backStack; }
+    const QStringList &fwdStack() const { return m_fwdStack; }
+    QString lastLoc() const { return m_lastLoc; }
+    bool navigating() const { return m_navigating; }
+    /// Items the current listing left out: folder items whose names are not
+    /// valid UTF-8, archive members with unsafe paths (see ArchiveView).
+    int unlisted() const { return m_unlisted; }
+
+    // Folder listing.
+    /// Shows folder, leaving archive mode; empties the selection.
+    void openFolder(const QString &folder);
+    /// Reads dir into the rows; an unreadable folder gives no rows.
+    void listFolder();
+    /// The row for one file-system item.
+    static Entry folderEntry(const QString &path);
+    /// Lists the current place again (folder or archive), keeping the
+    /// selected rows that still exist. Adds no history step.
+    void refresh();
+
+    // Archive browsing.
+    /// Lists the archive at path with the engine, asking for a password once
+    /// when the listing needs one, and shows its root. On failure the pane
+    /// and its password stay as they were and, unless quiet, an alert shows
+    /// the end of the engine's output. True when the archive is shown.
+    bool openArchive(const QString &path, bool quiet);
+    /// Lists the open archive again with the known password; on failure the
+    /// old member list stays. Rebuilds the rows.
+    void relistArchive(const QString &path);
+    /// Rebuilds the rows of inner from the member list (no engine run).
+    void buildArchiveView();
+
+    // Navigation and history.
+    /// Opens a row: goes up, into a folder or archive folder, opens an
+    /// archive, or hands a file to the hooks (default application / members).
+    void openEntry(const Entry &entry);
+    /// One level up, selecting the row that was left.
+    void goUp();
+    /// Goes to a typed or stored location: "~" expanded, a trailing "/"
+    /// ignored, a relative path taken from dir. A path below an archive file
+    /// opens the archive at that folder. "路径不存在" when nothing is there.
+    void goTo(const QString &text);
+    void goBack();
+    void goForward();
+    QString currentLocation() const;
+    /// Called by every listing: pushes the previous location on the back
+    /// stack when the location changed (not while going back or forward).
+    void recordLocation();
+
+    // Sorting and selection.
+    /// Sorts by column; the current sort column again reverses the direction.
+    void setSortColumn(int column);
+    static SortComparator sortComparator(int column, bool ascending);
+    /// Rebuilds entries from raw: sorted, folders first, parent row on top
+    /// when showDotDot is on (never at "/" in folder mode).
+    void applySort();
+    /// Selected rows in display order, without the parent row.
+    QList<Entry> selectedEntries() const;
+    QList<QUrl> selectedURLs() const;
+
+    // Pane state.
+    void saveDir();
+    void saveSort();
+    /// The stored column customization of this pane, when there is a valid one.
+    std::optional<ColumnLayout> loadColumns() const;
+    void saveColumns(const ColumnLayout &layout);
+
+signals:
+    void dirChanged();
+    void archiveChanged();
+    void innerChanged();
+    void entriesChanged();
+    void selectionChanged();
+    void addressChanged();
+    void sortOrderChanged();
+
+private:
+    struct ListingRun;
+    ListingRun runListing(const QString &archivePath, const std::optional<QString> &password) const;
+    void setDir(const QString &dir);
+    void setArchive(const QString &archive);
+    void setInner(const QString &inner);
+    void moveInHistory(QStringList &from, QStringList &to);
+    void showArchivePath(const QString &target, const QString &innerPath);
+    QString absolute(const QString &text) const;
+
+    const int m_idx;
+    Prefs *m_prefs;
+    Dialogs *m_dialogs;
+    PanelHooks *m_hooks;
+
+    QString m_dir;
+    QString m_archive;
+    QString m_inner;
+    QList<Entry> m_entries;
+    QSet<QString> m_selection;
+    QString m_address;
+    QList<SortComparator> m_sortOrder;
+    QList<Entry> m_raw;
+    ArchiveView m_view;
+    QHash<QString, QString> m_header;
+    std::optional<QString> m_password;
+    QStringList m_backStack;
+    QStringList m_fwdStack;
+    QString m_lastLoc;
+    bool m_navigating = false;
+    int m_unlisted = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Entry.h"
+
+#include <QList>
+#include <QString>
+
+class Panel;
+
+/// Calls a pane makes into layers built on top of it (the application model,
+/// the platform). Every call does nothing here, so a pane works on its own;
+/// the application model passes a subclass that overrides what it provides.
+class PanelHooks
+{
+public:
+    virtual ~PanelHooks() = default;
+
+    /// A folder or archive was shown: add it to the recent-folder history.
+    virtual void addHistory(const QString &location) { Q_UNUSED(location); }
+
+    /// Archive members were opened (a file row double-clicked in archive
+    /// mode): extract them to a work folder and open them.
+    virtual void openMembers(Panel *panel, const QList<Entry> &members)
+    {
+        Q_UNUSED(panel);
+        Q_UNUSED(members);
+    }
+
+    /// Open a file with its default application.
+    virtual void openFile(const QString &path) { Q_UNUSED(path); }
+
+    /// Inside a sandbox: ask for access to folder; true when granted.
+    virtual bool ensureFolderAccess(const QString &folder, bool write)
+    {
+        Q_UNUSED(folder);
+        Q_UNUSED(write);
+        return false;
+    }
+};
