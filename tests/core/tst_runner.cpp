@@ -272,15 +272,14 @@ void TestRunner::splitCharactersStayWhole()
     // "中" (e4 b8 ad) arrives in two pieces, on both streams; the runner's
     // switches come right after the command.
     Runner runner(nullptr);
-    setEnginePathForTesting(fake("echo \"$@\" >&2\n"
-                                 "printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'\n"
-                                 "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2; exit 3\n"));
+    setEnginePathForTesting(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
+                                 "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
+                                 "echo \"$@\" >&2; exit 3\n"));
     auto outcome = start(runner, {"x", "-pk", "a.7z"});
     setEnginePathForTesting(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
     QCOMPARE(outcome->status, 3);
-    // Standard error carries the arguments; its order against standard output is the pipes'.
-    QVERIFY2(outcome->output.contains(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
+    QVERIFY2(outcome->output.endsWith(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
     QVERIFY(outcome->output.contains(u"5% 1 + 中.txt"));
     QVERIFY(outcome->output.contains(u"文\n"));
     QVERIFY(!outcome->output.contains(QChar::ReplacementCharacter));
