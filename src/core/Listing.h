@@ -21,6 +21,13 @@ struct Listing
 /// understand gives fewer items or header keys. The byte form reads the
 /// engine's UTF-8 output directly (invalid bytes become U+FFFD); the text form
 /// gives the same result.
+///
+/// Input: a preamble, header lines "Key = Value", the line "----------", then
+/// one block of such lines per member, blocks separated by an empty line. A
+/// member line may also be "Key =" (empty value). A value with line breaks is
+/// printed by 7zz as "Key = " and the lines "{", the value's lines, "}"; it is
+/// read whole (an archive comment, say). Any other continuation line is not
+/// part of the value.
 Listing parseListing(QByteArrayView utf8);
 Listing parseListing(const QString &text);
 

@@ -1,0 +1,390 @@
+#include "Listing.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+// The parser works line by line on the raw bytes: a listing of a million
+// members is about 200 MB, so there is no regular expression, no copy of the
+// text and no decoding of a value the item does not keep. Splitting the text
+// at "\n----------\n" and the member part at "\n\n" is the same as reading
+// lines: the separator is the first LF-terminated line of ten hyphens that is
+// not the first line, and members are runs of non-empty lines.
+
+namespace {
+
+// Repeated values (dates cut to the minute, attributes, methods) share one
+// string. Direct-mapped and fixed in size, so a listing of unique values costs
+// a bounded amount and never degrades into a growing map.
+class ValueCache
+{
+public:
+    QString get(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return {};
+        Slot &slot = m_slots[hash(bytes) & (kSlots - 1)];
+        if (slot.key.size() != bytes.size()
+            || std::memcmp(slot.key.constData(), bytes.data(), size_t(bytes.size())) != 0) {
+            slot.key = bytes.toByteArray();
+            slot.value = QString::fromUtf8(bytes);
+        }
+        return slot.value;
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+
+    struct Slot
+    {
+        QByteArray key;
+        QString value;
+    };
+
+    static size_t hash(QByteArrayView bytes)
+    {
+        size_t h = 14695981039346656037ull; // FNV-1a: values are short
+        for (const char c : bytes)
+            h = (h ^ uchar(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    std::array<Slot, kSlots> m_slots;
+};
+
+// Optional sign, then decimal digits only, within the signed 64-bit range.
+qint64 strictInt(QByteArrayView v)
+{
+    const char *p = v.data();
+    const char *end = p + v.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
+        return -1;
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 n = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = unsigned(uchar(*p)) - '0';
+        if (digit > 9 || n > (limit - digit) / 10)
+            return -1;
+        n = n * 10 + digit;
+    }
+    return negative ? qint64(0 - n) : qint64(n);
+}
+
+// The value of `key` on a member line: "key = value", or "key =" alone for an
+// empty value. No key contains '=', so a line starting with "key = " has its
+// first " = " right after the key.
+bool valueFor(QByteArrayView line, QByteArrayView key, QByteArrayView *value)
+{
+    const qsizetype k = key.size();
+    if (line.size() < k + 2 || std::memcmp(line.data(), key.data(), size_t(k)) != 0
+        || line[k] != ' ' || line[k + 1] != '=')
+        return false;
+    if (line.size() == k + 2) {
+        *value = {};
+        return true;
+    }
+    if (line[k + 2] != ' ')
+        return false;
+    *value = line.sliced(k + 3);
+    return true;
+}
+
+// The member keys the item is built from.
+enum class Key { None, Other, Path, Folder, Size, Packed, Modified, Created, Attributes, Crc,
+                 Method, Encrypted, Comment };
+
+// Which key a member line sets, with its value; Key::Other for a key the item
+// does not use (only told apart when its value is empty, see Private::brace).
+Key memberKey(QByteArrayView line, QByteArrayView *v)
+{
+    switch (line[0]) {
+    case 'P':
+        if (valueFor(line, "Path", v))
+            return Key::Path;
+        if (valueFor(line, "Packed Size", v))
+            return Key::Packed;
+        break;
+    case 'S':
+        if (valueFor(line, "Size", v))
+            return Key::Size;
+        break;
+    case 'F':
+        if (valueFor(line, "Folder", v))
+            return Key::Folder;
+        break;
+    case 'M':
+        if (valueFor(line, "Modified", v))
+            return Key::Modified;
+        if (valueFor(line, "Method", v))
+            return Key::Method;
+        break;
+    case 'C':
+        if (valueFor(line, "CRC", v))
+            return Key::Crc;
+        if (valueFor(line, "Created", v))
+            return Key::Created;
+        if (valueFor(line, "Comment", v))
+            return Key::Comment;
+        break;
+    case 'A':
+        if (valueFor(line, "Attributes", v))
+            return Key::Attributes;
+        break;
+    case 'E':
+        if (valueFor(line, "Encrypted", v))
+            return Key::Encrypted;
+        break;
+    default:
+        break;
+    }
+    // Any other "key = " or "key =" line with an empty value.
+    if (line.endsWith(" =") || line.endsWith(" = ")) {
+        const qsizetype eq = line.indexOf(QByteArrayView(" = "));
+        if (eq < 0 || eq + 3 == line.size()) {
+            *v = {};
+            return Key::Other;
+        }
+    }
+    return Key::None;
+}
+
+} // namespace
+
+// 7zz prints a value that has line breaks as "Key = " followed by the lines
+// "{", the value's lines, and "}". Read line by line, that would give the key
+// an empty value and turn the lines of an archive comment into keys of their
+// own, even into blocks (an empty line), so such a value is collected whole.
+struct ListingParser::Private
+{
+    Listing listing;
+    QByteArray carry;        // an unfinished line from the previous chunk
+    bool firstLine = true;   // the separator needs a line feed before it
+    bool inMembers = false;
+
+    ArcItem item;            // the member being read
+    bool blockTouched = false;
+    bool folderPlus = false;
+    bool attrsDir = false;
+
+    // The previous line set a key to an empty value: a "{" line may follow.
+    Key emptyMemberKey = Key::None;
+    QString emptyHeaderKey;
+    bool inBrace = false;
+    QByteArray braced;       // the lines of the value between "{" and "}"
+    bool bracedFirst = true;
+
+    ValueCache dates;
+    ValueCache attrs;
+    ValueCache methods;
+
+    void line(QByteArrayView text, bool terminated);
+    void braceLine(QByteArrayView text);
+    void headerLine(QByteArrayView text);
+    void memberLine(QByteArrayView text);
+    void setMember(Key key, QByteArrayView v);
+    void endBlock();
+    QString date(QByteArrayView v);
+};
+
+QString ListingParser::Private::date(QByteArrayView v)
+{
+    const qsizetype cut = qMin<qsizetype>(v.size(), 16);
+    for (qsizetype i = 0; i < cut; ++i) {
+        if (uchar(v[i]) >= 0x80) // the cut counts characters, not bytes
+            return QString::fromUtf8(v).left(16);
+    }
+    return dates.get(v.first(cut));
+}
+
+void ListingParser::Private::line(QByteArrayView text, bool terminated)
+{
+    const bool wasFirst = firstLine;
+    firstLine = false;
+    if (inBrace) {
+        braceLine(text);
+        return;
+    }
+    if (text == "{" && (emptyMemberKey != Key::None || !emptyHeaderKey.isNull())) {
+        inBrace = true;
+        braced.resize(0);
+        bracedFirst = true;
+        return;
+    }
+    emptyMemberKey = Key::None;
+    emptyHeaderKey = QString();
+    if (inMembers) {
+        if (text.isEmpty())
+            endBlock();
+        else
+            memberLine(text);
+        return;
+    }
+    if (text == "----------" && terminated && !wasFirst) {
+        inMembers = true;
+        return;
+    }
+    headerLine(text);
+}
+
+void ListingParser::Private::braceLine(QByteArrayView text)
+{
+    if (text != "}") {
+        if (!bracedFirst)
+            braced.append('\n');
+        braced.append(text);
+        bracedFirst = false;
+        return;
+    }
+    inBrace = false;
+    if (!emptyHeaderKey.isNull())
+        listing.header.insert(emptyHeaderKey, QString::fromUtf8(braced));
+    else
+        setMember(emptyMemberKey, braced);
+    emptyMemberKey = Key::None;
+    emptyHeaderKey = QString();
+}
+
+void ListingParser::Private::headerLine(QByteArrayView text)
+{
+    const qsizetype eq = text.indexOf(QByteArrayView(" = "));
+    if (eq < 0)
+        return;
+    QString key = QString::fromUtf8(text.first(eq));
+    if (eq + 3 == text.size())
+        emptyHeaderKey = key;
+    listing.header.insert(std::move(key), QString::fromUtf8(text.sliced(eq + 3)));
+}
+
+void ListingParser::Private::memberLine(QByteArrayView text)
+{
+    QByteArrayView v;
+    const Key key = memberKey(text, &v);
+    if (key == Key::None)
+        return;
+    if (v.isEmpty())
+        emptyMemberKey = key;
+    setMember(key, v);
+}
+
+void ListingParser::Private::setMember(Key key, QByteArrayView v)
+{
+    switch (key) {
+    case Key::None:
+    case Key::Other:
+        return;
+    case Key::Path:
+        item.path = QString::fromUtf8(v);
+        break;
+    case Key::Folder:
+        folderPlus = v == "+";
+        break;
+    case Key::Size:
+        item.size = strictInt(v);
+        break;
+    case Key::Packed:
+        item.packed = strictInt(v);
+        break;
+    case Key::Modified:
+        item.modified = date(v);
+        break;
+    case Key::Created:
+        item.created = date(v);
+        break;
+    case Key::Attributes:
+        item.attrs = attrs.get(v);
+        attrsDir = !v.isEmpty() && v[0] == 'D';
+        break;
+    case Key::Crc:
+        item.crc = QString::fromUtf8(v);
+        break;
+    case Key::Method:
+        item.method = methods.get(v);
+        break;
+    case Key::Encrypted: {
+        static const QString plus = QStringLiteral("+");
+        static const QString minus = QStringLiteral("-");
+        item.encrypted = v == "+" ? plus : v == "-" ? minus : QString();
+        break;
+    }
+    case Key::Comment:
+        item.comment = QString::fromUtf8(v);
+        break;
+    }
+    blockTouched = true;
+}
+
+void ListingParser::Private::endBlock()
+{
+    if (!blockTouched)
+        return;
+    if (!item.path.isEmpty()) {
+        item.isDir = folderPlus || attrsDir;
+        listing.items.append(std::move(item));
+    }
+    item = ArcItem();
+    blockTouched = folderPlus = attrsDir = false;
+}
+
+ListingParser::ListingParser()
+    : d(std::make_unique<Private>())
+{
+}
+
+ListingParser::~ListingParser() = default;
+
+void ListingParser::feed(QByteArrayView chunk)
+{
+    const char *p = chunk.data();
+    const char *const end = p + chunk.size();
+    if (!d->carry.isEmpty()) {
+        const auto *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (!nl) {
+            d->carry.append(p, end - p);
+            return;
+        }
+        d->carry.append(p, nl - p);
+        d->line(d->carry, true);
+        d->carry.resize(0); // keeps the allocation for the next split line
+        p = nl + 1;
+    }
+    while (p < end) {
+        const auto *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (!nl) {
+            d->carry.append(p, end - p);
+            return;
+        }
+        d->line(QByteArrayView(p, nl - p), true);
+        p = nl + 1;
+    }
+}
+
+Listing ListingParser::finish()
+{
+    if (!d->carry.isEmpty())
+        d->line(d->carry, false);
+    if (d->inMembers)
+        d->endBlock();
+    Listing result = std::move(d->listing);
+    d = std::make_unique<Private>();
+    return result;
+}
+
+Listing parseListing(QByteArrayView utf8)
+{
+    ListingParser parser;
+    parser.feed(utf8);
+    return parser.finish();
+}
+
+Listing parseListing(const QString &text)
+{
+    return parseListing(QByteArrayView(text.toUtf8()));
+}

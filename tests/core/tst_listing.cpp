@@ -1,0 +1,343 @@
+#include "core/Engine.h"
+#include "core/Listing.h"
+
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Expected items are written with designated initializers; the fields left
+// out keep their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+// One line per item and per header key, so a failing comparison names the field.
+QString describe(const ArcItem &i)
+{
+    QString s = QStringList{i.path,
+                            i.isDir ? u"dir"_s : u"file"_s,
+                            QString::number(i.size),
+                            QString::number(i.packed),
+                            i.modified,
+                            i.created,
+                            i.attrs,
+                            i.crc,
+                            i.method,
+                            i.encrypted,
+                            i.comment}
+                    .join(u'|');
+    return s.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+}
+
+QStringList describe(const QList<ArcItem> &items)
+{
+    QStringList out;
+    for (const ArcItem &i : items)
+        out << describe(i);
+    return out;
+}
+
+QStringList describe(const QHash<QString, QString> &header)
+{
+    QStringList out;
+    for (auto it = header.cbegin(); it != header.cend(); ++it)
+        out << QString(it.key() + u'=' + it.value()).replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+    out.sort();
+    return out;
+}
+
+// Blocks named by their path, to keep table rows short.
+QByteArray members(const QList<QByteArray> &blocks)
+{
+    QByteArray text = "Listing archive: a\n--\nPath = a\n\n----------\n";
+    for (const QByteArray &b : blocks)
+        text += b + "\n\n";
+    return text;
+}
+
+// A text with every feature the chunked feed must get right at any boundary:
+// multi-byte characters, an invalid byte, carriage returns, a braced value,
+// an unterminated last line.
+const QByteArray kMixed =
+    "\n7-Zip banner\n--\nPath = /tmp/x.zip\nType = zip\nComment = \n{\nline one\n\nk = v\n}\n"
+    "\n----------\nPath = 名字/ü.txt\nFolder = -\nSize = 12\nPacked Size = 9\n"
+    "Modified = 2024-01-02 03:04:05.1234567\nCreated = 二〇二四年一月二日三时四分五秒六七\n"
+    "Attributes = A -rw-r--r--\nCRC = 0A1B2C3D\nMethod = Deflate\nEncrypted = +\nComment = c\n\n"
+    "Path = d\xff\nAttributes = D drwx\r\n\n\n\nPath = e\r\nSize = 1\r\nComment = \n{\na\n\nPath = f\n}\n"
+    "\nPath = g = h\nSize = 9223372036854775807";
+
+} // namespace
+
+class TestListing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rules_data();
+    void rules();
+    void chunkedFeed_data();
+    void chunkedFeed();
+    void manyRepeatedValues();
+    void realListing_data();
+    void realListing();
+};
+
+void TestListing::rules_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("header");
+
+    const auto items = [](std::initializer_list<ArcItem> list) { return describe(QList<ArcItem>(list)); };
+
+    QTest::newRow("no separator: every \" = \" line is header")
+        << QByteArray("7-Zip 26.02\n\nPath = a.7z\nType = 7z\nBanner line\nEmpty =\nTrailing = \n")
+        << QStringList() << QStringList{u"Path=a.7z"_s, u"Trailing="_s, u"Type=7z"_s};
+    QTest::newRow("header key printed twice: later wins")
+        << QByteArray("Type = zip\nType = 7z\n----------\nPath = x\n")
+        << items({{.path = u"x"_s}}) << QStringList{u"Type=7z"_s};
+    QTest::newRow("separator as first line is not one")
+        << QByteArray("----------\nPath = x\n") << QStringList() << QStringList{u"Path=x"_s};
+    QTest::newRow("separator without its closing line feed")
+        << QByteArray("Type = 7z\n----------") << QStringList() << QStringList{u"Type=7z"_s};
+    QTest::newRow("separator with a carriage return is not one")
+        << QByteArray("Type = 7z\r\n----------\r\nPath = h\r\n") << QStringList()
+        << QStringList{u"Path=h\\r"_s, u"Type=7z\\r"_s};
+    QTest::newRow("only the first separator splits")
+        << QByteArray("A = 1\n----------\nPath = x\n----------\nPath = y\n")
+        << items({{.path = u"y"_s}}) << QStringList{u"A=1"_s};
+    QTest::newRow("empty or missing Path gives no item")
+        << members({"Path = \nSize = 1", "Path =\nSize = 2", "Size = 3", "Path = a\nPath = "})
+        << QStringList() << QStringList{u"Path=a"_s};
+    QTest::newRow("folder flag")
+        << members({"Path = a\nFolder = -\nAttributes = D drwx", "Path = b\nFolder = +\nAttributes = A -rw",
+                    "Path = c", "Path = d\nAttributes = d lower", "Path = e\nFolder = +\nFolder = -"})
+        << items({{.path = u"a"_s, .isDir = true, .attrs = u"D drwx"_s},
+                  {.path = u"b"_s, .isDir = true, .attrs = u"A -rw"_s},
+                  {.path = u"c"_s},
+                  {.path = u"d"_s, .attrs = u"d lower"_s},
+                  {.path = u"e"_s}})
+        << QStringList{u"Path=a"_s};
+    QTest::newRow("strict integers")
+        << members({"Path = empty\nSize = ", "Path = blank\nSize = 1 2", "Path = letters\nSize = 12a",
+                    "Path = zero\nSize = 0", "Path = plus\nSize = +7", "Path = minus\nSize = -3",
+                    "Path = max\nSize = 9223372036854775807", "Path = over\nSize = 9223372036854775808",
+                    "Path = min\nSize = -9223372036854775808", "Path = under\nSize = -9223372036854775809",
+                    "Path = leading blank\nSize =  5", "Path = sign only\nSize = -",
+                    "Path = later wins\nSize = 1\nSize = 2", "Path = packed\nPacked Size = 42\nSize = x",
+                    "Path = huge\nSize = 99999999999999999999999"})
+        << items({{.path = u"empty"_s},
+                  {.path = u"blank"_s},
+                  {.path = u"letters"_s},
+                  {.path = u"zero"_s, .size = 0},
+                  {.path = u"plus"_s, .size = 7},
+                  {.path = u"minus"_s, .size = -3},
+                  {.path = u"max"_s, .size = std::numeric_limits<qint64>::max()},
+                  {.path = u"over"_s},
+                  {.path = u"min"_s, .size = std::numeric_limits<qint64>::min()},
+                  {.path = u"under"_s},
+                  {.path = u"leading blank"_s},
+                  {.path = u"sign only"_s},
+                  {.path = u"later wins"_s, .size = 2},
+                  {.path = u"packed"_s, .packed = 42},
+                  {.path = u"huge"_s}})
+        << QStringList{u"Path=a"_s};
+    QTest::newRow("dates cut to 16 characters")
+        << members({"Path = a\nModified = 2024-01-02 03:04:05.1234567\nCreated = 2024",
+                    "Path = b\nModified = 2024-01-02 03:04\nCreated = 二〇二四年一月二日三时四分五秒六七八"})
+        << items({{.path = u"a"_s, .modified = u"2024-01-02 03:04"_s, .created = u"2024"_s},
+                  {.path = u"b"_s, .modified = u"2024-01-02 03:04"_s,
+                   .created = u"二〇二四年一月二日三时四分五秒六"_s}})
+        << QStringList{u"Path=a"_s};
+    QTest::newRow("encrypted mark")
+        << members({"Path = a\nEncrypted = +", "Path = b\nEncrypted = -", "Path = c\nEncrypted = yes",
+                    "Path = d\nEncrypted ="})
+        << items({{.path = u"a"_s, .encrypted = u"+"_s},
+                  {.path = u"b"_s, .encrypted = u"-"_s},
+                  {.path = u"c"_s},
+                  {.path = u"d"_s}})
+        << QStringList{u"Path=a"_s};
+    QTest::newRow("comments: empty form, continuation lines")
+        << members({"Path = a\nComment =", "Path = b\nComment = first\nsecond line",
+                    "Path = c\nComment = one\nSize = 9"})
+        << items({{.path = u"a"_s}, {.path = u"b"_s, .comment = u"first"_s},
+                  {.path = u"c"_s, .size = 9, .comment = u"one"_s}})
+        << QStringList{u"Path=a"_s};
+    QTest::newRow("value holding \" = \"")
+        << members({"Path = a = b.txt\nMethod = LZMA2:24 = x"})
+        << items({{.path = u"a = b.txt"_s, .method = u"LZMA2:24 = x"_s}}) << QStringList{u"Path=a"_s};
+    QTest::newRow("carriage returns stay in values")
+        << QByteArray("\n----------\nPath = a\r\nSize = 5\r\nCRC = \r\n")
+        << items({{.path = u"a\r"_s, .crc = u"\r"_s}}) << QStringList();
+    QTest::newRow("several empty lines, last block unterminated")
+        << QByteArray("\n----------\n\n\nPath = a\n\n\n\nPath = b\nSize = 3")
+        << items({{.path = u"a"_s}, {.path = u"b"_s, .size = 3}}) << QStringList();
+    QTest::newRow("UTF-8 and invalid bytes")
+        << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n")
+        << items({{.path = u"名字/ü.txt"_s}, {.path = u"bad\uFFFD\uFFFD.txt"_s}}) << QStringList();
+    // 7zz's form for values with line breaks: read whole, its lines are no keys
+    // and its empty lines no block ends.
+    QTest::newRow("braced multi-line values")
+        << QByteArray("Comment = \n{\nFirst line\n\nsecond = line\n----------\n}\n\n----------\n"
+                      "Path = a\nComment = \n{\nx\n\nPath = fake\n}\nSize = 1\n")
+        << items({{.path = u"a"_s, .size = 1, .comment = u"x\n\nPath = fake"_s}})
+        << QStringList{u"Comment=First line\\n\\nsecond = line\\n----------"_s};
+    QTest::newRow("brace line not after an empty value is ordinary")
+        << members({"Path = a\n{\nSize = 1\n}", "Path = b\nCRC = ab\n{\nSize = 2"})
+        << items({{.path = u"a"_s, .size = 1}, {.path = u"b"_s, .size = 2, .crc = u"ab"_s}})
+        << QStringList{u"Path=a"_s};
+}
+
+void TestListing::rules()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, header);
+
+    const Listing bytes = parseListing(QByteArrayView(text));
+    QCOMPARE(describe(bytes.items), items);
+    QCOMPARE(describe(bytes.header), header);
+
+    const Listing chars = parseListing(QString::fromUtf8(text));
+    QCOMPARE(describe(chars.items), items);
+    QCOMPARE(describe(chars.header), header);
+}
+
+void TestListing::chunkedFeed_data()
+{
+    QTest::addColumn<int>("chunk");
+    for (const int n : {1, 2, 3, 5, 7, 11, 13, 64, 1000})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestListing::chunkedFeed()
+{
+    QFETCH(int, chunk);
+    const Listing whole = parseListing(QByteArrayView(kMixed));
+    QCOMPARE(whole.items.size(), 4); // the text is not trivially empty
+
+    ListingParser parser;
+    for (qsizetype at = 0; at < kMixed.size(); at += chunk)
+        parser.feed(QByteArrayView(kMixed).sliced(at, qMin<qsizetype>(chunk, kMixed.size() - at)));
+    const Listing fed = parser.finish();
+    QCOMPARE(describe(fed.items), describe(whole.items));
+    QCOMPARE(describe(fed.header), describe(whole.header));
+}
+
+// Repeated values are shared through a fixed-size cache; with far more
+// distinct values than it holds, every item must still get its own.
+void TestListing::manyRepeatedValues()
+{
+    QByteArray text = "\n----------\n";
+    for (int i = 0; i < 3000; ++i) {
+        text += "Path = f" + QByteArray::number(i) + "\nModified = " + QByteArray::number(1000 + i)
+            + "-01-01 00:00:00\nAttributes = A " + QByteArray::number(i % 700) + "\nMethod = M"
+            + QByteArray::number(i % 7) + "\n\n";
+    }
+    const Listing listing = parseListing(QByteArrayView(text));
+    QCOMPARE(listing.items.size(), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        const ArcItem &item = listing.items.at(i);
+        QCOMPARE(item.modified, QString::number(1000 + i) + u"-01-01 00:00"_s);
+        QCOMPARE(item.attrs, u"A "_s + QString::number(i % 700));
+        QCOMPARE(item.method, u"M"_s + QString::number(i % 7));
+    }
+}
+
+void TestListing::realListing_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("zip") << u"zip"_s;
+    QTest::newRow("7z") << u"7z"_s;
+}
+
+// A real listing: folders, a name holding " = ", non-ASCII names, one
+// encrypted member and (zip only) a multi-line archive comment.
+void TestListing::realListing()
+{
+    QFETCH(QString, format);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString src = tmp.filePath(u"src"_s);
+    QVERIFY(TestSupport::writeFile(src + u"/top/sub/deep/f.txt"_s, "hello"));
+    QVERIFY(TestSupport::writeFile(src + u"/top/a = b.txt"_s, "x"));
+    QVERIFY(TestSupport::writeFile(src + u"/top/名字 ü.txt"_s, ""));
+    QVERIFY(TestSupport::writeFile(src + u"/secret.txt"_s, "classified"));
+    QVERIFY(QDir().mkpath(src + u"/top/empty"_s));
+    QFile f(src + u"/top/sub/deep/f.txt"_s);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 30)),
+                          QFileDevice::FileModificationTime));
+    f.close();
+
+    const QString arc = tmp.filePath(u"arc."_s + format);
+    int status = -1;
+    TestSupport::run7zz({u"a"_s, u"-t"_s + format, arc, u"top"_s}, src, &status);
+    QCOMPARE(status, 0);
+    TestSupport::run7zz({u"a"_s, u"-t"_s + format, u"-psecret"_s, arc, u"secret.txt"_s}, src, &status);
+    QCOMPARE(status, 0);
+
+    const QByteArray comment = "First line\nsecond = line";
+    if (format == u"zip") {
+        // 7zz cannot write a comment: set it in the end-of-central-directory
+        // record (its last two bytes are the comment length).
+        QFile zip(arc);
+        QVERIFY(zip.open(QIODevice::ReadWrite));
+        QByteArray data = zip.readAll();
+        QVERIFY(data.sliced(data.size() - 22, 4) == "PK\x05\x06");
+        data.chop(2);
+        data.append(char(comment.size() & 0xff)).append(char(comment.size() >> 8)).append(comment);
+        zip.seek(0);
+        QCOMPARE(zip.write(data), data.size());
+    }
+
+    const EngineResult run = runEngine({u"l"_s, u"-slt"_s, u"-p"_s, arc});
+    QCOMPARE(run.status, 0);
+    const Listing listing = parseListing(run.output);
+
+    QCOMPARE(listing.header.value(u"Type"_s), format);
+    QCOMPARE(listing.header.value(u"Path"_s), arc);
+    if (format == u"zip") {
+        QCOMPARE(listing.header.value(u"Comment"_s), QString::fromUtf8(comment));
+        QVERIFY(!listing.header.contains(u"second"_s));
+    }
+
+    QMap<QString, ArcItem> byPath;
+    for (const ArcItem &i : listing.items)
+        byPath.insert(i.path, i);
+    QCOMPARE(byPath.keys(),
+             (QStringList{u"secret.txt"_s, u"top"_s, u"top/a = b.txt"_s, u"top/empty"_s, u"top/sub"_s,
+                          u"top/sub/deep"_s, u"top/sub/deep/f.txt"_s, u"top/名字 ü.txt"_s}));
+    for (const ArcItem &i : listing.items) {
+        const bool dir = i.path == u"top" || i.path == u"top/empty" || i.path.endsWith(u"sub")
+            || i.path.endsWith(u"deep");
+        QCOMPARE(i.isDir, dir);
+        QCOMPARE(i.encrypted, i.path == u"secret.txt" ? u"+"_s : u"-"_s);
+        if (!dir && i.size > 0)
+            QCOMPARE(i.crc.size(), 8);
+    }
+    const ArcItem &file = byPath[u"top/sub/deep/f.txt"_s];
+    QCOMPARE(file.size, 5);
+    QCOMPARE(file.modified, u"2021-03-04 05:06"_s);
+    QVERIFY(!file.method.isEmpty());
+    QCOMPARE(byPath[u"top/名字 ü.txt"_s].size, 0);
+    QCOMPARE(byPath[u"secret.txt"_s].size, 10);
+
+    // Streaming the same run through the incremental parser gives the same.
+    ListingParser parser;
+    QCOMPARE(runEngineStreaming({u"l"_s, u"-slt"_s, u"-p"_s, arc}, QString(),
+                                [&parser](QByteArrayView chunk) { parser.feed(chunk); }),
+             0);
+    const Listing streamed = parser.finish();
+    QCOMPARE(describe(streamed.items), describe(listing.items));
+    QCOMPARE(describe(streamed.header), describe(listing.header));
+}
+
+QTEST_GUILESS_MAIN(TestListing)
+#include "tst_listing.moc"
