@@ -20,7 +20,12 @@ namespace {
 QCollator &nameCollator()
 {
     thread_local QCollator collator = [] {
-        QCollator c{QLocale()};
+        // Qt's collator compares code units in the C locale (a process
+        // without LANG), ignoring case and numeric mode: take English rules.
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCollator c{locale};
         c.setNumericMode(true);
         c.setCaseSensitivity(Qt::CaseInsensitive);
         c.setIgnorePunctuation(false);
