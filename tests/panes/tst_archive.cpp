@@ -1,0 +1,530 @@
+// Archive mode: rows of an archive folder from the member list, opening
+// archives (passwords, failures, odd names, unsafe member paths) and listing
+// them again, against archives made with the real 7zz at test time.
+
+#include "PaneFixture.h"
+
+#include "panes/ArchiveView.h"
+
+#include "core/Engine.h"
+#include "core/Values.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace TestSupport;
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void rows_data();
+    void rows();
+    void safePaths_data();
+    void safePaths();
+
+    void openShowsRoot();
+    void folderMemberAfterItsChildren();
+    void encryptedNames_data();
+    void encryptedNames();
+    void encryptedDataOnly_data();
+    void encryptedDataOnly();
+    void notAnArchive_data();
+    void notAnArchive();
+    void failedOpenKeepsEarlierArchiveAndPassword();
+    void refreshListsArchiveAgain();
+    void oddNames();
+    void wildcardInArchiveName();
+    void unsafeMemberPaths();
+    void alertShowsEndOfLongOutput();
+
+private:
+    QString fixture(const QString &name) const { return m_fixtures.filePath(name); }
+    QString makeArchive(const QString &name, const QStringList &members,
+                        const QStringList &extraArgs = {});
+
+    QTemporaryDir m_fixtures;
+    std::unique_ptr<PaneFixture> m_fx;
+};
+
+namespace {
+
+// "name|path|D|size|packed|modified" per row, sorted by path.
+QStringList describe(QList<Entry> rows)
+{
+    std::sort(rows.begin(), rows.end(),
+              [](const Entry &a, const Entry &b) { return a.path < b.path; });
+    QStringList out;
+    for (const Entry &e : rows) {
+        out.append(QStringList{e.name, e.path, e.isDir ? u"D"_qs : QString(),
+                               QString::number(e.size), QString::number(e.packed), e.modified}
+                       .join(u'|'));
+    }
+    return out;
+}
+
+// "path" or "path/" for a folder, optionally "=size" and "@date".
+ArcItem item(const QString &spec)
+{
+    ArcItem it;
+    QString rest = spec;
+    const qsizetype at = rest.indexOf(u'@');
+    if (at >= 0) {
+        it.modified = rest.mid(at + 1);
+        rest.truncate(at);
+    }
+    const qsizetype eq = rest.indexOf(u'=');
+    if (eq >= 0) {
+        it.size = rest.mid(eq + 1).toLongLong();
+        it.packed = it.size;
+        rest.truncate(eq);
+    }
+    if (rest.endsWith(u'/') && rest.size() > 1 && !rest.endsWith(u"//")) {
+        it.isDir = true;
+        rest.chop(1);
+    }
+    it.path = rest;
+    return it;
+}
+
+QList<ArcItem> items(const QStringList &specs)
+{
+    QList<ArcItem> out;
+    for (const QString &s : specs)
+        out.append(item(s));
+    return out;
+}
+
+} // namespace
+
+void TestArchive::initTestCase()
+{
+    QVERIFY(m_fixtures.isValid());
+    QVERIFY2(QFile::exists(sevenZip()), "the real 7zz is needed");
+    setEnginePathForTesting(sevenZip());
+
+    const QString src = fixture(u"src"_qs);
+    QVERIFY(writeFile(src + u"/a/b/c.txt"_qs, "c"));
+    QVERIFY(writeFile(src + u"/d.txt"_qs, "dd"));
+    QVERIFY(writeFile(src + u"/secret.txt"_qs, "s"));
+    QVERIFY(writeFile(fixture(u"notes.txt"_qs), "just text, not an archive\n"));
+}
+
+void TestArchive::init()
+{
+    m_fx = std::make_unique<PaneFixture>();
+    setEnginePathForTesting(sevenZip());
+}
+
+QString TestArchive::makeArchive(const QString &name, const QStringList &members,
+                                 const QStringList &extraArgs)
+{
+    const QString archive = fixture(name);
+    if (QFileInfo::exists(archive))
+        return archive;
+    int status = -1;
+    const QByteArray out = run7zz(QStringList{u"a"_qs} + extraArgs + QStringList{archive}
+                                      + members,
+                                  fixture(u"src"_qs), &status);
+    if (status != 0)
+        qWarning() << out;
+    return status == 0 ? archive : QString();
+}
+
+void TestArchive::rows_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList tree{u"a/b/c.txt=1"_qs, u"d.txt=2"_qs};
+    QTest::newRow("folders implied by deeper paths")
+        << tree << QString() << QStringList{"a|a|D|-1|-1|", "d.txt|d.txt||2|2|"};
+    QTest::newRow("implied folder one level down")
+        << tree << u"a"_qs << QStringList{"b|a/b|D|-1|-1|"};
+    QTest::newRow("innermost folder")
+        << tree << u"a/b"_qs << QStringList{"c.txt|a/b/c.txt||1|1|"};
+    QTest::newRow("folder member after its children")
+        << QStringList{u"a/b/c.txt=1"_qs, u"a/=0@2001-02-03 04:05"_qs}
+        << QString() << QStringList{"a|a|D|-1|-1|2001-02-03 04:05"};
+    QTest::newRow("folder member before its children")
+        << QStringList{u"a/=0@2001-02-03 04:05"_qs, u"a/b/c.txt=1"_qs}
+        << QString() << QStringList{"a|a|D|-1|-1|2001-02-03 04:05"};
+    QTest::newRow("prefix is a whole component")
+        << QStringList{u"a/x=1"_qs, u"ab/x=2"_qs, u"abc=3"_qs}
+        << u"a"_qs << QStringList{"x|a/x||1|1|"};
+    QTest::newRow("the folder's own member is not its row")
+        << QStringList{u"a/"_qs, u"a/x=1"_qs} << u"a"_qs << QStringList{"x|a/x||1|1|"};
+    QTest::newRow("later member wins")
+        << QStringList{u"x.txt=1"_qs, u"x.txt=2"_qs} << QString()
+        << QStringList{"x.txt|x.txt||2|2|"};
+    QTest::newRow("member without size")
+        << QStringList{u"nosize"_qs} << QString() << QStringList{"nosize|nosize||-1|-1|"};
+    QTest::newRow("folder member with trailing slash")
+        << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString() << QStringList{"dir|dir|D|-1|-1|"};
+    QTest::newRow("unsafe paths never make rows")
+        << QStringList{u"../evil.txt=1"_qs, u"/abs/y.txt=1"_qs, u"a/../../b.txt=1"_qs,
+                       u"./c.txt=1"_qs, u"d//e.txt=1"_qs, u"..=1"_qs, u"x/./y=1"_qs,
+                       u"ok/f.txt=1"_qs}
+        << QString() << QStringList{"ok|ok|D|-1|-1|"};
+    QTest::newRow("unsafe paths below a folder")
+        << QStringList{u"a/../../b.txt=1"_qs, u"a/..=1"_qs, u"a/ok=1"_qs} << u"a"_qs
+        << QStringList{"ok|a/ok||1|1|"};
+}
+
+void TestArchive::rows()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QString, inner);
+    const ArchiveView view(items(members));
+    QTEST(describe(view.rows(inner)), "expected");
+}
+
+void TestArchive::safePaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "a/b.txt" << true;
+    QTest::newRow("trailing slash") << "a/b/" << true;
+    QTest::newRow("dots inside a name") << "a/..b/c..d/..." << true;
+    QTest::newRow("blank and quotes") << "x y/'q\".txt" << true;
+    QTest::newRow("leading slash") << "/etc/passwd" << false;
+    QTest::newRow("parent component") << "../x" << false;
+    QTest::newRow("parent in the middle") << "a/../../x" << false;
+    QTest::newRow("parent at the end") << "a/.." << false;
+    QTest::newRow("dot component") << "./x" << false;
+    QTest::newRow("empty component") << "a//b" << false;
+    QTest::newRow("only a slash") << "/" << false;
+}
+
+void TestArchive::safePaths()
+{
+    QFETCH(QString, path);
+    QTEST(ArchiveView::isSafePath(path), "safe");
+}
+
+void TestArchive::openShowsRoot()
+{
+    const QString archive = makeArchive(u"tree.7z"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs});
+    QVERIFY(!archive.isEmpty());
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    pane->setSelection({fixture(u"notes.txt"_qs)});
+    m_fx->hooks.history.clear();
+
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(pane->archive(), archive);
+    QCOMPARE(pane->dir(), m_fixtures.path());
+    QCOMPARE(pane->inner(), QString());
+    QCOMPARE(pane->address(), archive);
+    QCOMPARE(pane->currentLocation(), archive);
+    QVERIFY(pane->selection().isEmpty());
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "d.txt"}));
+    QCOMPARE(pane->archiveItems().size(), 2);
+    QCOMPARE(pane->archiveHeader().value(u"Type"_qs), QStringLiteral("7z"));
+    QVERIFY(!pane->password().has_value());
+    QCOMPARE(m_fx->hooks.history, QStringList{archive});
+    QCOMPARE(m_fx->store->value(u"pane0dir"_qs).toString(), m_fixtures.path());
+    QVERIFY(m_fx->dialogs.asked().isEmpty());
+
+    const Entry *a = findRow(pane->entries(), u"a"_qs);
+    QVERIFY(a->modified.isEmpty());
+    QCOMPARE(a->size, -1);
+    QCOMPARE(Entry::sizeText(a->size), QString());
+    const Entry *d = findRow(pane->entries(), u"d.txt"_qs);
+    QCOMPARE(d->size, 2);
+    QCOMPARE(d->modified.size(), 16);
+    QVERIFY(!d->crc.isEmpty());
+}
+
+void TestArchive::folderMemberAfterItsChildren()
+{
+    // The zip lists a/b/c.txt and d.txt, then the folder a: renaming a
+    // member keeps its place in a zip.
+    const QString zdir = fixture(u"src/z"_qs);
+    QVERIFY(QDir().mkpath(zdir));
+    const struct utimbuf times{981173100, 981173100};
+    QVERIFY(::utime(QFile::encodeName(zdir).constData(), &times) == 0);
+    const QString archive =
+        makeArchive(u"late.zip"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs, u"z"_qs}, {u"-tzip"_qs});
+    QVERIFY(!archive.isEmpty());
+    int status = -1;
+    run7zz({u"rn"_qs, archive, u"z"_qs, u"a"_qs}, QString(), &status);
+    QCOMPARE(status, 0);
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(pane->archiveItems().last().path, QStringLiteral("a"));
+    const Entry *a = findRow(pane->entries(), u"a"_qs);
+    QVERIFY(a && a->isDir);
+    QCOMPARE(a->path, QStringLiteral("a"));
+    QCOMPARE(a->modified, dateTextFromSecs(981173100));
+
+    pane->openEntry(*a);
+    QCOMPARE(pane->inner(), QStringLiteral("a"));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b/"}));
+    QCOMPARE(pane->entries().at(1).path, QStringLiteral("a/b"));
+}
+
+void TestArchive::encryptedNames_data()
+{
+    QTest::addColumn<QString>("answer"); // "cancel" or the password typed
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("right password") << "Secret 1" << true << QStringList{"输入密码"};
+    QTest::newRow("empty password") << "" << false
+                                    << QStringList{"输入密码", "无法作为压缩包打开"};
+    QTest::newRow("wrong password") << "nope" << false
+                                    << QStringList{"输入密码", "无法作为压缩包打开"};
+    QTest::newRow("cancelled") << "cancel" << false << QStringList{"输入密码"};
+}
+
+void TestArchive::encryptedNames()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, opened);
+    const QString archive = makeArchive(u"hidden names.7z"_qs, {u"secret.txt"_qs},
+                                        {u"-pSecret 1"_qs, u"-mhe=on"_qs});
+    QVERIFY(!archive.isEmpty());
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    const QList<Entry> before = pane->entries();
+    if (answer == u"cancel")
+        m_fx->dialogs.cancelText();
+    else
+        m_fx->dialogs.answerText(answer);
+
+    QCOMPARE(pane->openArchive(archive, false), opened);
+    QTEST(askedTitles(m_fx->dialogs), "titles");
+    const ScriptedDialogs::Question &prompt = m_fx->dialogs.asked().first();
+    QCOMPARE(prompt.message, QStringLiteral("「hidden names.7z」已加密"));
+    QVERIFY(prompt.secure);
+    if (opened) {
+        QCOMPARE(pane->password(), std::optional<QString>(answer));
+        QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "secret.txt"}));
+        QCOMPARE(pane->entries().at(1).encrypted, QStringLiteral("+"));
+    } else {
+        QVERIFY(!pane->inArchive());
+        QVERIFY(!pane->password().has_value());
+        QCOMPARE(pane->entries(), before);
+    }
+    if (m_fx->dialogs.asked().size() > 1) {
+        const QString message = m_fx->dialogs.asked().at(1).message;
+        QVERIFY(!message.isEmpty() && message.size() <= 1500);
+        QVERIFY2(message.contains(u"password"_qs) || message.contains(u"encrypted"_qs),
+                 qPrintable(message));
+    }
+}
+
+// Archives whose names are readable open without a question; their rows
+// carry the encryption mark.
+void TestArchive::encryptedDataOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("7z") << "data.7z" << QStringList{"-pSecret"};
+    QTest::newRow("zip") << "data.zip" << QStringList{"-tzip", "-pSecret"};
+}
+
+void TestArchive::encryptedDataOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    const QString archive = makeArchive(name, {u"secret.txt"_qs}, args);
+    QVERIFY(!archive.isEmpty());
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(!pane->password().has_value());
+    QCOMPARE(findRow(pane->entries(), u"secret.txt"_qs)->encrypted, QStringLiteral("+"));
+}
+
+void TestArchive::notAnArchive_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("alert") << false;
+    QTest::newRow("quiet") << true;
+}
+
+void TestArchive::notAnArchive()
+{
+    QFETCH(bool, quiet);
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    m_fx->hooks.history.clear();
+    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), quiet));
+    QVERIFY(!pane->inArchive());
+    QCOMPARE(pane->dir(), m_fixtures.path());
+    QVERIFY(m_fx->hooks.history.isEmpty());
+    if (quiet) {
+        QVERIFY(m_fx->dialogs.asked().isEmpty());
+    } else {
+        QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"无法作为压缩包打开"});
+        const ScriptedDialogs::Question &q = m_fx->dialogs.asked().first();
+        QCOMPARE(q.buttons, Dialogs::okButtons());
+        QVERIFY2(q.message.contains(u"notes.txt"_qs), qPrintable(q.message));
+    }
+}
+
+// A failed open leaves the earlier archive shown with the password it was
+// listed with, so refreshing it still works.
+void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
+{
+    const QString archive = makeArchive(u"hidden names.7z"_qs, {u"secret.txt"_qs},
+                                        {u"-pSecret 1"_qs, u"-mhe=on"_qs});
+    const QString other = makeArchive(u"other hidden.7z"_qs, {u"d.txt"_qs},
+                                      {u"-pOther"_qs, u"-mhe=on"_qs});
+    QVERIFY(!archive.isEmpty() && !other.isEmpty());
+    auto pane = m_fx->pane();
+    m_fx->dialogs.answerText(u"Secret 1"_qs);
+    QVERIFY(pane->openArchive(archive, false));
+
+    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false)); // not an archive
+    m_fx->dialogs.cancelText();
+    QVERIFY(!pane->openArchive(other, false)); // prompt cancelled
+    m_fx->dialogs.answerText(u"wrong"_qs);
+    QVERIFY(!pane->openArchive(other, true)); // wrong password
+    QVERIFY(m_fx->dialogs.unanswered().isEmpty());
+
+    QCOMPARE(pane->archive(), archive);
+    QCOMPARE(pane->password(), std::optional<QString>(u"Secret 1"_qs));
+    pane->refresh();
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "secret.txt"}));
+    QCOMPARE(pane->archiveItems().size(), 1);
+}
+
+void TestArchive::refreshListsArchiveAgain()
+{
+    const QString source = makeArchive(u"tree.7z"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs});
+    const QString archive = fixture(u"changing.7z"_qs);
+    QFile::remove(archive);
+    QVERIFY(QFile::copy(source, archive));
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    pane->setSelection({u"d.txt"_qs, u"a"_qs});
+    const qsizetype steps = pane->backStack().size();
+
+    int status = -1;
+    run7zz({u"a"_qs, archive, u"secret.txt"_qs}, fixture(u"src"_qs), &status);
+    QCOMPARE(status, 0);
+    run7zz({u"d"_qs, archive, u"d.txt"_qs}, QString(), &status);
+    QCOMPARE(status, 0);
+    pane->refresh();
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "secret.txt"}));
+    QCOMPARE(pane->selection(), QSet<QString>{u"a"_qs});
+    QCOMPARE(pane->backStack().size(), steps);
+
+    // The archive gone: the old member list stays, without a message.
+    QVERIFY(QFile::remove(archive));
+    pane->refresh();
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "secret.txt"}));
+    QVERIFY(m_fx->dialogs.asked().isEmpty());
+}
+
+// Blanks, quotes, per-cent signs, "%@" and a leading "-" in the archive's
+// name and in member names.
+void TestArchive::oddNames()
+{
+    const QStringList names{u"with blank.txt"_qs, u"quote's \"dq\".txt"_qs, u"100%.txt"_qs,
+                            u"%@ %1.txt"_qs, u"-dash.txt"_qs};
+    for (const QString &n : names)
+        QVERIFY(writeFile(fixture(u"src/odd/"_qs + n), n.toUtf8()));
+    const QString archive = fixture(u"-odd %@ 'q\" name.7z"_qs);
+    int status = -1;
+    run7zz({u"a"_qs, archive, u"--"_qs, u"odd"_qs}, fixture(u"src"_qs), &status);
+    QCOMPARE(status, 0);
+
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    pane->openEntry(*findRow(pane->entries(), QFileInfo(archive).fileName()));
+    QCOMPARE(pane->archive(), archive);
+    pane->openEntry(*findRow(pane->entries(), u"odd"_qs));
+    QCOMPARE(pane->raw().size(), names.size());
+    for (const QString &n : names) {
+        const Entry *e = findRow(pane->entries(), n);
+        QVERIFY2(e, qPrintable(n));
+        QCOMPARE(e->path, u"odd/"_qs + n);
+    }
+}
+
+// A "*" in an archive's name is part of the name: the listing must not
+// take in another archive that the pattern would match.
+void TestArchive::wildcardInArchiveName()
+{
+    const QString star = makeArchive(u"a*b.7z"_qs, {u"d.txt"_qs});
+    const QString match = makeArchive(u"a1b.7z"_qs, {u"secret.txt"_qs});
+    QVERIFY(!star.isEmpty() && !match.isEmpty());
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(star, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "d.txt"}));
+    QCOMPARE(pane->archiveItems().size(), 1);
+}
+
+// A tar whose members climb out with ".." or start at "/": no row escapes
+// the archive's tree, the rest shows as usual.
+void TestArchive::unsafeMemberPaths()
+{
+    const QString archive = fixture(u"unsafe.tar"_qs);
+    const QString src = fixture(u"src"_qs);
+    QProcess tar;
+    tar.setWorkingDirectory(src);
+    tar.start(u"tar"_qs, {u"--transform=s,^d.txt,../evil.txt,"_qs,
+                          u"--transform=s,^secret.txt,a/../../up.txt,"_qs, u"-cf"_qs, archive,
+                          u"d.txt"_qs, u"secret.txt"_qs, u"a/b/c.txt"_qs});
+    QVERIFY(tar.waitForFinished());
+    QCOMPARE(tar.exitCode(), 0);
+    tar.start(u"tar"_qs, {u"-P"_qs, u"-rf"_qs, archive, src + u"/d.txt"_qs});
+    QVERIFY(tar.waitForFinished());
+    QCOMPARE(tar.exitCode(), 0);
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QStringList listed;
+    for (const ArcItem &it : pane->archiveItems())
+        listed.append(it.path);
+    QVERIFY2(listed.contains(u"../evil.txt"_qs), qPrintable(listed.join(u',')));
+    QVERIFY2(listed.contains(src + u"/d.txt"_qs), qPrintable(listed.join(u',')));
+
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/"}));
+    QCOMPARE(pane->unlisted(), 3);
+    pane->openEntry(*findRow(pane->entries(), u"a"_qs));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b/"}));
+    pane->goTo(archive + u"/../evil.txt"_qs); // typed: no way in either
+    QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
+}
+
+// The alert shows exactly the last 1500 characters of a long failure output;
+// the real engine never prints that much when it fails.
+void TestArchive::alertShowsEndOfLongOutput()
+{
+    QString expected;
+    QByteArray body = "#!/bin/sh\necho \"$@\" > \"$0.args\"\n";
+    for (int i = 0; i < 400; ++i)
+        body += "echo 'line " + QByteArray::number(i) + " of a long error text'\n";
+    body += "exit 2\n";
+    const QString fake = writeScript(fixture(u"fake7zz"_qs), body);
+    setEnginePathForTesting(fake);
+
+    auto pane = m_fx->pane();
+    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"无法作为压缩包打开"});
+    const QString message = m_fx->dialogs.asked().first().message;
+    QCOMPARE(message.size(), 1500);
+    QVERIFY(message.endsWith(u"line 399 of a long error text\n"_qs));
+
+    QFile args(fake + u".args"_qs);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(args.readAll().trimmed(),
+             (u"l -slt -spd -p "_qs + fixture(u"notes.txt"_qs)).toUtf8());
+}
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "tst_archive.moc"
