@@ -32,6 +32,13 @@ public:
     virtual std::optional<QString> chooseFolder(const QString &message,
                                                 const QString &startFolder = QString()) = 0;
 
+    /// An alert with a pop-up list of choices (the first preselected) and the
+    /// buttons confirmTitle and "取消". Returns the index of the chosen entry,
+    /// nothing when cancelled. The default answers "cancelled", for
+    /// implementations that cannot show a list.
+    virtual std::optional<int> askChoice(const QString &title, const QStringList &choices,
+                                         const QString &confirmTitle);
+
     /// The single localized "确定" button of an error alert.
     static QStringList okButtons();
 

@@ -1,0 +1,230 @@
+#include "Prefs.h"
+
+#include "SettingsKeys.h"
+#include "SettingsStore.h"
+#include "Values.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QLatin1StringView workAreaName("ondrale-work");
+
+// A value counts only when it really is a boolean; anything else is absent.
+bool strictBool(const QSettings &store, QAnyStringView key, bool fallback)
+{
+    const QVariant value = store.value(key);
+    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
+}
+
+// The store's lenient boolean reading: absent is false, numbers are true
+// when not zero, and a text is true when it starts (after blanks and an
+// optional sign or zeros) with y, t or a digit 1-9, as "YES", "true" or "1".
+// QVariant::toBool would read "no" as true.
+bool lenientBool(const QSettings &store, QAnyStringView key)
+{
+    const QVariant value = store.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        qsizetype i = 0;
+        while (i < text.size() && text.at(i).isSpace())
+            ++i;
+        if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+            ++i;
+        while (i < text.size() && text.at(i) == u'0')
+            ++i;
+        if (i == text.size())
+            return false;
+        const QChar c = text.at(i).toLower();
+        return c == u'y' || c == u't' || (c >= u'1' && c <= u'9');
+    }
+    default:
+        return value.canConvert<double>() && value.toDouble() != 0;
+    }
+}
+
+// Stored text; a number reads as its decimal text; anything else is absent.
+QString storedText(const QSettings &store, QAnyStringView key, const QString &fallback)
+{
+    const QVariant value = store.value(key);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return value.toString();
+    default:
+        return fallback;
+    }
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A real folder (not a link to one) that belongs to this user. The work area
+// may sit in a folder every user can write to (/tmp), where another account
+// could have made "ondrale-work" first, or a link of that name, to read what
+// we extract or to make us delete its target.
+bool isOwnFolder(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid();
+}
+
+// Folders an archive marked read-only or unreadable would stop the removal
+// of what is inside them.
+void makeRemovable(const QString &folder)
+{
+    ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        if (!entry.isSymLink())
+            makeRemovable(entry.filePath());
+    }
+}
+
+} // namespace
+
+Prefs::Prefs(QSettings *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    namespace K = SettingsKeys;
+    m_showDotDot = strictBool(*store, K::showDotDot, true);
+    m_showHidden = lenientBool(*store, K::showHidden);
+    m_gridLines = strictBool(*store, K::gridLines, false);
+    m_fullRow = strictBool(*store, K::fullRow, true);
+    m_workDir = storedText(*store, K::workDir, QString());
+    m_viewMode = storedText(*store, K::viewMode, QStringLiteral("details"));
+    m_dual = lenientBool(*store, K::dual);
+}
+
+Prefs::~Prefs() = default;
+
+Prefs &Prefs::shared()
+{
+    // Never destroyed: every change is synced at once, and a QObject torn
+    // down after the application object is gone only causes trouble.
+    static Prefs *const instance = new Prefs(SettingsStore::openUserStore().release());
+    return *instance;
+}
+
+namespace {
+
+// Stores the value (every time, as the store is the record of what the user
+// chose) and notifies only on an actual change.
+template <typename T, typename Signal>
+void writeThrough(
+    QSettings *settings, QAnyStringView key, T &field, const T &value, Prefs *prefs, Signal changed)
+{
+    settings->setValue(key, value);
+    // Written to disk at once, so a crash later loses nothing.
+    settings->sync();
+    if (field == value)
+        return;
+    field = value;
+    emit(prefs->*changed)(value);
+}
+
+} // namespace
+
+void Prefs::setShowDotDot(bool value)
+{
+    writeThrough(
+        m_store, SettingsKeys::showDotDot, m_showDotDot, value, this, &Prefs::showDotDotChanged);
+    emit reloadRequested();
+}
+
+void Prefs::setShowHidden(bool value)
+{
+    writeThrough(
+        m_store, SettingsKeys::showHidden, m_showHidden, value, this, &Prefs::showHiddenChanged);
+    emit reloadRequested();
+}
+
+void Prefs::setGridLines(bool value)
+{
+    writeThrough(
+        m_store, SettingsKeys::gridLines, m_gridLines, value, this, &Prefs::gridLinesChanged);
+}
+
+void Prefs::setFullRow(bool value)
+{
+    writeThrough(m_store, SettingsKeys::fullRow, m_fullRow, value, this, &Prefs::fullRowChanged);
+}
+
+void Prefs::setWorkDir(const QString &value)
+{
+    writeThrough(m_store, SettingsKeys::workDir, m_workDir, value, this, &Prefs::workDirChanged);
+}
+
+void Prefs::setViewMode(const QString &value)
+{
+    writeThrough(m_store, SettingsKeys::viewMode, m_viewMode, value, this, &Prefs::viewModeChanged);
+}
+
+void Prefs::setDual(bool value)
+{
+    writeThrough(m_store, SettingsKeys::dual, m_dual, value, this, &Prefs::dualChanged);
+}
+
+QString Prefs::workArea() const
+{
+    const QString base = m_workDir.isEmpty() ? QDir::tempPath() : m_workDir;
+    return QDir(base).filePath(workAreaName);
+}
+
+QString Prefs::newWorkFolder(QString *error) const
+{
+    const QString area = workArea();
+    const auto fail = [&](const QString &path, const QString &reason) {
+        if (error)
+            *error = fillPlaceholders(tr("无法创建文件夹「%@」：%@"), { path, reason });
+        return QString();
+    };
+
+    const QString base = QFileInfo(area).path();
+    if (!QDir().mkpath(base))
+        return fail(base, QFileInfo(base).exists() ? tr("不是文件夹。") : tr("无法创建。"));
+    // Private to the user: extracted members may be secret.
+    if (::mkdir(QFile::encodeName(area).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return fail(area, systemError(errno));
+    if (!isOwnFolder(area))
+        return fail(area, tr("已有同名的链接、文件或其他用户的文件夹。"));
+    ::chmod(QFile::encodeName(area).constData(), S_IRWXU);
+
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString folder = QDir(area).filePath(name);
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0)
+        return fail(folder, systemError(errno));
+    if (error)
+        error->clear();
+    return folder;
+}
+
+void Prefs::removeWorkArea() const
+{
+    const QString area = workArea();
+    // Never follow a link planted under this name, and never touch a
+    // folder of another account.
+    if (!isOwnFolder(area))
+        return;
+    makeRemovable(area);
+    QDir(area).removeRecursively();
+}

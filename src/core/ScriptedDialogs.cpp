@@ -1,0 +1,128 @@
+#include "ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+void ScriptedDialogs::answerText(const QString &text)
+{
+    m_texts.enqueue(text);
+}
+
+void ScriptedDialogs::cancelText()
+{
+    m_texts.enqueue(std::nullopt);
+}
+
+void ScriptedDialogs::answerButton(int index)
+{
+    m_buttons.enqueue(index);
+}
+
+void ScriptedDialogs::answerChoice(int index)
+{
+    m_choices.enqueue(index);
+}
+
+void ScriptedDialogs::cancelChoice()
+{
+    m_choices.enqueue(std::nullopt);
+}
+
+void ScriptedDialogs::answerFolder(const QString &folder)
+{
+    m_folders.enqueue(folder);
+}
+
+void ScriptedDialogs::cancelFolder()
+{
+    m_folders.enqueue(std::nullopt);
+}
+
+qsizetype ScriptedDialogs::pendingAnswers() const
+{
+    return m_texts.size() + m_buttons.size() + m_folders.size() + m_choices.size();
+}
+
+void ScriptedDialogs::clear()
+{
+    m_texts.clear();
+    m_buttons.clear();
+    m_folders.clear();
+    m_choices.clear();
+    m_asked.clear();
+    m_unanswered.clear();
+}
+
+std::optional<QString> ScriptedDialogs::askText(const QString &title, const QString &message,
+    const QString &initial, bool secure, const QStringList &suggestions)
+{
+    Question question;
+    question.kind = Kind::Text;
+    question.title = title;
+    question.message = message;
+    question.initial = initial;
+    question.secure = secure;
+    question.suggestions = suggestions;
+    m_asked.append(question);
+    if (m_texts.isEmpty()) {
+        recordUnanswered(question);
+        return std::nullopt;
+    }
+    return m_texts.dequeue();
+}
+
+int ScriptedDialogs::askButtons(
+    const QString &title, const QString &message, const QStringList &buttons)
+{
+    Question question;
+    question.kind = Kind::Buttons;
+    question.title = title;
+    question.message = message;
+    question.buttons = buttons;
+    m_asked.append(question);
+    if (buttons.size() <= 1)
+        return 0;
+    if (m_buttons.isEmpty()) {
+        recordUnanswered(question);
+        return int(buttons.size()) - 1;
+    }
+    return m_buttons.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::chooseFolder(
+    const QString &message, const QString &startFolder)
+{
+    Question question;
+    question.kind = Kind::Folder;
+    question.message = message;
+    question.startFolder = startFolder;
+    m_asked.append(question);
+    if (m_folders.isEmpty()) {
+        recordUnanswered(question);
+        return std::nullopt;
+    }
+    return m_folders.dequeue();
+}
+
+std::optional<int> ScriptedDialogs::askChoice(
+    const QString &title, const QStringList &choices, const QString &confirmTitle)
+{
+    Question question;
+    question.kind = Kind::Choice;
+    question.title = title;
+    question.choices = choices;
+    question.buttons = QStringList { confirmTitle, QCoreApplication::translate("Dialogs", "取消") };
+    m_asked.append(question);
+    if (m_choices.isEmpty()) {
+        recordUnanswered(question);
+        return std::nullopt;
+    }
+    return m_choices.dequeue();
+}
+
+void ScriptedDialogs::recordUnanswered(const Question &question)
+{
+    m_unanswered.append(question);
+    qWarning().noquote() << "ScriptedDialogs: no answer queued for" << question.title
+                         << question.message << question.buttons;
+}

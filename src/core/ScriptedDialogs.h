@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+/// Dialogs that answer from queues filled by a test and record every
+/// question, so tests of any layer run without windows and assert what the
+/// user would have been asked:
+///
+///     ScriptedDialogs dialogs;
+///     dialogs.answerText(QStringLiteral("secret"));   // next askText/askPassword
+///     dialogs.answerButton(0);                         // next multi-button askButtons
+///     runTheOperation(dialogs);
+///     QCOMPARE(dialogs.asked().at(0).title, QStringLiteral("输入密码"));
+///     QVERIFY(dialogs.unanswered().isEmpty());
+///
+/// Each kind of question (text, buttons, folder, choice) has its own queue. An alert
+/// with a single button needs no queued answer: it answers 0. Any other
+/// question that finds its queue empty is recorded in unanswered(), logged
+/// with qWarning, and answered "cancel" (nothing, or the last button), so a
+/// test never hangs on it.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class Kind { Text, Buttons, Folder, Choice };
+
+    /// One question as it was asked.
+    struct Question {
+        Kind kind = Kind::Text;
+        QString title; // askText/askButtons title; empty for chooseFolder
+        QString message;
+        QString initial; // askText only
+        bool secure = false; // askText only
+        QStringList suggestions; // askText only
+        QStringList buttons; // askButtons; askChoice: confirmTitle and "取消"
+        QStringList choices; // askChoice only
+        QString startFolder; // chooseFolder only
+    };
+
+    /// Next askText (or askPassword) returns text; cancelText() makes it cancel.
+    void answerText(const QString &text);
+    void cancelText();
+    /// Next askButtons with more than one button returns index.
+    void answerButton(int index);
+    /// Next askChoice returns index; cancelChoice() makes it cancel.
+    void answerChoice(int index);
+    void cancelChoice();
+    /// Next chooseFolder returns folder; cancelFolder() makes it cancel.
+    void answerFolder(const QString &folder);
+    void cancelFolder();
+
+    /// Every question in the order asked.
+    const QList<Question> &asked() const { return m_asked; }
+    /// Questions that had no queued answer.
+    const QList<Question> &unanswered() const { return m_unanswered; }
+    /// Answers queued but not used yet.
+    qsizetype pendingAnswers() const;
+    /// Forgets questions and queued answers.
+    void clear();
+
+    std::optional<QString> askText(const QString &title, const QString &message,
+        const QString &initial = QString(), bool secure = false,
+        const QStringList &suggestions = QStringList()) override;
+    int askButtons(
+        const QString &title, const QString &message, const QStringList &buttons) override;
+    std::optional<QString> chooseFolder(
+        const QString &message, const QString &startFolder = QString()) override;
+    std::optional<int> askChoice(
+        const QString &title, const QStringList &choices, const QString &confirmTitle) override;
+
+private:
+    void recordUnanswered(const Question &question);
+
+    QQueue<std::optional<QString>> m_texts;
+    QQueue<int> m_buttons;
+    QQueue<std::optional<QString>> m_folders;
+    QQueue<std::optional<int>> m_choices;
+    QList<Question> m_asked;
+    QList<Question> m_unanswered;
+};

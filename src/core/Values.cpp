@@ -1,0 +1,223 @@
+#include "Values.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+
+#include <ctime>
+#include <ftw.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+QString byteText(qint64 n)
+{
+    QString digits = QLocale().toString(n);
+    if (digits.isEmpty())
+        digits = QString::number(n);
+    return digits + QCoreApplication::translate("Values", " 字节");
+}
+
+QString fileSizeText(qint64 n)
+{
+    return QLocale().formattedDataSize(n, 1, QLocale::DataSizeSIFormat);
+}
+
+namespace {
+
+// "x.7z.001" counts by its extension; "x.7z.01" and "x.zip.1" are first
+// volumes by the rule \.(7z|zip|rar)\.0*1$, checked here by hand because
+// folder listings ask this of every name.
+bool isFirstVolume(QStringView name)
+{
+    if (!name.endsWith(u'1'))
+        return false;
+    qsizetype i = name.size() - 1;
+    while (i > 0 && name.at(i - 1) == u'0')
+        --i;
+    if (i == 0 || name.at(i - 1) != u'.')
+        return false;
+    const QStringView stem = name.first(i - 1);
+    return stem.endsWith(u".7z", Qt::CaseInsensitive) || stem.endsWith(u".zip", Qt::CaseInsensitive)
+        || stem.endsWith(u".rar", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool isArchive(const QString &path)
+{
+    static const QSet<QString> extensions = {
+        QStringLiteral("7z"),
+        QStringLiteral("zip"),
+        QStringLiteral("rar"),
+        QStringLiteral("tar"),
+        QStringLiteral("gz"),
+        QStringLiteral("tgz"),
+        QStringLiteral("xz"),
+        QStringLiteral("txz"),
+        QStringLiteral("bz2"),
+        QStringLiteral("tbz"),
+        QStringLiteral("tbz2"),
+        QStringLiteral("iso"),
+        QStringLiteral("wim"),
+        QStringLiteral("cab"),
+        QStringLiteral("dmg"),
+        QStringLiteral("lzma"),
+        QStringLiteral("zst"),
+        QStringLiteral("arj"),
+        QStringLiteral("cpio"),
+        QStringLiteral("rpm"),
+        QStringLiteral("deb"),
+        QStringLiteral("jar"),
+        QStringLiteral("apk"),
+        QStringLiteral("001"),
+        QStringLiteral("z"),
+        QStringLiteral("lz"),
+        QStringLiteral("lzh"),
+        QStringLiteral("xar"),
+        QStringLiteral("pkg"),
+        QStringLiteral("vhd"),
+        QStringLiteral("vmdk"),
+        QStringLiteral("squashfs"),
+    };
+
+    QStringView name(path);
+    while (name.endsWith(u'/'))
+        name.chop(1);
+    name = name.sliced(name.lastIndexOf(u'/') + 1);
+
+    // A leading dot starts a hidden name, not an extension (".zip" has none).
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0 && extensions.contains(name.sliced(dot + 1).toString().toLower()))
+        return true;
+    return isFirstVolume(name);
+}
+
+namespace {
+
+thread_local qint64 t_treeSize = 0;
+
+int addEntrySize(const char *, const struct stat *info, int type, struct FTW *)
+{
+    // FTW_PHYS reports links as links: their own size counts, their target
+    // is never entered, so a link cycle cannot loop. Folders count nothing.
+    if (type == FTW_F || type == FTW_SL || type == FTW_SLN) {
+        if (S_ISREG(info->st_mode) || S_ISLNK(info->st_mode))
+            t_treeSize += info->st_size;
+    }
+    return 0;
+}
+
+} // namespace
+
+qint64 totalSize(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    // The item itself is looked at through a link, as the user named it.
+    if (native.isEmpty() || ::stat(native.constData(), &info) != 0) {
+        return ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode) ? info.st_size : 0;
+    }
+    if (!S_ISDIR(info.st_mode))
+        return S_ISREG(info.st_mode) ? info.st_size : 0;
+
+    // nftw does not enter a top-level link; walk the folder it names instead.
+    QByteArray root = native;
+    if (::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        root = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    t_treeSize = 0;
+    if (::nftw(root.constData(), addEntrySize, 32, FTW_PHYS) != 0)
+        return 0;
+    return t_treeSize;
+}
+
+namespace {
+
+inline void putDigits(char16_t *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+}
+
+} // namespace
+
+// localtime_r reads the zone rules once per process and keeps them; the
+// process calls prepareProcess() at start, which pins TZ so that the tzset()
+// calls made elsewhere (Qt's own local-time conversions, mktime) do not stat
+// /etc/localtime each time either. With the zone fixed, a date costs one
+// table lookup and a few divisions instead of QDateTime::toString's parse of
+// the pattern.
+QString dateTextFromSecs(qint64 secsSinceEpoch)
+{
+    const time_t seconds = time_t(secsSinceEpoch);
+    struct tm local;
+    if (::localtime_r(&seconds, &local) == nullptr)
+        return QString();
+    const int year = local.tm_year + 1900;
+    if (year < 0 || year > 9999)
+        return QDateTime::fromSecsSinceEpoch(secsSinceEpoch).toString(u"yyyy-MM-dd HH:mm");
+
+    char16_t text[16];
+    putDigits(text, year, 4);
+    text[4] = u'-';
+    putDigits(text + 5, local.tm_mon + 1, 2);
+    text[7] = u'-';
+    putDigits(text + 8, local.tm_mday, 2);
+    text[10] = u' ';
+    putDigits(text + 11, local.tm_hour, 2);
+    text[13] = u':';
+    putDigits(text + 14, local.tm_min, 2);
+    return QString::fromUtf16(text, 16);
+}
+
+QString dateText(const QDateTime &date)
+{
+    if (!date.isValid())
+        return QString();
+    return dateTextFromSecs(date.toSecsSinceEpoch());
+}
+
+bool isSandboxed()
+{
+    static const bool sandboxed = qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID")
+        || qEnvironmentVariableIsSet("FLATPAK_ID");
+    return sandboxed;
+}
+
+QString realHome()
+{
+    static const QString home = [] {
+        long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+        struct passwd entry;
+        struct passwd *found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found
+            && found->pw_dir && *found->pw_dir)
+            return QFile::decodeName(found->pw_dir);
+        return QDir::homePath();
+    }();
+    return home;
+}
+
+QString fillPlaceholders(const QString &text, const QStringList &values)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (const QString &value : values) {
+        const qsizetype at = text.indexOf(u"%@", from);
+        if (at < 0)
+            break;
+        result += QStringView(text).sliced(from, at - from);
+        result += value;
+        from = at + 2;
+    }
+    result += QStringView(text).sliced(from);
+    return result;
+}

@@ -1,0 +1,176 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Dialogs", text);
+}
+
+// An alert in the usual form: icon, bold title, the message below it, an
+// optional input control, then the buttons in the order given, the first
+// the default. exec() returns the index of the button pressed, or -1 when
+// the dialog was closed another way.
+class Alert
+{
+public:
+    Alert(QWidget *parent, const QString &title, const QString &message)
+        : m_dialog(parent)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setModal(true);
+
+        auto *outer = new QHBoxLayout(&m_dialog);
+        const QIcon appIcon = QApplication::windowIcon();
+        if (!appIcon.isNull()) {
+            auto *icon = new QLabel(&m_dialog);
+            const int extent = m_dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+            icon->setPixmap(appIcon.pixmap(extent, extent));
+            outer->addWidget(icon, 0, Qt::AlignTop);
+        }
+
+        m_column = new QVBoxLayout;
+        outer->addLayout(m_column);
+
+        auto *titleLabel = new QLabel(title, &m_dialog);
+        titleLabel->setTextFormat(Qt::PlainText);
+        titleLabel->setWordWrap(true);
+        QFont bold = titleLabel->font();
+        bold.setBold(true);
+        titleLabel->setFont(bold);
+        m_column->addWidget(titleLabel);
+
+        if (!message.isEmpty()) {
+            auto *messageLabel = new QLabel(message, &m_dialog);
+            messageLabel->setTextFormat(Qt::PlainText);
+            messageLabel->setWordWrap(true);
+            messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            messageLabel->setMaximumWidth(480);
+            m_column->addWidget(messageLabel);
+        }
+    }
+
+    void addControl(QWidget *control)
+    {
+        m_control = control;
+        m_column->addWidget(control);
+    }
+
+    int exec(const QStringList &buttons)
+    {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            auto *button = new QPushButton(buttons.at(i), &m_dialog);
+            button->setObjectName(QStringLiteral("button") + QString::number(i));
+            button->setDefault(i == 0);
+            button->setAutoDefault(false);
+            QObject::connect(
+                button, &QPushButton::clicked, &m_dialog, [this, i] { m_dialog.done(int(i) + 1); });
+            row->addWidget(button);
+        }
+        m_column->addLayout(row);
+
+        if (m_control)
+            m_control->setFocus(Qt::OtherFocusReason);
+        // done(index + 1) for a button; 0 (rejected) for Escape or closing.
+        return m_dialog.exec() - 1;
+    }
+
+    QDialog &dialog() { return m_dialog; }
+
+private:
+    QDialog m_dialog;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_control = nullptr;
+};
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+std::optional<QString> QtDialogs::askText(const QString &title, const QString &message,
+    const QString &initial, bool secure, const QStringList &suggestions)
+{
+    Alert alert(m_parent, title, message);
+    QComboBox *combo = nullptr;
+    QLineEdit *field = nullptr;
+    if (!suggestions.isEmpty()) {
+        combo = new QComboBox(&alert.dialog());
+        combo->setEditable(true);
+        // Pressing Return must not add the typed text to the suggestions.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(suggestions);
+        combo->setEditText(initial);
+        combo->setFixedSize(320, 26);
+        combo->setObjectName(QStringLiteral("input"));
+        alert.addControl(combo);
+    } else {
+        field = new QLineEdit(initial, &alert.dialog());
+        field->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+        field->setFixedSize(320, 24);
+        field->setObjectName(QStringLiteral("input"));
+        alert.addControl(field);
+    }
+
+    if (alert.exec({ tr("确定"), tr("取消") }) != 0)
+        return std::nullopt;
+    return combo ? combo->currentText() : field->text();
+}
+
+int QtDialogs::askButtons(const QString &title, const QString &message, const QStringList &buttons)
+{
+    const QStringList shown = buttons.isEmpty() ? okButtons() : buttons;
+    Alert alert(m_parent, title, message);
+    const int chosen = alert.exec(shown);
+    if (chosen >= 0)
+        return chosen;
+    // Escape or closing the window: the "取消" button when there is one,
+    // else the last button, which callers put for the harmless choice.
+    const qsizetype cancel = shown.indexOf(tr("取消"));
+    return int(cancel >= 0 ? cancel : shown.size() - 1);
+}
+
+std::optional<int> QtDialogs::askChoice(
+    const QString &title, const QStringList &choices, const QString &confirmTitle)
+{
+    Alert alert(m_parent, title, QString());
+    auto *list = new QComboBox(&alert.dialog());
+    list->addItems(choices);
+    list->setCurrentIndex(choices.isEmpty() ? -1 : 0);
+    list->setFixedSize(460, 26);
+    list->setObjectName(QStringLiteral("input"));
+    alert.addControl(list);
+    if (alert.exec({ confirmTitle, tr("取消") }) != 0 || list->currentIndex() < 0)
+        return std::nullopt;
+    return list->currentIndex();
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString &message, const QString &startFolder)
+{
+    QFileDialog dialog(m_parent, message, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::Accept, tr("选择"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.constFirst();
+}

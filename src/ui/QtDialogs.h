@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+/// The Dialogs of the running application: small modal Qt dialogs on the
+/// given parent window (or none). Every dialog blocks in exec() until the
+/// user answers.
+///
+/// Object names, for tests and accessibility tools: the input control of
+/// askText and askChoice is "input", the buttons are "button0", "button1", … in the order
+/// they were given.
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget *parent = nullptr);
+
+    /// The window the dialogs are shown over.
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+    QWidget *parentWidget() const { return m_parent; }
+
+    std::optional<QString> askText(const QString &title, const QString &message,
+        const QString &initial = QString(), bool secure = false,
+        const QStringList &suggestions = QStringList()) override;
+    int askButtons(
+        const QString &title, const QString &message, const QStringList &buttons) override;
+    std::optional<QString> chooseFolder(
+        const QString &message, const QString &startFolder = QString()) override;
+    std::optional<int> askChoice(
+        const QString &title, const QStringList &choices, const QString &confirmTitle) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};

@@ -1,0 +1,450 @@
+#include "core/Prefs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TstPrefs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void defaultsOnEmptyStore();
+    void storedValuesOfOtherTypes_data();
+    void storedValuesOfOtherTypes();
+    void settingStoresTypedValueAndNotifies_data();
+    void settingStoresTypedValueAndNotifies();
+
+    void storeKeepsValueTypes_data();
+    void storeKeepsValueTypes();
+    void storeWritesByReplacingTheFile();
+    void unreadableStoreReadsAsEmpty();
+    void userStoreLivesInConfigFolder();
+
+    void newWorkFolderIsFreshPrivateAndUnique();
+    void newWorkFolderUsesTempFolderWhenWorkDirEmpty();
+    void newWorkFolderCreatesMissingFolders();
+    void newWorkFolderFails_data();
+    void newWorkFolderFails();
+    void removeWorkAreaRemovesEverything();
+    void removeWorkAreaLeavesForeignLinkAlone();
+
+private:
+    QString storePath() const { return m_dir->filePath(QStringLiteral("settings.json")); }
+    std::unique_ptr<QSettings> reopenStore() const;
+    void writeStore(const QByteArray &json);
+    QJsonObject readStoreJson() const;
+
+    QTemporaryDir m_configHome;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstPrefs::initTestCase()
+{
+    QVERIFY(m_configHome.isValid());
+    // Before the first QSettings: the user store must land here, never in
+    // the real account's configuration.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
+}
+
+void TstPrefs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+// QSettings keeps what it read or wrote for a file in a process-wide cache;
+// a copy under a new name is read from disk like a later launch reads it.
+std::unique_ptr<QSettings> TstPrefs::reopenStore() const
+{
+    const QString copy = m_dir->filePath(QStringLiteral("later-launch.json"));
+    QFile::remove(copy);
+    if (!QFile::copy(storePath(), copy))
+        return nullptr;
+    return SettingsStore::openStore(copy);
+}
+
+void TstPrefs::writeStore(const QByteArray &json)
+{
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+}
+
+QJsonObject TstPrefs::readStoreJson() const
+{
+    QFile file(storePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void TstPrefs::defaultsOnEmptyStore()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    QCOMPARE(prefs.showDotDot(), true);
+    QCOMPARE(prefs.fullRow(), true);
+    QCOMPARE(prefs.gridLines(), false);
+    QCOMPARE(prefs.showHidden(), false);
+    QCOMPARE(prefs.dual(), false);
+    QCOMPARE(prefs.workDir(), QString());
+    QCOMPARE(prefs.viewMode(), QStringLiteral("details"));
+    // Reading writes nothing back.
+    QVERIFY(!QFile::exists(storePath()));
+}
+
+void TstPrefs::storedValuesOfOtherTypes_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    // Strict booleans: anything but a boolean is absent.
+    QTest::newRow("showDotDot text no")
+        << QByteArray(R"({"showDotDot": "no"})") << QByteArray("showDotDot") << QVariant(true);
+    QTest::newRow("showDotDot false")
+        << QByteArray(R"({"showDotDot": false})") << QByteArray("showDotDot") << QVariant(false);
+    QTest::newRow("gridLines text true")
+        << QByteArray(R"({"gridLines": "true"})") << QByteArray("gridLines") << QVariant(false);
+    QTest::newRow("gridLines number 1")
+        << QByteArray(R"({"gridLines": 1})") << QByteArray("gridLines") << QVariant(false);
+    QTest::newRow("fullRow number 0")
+        << QByteArray(R"({"fullRow": 0})") << QByteArray("fullRow") << QVariant(true);
+    // Lenient booleans: the store's own reading.
+    QTest::newRow("showHidden text no")
+        << QByteArray(R"({"showHidden": "no"})") << QByteArray("showHidden") << QVariant(false);
+    QTest::newRow("showHidden text YES")
+        << QByteArray(R"({"showHidden": "YES"})") << QByteArray("showHidden") << QVariant(true);
+    QTest::newRow("showHidden text true")
+        << QByteArray(R"({"showHidden": "true"})") << QByteArray("showHidden") << QVariant(true);
+    QTest::newRow("showHidden text 0")
+        << QByteArray(R"({"showHidden": "0"})") << QByteArray("showHidden") << QVariant(false);
+    QTest::newRow("dual number 1")
+        << QByteArray(R"({"dual": 1})") << QByteArray("dual") << QVariant(true);
+    QTest::newRow("dual list") << QByteArray(R"({"dual": ["x"]})") << QByteArray("dual")
+                               << QVariant(false);
+    // Texts: a number reads as its text; other types are absent.
+    QTest::newRow("viewMode text") << QByteArray(R"({"viewMode": "list"})")
+                                   << QByteArray("viewMode") << QVariant(QStringLiteral("list"));
+    QTest::newRow("viewMode number") << QByteArray(R"({"viewMode": 5})") << QByteArray("viewMode")
+                                     << QVariant(QStringLiteral("5"));
+    QTest::newRow("viewMode list") << QByteArray(R"({"viewMode": ["list"]})")
+                                   << QByteArray("viewMode") << QVariant(QStringLiteral("details"));
+    QTest::newRow("workDir null") << QByteArray(R"({"workDir": null})") << QByteArray("workDir")
+                                  << QVariant(QString());
+}
+
+void TstPrefs::storedValuesOfOtherTypes()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+
+    writeStore(json);
+    auto store = SettingsStore::openStore(storePath());
+    QCOMPARE(store->status(), QSettings::NoError);
+    Prefs prefs(store.get());
+    QCOMPARE(prefs.property(property.constData()), expected);
+}
+
+void TstPrefs::settingStoresTypedValueAndNotifies_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("reloads");
+
+    QTest::newRow("showDotDot") << QByteArray("showDotDot") << QVariant(false) << true;
+    QTest::newRow("showHidden") << QByteArray("showHidden") << QVariant(true) << true;
+    QTest::newRow("gridLines") << QByteArray("gridLines") << QVariant(true) << false;
+    QTest::newRow("fullRow") << QByteArray("fullRow") << QVariant(false) << false;
+    QTest::newRow("dual") << QByteArray("dual") << QVariant(true) << false;
+    QTest::newRow("workDir") << QByteArray("workDir") << QVariant(QStringLiteral("/srv/tmp"))
+                             << false;
+    QTest::newRow("viewMode") << QByteArray("viewMode") << QVariant(QStringLiteral("list"))
+                              << false;
+}
+
+void TstPrefs::settingStoresTypedValueAndNotifies()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, reloads);
+
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    const QMetaProperty meta
+        = prefs.metaObject()->property(prefs.metaObject()->indexOfProperty(property.constData()));
+    QSignalSpy changed(&prefs, meta.notifySignal());
+    QSignalSpy reload(&prefs, &Prefs::reloadRequested);
+    // The value must be stored before the reload is asked for.
+    QVariant storedAtReload;
+    connect(&prefs, &Prefs::reloadRequested, this,
+        [&] { storedAtReload = store->value(QString::fromLatin1(property)); });
+
+    QVERIFY(prefs.setProperty(property.constData(), value));
+    QCOMPARE(prefs.property(property.constData()), value);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0), value);
+    QCOMPARE(reload.count(), reloads ? 1 : 0);
+    if (reloads)
+        QCOMPARE(storedAtReload, value);
+
+    // On disk at once, with its own JSON type (a boolean is not "true").
+    const QJsonValue onDisk = readStoreJson().value(QString::fromLatin1(property));
+    if (value.typeId() == QMetaType::Bool) {
+        QVERIFY(onDisk.isBool());
+        QCOMPARE(onDisk.toBool(), value.toBool());
+    } else {
+        QVERIFY(onDisk.isString());
+        QCOMPARE(onDisk.toString(), value.toString());
+    }
+
+    // Setting the same value again notifies nothing new.
+    prefs.setProperty(property.constData(), value);
+    QCOMPARE(changed.count(), 1);
+
+    // A later launch reads it back.
+    store.reset();
+    auto reopened = reopenStore();
+    QVERIFY(reopened);
+    Prefs later(reopened.get());
+    QCOMPARE(later.property(property.constData()), value);
+}
+
+void TstPrefs::storeKeepsValueTypes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("bool") << QStringLiteral("flag") << QVariant(false);
+    QTest::newRow("int") << SettingsKeys::paneSort(1) << QVariant(qint64(7));
+    QTest::newRow("big int") << QStringLiteral("big") << QVariant(qint64(1) << 60);
+    QTest::newRow("double") << QStringLiteral("ratio") << QVariant(0.25);
+    QTest::newRow("text") << SettingsKeys::paneDir(0) << QVariant(QStringLiteral("/home/ü/数据"));
+    QTest::newRow("text that looks like a bool")
+        << QStringLiteral("word") << QVariant(QStringLiteral("true"));
+    QTest::newRow("text list") << QString(SettingsKeys::history)
+                               << QVariant(
+                                      QStringList { QStringLiteral("/a"), QStringLiteral("/b") });
+    QTest::newRow("empty text list") << QStringLiteral("none") << QVariant(QStringList());
+    QTest::newRow("bytes") << SettingsKeys::columns(0)
+                           << QVariant(QByteArray("\0\x01\xff{\"w\":1}", 11));
+    QTest::newRow("map") << QStringLiteral("map")
+                         << QVariant(QVariantMap { { QStringLiteral("a"), true },
+                                { QStringLiteral("b"), QStringLiteral("x") } });
+    QTest::newRow("grouped key") << QStringLiteral("group/sub/key")
+                                 << QVariant(QStringLiteral("v"));
+    QTest::newRow("other Qt type") << QStringLiteral("rect") << QVariant(QRect(1, 2, 3, 4));
+}
+
+void TstPrefs::storeKeepsValueTypes()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    {
+        auto store = SettingsStore::openStore(storePath());
+        store->setValue(key, value);
+        store->sync();
+        QCOMPARE(store->status(), QSettings::NoError);
+    }
+    // The file is a flat JSON object under the full key.
+    QVERIFY(readStoreJson().contains(key));
+
+    auto store = reopenStore();
+    QVERIFY(store);
+    QCOMPARE(store->status(), QSettings::NoError);
+    const QVariant back = store->value(key);
+    QCOMPARE(back.metaType(), value.metaType());
+    QCOMPARE(back, value);
+}
+
+void TstPrefs::storeWritesByReplacingTheFile()
+{
+    auto store = SettingsStore::openStore(storePath());
+    store->setValue(QStringLiteral("a"), 1);
+    store->sync();
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(storePath()).constData(), &before), 0);
+
+    store->setValue(QStringLiteral("a"), 2);
+    store->sync();
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(storePath()).constData(), &after), 0);
+    // A new file renamed over the old one: a crash mid-write never leaves
+    // a truncated store behind.
+    QVERIFY(before.st_ino != after.st_ino);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("settings.json") });
+}
+
+void TstPrefs::unreadableStoreReadsAsEmpty()
+{
+    writeStore("{ not json");
+    auto store = SettingsStore::openStore(storePath());
+    QCOMPARE(store->status(), QSettings::FormatError);
+    Prefs prefs(store.get());
+    QCOMPARE(prefs.showDotDot(), true);
+    QCOMPARE(prefs.viewMode(), QStringLiteral("details"));
+}
+
+void TstPrefs::userStoreLivesInConfigFolder()
+{
+    QCOMPARE(SettingsStore::openUserStore()->fileName(),
+        m_configHome.filePath(QStringLiteral("Ondrale/Ondrale.json")));
+    Prefs::shared().setViewMode(QStringLiteral("small"));
+    QCOMPARE(&Prefs::shared(), &Prefs::shared());
+    QFile file(m_configHome.filePath(QStringLiteral("Ondrale/Ondrale.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(u"viewMode").toString(),
+        QStringLiteral("small"));
+}
+
+static int permissions(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    const QString base = m_dir->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(base));
+    prefs.setWorkDir(base);
+    QCOMPARE(prefs.workArea(), base + QStringLiteral("/ondrale-work"));
+
+    QString error = QStringLiteral("stale");
+    const QString first = prefs.newWorkFolder(&error);
+    const QString second = prefs.newWorkFolder();
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(first != second);
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    for (const QString &folder : { first, second }) {
+        const QFileInfo info(folder);
+        QCOMPARE(info.path(), prefs.workArea());
+        QVERIFY2(uuid.match(info.fileName()).hasMatch(), qPrintable(info.fileName()));
+        QVERIFY(info.isDir());
+        QVERIFY(QDir(folder).isEmpty(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(permissions(folder), 0700);
+    }
+    QCOMPARE(permissions(prefs.workArea()), 0700);
+}
+
+void TstPrefs::newWorkFolderUsesTempFolderWhenWorkDirEmpty()
+{
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    const QString folder = prefs.newWorkFolder();
+    const QString area = prefs.workArea();
+    qputenv("TMPDIR", oldTmp);
+    QCOMPARE(area, QDir(m_dir->path()).filePath(QStringLiteral("ondrale-work")));
+    QCOMPARE(QFileInfo(folder).path(), area);
+}
+
+void TstPrefs::newWorkFolderCreatesMissingFolders()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    prefs.setWorkDir(m_dir->filePath(QStringLiteral("not/yet/there")));
+    const QString folder = prefs.newWorkFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TstPrefs::newWorkFolderFails_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("workDir is a file") << QStringLiteral("file");
+    QTest::newRow("work area is a file") << QStringLiteral("area file");
+    QTest::newRow("work area is a link") << QStringLiteral("area link");
+}
+
+void TstPrefs::newWorkFolderFails()
+{
+    QFETCH(QString, setup);
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    const QString base = m_dir->filePath(QStringLiteral("base"));
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    if (setup == u"file") {
+        QVERIFY(QFile(base).open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(base));
+        const QString area = base + QStringLiteral("/ondrale-work");
+        if (setup == u"area file")
+            QVERIFY(QFile(area).open(QIODevice::WriteOnly));
+        else
+            QVERIFY(QFile::link(other, area));
+    }
+    prefs.setWorkDir(base);
+
+    QString error;
+    QCOMPARE(prefs.newWorkFolder(&error), QString());
+    QVERIFY(!error.isEmpty());
+    // Nothing was made through the link.
+    QVERIFY(QDir(other).isEmpty());
+}
+
+void TstPrefs::removeWorkAreaRemovesEverything()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    prefs.setWorkDir(m_dir->path());
+    prefs.removeWorkArea(); // nothing there yet: no harm
+
+    const QString folder = prefs.newWorkFolder();
+    QVERIFY(!folder.isEmpty());
+    // Extracted content may hold read-only folders and hidden files.
+    const QString locked = folder + QStringLiteral("/locked");
+    QVERIFY(QDir().mkpath(locked + QStringLiteral("/deeper")));
+    QVERIFY(QFile(locked + QStringLiteral("/.secret")).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(locked + QStringLiteral("/deeper/x")).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(QFile::encodeName(locked + QStringLiteral("/deeper")).constData(), 0), 0);
+    QCOMPARE(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+
+    prefs.removeWorkArea();
+    QVERIFY(!QFileInfo::exists(prefs.workArea()));
+    QVERIFY(QFileInfo(m_dir->path()).isDir());
+}
+
+void TstPrefs::removeWorkAreaLeavesForeignLinkAlone()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs prefs(store.get());
+    const QString target = m_dir->filePath(QStringLiteral("precious"));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QFile(target + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
+    prefs.setWorkDir(m_dir->path());
+    QVERIFY(QFile::link(target, prefs.workArea()));
+
+    prefs.removeWorkArea();
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/keep")));
+}
+
+QTEST_GUILESS_MAIN(TstPrefs)
+#include "tst_prefs.moc"

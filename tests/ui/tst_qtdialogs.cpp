@@ -1,0 +1,217 @@
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs act on the modal dialog as soon as exec() has shown it. When act
+// stops early (a failed check), the dialog is closed so the test cannot hang.
+static void whenShown(std::function<void(QWidget *)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(10, qApp, [act = std::move(act), triesLeft]() mutable {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (triesLeft > 0)
+                whenShown(std::move(act), triesLeft - 1);
+            return;
+        }
+        act(modal);
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+static QPushButton *button(QWidget *dialog, int index)
+{
+    return dialog->findChild<QPushButton *>(QStringLiteral("button") + QString::number(index));
+}
+
+class TstQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void askTextWithSuggestionsReturnsTypedText();
+    void askTextEmptyFieldWithOkReturnsEmptyText();
+    void askTextCancelReturnsNothing();
+    void askTextSecureHidesTypingAndReturnAccepts();
+    void askButtonsReturnsIndexInListOrder();
+    void askButtonsEscapeChoosesCancel();
+    void askChoiceReturnsSelectedIndex();
+    void chooseFolderPicksFoldersOnly();
+};
+
+void TstQtDialogs::askTextWithSuggestionsReturnsTypedText()
+{
+    QtDialogs dialogs;
+    const QStringList suggestions { QStringLiteral("one.7z"), QStringLiteral("two.7z") };
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("input"));
+        QVERIFY(combo);
+        QVERIFY(combo->isEditable());
+        QCOMPARE(combo->size(), QSize(320, 26));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), QStringLiteral("two.7z"));
+        QCOMPARE(combo->currentText(), QStringLiteral("start"));
+        QVERIFY(dialog->focusWidget() == combo || dialog->focusWidget() == combo->lineEdit());
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("three.zip"));
+        QCOMPARE(button(dialog, 0)->text(), QStringLiteral("确定"));
+        QCOMPARE(button(dialog, 1)->text(), QStringLiteral("取消"));
+        QVERIFY(button(dialog, 0)->isDefault());
+        checked = true;
+        button(dialog, 0)->click();
+    });
+    const auto answer = dialogs.askText(QStringLiteral("压缩包名称"), QStringLiteral("message"),
+        QStringLiteral("start"), false, suggestions);
+    QVERIFY(checked);
+    QCOMPARE(answer, QStringLiteral("three.zip"));
+}
+
+void TstQtDialogs::askTextEmptyFieldWithOkReturnsEmptyText()
+{
+    QtDialogs dialogs;
+    whenShown([](QWidget *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("input"));
+        QVERIFY(field);
+        field->clear();
+        button(dialog, 0)->click();
+    });
+    const auto answer
+        = dialogs.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("prefilled"));
+    QVERIFY(answer.has_value());
+    QCOMPARE(*answer, QString());
+}
+
+void TstQtDialogs::askTextCancelReturnsNothing()
+{
+    QtDialogs dialogs;
+    whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
+    QCOMPARE(dialogs.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
+        std::nullopt);
+}
+
+void TstQtDialogs::askTextSecureHidesTypingAndReturnAccepts()
+{
+    QtDialogs dialogs;
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("input"));
+        QVERIFY(field);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QCOMPARE(field->size(), QSize(320, 24));
+        QCOMPARE(dialog->focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("p@ss"));
+        checked = true;
+        // Return presses the default button.
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const auto answer = dialogs.askPassword(QStringLiteral("x.7z"));
+    QVERIFY(checked);
+    QCOMPARE(answer, QStringLiteral("p@ss"));
+}
+
+void TstQtDialogs::askButtonsReturnsIndexInListOrder()
+{
+    QtDialogs dialogs;
+    const QStringList labels { QStringLiteral("替换"), QStringLiteral("跳过"),
+        QStringLiteral("全部替换") };
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(button(dialog, i)->text(), labels.at(i));
+        QVERIFY(button(dialog, 0)->isDefault());
+        QVERIFY(button(dialog, 0)->x() < button(dialog, 1)->x());
+        QVERIFY(button(dialog, 1)->x() < button(dialog, 2)->x());
+        checked = true;
+        button(dialog, 2)->click();
+    });
+    QCOMPARE(dialogs.askButtons(QStringLiteral("文件已存在"), QStringLiteral("m"), labels), 2);
+    QVERIFY(checked);
+}
+
+void TstQtDialogs::askButtonsEscapeChoosesCancel()
+{
+    QtDialogs dialogs;
+    whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QVERIFY(
+        !dialogs.confirm(QStringLiteral("删除？"), QStringLiteral("m"), QStringLiteral("删除")));
+
+    whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QCOMPARE(dialogs.askButtons(QStringLiteral("t"), QStringLiteral("m"),
+                 { QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b") }),
+        1);
+}
+
+void TstQtDialogs::askChoiceReturnsSelectedIndex()
+{
+    QtDialogs dialogs;
+    const QStringList history { QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c") };
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("input"));
+        QVERIFY(list);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->size(), QSize(460, 26));
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(button(dialog, 0)->text(), QStringLiteral("打开"));
+        QCOMPARE(button(dialog, 1)->text(), QStringLiteral("取消"));
+        list->setCurrentIndex(2);
+        checked = true;
+        button(dialog, 0)->click();
+    });
+    QCOMPARE(dialogs.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")), 2);
+    QVERIFY(checked);
+
+    whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
+    QCOMPARE(dialogs.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")),
+        std::nullopt);
+}
+
+void TstQtDialogs::chooseFolderPicksFoldersOnly()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("target")));
+    const QString target = root.filePath(QStringLiteral("target"));
+
+    QtDialogs dialogs;
+    bool checked = false;
+    whenShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+        QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+        QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("选择"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("选择目标文件夹"));
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(root.path()).canonicalPath());
+        dialog->selectFile(target);
+        QPushButton *choose = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            choose = b->text() == u"选择" ? b : choose;
+        QVERIFY(choose);
+        checked = true;
+        choose->click();
+    });
+    const auto chosen = dialogs.chooseFolder(QStringLiteral("选择目标文件夹"), root.path());
+    QVERIFY(checked);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QDir(*chosen).canonicalPath(), QDir(target).canonicalPath());
+
+    whenShown([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    QCOMPARE(dialogs.chooseFolder(QStringLiteral("m"), root.path()), std::nullopt);
+}
+
+QTEST_MAIN(TstQtDialogs)
+#include "tst_qtdialogs.moc"
