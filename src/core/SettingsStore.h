@@ -12,7 +12,8 @@
 // The file is one flat JSON object; keys keep QSettings' "group/key" form:
 //   {"showDotDot": false, "pane0dir": "/home/me", "history": ["/a", "/b"],
 //    "cols0": {"$bytes": "eyJ3..."}, "OndraleMain": {"$bytes": "AdnQyw..."}}
-// Booleans, numbers, texts, text lists, lists and maps are plain JSON. Byte
+// Booleans, numbers, texts, text lists, lists and maps are plain JSON (whole
+// numbers read back as qint64, an array of texts as a QStringList). Byte
 // arrays become {"$bytes": base64}; any other Qt type becomes
 // {"$variant": base64 of its QDataStream form}. A JSON null reads as absent.
 // Writing goes through QSaveFile (write a temporary file, then rename), so a
