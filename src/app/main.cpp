@@ -1,6 +1,11 @@
-#include "ui/MainWindow.h"
-
+#include "app/Launch.h"
+#include "core/Prefs.h"
 #include "core/Startup.h"
+#include "operations/AppModel.h"
+#include "platform/DesktopPlatform.h"
+#include "ui/KeyFilter.h"
+#include "ui/MainWindow.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 
@@ -12,7 +17,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Ondrale"));
     installTranslations(&app);
 
-    MainWindow window;
+    Prefs &prefs = Prefs::shared();
+    QtDialogs dialogs;
+    DesktopPlatform platform;
+    AppModel model(&prefs, &dialogs, &platform);
+    model.ensurePanels();
+
+    MainWindow window(&model);
+    window.setObjectName(QLatin1StringView(KeyFilter::mainWindowName));
     window.show();
+
+    Launch launch([&model](const QStringList &files) { model.openFiles(files); });
+    launch.finishLaunching(QCoreApplication::arguments());
+    app.installEventFilter(new KeyFilter(&model, &app));
+
+    // Whatever was extracted for viewing goes when the application does.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs, [&prefs] { prefs.removeWorkArea(); });
     return app.exec();
 }

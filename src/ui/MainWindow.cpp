@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(AppModel *model, QWidget *parent)
     : QMainWindow(parent)
+    , m_model(model)
 {
     setWindowTitle(tr("Ondrale"));
     setMinimumSize(760, 460);

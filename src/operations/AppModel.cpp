@@ -1,0 +1,516 @@
+#include "AppModel.h"
+
+#include "AppView.h"
+
+#include "core/Dialogs.h"
+#include "core/Engine.h"
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/SettingsKeys.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+#include <fnmatch.h>
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString lastComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p.sliced(p.lastIndexOf(u'/') + 1);
+}
+
+QStringList selectablePaths(const Panel *pane)
+{
+    QStringList paths;
+    for (const Entry &e : pane->entries())
+        if (!e.isParent)
+            paths << e.path;
+    return paths;
+}
+
+QStringList rowPaths(const QList<Entry> &rows)
+{
+    QStringList paths;
+    for (const Entry &e : rows)
+        paths << e.path;
+    return paths;
+}
+
+QStringList extractArgs(const Panel *pane, const QString &workFolder, const QList<Entry> &rows,
+                        bool yes)
+{
+    QStringList args{QStringLiteral("x"), pane->archive(), QStringLiteral("-o") + workFolder,
+                     QStringLiteral("-aoa")};
+    if (yes)
+        args << QStringLiteral("-y");
+    args << QStringLiteral("-p") + pane->password().value_or(QString()) << QStringLiteral("--")
+         << rowPaths(rows);
+    return args;
+}
+
+} // namespace
+
+AppModel::AppModel(Prefs *prefs, Dialogs *dialogs, Platform *platform, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_dialogs(dialogs)
+    , m_platform(platform)
+    , m_runner(new Runner(dialogs, this))
+{
+    m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
+    connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
+}
+
+AppModel::~AppModel() = default;
+
+// ---------------------------------------------------------------- panes
+
+void AppModel::ensurePanels()
+{
+    if (!m_panels.isEmpty())
+        return;
+    m_panels << new Panel(0, m_prefs, m_dialogs, this, this)
+             << new Panel(1, m_prefs, m_dialogs, this, this);
+    emit panelsChanged();
+}
+
+Panel *AppModel::activePanel() const
+{
+    if (m_panels.isEmpty())
+        return nullptr;
+    return m_prefs->dual() ? m_panels.at(m_active) : m_panels.first();
+}
+
+Panel *AppModel::otherPanel() const
+{
+    if (!m_prefs->dual() || m_panels.size() < 2)
+        return nullptr;
+    return m_panels.at(1 - m_active);
+}
+
+void AppModel::setActive(int index)
+{
+    if (index < 0 || index > 1 || index == m_active)
+        return;
+    m_active = index;
+    emit activeChanged(m_active);
+}
+
+void AppModel::toggleDual()
+{
+    m_prefs->setDual(!m_prefs->dual());
+    if (!m_prefs->dual())
+        setActive(0);
+    emit dualChanged();
+}
+
+void AppModel::switchPane()
+{
+    if (!m_prefs->dual())
+        return;
+    setActive(1 - m_active);
+    focusPane(m_active);
+}
+
+void AppModel::focusPane(int index)
+{
+    // After the current event, so a key press that switched panes does not
+    // land in the newly focused view.
+    QTimer::singleShot(0, this, [this, index] {
+        if (m_view)
+            m_view->focusPane(index);
+    });
+}
+
+void AppModel::refreshAll()
+{
+    for (Panel *pane : std::as_const(m_panels))
+        pane->refresh();
+}
+
+// ---------------------------------------------------------------- requests
+
+void AppModel::setAddReq(const std::optional<AddRequest> &req)
+{
+    m_addReq = req;
+    emit addReqChanged();
+}
+
+void AppModel::setExtractReq(const std::optional<ExtractRequest> &req)
+{
+    m_extractReq = req;
+    emit extractReqChanged();
+}
+
+void AppModel::presentAdd(const AddRequest &req)
+{
+    if (m_view)
+        m_view->bringToFront();
+    if (!m_addReq) {
+        setAddReq(req);
+        return;
+    }
+    // An open dialog closes first and comes back with the new request.
+    setAddReq(std::nullopt);
+    QTimer::singleShot(dialogDelayMs, this, [this, req] { setAddReq(req); });
+}
+
+void AppModel::presentExtract(const ExtractRequest &req)
+{
+    setExtractReq(req);
+}
+
+std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
+                                                      const QString &extension)
+{
+    const QString cwd = folderOf(files.first());
+    QString base;
+    if (files.size() == 1) {
+        base = lastComponent(files.first());
+        if (!QFileInfo(files.first()).isDir()) {
+            const qsizetype dot = base.lastIndexOf(u'.');
+            if (dot > 0)
+                base.truncate(dot);
+        }
+    } else {
+        base = lastComponent(cwd);
+    }
+    return {cwd, QDir(cwd).filePath(base + u'.' + extension)};
+}
+
+void AppModel::addSelected(const std::optional<QStringList> &files)
+{
+    QStringList list;
+    if (files) {
+        list = *files;
+    } else {
+        Panel *pane = activePanel();
+        if (pane->inArchive()) {
+            m_dialogs->alert(tr("添加"),
+                             tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
+            return;
+        }
+        for (const QUrl &url : pane->selectedURLs())
+            list << url.toLocalFile();
+    }
+    if (list.isEmpty()) {
+        m_dialogs->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));
+        return;
+    }
+    AddRequest req;
+    req.files = list;
+    std::tie(req.cwd, req.archivePath) = proposedArchive(list, QStringLiteral("7z"));
+    presentAdd(req);
+}
+
+void AppModel::addWithFormat(const QStringList &files, const QString &format)
+{
+    if (files.isEmpty())
+        return;
+    AddRequest req;
+    req.files = files;
+    req.format = format;
+    std::tie(req.cwd, req.archivePath) = proposedArchive(files, format);
+    Panel *pane = activePanel();
+    if (!pane->inArchive()) {
+        pane->openFolder(req.cwd);
+        pane->setSelection(QSet<QString>(files.begin(), files.end()));
+    }
+    presentAdd(req);
+}
+
+void AppModel::openFiles(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    if (m_view)
+        m_view->bringToFront();
+    Panel *pane = activePanel();
+    const QFileInfo first(files.first());
+    if (files.size() == 1 && first.isDir()) {
+        pane->openFolder(first.absoluteFilePath());
+        return;
+    }
+    if (files.size() == 1 && isArchive(files.first())) {
+        if (!pane->openArchive(first.absoluteFilePath(), false))
+            pane->openFolder(first.absolutePath());
+        return;
+    }
+    pane->openFolder(first.absolutePath());
+    pane->setSelection(QSet<QString>(files.begin(), files.end()));
+    addSelected(files);
+}
+
+void AppModel::openSelected()
+{
+    Panel *pane = activePanel();
+    for (const Entry &e : pane->entries()) {
+        if (pane->selection().contains(e.path)) {
+            pane->openEntry(e);
+            return;
+        }
+    }
+}
+
+void AppModel::perform(const KeyAction &action)
+{
+    switch (action.command) {
+    case KeyCommand::None:
+        break;
+    case KeyCommand::ShowProperties:
+        showProperties();
+        break;
+    case KeyCommand::OpenSelected:
+        openSelected();
+        break;
+    case KeyCommand::Rename:
+        renameSelected();
+        break;
+    case KeyCommand::Copy:
+        copyOrMoveSelected(false, false);
+        break;
+    case KeyCommand::Move:
+        copyOrMoveSelected(true, false);
+        break;
+    case KeyCommand::NewFolder:
+        newItem(true);
+        break;
+    case KeyCommand::ToggleDual:
+        toggleDual();
+        break;
+    case KeyCommand::SwitchPane:
+        switchPane();
+        break;
+    case KeyCommand::GoUp:
+        activePanel()->goUp();
+        break;
+    case KeyCommand::Delete:
+        deleteSelected();
+        break;
+    case KeyCommand::ShowHistory:
+        showHistory();
+        break;
+    case KeyCommand::SetFavorite:
+        setFavorite(action.favorite);
+        break;
+    case KeyCommand::GoToFavorite:
+        goToFavorite(action.favorite);
+        break;
+    }
+}
+
+void AppModel::showEngineFailure(const QString &title, const QString &output, int chars)
+{
+    m_dialogs->alert(title, output.size() > chars ? output.right(chars) : output);
+}
+
+// ---------------------------------------------------------------- work folders
+
+QString AppModel::insideFolder(const QString &folder, const QString &relative)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString target = QFileInfo(QDir(folder).filePath(relative)).canonicalFilePath();
+    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + u'/'))
+        return QString();
+    return target;
+}
+
+void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
+{
+    if (!pane || !pane->inArchive())
+        return;
+    QString error;
+    const QString work = m_prefs->newWorkFolder(&error);
+    if (work.isEmpty()) {
+        m_dialogs->alert(tr("解压失败"), error);
+        return;
+    }
+    const QString title = fillPlaceholders(tr("正在解压 %@"),
+                                           {rows.isEmpty() ? QString() : rows.first().name});
+    m_runner->run(title, extractArgs(pane, work, rows, false), QString(), 0, QString(),
+                  [this, work, rows](int status, const QString &output) {
+                      if (status == -2)
+                          return;
+                      if (status != 0) {
+                          showEngineFailure(tr("解压失败"), output);
+                          return;
+                      }
+                      for (const Entry &row : rows) {
+                          const QString file = insideFolder(work, row.path);
+                          if (!file.isEmpty())
+                              m_platform->openWithDefaultApp(file);
+                      }
+                  });
+}
+
+std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+{
+    if (!pane || !pane->inArchive())
+        return std::nullopt;
+    QString error;
+    const QString work = m_prefs->newWorkFolder(&error);
+    if (work.isEmpty()) {
+        m_dialogs->alert(tr("解压失败"), error);
+        return std::nullopt;
+    }
+    const EngineResult r = runEngine(extractArgs(pane, work, rows, true));
+    if (r.status != 0) {
+        showEngineFailure(tr("解压失败"), r.output, 1200);
+        return std::nullopt;
+    }
+    return work;
+}
+
+void AppModel::markInternalDrag()
+{
+    m_internalDrag = true;
+    QTimer::singleShot(internalDragMs, this, [this] { m_internalDrag = false; });
+}
+
+std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
+{
+    if (row.isParent)
+        return std::nullopt;
+    markInternalDrag();
+    if (!pane->inArchive())
+        return row.path;
+    const auto work = extractToWorkFolder(pane, {row});
+    if (!work)
+        return std::nullopt;
+    const QString file = insideFolder(*work, row.path);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+void AppModel::copyToClipboard()
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane->selectedEntries();
+    if (rows.isEmpty())
+        return;
+    QStringList paths;
+    if (!pane->inArchive()) {
+        paths = rowPaths(rows);
+    } else {
+        const auto work = extractToWorkFolder(pane, rows);
+        if (!work)
+            return;
+        for (const Entry &row : rows) {
+            const QString file = insideFolder(*work, row.path);
+            if (!file.isEmpty())
+                paths << file;
+        }
+    }
+    m_platform->setClipboardFiles(paths);
+}
+
+void AppModel::pasteFromClipboard()
+{
+    const QStringList files = m_platform->clipboardFiles();
+    if (files.isEmpty())
+        return;
+    m_internalDrag = true; // a paste always copies, never opens what it brings
+    dropFiles(files, activePanel());
+}
+
+// ---------------------------------------------------------------- selection
+
+void AppModel::selectAll()
+{
+    Panel *pane = activePanel();
+    const QStringList paths = selectablePaths(pane);
+    pane->setSelection(QSet<QString>(paths.begin(), paths.end()));
+}
+
+void AppModel::invertSelection()
+{
+    Panel *pane = activePanel();
+    QSet<QString> inverted;
+    for (const QString &p : selectablePaths(pane))
+        if (!pane->selection().contains(p))
+            inverted.insert(p);
+    pane->setSelection(inverted);
+}
+
+void AppModel::selectByPattern(bool select)
+{
+    const auto pattern = m_dialogs->askText(select ? tr("选择") : tr("取消选择"),
+                                            tr("通配符（如 *.txt）："), QStringLiteral("*"));
+    if (!pattern)
+        return;
+    Panel *pane = activePanel();
+    const QByteArray glob = pattern->toUtf8();
+    QSet<QString> selection = pane->selection();
+    for (const Entry &e : pane->entries()) {
+        if (e.isParent || fnmatch(glob.constData(), e.name.toUtf8().constData(), FNM_CASEFOLD) != 0)
+            continue;
+        if (select)
+            selection.insert(e.path);
+        else
+            selection.remove(e.path);
+    }
+    pane->setSelection(selection);
+}
+
+// ---------------------------------------------------------------- favorites, history
+
+void AppModel::setFavorite(int n)
+{
+    if (n < 1 || n > 9)
+        return;
+    m_prefs->store()->setValue(SettingsKeys::favorite(n), activePanel()->currentLocation());
+    emit favoritesChanged();
+}
+
+std::optional<QString> AppModel::favorite(int n) const
+{
+    const QVariant v = m_prefs->store()->value(SettingsKeys::favorite(n));
+    if (v.isNull() || v.toString().isEmpty())
+        return std::nullopt;
+    return v.toString();
+}
+
+void AppModel::goToFavorite(int n)
+{
+    if (const auto location = favorite(n))
+        activePanel()->goTo(*location);
+}
+
+void AppModel::addHistory(const QString &location)
+{
+    m_history.removeAll(location);
+    m_history.prepend(location);
+    while (m_history.size() > historyLimit)
+        m_history.removeLast();
+    m_prefs->store()->setValue(SettingsKeys::history, m_history);
+    emit historyChanged();
+}
+
+void AppModel::showHistory()
+{
+    if (m_history.isEmpty())
+        return;
+    const auto chosen = m_dialogs->askChoice(tr("文件夹历史"), m_history, tr("打开"));
+    if (chosen && *chosen >= 0 && *chosen < m_history.size())
+        activePanel()->goTo(m_history.at(*chosen));
+}
+
+void AppModel::openFile(const QString &path)
+{
+    m_platform->openWithDefaultApp(path);
+}

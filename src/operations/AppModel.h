@@ -1,0 +1,164 @@
+#pragma once
+
+#include "AddRequest.h"
+#include "ExtractRequest.h"
+#include "KeyCommand.h"
+
+#include "panes/PanelHooks.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+class AppView;
+class Dialogs;
+class Panel;
+class Platform;
+class Prefs;
+class Runner;
+
+/// The application model: the two panes and which is active, the requests
+/// that open the add and extract dialogs, the recent-locations history, and
+/// the single job runner. Every command on the panes' selection (menus,
+/// toolbar, keys, context menu, desktop services) is an operation here; the
+/// views observe the change signals and call these operations.
+///
+/// Collaborators are handed in: prefs (and its settings store), dialogs for
+/// every question, platform for the desktop, and later a view for focus and
+/// raising the window. Operations report failures to the user themselves and
+/// return an empty or false result. Main thread only.
+class AppModel : public QObject, private PanelHooks
+{
+    Q_OBJECT
+
+public:
+    AppModel(Prefs *prefs, Dialogs *dialogs, Platform *platform, QObject *parent = nullptr);
+    ~AppModel() override;
+
+    Prefs *prefs() const { return m_prefs; }
+    Dialogs *dialogs() const { return m_dialogs; }
+    Platform *platform() const { return m_platform; }
+    Runner *runner() const { return m_runner; }
+    void setView(AppView *view) { m_view = view; }
+
+    // Panes.
+    const QList<Panel *> &panels() const { return m_panels; }
+    int active() const { return m_active; }
+    /// Creates the two panes (each restoring its stored state) once.
+    void ensurePanels();
+    /// The pane at active in two-pane mode, else the first pane.
+    Panel *activePanel() const;
+    /// The pane that is not active; null in one-pane mode.
+    Panel *otherPanel() const;
+    void toggleDual();
+    void switchPane();
+    void focusPane(int index);
+    void setActive(int index);
+    void refreshAll();
+
+    // Requests for the add and extract dialogs; a dialog clears its request
+    // when it closes, however it closes.
+    const std::optional<AddRequest> &addReq() const { return m_addReq; }
+    const std::optional<ExtractRequest> &extractReq() const { return m_extractReq; }
+    void setAddReq(const std::optional<AddRequest> &req);
+    void setExtractReq(const std::optional<ExtractRequest> &req);
+    void presentAdd(const AddRequest &req);
+    void presentExtract(const ExtractRequest &req);
+    /// Delay before a dialog replaced by a new request opens again, and
+    /// before a job starts after its dialog closed.
+    static constexpr int dialogDelayMs = 300;
+
+    /// The proposed archive for files: their folder and a name from the one
+    /// item or from the folder, with the extension. Returns {cwd, path}.
+    static std::pair<QString, QString> proposedArchive(const QStringList &files,
+                                                       const QString &extension);
+
+    // Commands.
+    void addSelected(const std::optional<QStringList> &files = std::nullopt);
+    void addWithFormat(const QStringList &files, const QString &format);
+    void openFiles(const QStringList &files);
+    void openSelected();
+    /// Runs the command a key of the main window stands for.
+    void perform(const KeyAction &action);
+
+    // Commands built by later work; until then they report nothing.
+    void extractSelected() {}
+    void openAsArchive() {}
+    void openWithDefaultApp() {}
+    void copyOrMoveSelected(bool move, bool browse) { Q_UNUSED(move); Q_UNUSED(browse); }
+    void dropFiles(const QStringList &files, Panel *target) { Q_UNUSED(files); Q_UNUSED(target); }
+    void renameSelected() {}
+    void newItem(bool folder) { Q_UNUSED(folder); }
+    void deleteSelected() {}
+    void testSelected() {}
+    void checksumSelected(const QString &algorithm) { Q_UNUSED(algorithm); }
+    void showProperties() {}
+    void splitSelected() {}
+    void mergeSelected() {}
+    void compareSelected() {}
+    void showComment() {}
+
+    // Temporary extraction and the clipboard.
+    /// Extracts rows of an archive pane into a new work folder as a tracked
+    /// job, then opens each with its default application.
+    void openMembers(Panel *pane, const QList<Entry> &rows) override;
+    /// Extracts rows synchronously into a new work folder; the folder, or
+    /// nothing (after an alert) when that failed or the pane shows no archive.
+    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// The file standing for a row dragged out of a pane; nothing for the
+    /// parent row or a failed extraction.
+    std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
+    void copyToClipboard();
+    void pasteFromClipboard();
+    bool internalDrag() const { return m_internalDrag; }
+    void setInternalDrag(bool value) { m_internalDrag = value; }
+    static constexpr int internalDragMs = 60000;
+
+    // Selection by name.
+    void selectAll();
+    void invertSelection();
+    void selectByPattern(bool select);
+
+    // Favorites ("bm1" to "bm9") and the history of recent locations.
+    void setFavorite(int n);
+    void goToFavorite(int n);
+    std::optional<QString> favorite(int n) const;
+    const QStringList &history() const { return m_history; }
+    void addHistory(const QString &location) override;
+    void showHistory();
+    static constexpr int historyLimit = 40;
+
+    /// The usual alert for a failed engine run: title and the end of output.
+    void showEngineFailure(const QString &title, const QString &output, int chars = 1500);
+
+signals:
+    void panelsChanged();
+    void activeChanged(int active);
+    void dualChanged();
+    void addReqChanged();
+    void extractReqChanged();
+    void historyChanged();
+    void favoritesChanged();
+
+private:
+    void openFile(const QString &path) override;
+    /// path inside folder, with symbolic links resolved; empty when it leads
+    /// outside (a hostile member name or a link in the archive).
+    static QString insideFolder(const QString &folder, const QString &relative);
+    void markInternalDrag();
+
+    Prefs *m_prefs;
+    Dialogs *m_dialogs;
+    Platform *m_platform;
+    AppView *m_view = nullptr;
+    Runner *m_runner;
+
+    QList<Panel *> m_panels;
+    int m_active = 0;
+    std::optional<AddRequest> m_addReq;
+    std::optional<ExtractRequest> m_extractReq;
+    QStringList m_history;
+    bool m_internalDrag = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+/// What the application model asks of the windows. The widget layer supplies
+/// it; without one (tests, before the window exists) the calls do nothing.
+class AppView
+{
+public:
+    virtual ~AppView() = default;
+    /// Keyboard focus to the view of pane index (0 left, 1 right).
+    virtual void focusPane(int index) = 0;
+    /// The application and its main window to the front.
+    virtual void bringToFront() = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+/// What the extract dialog opens on. items: member paths inside the archive
+/// (single archive only), empty for everything. dest may hold "*", which the
+/// engine replaces with each archive's name.
+struct ExtractRequest
+{
+    QUuid id = QUuid::createUuid();
+    QStringList archives;
+    QStringList items;
+    QString dest;
+    QString password;
+};

@@ -1,0 +1,63 @@
+#include "KeyFilter.h"
+
+#include "operations/AppModel.h"
+#include "operations/KeyCommand.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+bool isTextEditor(const QWidget *w)
+{
+    if (!w)
+        return false;
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w))
+        return true;
+    if (const auto *text = qobject_cast<const QTextEdit *>(w))
+        return !text->isReadOnly() || (text->textInteractionFlags() & Qt::TextEditable);
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->isEditable();
+    return false;
+}
+
+} // namespace
+
+KeyFilter::KeyFilter(AppModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+{
+}
+
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // Each key press passes the filter once per receiver on its way up the
+    // widget tree; act only on the first one, delivered to the focus widget
+    // or the window itself.
+    auto *receiver = qobject_cast<QWidget *>(watched);
+    const QWidget *window = QApplication::activeWindow();
+    if (!receiver || !window || receiver->window() != window)
+        return false;
+    if (window->objectName() != QLatin1StringView(mainWindowName) || QApplication::activeModalWidget())
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    if (receiver != (focus ? focus : window))
+        return false;
+    if (isTextEditor(focus))
+        return false;
+
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const KeyAction action = keyActionFor(key->key(), key->modifiers(), key->nativeScanCode());
+    if (action.command == KeyCommand::None)
+        return false;
+    m_model->perform(action);
+    return true;
+}

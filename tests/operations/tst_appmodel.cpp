@@ -1,0 +1,385 @@
+#include "operations/AppModel.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+
+namespace {
+
+// One application model over a throw-away store, with both panes in root.
+struct Fixture
+{
+    explicit Fixture(const QString &root, const QString &storeFile)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+    }
+    Panel *pane() const { return model->activePanel(); }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto &q : dialogs.asked())
+            t << q.title + u'|' + q.message;
+        return t;
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+} // namespace
+
+class TestAppModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void panesAndModes();
+    void addSelectedPreconditions();
+    void proposedArchive_data();
+    void proposedArchive();
+    void presentAddWhileOpenReopens();
+    void openFiles();
+    void historyAndFavorites();
+    void selectionCommands();
+    void archiveMembersThroughWorkFolder();
+    void hostileMembersStayInWorkFolder();
+
+private:
+    std::unique_ptr<Fixture> make() { return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json"))); }
+    QString makeArchive(const QString &name, const QStringList &members);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestAppModel::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/a.txt"), "a"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/B.Txt"), "b"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/c.md"), "c"));
+    QVERIFY(QDir().mkpath(m_root + QStringLiteral("/Photos")));
+}
+
+QString TestAppModel::makeArchive(const QString &name, const QStringList &members)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src-") + name);
+    for (const QString &m : members)
+        writeFile(src + u'/' + m, m.toUtf8());
+    const QString archive = m_root + u'/' + name;
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("./*")}, src, &status);
+    return status == 0 ? archive : QString();
+}
+
+void TestAppModel::panesAndModes()
+{
+    auto f = make();
+    AppModel &m = *f->model;
+    QCOMPARE(m.panels().size(), 2);
+    QCOMPARE(m.panels().at(1)->idx(), 1);
+
+    // One pane: always the first, no other pane, Tab does nothing.
+    QVERIFY(!f->prefs->dual());
+    m.switchPane();
+    QCOMPARE(m.active(), 0);
+    QCOMPARE(m.otherPanel(), nullptr);
+
+    m.toggleDual();
+    QVERIFY(f->prefs->dual());
+    m.perform(keyActionFor(Qt::Key_Tab, Qt::NoModifier));
+    QCOMPARE(m.active(), 1);
+    QCOMPARE(m.activePanel(), m.panels().at(1));
+    QCOMPARE(m.otherPanel(), m.panels().at(0));
+
+    // Back to one pane with the right pane active: active becomes 0 and stays.
+    m.perform(keyActionFor(Qt::Key_F9, Qt::NoModifier));
+    QCOMPARE(m.active(), 0);
+    QCOMPARE(m.activePanel(), m.panels().at(0));
+    m.toggleDual();
+    QCOMPARE(m.active(), 0);
+}
+
+void TestAppModel::addSelectedPreconditions()
+{
+    const QString archive = makeArchive(QStringLiteral("in.7z"), {QStringLiteral("x.txt")});
+    auto f = make();
+    f->model->addSelected();
+    QCOMPARE(f->titles(), QStringList{QStringLiteral("添加|请先选择要压缩的文件或文件夹。")});
+    QVERIFY(!f->model->addReq());
+
+    // Inside an archive the archive message wins even with rows selected.
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->setSelection({QStringLiteral("x.txt")});
+    f->dialogs.clear();
+    f->model->addSelected();
+    QCOMPARE(f->titles(), QStringList{QStringLiteral("添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
+    QVERIFY(!f->model->addReq());
+
+    // Files given explicitly are added even from an archive pane.
+    f->model->addSelected(QStringList{m_root + QStringLiteral("/a.txt")});
+    QVERIFY(f->model->addReq());
+    QCOMPARE(f->model->addReq()->archivePath, m_root + QStringLiteral("/a.7z"));
+    QCOMPARE(f->model->addReq()->format, QStringLiteral("7z"));
+}
+
+void TestAppModel::proposedArchive_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("cwd");
+    QTest::addColumn<QString>("archive");
+
+    QTest::newRow("folder") << QStringList{"Photos"} << "" << "Photos.7z";
+    QTest::newRow("last extension only") << QStringList{"report.final.pdf"} << "" << "report.final.7z";
+    QTest::newRow("tar.gz") << QStringList{"a.tar.gz"} << "" << "a.tar.7z";
+    QTest::newRow("missing file") << QStringList{"gone.txt"} << "" << "gone.7z";
+    QTest::newRow("dot file") << QStringList{".profile"} << "" << ".profile.7z";
+    QTest::newRow("several: the folder's name") << QStringList{"a.txt", "B.Txt", "c.md"} << "" << "root.7z";
+}
+
+void TestAppModel::proposedArchive()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, archive);
+    for (QString &f : files)
+        f = m_root + u'/' + f;
+    const auto [cwd, path] = AppModel::proposedArchive(files, QStringLiteral("7z"));
+    QCOMPARE(cwd, m_root);
+    QCOMPARE(path, m_root + u'/' + archive);
+}
+
+void TestAppModel::presentAddWhileOpenReopens()
+{
+    auto f = make();
+    QSignalSpy changes(f->model.get(), &AppModel::addReqChanged);
+    AddRequest first;
+    f->model->presentAdd(first);
+    QCOMPARE(f->model->addReq()->id, first.id);
+
+    AddRequest second;
+    f->model->presentAdd(second);
+    QVERIFY(!f->model->addReq()); // the open dialog closes
+    QTest::qWait(AppModel::dialogDelayMs / 2);
+    QVERIFY(!f->model->addReq());
+    QTRY_VERIFY(f->model->addReq());
+    QCOMPARE(f->model->addReq()->id, second.id);
+    QCOMPARE(changes.size(), 3);
+}
+
+void TestAppModel::openFiles()
+{
+    const QString good = makeArchive(QStringLiteral("good.zip"), {QStringLiteral("in/x.txt")});
+    QVERIFY(writeFile(m_root + QStringLiteral("/sub/broken.7z"), "not an archive"));
+    auto f = make();
+    AppModel &m = *f->model;
+
+    m.openFiles({m_root + QStringLiteral("/Photos")});
+    QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
+    QVERIFY(!m.addReq());
+
+    m.openFiles({good});
+    QCOMPARE(f->pane()->archive(), good);
+
+    m.openFiles({m_root + QStringLiteral("/sub/broken.7z")});
+    QVERIFY(!f->pane()->inArchive());
+    QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/sub"));
+    QCOMPARE(f->dialogs.asked().size(), 1); // the archive's own failure alert
+
+    const QStringList two{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/c.md")};
+    m.openFiles(two);
+    QCOMPARE(f->pane()->dir(), m_root);
+    QCOMPARE(f->pane()->selection(), QSet<QString>(two.begin(), two.end()));
+    QVERIFY(m.addReq());
+    QCOMPARE(m.addReq()->files, two);
+    QCOMPARE(m.addReq()->archivePath, m_root + QStringLiteral("/root.7z"));
+}
+
+void TestAppModel::historyAndFavorites()
+{
+    {
+        auto f = make();
+        AppModel &m = *f->model;
+        m.addHistory(QStringLiteral("/a"));
+        m.addHistory(QStringLiteral("/b"));
+        m.addHistory(QStringLiteral("/a"));
+        QCOMPARE(m.history(), (QStringList{"/a", "/b"}));
+        for (int i = 0; i < 41; ++i)
+            m.addHistory(QStringLiteral("/f%1").arg(i));
+        QCOMPARE(m.history().size(), AppModel::historyLimit);
+        QCOMPARE(m.history().first(), QStringLiteral("/f40"));
+        QCOMPARE(m.history().last(), QStringLiteral("/f1"));
+
+        f->pane()->openFolder(m_root + QStringLiteral("/Photos"));
+        m.perform(keyActionFor(Qt::Key_3, Qt::AltModifier | Qt::ShiftModifier, 12));
+        QCOMPARE(m.favorite(3), m_root + QStringLiteral("/Photos"));
+        QVERIFY(!m.favorite(4));
+    }
+    // A new model over the same store: history and favorites survive.
+    auto f = make();
+    AppModel &m = *f->model;
+    QCOMPARE(m.history().first(), m_root + QStringLiteral("/Photos"));
+    QVERIFY(m.history().contains(QStringLiteral("/f40")));
+    QCOMPARE(f->pane()->dir(), m_root);
+    m.goToFavorite(4); // never set: nothing happens
+    QCOMPARE(f->pane()->dir(), m_root);
+    m.perform(keyActionFor(Qt::Key_3, Qt::AltModifier, 12));
+    QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
+
+    // The history dialog lists the history and goes to the chosen entry.
+    f->pane()->openFolder(m_root);
+    QCOMPARE(m.history().mid(0, 2), (QStringList{m_root, m_root + QStringLiteral("/Photos")}));
+    f->dialogs.answerChoice(1);
+    m.showHistory();
+    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("文件夹历史"));
+    QCOMPARE(f->dialogs.asked().last().choices.first(), m_root);
+    QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
+}
+
+void TestAppModel::selectionCommands()
+{
+    auto f = make();
+    AppModel &m = *f->model;
+    const QString a = m_root + QStringLiteral("/a.txt"), b = m_root + QStringLiteral("/B.Txt");
+
+    f->dialogs.answerText(QStringLiteral("*.TXT"));
+    m.selectByPattern(true);
+    QCOMPARE(f->dialogs.asked().last().initial, QStringLiteral("*"));
+    QCOMPARE(f->pane()->selection(), (QSet<QString>{a, b}));
+
+    m.invertSelection();
+    QCOMPARE(f->pane()->selection(), (QSet<QString>{m_root + QStringLiteral("/c.md"), m_root + QStringLiteral("/Photos")}));
+    m.selectAll();
+    QCOMPARE(f->pane()->selection().size(), 4);
+    m.invertSelection();
+    QVERIFY(f->pane()->selection().isEmpty());
+
+    m.selectAll();
+    f->dialogs.answerText(QStringLiteral("*"));
+    m.selectByPattern(false);
+    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("取消选择"));
+    QVERIFY(f->pane()->selection().isEmpty());
+
+    f->dialogs.cancelText();
+    m.selectByPattern(true);
+    QVERIFY(f->pane()->selection().isEmpty());
+
+    // Copy of folder items puts their paths on the clipboard; paste hands them on.
+    f->pane()->setSelection({a, b});
+    m.copyToClipboard();
+    QCOMPARE(f->platform->clipboardPaths, (QStringList{a, b})); // display order
+    QVERIFY(!m.internalDrag());
+    m.pasteFromClipboard();
+    QVERIFY(m.internalDrag());
+}
+
+void TestAppModel::archiveMembersThroughWorkFolder()
+{
+    const QString archive = makeArchive(QStringLiteral("docs.7z"),
+                                        {QStringLiteral("docs/one.txt"), QStringLiteral("docs/two.txt"),
+                                         QStringLiteral("docs/three.txt")});
+    auto f = make();
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    pane->goTo(archive + QStringLiteral("/docs"));
+    QCOMPARE(pane->inner(), QStringLiteral("docs"));
+
+    // Opening a member: extracted as a tracked job into docs/ of a work folder.
+    Entry one;
+    for (const Entry &e : pane->entries())
+        if (e.name == u"one.txt")
+            one = e;
+    f->model->openMembers(pane, {one});
+    QTRY_VERIFY(!f->model->runner()->running());
+    QCOMPARE(f->platform->opened.size(), 1);
+    QVERIFY(f->platform->opened.first().startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
+    QVERIFY(f->platform->opened.first().endsWith(QStringLiteral("/docs/one.txt")));
+
+    // Copy with three rows: one run, three locations inside one work folder.
+    f->model->selectAll();
+    f->model->copyToClipboard();
+    const QStringList paths = f->platform->clipboardPaths;
+    QCOMPARE(paths.size(), 3);
+    const QString work = paths.first().left(paths.first().indexOf(QStringLiteral("/docs/")));
+    for (const QString &p : paths) {
+        QVERIFY(p.startsWith(work + QStringLiteral("/docs/")));
+        QVERIFY(QFile::exists(p));
+    }
+
+    // Dragging: the parent row gives nothing, a member its extracted file.
+    QVERIFY(!f->model->dragOutURL(pane, Entry::parentRow()));
+    const auto dragged = f->model->dragOutURL(pane, one);
+    QVERIFY(dragged && dragged->endsWith(QStringLiteral("/docs/one.txt")) && QFile::exists(*dragged));
+    QVERIFY(f->model->internalDrag());
+
+    // A failed extraction (the archive went away): the end of the engine's output in an alert.
+    QVERIFY(QFile::remove(archive));
+    f->dialogs.clear();
+    QVERIFY(!f->model->extractToWorkFolder(pane, {one}));
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压失败"));
+    QVERIFY(f->dialogs.asked().first().message.size() <= 1200);
+}
+
+void TestAppModel::hostileMembersStayInWorkFolder()
+{
+    // A tar whose members escape: "../evil.txt" and a link to a system folder.
+    const QString src = m_dir->filePath(QStringLiteral("hostile/inner"));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("hostile/evil.txt")), "evil"));
+    QVERIFY(QDir().mkpath(src));
+    QVERIFY(QFile::link(QStringLiteral("/etc"), src + QStringLiteral("/link")));
+    const QString tar = m_root + QStringLiteral("/hostile.tar");
+    QProcess proc;
+    proc.setWorkingDirectory(src);
+    proc.start(QStringLiteral("tar"), {QStringLiteral("-cPf"), tar, QStringLiteral("../evil.txt"), QStringLiteral("link")});
+    QVERIFY(proc.waitForFinished());
+    QCOMPARE(proc.exitCode(), 0);
+
+    auto f = make();
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(tar, false));
+    Entry evil, link;
+    evil.name = QStringLiteral("evil.txt");
+    evil.path = QStringLiteral("../evil.txt");
+    link.name = link.path = QStringLiteral("link");
+    f->model->openMembers(pane, {evil, link});
+    QTRY_VERIFY(!f->model->runner()->running());
+    for (const QString &opened : f->platform->opened)
+        QVERIFY2(opened.startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")), qPrintable(opened));
+    QVERIFY(!f->platform->opened.contains(QStringLiteral("/etc")));
+    QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/ondrale-work/evil.txt")));
+    QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/evil.txt")));
+
+    const auto dragged = f->model->dragOutURL(pane, link);
+    QVERIFY(!dragged || dragged->startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
+}
+
+QTEST_GUILESS_MAIN(TestAppModel)
+#include "tst_appmodel.moc"
