@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QMetaType>
 #include <QString>
+#include <QTypeInfo>
 
 /// One row of a pane: an item of a folder, an archive member, a folder that
 /// only deeper member paths imply, or the parent row "..". A row is
@@ -54,4 +55,6 @@ struct Entry
 
 size_t qHash(const Entry &entry, size_t seed = 0) noexcept;
 
+// Every member is relocatable: lists of rows grow by moving memory.
+Q_DECLARE_TYPEINFO(Entry, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Entry)

@@ -1,0 +1,337 @@
+// Moving between places: opening rows, going up, typed paths (also into
+// archives), back and forward.
+
+#include "PaneFixture.h"
+
+#include "core/Engine.h"
+
+using namespace TestSupport;
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void goUpInFolders();
+    void goUpInArchive();
+    void openEntry_data();
+    void openEntry();
+    void openMemberFile();
+
+    void goTo_data();
+    void goTo();
+    void goToInsideArchiveRecordsRootFirst();
+    void goToMissingInsideArchive_data();
+    void goToMissingInsideArchive();
+
+    void backAndForward();
+    void backIntoEncryptedArchiveAsksAgain();
+    void refreshAddsNoStep();
+
+    void selectedEntries();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    std::unique_ptr<Panel> paneAt(const QString &folder);
+
+    QTemporaryDir m_dir;
+    QString m_archive;   // docs/readme.txt, docs/sub/x.txt, inner.zip, top.txt
+    QString m_locked;    // names encrypted, password "pw"
+    std::unique_ptr<PaneFixture> m_fx;
+};
+
+void TestNavigation::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    setEnginePathForTesting(sevenZip());
+    const QString src = path(u"src"_qs);
+    QVERIFY(writeFile(src + u"/docs/readme.txt"_qs, "r"));
+    QVERIFY(writeFile(src + u"/docs/sub/x.txt"_qs, "x"));
+    QVERIFY(writeFile(src + u"/top.txt"_qs, "t"));
+    int status = -1;
+    run7zz({u"a"_qs, u"-tzip"_qs, src + u"/inner.zip"_qs, u"top.txt"_qs}, src, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(QDir().mkpath(path(u"home/a/b/c"_qs)));
+    m_archive = path(u"home/a/arc.7z"_qs);
+    run7zz({u"a"_qs, m_archive, u"docs"_qs, u"inner.zip"_qs, u"top.txt"_qs}, src, &status);
+    QCOMPARE(status, 0);
+    m_locked = path(u"home/a/locked.7z"_qs);
+    run7zz({u"a"_qs, u"-ppw"_qs, u"-mhe=on"_qs, m_locked, u"docs"_qs}, src, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(writeFile(path(u"home/a/fake.zip"_qs), "not a zip"));
+    QVERIFY(writeFile(path(u"home/a/plain.txt"_qs), "text"));
+    qputenv("HOME", QFile::encodeName(path(u"home"_qs)));
+}
+
+void TestNavigation::init()
+{
+    m_fx = std::make_unique<PaneFixture>();
+}
+
+std::unique_ptr<Panel> TestNavigation::paneAt(const QString &folder)
+{
+    auto pane = m_fx->pane();
+    pane->openFolder(folder);
+    m_fx->hooks.history.clear();
+    return pane;
+}
+
+void TestNavigation::goUpInFolders()
+{
+    auto pane = paneAt(path(u"home/a/b"_qs));
+    pane->goUp();
+    QCOMPARE(pane->dir(), path(u"home/a"_qs));
+    QCOMPARE(pane->selection(), QSet<QString>{path(u"home/a/b"_qs)});
+    QCOMPARE(pane->selectedEntries().size(), 1);
+
+    pane->openFolder(u"/"_qs);
+    const QList<Entry> rows = pane->entries();
+    pane->goUp();
+    QCOMPARE(pane->dir(), QStringLiteral("/"));
+    QCOMPARE(pane->entries().size(), rows.size());
+}
+
+void TestNavigation::goUpInArchive()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    QVERIFY(pane->openArchive(m_archive, false));
+    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    pane->openEntry(*findRow(pane->entries(), u"sub"_qs));
+    QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
+    QCOMPARE(pane->address(), m_archive + u"/docs/sub"_qs);
+
+    pane->goUp();
+    QCOMPARE(pane->inner(), QStringLiteral("docs"));
+    QCOMPARE(pane->selection(), QSet<QString>{u"docs/sub"_qs});
+    pane->goUp();
+    QCOMPARE(pane->inner(), QString());
+    QCOMPARE(pane->selection(), QSet<QString>{u"docs"_qs});
+    QVERIFY(pane->entries().first().isParent); // shown at the archive root too
+
+    pane->openEntry(pane->entries().first()); // the parent row goes up
+    QVERIFY(!pane->inArchive());
+    QCOMPARE(pane->dir(), path(u"home/a"_qs));
+    QCOMPARE(pane->selection(), QSet<QString>{m_archive});
+    QCOMPARE(pane->selectedEntries().first().name, QStringLiteral("arc.7z"));
+}
+
+void TestNavigation::openEntry_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("archive");     // archive shown afterwards
+    QTest::addColumn<QString>("dir");         // dir afterwards
+    QTest::addColumn<QStringList>("opened");  // files handed to the default application
+
+    const QString a = path(u"home/a"_qs);
+    QTest::newRow("folder") << "b" << "" << a + u"/b"_qs << QStringList{};
+    QTest::newRow("archive") << "arc.7z" << a + u"/arc.7z"_qs << a << QStringList{};
+    QTest::newRow("archive name, not an archive")
+        << "fake.zip" << "" << a << QStringList{a + u"/fake.zip"_qs};
+    QTest::newRow("plain file") << "plain.txt" << "" << a << QStringList{a + u"/plain.txt"_qs};
+    QTest::newRow("encrypted archive, prompt cancelled")
+        << "locked.7z" << "" << a << QStringList{a + u"/locked.7z"_qs};
+}
+
+// Double-clicking: archives open quietly; whatever does not open as an
+// archive goes to its default application without an alert.
+void TestNavigation::openEntry()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, archive);
+    QFETCH(QString, dir);
+    auto pane = paneAt(path(u"home/a"_qs));
+    m_fx->dialogs.cancelText();
+    pane->openEntry(*findRow(pane->entries(), row));
+    QCOMPARE(pane->archive(), archive);
+    QCOMPARE(pane->dir(), dir);
+    QTEST(m_fx->hooks.openedFiles, "opened");
+    for (const QString &title : askedTitles(m_fx->dialogs))
+        QCOMPARE(title, QStringLiteral("输入密码"));
+}
+
+void TestNavigation::openMemberFile()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    QVERIFY(pane->openArchive(m_archive, false));
+    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    pane->openEntry(*findRow(pane->entries(), u"readme.txt"_qs));
+    QCOMPARE(m_fx->hooks.openedMembers, QStringList{u"docs/readme.txt"_qs});
+    QCOMPARE(pane->inner(), QStringLiteral("docs"));
+    QVERIFY(m_fx->hooks.openedFiles.isEmpty());
+}
+
+void TestNavigation::goTo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("location");  // currentLocation() afterwards
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("selected");
+
+    const QString home = path(u"home"_qs);
+    const QString start = path(u"home/a/b"_qs);
+    const QString arc = home + u"/a/arc.7z"_qs;
+    QTest::newRow("tilde") << "~" << home << QStringList{} << QStringList{};
+    QTest::newRow("tilde slash") << "~/a/" << home + u"/a"_qs << QStringList{} << QStringList{};
+    QTest::newRow("trailing slash") << home + u"/a/b/c/"_qs << home + u"/a/b/c"_qs
+                                    << QStringList{} << QStringList{};
+    QTest::newRow("relative to the pane") << "c" << start + u"/c"_qs << QStringList{}
+                                          << QStringList{};
+    QTest::newRow("misspelt folder") << home + u"/a/bb/c"_qs << start
+                                     << QStringList{"路径不存在"} << QStringList{};
+    QTest::newRow("archive") << arc << arc << QStringList{} << QStringList{};
+    QTest::newRow("folder in archive") << arc + u"/docs"_qs << arc + u"/docs"_qs
+                                       << QStringList{} << QStringList{};
+    QTest::newRow("folder in archive, trailing slash")
+        << arc + u"/docs/sub/"_qs << arc + u"/docs/sub"_qs << QStringList{} << QStringList{};
+    QTest::newRow("file in archive") << arc + u"/docs/readme.txt"_qs << arc + u"/docs"_qs
+                                     << QStringList{} << QStringList{"docs/readme.txt"};
+    QTest::newRow("text file") << home + u"/a/plain.txt"_qs << start
+                               << QStringList{"无法作为压缩包打开"} << QStringList{};
+    QTest::newRow("below a text file") << home + u"/a/plain.txt/x"_qs << start
+                                       << QStringList{"无法作为压缩包打开"} << QStringList{};
+}
+
+void TestNavigation::goTo()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, selected);
+    auto pane = paneAt(path(u"home/a/b"_qs));
+    pane->goTo(typed);
+    QTEST(pane->currentLocation(), "location");
+    QTEST(askedTitles(m_fx->dialogs), "titles");
+    const QStringList selection(pane->selection().cbegin(), pane->selection().cend());
+    QCOMPARE(selection, selected);
+    QCOMPARE(pane->address(), pane->currentLocation());
+    if (!m_fx->dialogs.asked().isEmpty() && m_fx->dialogs.asked().first().title == u"路径不存在")
+        QCOMPARE(m_fx->dialogs.asked().first().message, typed);
+}
+
+void TestNavigation::goToInsideArchiveRecordsRootFirst()
+{
+    auto pane = paneAt(path(u"home/a/b"_qs));
+    pane->goTo(m_archive + u"/docs/sub"_qs);
+    QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
+    QCOMPARE(pane->backStack().last(2), (QStringList{path(u"home/a/b"_qs), m_archive}));
+    QCOMPARE(m_fx->hooks.history, QStringList{m_archive});
+    pane->goBack();
+    QCOMPARE(pane->currentLocation(), m_archive);
+}
+
+void TestNavigation::goToMissingInsideArchive_data()
+{
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("inner");
+    QTest::newRow("missing folder") << "/nope/deeper" << "";
+    QTest::newRow("missing below an existing folder") << "/docs/nope" << "docs";
+    QTest::newRow("below an archive member") << "/inner.zip/top.txt" << "";
+}
+
+// A path into the archive that the archive does not hold: the deepest
+// existing folder on the way, and the alert, never an empty made-up folder.
+void TestNavigation::goToMissingInsideArchive()
+{
+    QFETCH(QString, rest);
+    auto pane = paneAt(path(u"home/a/b"_qs));
+    pane->goTo(m_archive + rest);
+    QCOMPARE(pane->archive(), m_archive);
+    QTEST(pane->inner(), "inner");
+    QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"路径不存在"});
+    QCOMPARE(m_fx->dialogs.asked().first().message, m_archive + rest);
+    QVERIFY(pane->raw().size() > 0);
+}
+
+void TestNavigation::backAndForward()
+{
+    const QString a = path(u"home/a"_qs);
+    auto pane = m_fx->pane();
+    pane->openFolder(a);
+    const qsizetype base = pane->backStack().size();
+    pane->openFolder(a + u"/b"_qs);
+    pane->openFolder(a + u"/b/c"_qs);
+    QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
+
+    pane->goBack();
+    QCOMPARE(pane->dir(), a + u"/b"_qs);
+    QCOMPARE(pane->fwdStack(), QStringList{a + u"/b/c"_qs});
+    pane->goForward();
+    QCOMPARE(pane->dir(), a + u"/b/c"_qs);
+    QVERIFY(pane->fwdStack().isEmpty());
+    QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
+
+    pane->goBack();
+    pane->goBack();
+    QCOMPARE(pane->dir(), a);
+    QCOMPARE(pane->fwdStack(), (QStringList{a + u"/b/c"_qs, a + u"/b"_qs}));
+    pane->goTo(m_archive + u"/docs"_qs); // a new place empties the forward stack
+    QVERIFY(pane->fwdStack().isEmpty());
+    pane->goBack();
+    QCOMPARE(pane->currentLocation(), m_archive);
+    pane->goBack();
+    QCOMPARE(pane->currentLocation(), a);
+    QVERIFY(!pane->navigating());
+
+    // Nothing to go back to at the bottom.
+    while (!pane->backStack().isEmpty())
+        pane->goBack();
+    const QString bottom = pane->currentLocation();
+    pane->goBack();
+    QCOMPARE(pane->currentLocation(), bottom);
+}
+
+void TestNavigation::backIntoEncryptedArchiveAsksAgain()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    m_fx->dialogs.answerText(u"pw"_qs);
+    pane->goTo(m_locked + u"/docs"_qs);
+    QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
+    pane->goUp();
+    pane->goUp();
+    QVERIFY(!pane->inArchive());
+    QVERIFY(!pane->password().has_value());
+
+    m_fx->dialogs.answerText(u"pw"_qs);
+    m_fx->dialogs.answerText(u"pw"_qs);
+    pane->goBack(); // the archive root: listed anew
+    QCOMPARE(pane->currentLocation(), m_locked);
+    pane->goBack(); // its docs folder: the archive is opened again
+    QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
+    QCOMPARE(askedTitles(m_fx->dialogs),
+             (QStringList{"输入密码", "输入密码", "输入密码"}));
+    QVERIFY(m_fx->dialogs.unanswered().isEmpty());
+}
+
+void TestNavigation::refreshAddsNoStep()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    pane->openFolder(path(u"home/a/b"_qs));
+    const QStringList back = pane->backStack();
+    pane->refresh();
+    QCOMPARE(pane->backStack(), back);
+    QVERIFY(pane->openArchive(m_archive, false));
+    const QStringList inArchive = pane->backStack();
+    pane->refresh();
+    QCOMPARE(pane->backStack(), inArchive);
+    QCOMPARE(pane->lastLoc(), m_archive);
+}
+
+void TestNavigation::selectedEntries()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    pane->setSelection({Entry::parentPath()});
+    QVERIFY(pane->selectedEntries().isEmpty());
+    QVERIFY(pane->selectedURLs().isEmpty());
+
+    pane->setSelection({Entry::parentPath(), path(u"home/a/plain.txt"_qs),
+                        path(u"home/a/b"_qs), path(u"home/a/arc.7z"_qs)});
+    QStringList names;
+    for (const Entry &e : pane->selectedEntries())
+        names.append(e.name);
+    QCOMPARE(names, (QStringList{"b", "arc.7z", "plain.txt"})); // display order
+    QCOMPARE(pane->selectedURLs().first(), QUrl::fromLocalFile(path(u"home/a/b"_qs)));
+}
+
+QTEST_GUILESS_MAIN(TestNavigation)
+#include "tst_navigation.moc"
