@@ -1,0 +1,131 @@
+// Tracked jobs: a large extraction through the Runner against the same 7zz
+// command run directly, and how long the event loop ever stalls while the
+// job's progress streams in.
+//
+// Fixture: big-500m.7z in the fixture folder, made here on first use (500 MB
+// in 50 files of half-compressible data, -mx=1) and kept with the others.
+
+#include "BenchSupport.h"
+
+#include "core/Engine.h"
+#include "core/Runner.h"
+#include "core/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace BenchSupport;
+
+namespace {
+
+QString makeBigArchive(const QString &fixtures)
+{
+    const QString archive = QDir(fixtures).filePath(QStringLiteral("big-500m.7z"));
+    if (QFile::exists(archive))
+        return archive;
+    note(QStringLiteral("making big-500m.7z (once)"));
+    QTemporaryDir src(QDir(fixtures).filePath(QStringLiteral("tmp-big-XXXXXX")));
+    QRandomGenerator random(42);
+    QByteArray block(10 << 20, Qt::Uninitialized);
+    for (int f = 0; f < 50; ++f) {
+        // Half random bytes, half runs of text: compresses to about half.
+        for (qsizetype i = 0; i < block.size(); i += 8) {
+            const quint64 v = random.generate64();
+            if ((i / 4096) % 2)
+                std::memcpy(block.data() + i, &v, 8);
+            else
+                std::memcpy(block.data() + i, "ondrale ", 8);
+        }
+        QFile out(src.filePath(QStringLiteral("part%1.bin").arg(f, 2, 10, QLatin1Char('0'))));
+        if (!out.open(QIODevice::WriteOnly) || out.write(block) != block.size())
+            return QString();
+    }
+    const QString partial = archive + QStringLiteral(".partial.7z");
+    QFile::remove(partial);
+    const EngineResult r = runEngine({QStringLiteral("a"), QStringLiteral("-mx=1"), partial, src.path() + QStringLiteral("/*")});
+    if (r.status != 0 || !QFile::rename(partial, archive))
+        return QString();
+    return archive;
+}
+
+struct RunnerRun
+{
+    double seconds = -1;
+    qint64 longestStallMs = 0;
+};
+
+RunnerRun runThroughRunner(const QStringList &args)
+{
+    Runner runner(nullptr);
+    QEventLoop loop;
+    RunnerRun result;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        result.longestStallMs = qMax(result.longestStallMs, now - lastTick);
+        lastTick = now;
+    });
+    int status = -1;
+    clock.start();
+    ticker.start();
+    runner.run(QStringLiteral("bench"), args, QString(), 0, QString(), [&](int s, const QString &) {
+        status = s;
+        result.seconds = double(clock.nsecsElapsed()) / 1e9;
+        loop.quit();
+    });
+    if (runner.running())
+        loop.exec();
+    if (status != 0)
+        result.seconds = -1;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepareProcess();
+    QCoreApplication app(argc, argv);
+    const QString fixtures = fixtureDir(argc, argv);
+    const QString archive = makeBigArchive(fixtures);
+    if (archive.isEmpty()) {
+        note(QStringLiteral("cannot make the big archive"));
+        return 1;
+    }
+    QTemporaryDir out(QDir(fixtures).filePath(QStringLiteral("tmp-out-XXXXXX")));
+    const QString dest = out.filePath(QStringLiteral("x"));
+    // The command the Runner sends, switches included, so both sides do the same work.
+    const QStringList job{QStringLiteral("x"), archive, QStringLiteral("-o") + dest, QStringLiteral("-aoa"), QStringLiteral("-p")};
+    QStringList direct = job;
+    direct.insert(1, QStringLiteral("-bsp1"));
+    direct.insert(2, QStringLiteral("-bb0"));
+    direct.insert(3, QStringLiteral("-y"));
+
+    double best = 1e9, bestDirect = 1e9;
+    qint64 stall = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double d = engineSecondsToNull(direct);
+        const RunnerRun r = runThroughRunner(job);
+        if (d < 0 || r.seconds < 0) {
+            note(QStringLiteral("an extraction failed"));
+            return 1;
+        }
+        bestDirect = qMin(bestDirect, d);
+        best = qMin(best, r.seconds);
+        stall = qMax(stall, r.longestStallMs);
+        note(QStringLiteral("extract 500 MB: direct %1 s, runner %2 s, longest stall %3 ms")
+                 .arg(d, 0, 'f', 2).arg(r.seconds, 0, 'f', 2).arg(r.longestStallMs));
+    }
+    printFigure(QStringLiteral("runner extraction time / direct 7zz"), best / bestDirect, 1.03, 3);
+    printFigure(QStringLiteral("runner longest event-loop stall ms"), double(stall), 50, 0);
+    return 0;
+}
