@@ -1,0 +1,91 @@
+// Inside a sandbox a folder that cannot be read may only lack a grant: the
+// pane asks for access a moment later and lists again when it gets it.
+// Its own program, because the sandbox test is made once per process.
+
+#include "PaneFixture.h"
+
+using namespace TestSupport;
+
+namespace {
+
+class GrantingHooks : public PanelHooks
+{
+public:
+    bool ensureFolderAccess(const QString &folder, bool write) override
+    {
+        asked.append(folder);
+        wantedWrite = wantedWrite || write;
+        if (!folder.endsWith(u"/granted"_qs))
+            return false;
+        // "Granting" makes the folder readable: here, it makes it exist.
+        QDir().mkpath(folder);
+        writeFile(folder + u"/now.txt"_qs, "x");
+        return true;
+    }
+    QStringList asked;
+    bool wantedWrite = false;
+};
+
+} // namespace
+
+class TestSandbox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void grantedFolderListedAgain();
+    void refusedGrantLeavesPane();
+    void paneGoneBeforeTheQuestion();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSandbox::initTestCase()
+{
+    qputenv("APP_SANDBOX_CONTAINER_ID", "test");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestSandbox::grantedFolderListedAgain()
+{
+    PaneFixture fx;
+    GrantingHooks hooks;
+    Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+    const QString folder = m_dir.filePath(u"granted"_qs);
+    pane.openFolder(folder);
+    QCOMPARE(rowNames(pane.entries()), QStringList{".."});
+    QVERIFY(hooks.asked.isEmpty()); // not during the listing
+    QTRY_COMPARE(hooks.asked, QStringList{folder});
+    QVERIFY(!hooks.wantedWrite);
+    QTRY_COMPARE(rowNames(pane.entries()), (QStringList{"..", "now.txt"}));
+}
+
+void TestSandbox::refusedGrantLeavesPane()
+{
+    PaneFixture fx;
+    GrantingHooks hooks;
+    Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+    const QString folder = m_dir.filePath(u"refused"_qs);
+    pane.openFolder(folder);
+    QTRY_COMPARE(hooks.asked, QStringList{folder});
+    QTest::qWait(100);
+    QCOMPARE(rowNames(pane.entries()), QStringList{".."});
+    QCOMPARE(pane.dir(), folder);
+}
+
+void TestSandbox::paneGoneBeforeTheQuestion()
+{
+    PaneFixture fx;
+    GrantingHooks hooks;
+    {
+        Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+        pane.openFolder(m_dir.filePath(u"gone/granted"_qs));
+    }
+    QTest::qWait(600);
+    QVERIFY(hooks.asked.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSandbox)
+#include "tst_sandbox.moc"
