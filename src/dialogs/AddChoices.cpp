@@ -1,0 +1,225 @@
+#include "AddChoices.h"
+
+#include "core/Values.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AddChoices", text);
+}
+
+constexpr double mib = 1048576.0;
+
+bool isOneOf(const QString &value, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char *name) { return value == QLatin1String(name); });
+}
+
+} // namespace
+
+namespace AddChoices {
+
+QStringList formats()
+{
+    return {QStringLiteral("7z"), QStringLiteral("zip"), QStringLiteral("tar"),
+            QStringLiteral("gzip"), QStringLiteral("bzip2"), QStringLiteral("xz"),
+            QStringLiteral("wim")};
+}
+
+QList<QPair<int, QString>> levels()
+{
+    return {{0, tr("仅存储")}, {1, tr("极速压缩")}, {3, tr("快速压缩")},
+            {5, tr("标准压缩")}, {7, tr("最大压缩")}, {9, tr("极限压缩")}};
+}
+
+QStringList dicts()
+{
+    QStringList list{AddOptions::autoChoice()};
+    for (const char *size : {"64k", "256k", "1m", "2m", "4m", "8m", "16m", "32m", "64m", "128m",
+                             "256m", "512m", "1024m", "1536m"})
+        list << QLatin1String(size);
+    return list;
+}
+
+QStringList words()
+{
+    QStringList list{AddOptions::autoChoice()};
+    for (const char *size : {"8", "12", "16", "24", "32", "48", "64", "96", "128", "192", "256", "273"})
+        list << QLatin1String(size);
+    return list;
+}
+
+QStringList solids()
+{
+    QStringList list{AddOptions::autoChoice(), AddOptions::nonSolidChoice()};
+    for (const char *size : {"1m", "16m", "64m", "256m", "1g", "4g", "16g", "64g"})
+        list << QLatin1String(size);
+    list << AddOptions::solidChoice();
+    return list;
+}
+
+QStringList volumes()
+{
+    return {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M - CD"),
+            QStringLiteral("700M - CD"), QStringLiteral("4092M - FAT"),
+            QStringLiteral("4480M - DVD"), QStringLiteral("8128M - DVD DL"),
+            QStringLiteral("23040M - BD")};
+}
+
+QStringList updates()
+{
+    return {tr("添加并替换文件"), tr("更新并添加文件"), tr("只刷新已存在的文件"), tr("同步压缩包内容")};
+}
+
+QStringList paths()
+{
+    return {tr("相对路径"), tr("完整路径"), tr("绝对路径")};
+}
+
+QString sizeDisplay(const QString &value)
+{
+    return value.toUpper();
+}
+
+QString volumePresetValue(const QString &preset)
+{
+    const qsizetype blank = preset.indexOf(u' ');
+    return blank < 0 ? preset : preset.left(blank);
+}
+
+QStringList methodChoices(const QString &format)
+{
+    if (format == QLatin1String("7z"))
+        return {AddOptions::autoChoice(), QStringLiteral("LZMA2"), QStringLiteral("LZMA"),
+                QStringLiteral("PPMd"), QStringLiteral("BZip2"), QStringLiteral("Deflate"),
+                QStringLiteral("Deflate64"), QStringLiteral("Copy")};
+    if (format == QLatin1String("zip"))
+        return {AddOptions::autoChoice(), QStringLiteral("Deflate"), QStringLiteral("Deflate64"),
+                QStringLiteral("BZip2"), QStringLiteral("LZMA"), QStringLiteral("PPMd"),
+                QStringLiteral("Copy")};
+    if (format == QLatin1String("gzip"))
+        return {QStringLiteral("Deflate")};
+    if (format == QLatin1String("bzip2"))
+        return {QStringLiteral("BZip2")};
+    if (format == QLatin1String("xz"))
+        return {QStringLiteral("LZMA2")};
+    return {QStringLiteral("\u2014")};
+}
+
+QStringList threadChoices(int processors)
+{
+    QStringList list{AddOptions::autoChoice()};
+    for (int n = 1; n <= 2 * processors; ++n)
+        list << QString::number(n);
+    return list;
+}
+
+QStringList encryptionMethods(const QString &format)
+{
+    if (format == QLatin1String("zip"))
+        return {QStringLiteral("ZipCrypto"), QStringLiteral("AES-256")};
+    return {QStringLiteral("AES-256")};
+}
+
+QString formatExtension(const QString &format)
+{
+    if (format == QLatin1String("gzip"))
+        return QStringLiteral("gz");
+    if (format == QLatin1String("bzip2"))
+        return QStringLiteral("bz2");
+    return format;
+}
+
+QString replaceExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = dot > slash ? path.left(dot) : path;
+    return stem + u'.' + extension;
+}
+
+double parseSize(const QString &text)
+{
+    QString rest = text.toLower();
+    if (rest.isEmpty())
+        return 0;
+    double multiplier = 1;
+    switch (rest.back().unicode()) {
+    case u'k': multiplier = 1024.0; break;
+    case u'm': multiplier = mib; break;
+    case u'g': multiplier = 1024.0 * mib; break;
+    default: break;
+    }
+    if (multiplier != 1)
+        rest.chop(1);
+    // A number and nothing else: no blanks around it either.
+    if (rest.isEmpty() || rest.front().isSpace() || rest.back().isSpace())
+        return 0;
+    bool ok = false;
+    const double value = rest.toDouble(&ok);
+    return ok ? value * multiplier : 0;
+}
+
+MemoryEstimate memoryEstimate(const AddOptions &options, int processors)
+{
+    const QString autoChoice = AddOptions::autoChoice();
+    double d = 0;
+    if (options.dict == autoChoice) {
+        switch (options.level) {
+        case 0: d = 0; break;
+        case 1: d = 256 * 1024; break;
+        case 3: d = 4 * mib; break;
+        case 7: d = 32 * mib; break;
+        case 9: d = 64 * mib; break;
+        default: d = 16 * mib; break;
+        }
+    } else {
+        d = parseSize(options.dict);
+    }
+    const double t = options.threads == autoChoice ? processors : options.threads.toInt();
+    QString m = options.method;
+    if (m == autoChoice)
+        m = options.format == QLatin1String("zip") ? QStringLiteral("Deflate") : QStringLiteral("LZMA2");
+
+    double c = 0;
+    double x = 0;
+    if (m == QLatin1String("LZMA2")) {
+        c = (11.5 * d + 6 * mib) * std::max(t / 2, 1.0);
+        x = d + 2 * mib;
+    } else if (m == QLatin1String("LZMA")) {
+        c = 11.5 * d + 6 * mib;
+        x = d + 2 * mib;
+    } else if (m == QLatin1String("PPMd")) {
+        c = d + 2 * mib;
+        x = d + 2 * mib;
+    } else if (m == QLatin1String("BZip2")) {
+        c = 10 * mib * t;
+        x = 7 * mib * t;
+    } else {
+        c = 2 * mib * t;
+        x = 2 * mib;
+    }
+    return {qint64(std::trunc(c)), qint64(std::trunc(x))};
+}
+
+QString memoryText(qint64 bytes)
+{
+    return tr("约 ") + fileSizeText(bytes);
+}
+
+bool singleFileWarning(const QString &format, const QStringList &files)
+{
+    if (!isOneOf(format, {"gzip", "bzip2", "xz"}))
+        return false;
+    return files.size() != 1 || QFileInfo(files.constFirst()).isDir();
+}
+
+} // namespace AddChoices

@@ -1,0 +1,166 @@
+#include "AddCommand.h"
+
+#include "AddChoices.h"
+
+#include "core/Dialogs.h"
+#include "core/Runner.h"
+#include "core/Values.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AddCommand", text);
+}
+
+QString updateSwitch(int update)
+{
+    switch (update) {
+    case 1: return QStringLiteral("-up1q0r2x1y2z1w2");
+    case 2: return QStringLiteral("-up1q0r0x1y2z1w2");
+    case 3: return QStringLiteral("-up0q0r2x1y2z1w2");
+    default: return QString();
+    }
+}
+
+QString lastComponent(const QString &path)
+{
+    return path.section(u'/', -1);
+}
+
+} // namespace
+
+std::optional<QStringList> addArguments(const AddRequest &request, const AddOptions &o)
+{
+    if (o.passwordsDiffer() || o.badParameter())
+        return std::nullopt;
+
+    const QString autoChoice = AddOptions::autoChoice();
+    const QString &format = o.format;
+    const bool sevenZip = format == QLatin1String("7z");
+    const bool zip = format == QLatin1String("zip");
+    const bool storeOnly = format == QLatin1String("tar") || format == QLatin1String("wim");
+
+    QStringList args;
+    args << (o.update == 0 ? QStringLiteral("a") : QStringLiteral("u"));
+    if (!request.existing)
+        args << QStringLiteral("-t") + format;
+    if (const QString up = updateSwitch(o.update); !up.isEmpty())
+        args << up;
+    if (!storeOnly)
+        args << QStringLiteral("-mx=") + QString::number(o.level);
+    if (o.method != autoChoice && AddChoices::methodChoices(format).size() >= 2)
+        args << (zip ? QStringLiteral("-mm=") : QStringLiteral("-m0=")) + o.method;
+    if (sevenZip || format == QLatin1String("xz")) {
+        if (o.dict != autoChoice)
+            args << QStringLiteral("-md=") + o.dict;
+        if (o.word != autoChoice)
+            args << QStringLiteral("-mfb=") + o.word;
+    }
+    if (sevenZip && o.solid != autoChoice) {
+        if (o.solid == AddOptions::nonSolidChoice())
+            args << QStringLiteral("-ms=off");
+        else if (o.solid == AddOptions::solidChoice())
+            args << QStringLiteral("-ms=on");
+        else
+            args << QStringLiteral("-ms=") + o.solid;
+    }
+    if (o.threads != autoChoice && !storeOnly)
+        args << QStringLiteral("-mmt=") + o.threads;
+    if (!o.password.isEmpty() && (sevenZip || zip)) {
+        args << QStringLiteral("-p") + o.password;
+        if (zip)
+            args << (o.encMethod == QLatin1String("ZipCrypto") ? QStringLiteral("-mem=ZipCrypto")
+                                                                : QStringLiteral("-mem=AES256"));
+        else if (o.encryptNames)
+            args << QStringLiteral("-mhe=on");
+    }
+    QString volume = o.volume;
+    while (!volume.isEmpty() && (volume.front() == u' ' || volume.front() == u'\t'))
+        volume.remove(0, 1);
+    while (!volume.isEmpty() && (volume.back() == u' ' || volume.back() == u'\t'))
+        volume.chop(1);
+    if (!volume.isEmpty())
+        args << QStringLiteral("-v") + volume.toLower().remove(u'b');
+    if (o.pathMode == 1)
+        args << QStringLiteral("-spf2");
+    else if (o.pathMode == 2)
+        args << QStringLiteral("-spf");
+    if (o.deleteAfter && request.originals.isEmpty())
+        args << QStringLiteral("-sdel");
+    args << o.paramList();
+    // The archive comes before "--": a relative name starting with "-" would
+    // be read as a switch, and the first item taken for the archive.
+    args << (o.archivePath.startsWith(u'-') ? QStringLiteral("./") + o.archivePath : o.archivePath);
+    args << QStringLiteral("--");
+    if (o.pathMode != 0) {
+        args << request.files;
+    } else if (request.names) {
+        args << *request.names;
+    } else {
+        for (const QString &file : request.files)
+            args << lastComponent(file);
+    }
+    return args;
+}
+
+bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &options)
+{
+    if (options.passwordsDiffer()) {
+        model->dialogs()->alert(tr("密码不一致"), tr("两次输入的密码不同。"));
+        return false;
+    }
+    if (const auto bad = options.badParameter()) {
+        model->dialogs()->alert(tr("参数无效"),
+                                fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
+        return false;
+    }
+    const std::optional<QStringList> args = addArguments(request, options);
+    if (!args)
+        return false;
+
+    qint64 total = 0;
+    for (const QString &file : request.files)
+        total += totalSize(file);
+    const QStringList trashList = options.deleteAfter ? request.originals : QStringList();
+    const QString title = fillPlaceholders(tr("正在压缩 %@"), {lastComponent(options.archivePath)});
+    // The runner measures the growing archive and the pane selects it: both
+    // need the path the engine resolves against cwd.
+    const QString archive = QDir::cleanPath(QDir(request.cwd).absoluteFilePath(options.archivePath));
+    const QString cwd = request.cwd;
+
+    // The dialog closes first; the progress window follows when it is gone.
+    QTimer::singleShot(AppModel::dialogDelayMs, model, [model, title, args, cwd, total, archive, trashList] {
+        model->runner()->run(title, *args, cwd, total, archive,
+                             [model, trashList, archive](int status, const QString &output) {
+                                 finishAdd(model, status, output, trashList, archive);
+                             });
+    });
+    return true;
+}
+
+void finishAdd(AppModel *model, int status, const QString &output, const QStringList &trashList,
+               const QString &archivePath)
+{
+    if (status == -2) {
+        model->refreshAll();
+        return;
+    }
+    if (status != 0) {
+        model->showEngineFailure(tr("压缩出错"), output);
+        model->refreshAll();
+        return;
+    }
+    for (const QString &path : trashList)
+        model->platform()->moveToTrash(path); // one that cannot move stays; the rest still go
+    model->refreshAll();
+    model->activePanel()->setSelection({archivePath});
+}
