@@ -1,6 +1,7 @@
 #include "AppModel.h"
 
 #include "AppView.h"
+#include "ExtractNames.h"
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
@@ -316,6 +317,154 @@ void AppModel::perform(const KeyAction &action)
 void AppModel::showEngineFailure(const QString &title, const QString &output, int chars)
 {
     m_dialogs->alert(title, output.size() > chars ? output.right(chars) : output);
+}
+
+// ---------------------------------------------------------------- extraction
+
+QString AppModel::archiveBaseName(const QString &name)
+{
+    return ::archiveBaseName(name);
+}
+
+QString AppModel::defaultExtractDest(const QString &archive, bool many)
+{
+    const QFileInfo info(archive);
+    const QString folder = info.absolutePath();
+    if (many)
+        return QDir(folder).filePath(QStringLiteral("*"));
+    const QString candidate = QDir(folder).filePath(::archiveBaseName(info.fileName()));
+    const QFileInfo there(candidate);
+    // A file (or a link to one) holds the name: extract next to the archive.
+    if ((there.exists() || there.isSymLink()) && !there.isDir())
+        return folder;
+    return candidate;
+}
+
+void AppModel::extractSelected()
+{
+    Panel *pane = activePanel();
+    ExtractRequest req;
+    if (!pane->inArchive()) {
+        for (const Entry &e : pane->selectedEntries())
+            if (!e.isDir)
+                req.archives << e.path;
+        if (req.archives.isEmpty()) {
+            m_dialogs->alert(tr("解压"), tr("请先选择压缩包。"));
+            return;
+        }
+        req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
+    } else {
+        req.archives << pane->archive();
+        for (const Entry &e : pane->selectedEntries())
+            req.items << e.path;
+        req.dest = defaultExtractDest(pane->archive(), false);
+        req.password = pane->password().value_or(QString());
+    }
+    presentExtract(req);
+}
+
+// What a quick extraction keeps across its password retries.
+struct AppModel::QuickExtract
+{
+    QStringList archives;
+    QString folder;
+    QString dest;
+    bool toSubfolders = false;
+    qint64 total = 0;
+    QString password;
+};
+
+void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
+{
+    auto job = std::make_shared<QuickExtract>();
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (!info.isDir())
+            job->archives << info.absoluteFilePath();
+    }
+    if (job->archives.isEmpty())
+        return;
+    job->folder = QFileInfo(job->archives.first()).absolutePath();
+    job->dest = toSubfolders ? QDir(job->folder).filePath(QStringLiteral("*")) : job->folder;
+    job->toSubfolders = toSubfolders;
+    for (const QString &archive : std::as_const(job->archives))
+        job->total += totalSize(archive);
+    runQuickExtract(job);
+}
+
+void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
+{
+    // Archives by "-ai!" and never as plain names, so a name with "*" or "?"
+    // or a leading "-" is taken literally.
+    QStringList args{QStringLiteral("x"), QStringLiteral("-an")};
+    for (const QString &archive : std::as_const(job->archives))
+        args << QStringLiteral("-ai!") + archive;
+    args << QStringLiteral("-o") + job->dest << QStringLiteral("-aou")
+         << QStringLiteral("-p") + job->password;
+    const QString firstName = QFileInfo(job->archives.first()).fileName();
+    const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
+
+    m_runner->run(title, args, QString(), job->total, QString(),
+                  [this, job, firstName](int status, const QString &output) {
+        if (status == -2) {
+            refreshAll();
+            return;
+        }
+        if (status != 0 && (output.contains(u"Wrong password") || output.contains(u"encrypted"))) {
+            const std::optional<QString> answer = m_dialogs->askPassword(firstName);
+            if (!answer)
+                return;
+            job->password = *answer;
+            runQuickExtract(job);
+            return;
+        }
+        if (status != 0) {
+            showEngineFailure(tr("解压出错"), output);
+            refreshAll();
+            return;
+        }
+        QString shown = job->archives.first();
+        if (job->toSubfolders) {
+            // The folder the engine made for the first archive; its naming
+            // keeps ".tar" of "x.tar.gz", so the proposed name is the fallback.
+            const QString made = engineDestination(job->dest, job->archives.first());
+            const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
+            if (QFileInfo(made).isDir())
+                shown = made;
+            else if (QFileInfo(proposed).isDir())
+                shown = proposed;
+        }
+        m_platform->reveal({shown});
+        refreshAll();
+    });
+}
+
+void AppModel::openAsArchive()
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane->selectedEntries();
+    if (rows.isEmpty())
+        return;
+    const Entry &row = rows.first();
+    if (!pane->inArchive() && !row.isDir) {
+        pane->openArchive(row.path, false);
+        return;
+    }
+    pane->openEntry(row);
+}
+
+void AppModel::openWithDefaultApp()
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane->selectedEntries();
+    if (rows.isEmpty())
+        return;
+    if (pane->inArchive()) {
+        openMembers(pane, rows);
+        return;
+    }
+    for (const Entry &row : rows)
+        m_platform->openWithDefaultApp(row.path);
 }
 
 // ---------------------------------------------------------------- work folders

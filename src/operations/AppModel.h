@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class AppView;
@@ -83,10 +84,31 @@ public:
     /// Runs the command a key of the main window stands for.
     void perform(const KeyAction &action);
 
+    // Extraction.
+    /// Publishes an extract request for the selected archives of a folder
+    /// pane (destination: a folder named after the archive, or "<folder>/*"
+    /// for several), or for the selected members of an archive pane (all of
+    /// it when none is selected) with the pane's password.
+    void extractSelected();
+    /// Extracts archives at once, without a dialog: into the folder of the
+    /// first one, or each into a folder of its own name there. A wrong
+    /// password asks for another and tries again; success is revealed.
+    /// Folders among files are ignored.
+    void quickExtract(const QStringList &files, bool toSubfolders);
+    /// The folder proposed for extracting archive: "<folder>/*" for several
+    /// archives, else the archive's base name next to it, or its folder
+    /// itself when a file occupies that name.
+    static QString defaultExtractDest(const QString &archive, bool many);
+    /// See ExtractNames.h.
+    static QString archiveBaseName(const QString &name);
+    /// Opens the first selected file as an archive whatever its name; other
+    /// rows open as usual.
+    void openAsArchive();
+    /// Opens the selected items with their default applications (archive
+    /// members through a work folder).
+    void openWithDefaultApp();
+
     // Commands built by later work; until then they report nothing.
-    void extractSelected() {}
-    void openAsArchive() {}
-    void openWithDefaultApp() {}
     void copyOrMoveSelected(bool move, bool browse) { Q_UNUSED(move); Q_UNUSED(browse); }
     void dropFiles(const QStringList &files, Panel *target) { Q_UNUSED(files); Q_UNUSED(target); }
     void renameSelected() {}
@@ -148,6 +170,8 @@ private:
     /// outside (a hostile member name or a link in the archive).
     static QString insideFolder(const QString &folder, const QString &relative);
     void markInternalDrag();
+    struct QuickExtract;
+    void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
 
     Prefs *m_prefs;
     Dialogs *m_dialogs;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ExtractOptions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Dialogs;
+
+/// An archive member whose extraction target already exists. name is what
+/// the user is asked about and what "-x!" excludes: the member path with
+/// full paths, its last component otherwise. path is the member path.
+struct Conflict
+{
+    QString name;
+    QString path;
+
+    friend bool operator==(const Conflict &, const Conflict &) = default;
+};
+
+/// The file members of archive (those under one of items, or all when items
+/// is empty) whose targets already exist, in listing order; the same name may
+/// come more than once. Lists the archive with its own engine run, the
+/// password going the launcher's way (never on the command line) and
+/// standard error on a pipe of its own. Blocks until the engine ends; an
+/// engine that cannot start or list gives what was listed, maybe nothing.
+///
+/// Targets are where the engine writes: options.dest with "*" replaced by
+/// the archive's name as the engine forms it (see engineFolderName()), and
+/// the member path without its empty, "." and ".." parts, or only its last
+/// component when pathMode is not 0. Members count as folders only when the
+/// listing says "Folder = +", or has no Folder line and attributes starting
+/// with "D" (7z archives print no Folder line); anything else is a file.
+QList<Conflict> scanConflicts(const QString &archive, const QStringList &items,
+                              const ExtractOptions &options);
+
+/// How existing files are treated: the overwrite switch and the conflicts
+/// the user answered "no" for, in the order asked.
+struct OverwriteDecision
+{
+    QString overwriteSwitch;
+    QList<Conflict> exclusions;
+};
+
+/// The overwrite switch for options.mode. "ask" gives "-aou" without a
+/// question for several archives, absolute paths or root-folder removal;
+/// otherwise each conflict of the one archive is asked about in turn
+/// ("确认文件替换", buttons "是", "全是", "否", "全否", "自动重命名", "取消") and
+/// the switch is "-aoa" with the "no" answers excluded, or "-aou" once the
+/// user chose automatic renaming. Nothing when the user chose "取消".
+std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
+                                                 const ExtractOptions &options, Dialogs *dialogs);

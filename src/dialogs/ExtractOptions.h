@@ -1,0 +1,45 @@
+#pragma once
+
+#include "operations/ExtractRequest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// The values the extract dialog holds, starting at the initial values below;
+/// the dialog then takes dest and password from its request.
+///
+/// mode is the overwrite switch itself ("-aoa" overwrite, "-aos" skip,
+/// "-aou" rename the extracted file, "-aot" rename the existing file), or
+/// askMode() to ask file by file when the user confirms.
+/// pathMode: 0 full paths ("x"), 1 no paths ("e"), 2 absolute paths ("x"
+/// with "-spf"). A "*" in dest reaches the engine as it is; the engine puts
+/// each archive's name in its place.
+struct ExtractOptions
+{
+    static QString askMode() { return QStringLiteral("ask"); }
+
+    QString dest;
+    QString mode = askMode();
+    QString password; // always passed, even empty
+    bool showPw = false;
+    int pathMode = 0;
+    bool elimRoot = false; // remove a duplicated root folder ("-spe")
+};
+
+/// One entry of a pop-up of the extract dialog: what it shows and the value
+/// it stands for.
+struct ExtractChoice
+{
+    QString label;
+    QString value;
+};
+
+/// The overwrite modes in the order shown: ask, "-aoa", "-aos", "-aou", "-aot".
+QList<ExtractChoice> overwriteChoices();
+
+/// The path modes in the order shown; the value is the mode's number.
+QList<ExtractChoice> pathModeChoices();
+
+/// The archive's file name for one archive, else "<n> 个压缩包".
+QString archivesText(const ExtractRequest &request);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How extraction folders are named after their archives.
+
+/// The archive's file name without its archive suffixes, for the folder the
+/// application proposes: "Backup.tar.gz" -> "Backup", "Data.7Z.001" -> "Data",
+/// "Movie.part01.rar" -> "Movie", "photos.zip" -> "photos", "set.zip.01" ->
+/// "set.zip" (only ".zip.001" is a compound suffix).
+QString archiveBaseName(const QString &name);
+
+/// The name the engine puts in place of "*" in an "-o" destination for the
+/// archive fileName. types: the archive types the engine's listing names,
+/// outermost first ("Split", "7z"); empty to guess them from the name.
+///
+/// The engine strips the extension of each level ("big.7z.001" -> "big.7z"
+/// -> "big"), turns the tar shorthands of compressors into ".tar" ("x.tgz" ->
+/// "x.tar", and "x.tar.gz" -> "x.tar" since only the gzip level is opened),
+/// appends "~" to a name without extension, trims trailing blanks, and uses
+/// "_" for an empty name, "." or "..".
+QString engineFolderName(const QString &fileName, const QStringList &types = QStringList());
+
+/// dest with every "*" replaced by engineFolderName(), as the engine does.
+QString engineDestination(const QString &dest, const QString &archivePath,
+                          const QStringList &types = QStringList());
