@@ -1,1 +1,81 @@
 #include "BenchSupport.h"
+
+#include "core/Engine.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace BenchSupport {
+
+QString fixtureDir(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <fixture folder>  (run through bench/run)\n", argv[0]);
+        std::exit(2);
+    }
+    return QString::fromLocal8Bit(argv[1]);
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) // "VmRSS:     1234 kB"
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+double seconds(const std::function<void()> &fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double bestOf(int runs, const std::function<void()> &fn)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i)
+        best = qMin(best, seconds(fn));
+    return best;
+}
+
+double engineSecondsToNull(const QStringList &args)
+{
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
+    proc.setProcessEnvironment(env);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    bool ok = false;
+    const double s = seconds([&] {
+        proc.start(enginePath(), args);
+        ok = proc.waitForFinished(-1) && proc.exitStatus() == QProcess::NormalExit
+            && proc.exitCode() == 0;
+    });
+    return ok ? s : -1;
+}
+
+void printFigure(const QString &name, double value, double limit, int decimals)
+{
+    std::printf("%s: %.*f (target <= %g)\n", qPrintable(name), decimals, value, limit);
+    std::fflush(stdout);
+}
+
+void note(const QString &text)
+{
+    std::fprintf(stderr, "  %s\n", qPrintable(text));
+}
+
+} // namespace BenchSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 
 /// One archive member as the engine's technical listing ("l -slt") describes
 /// it. Sizes are -1 when the listing gave none or gave something that is not
@@ -20,3 +21,7 @@ struct ArcItem
     QString encrypted;
     QString comment;
 };
+
+// Its members are all relocatable, so a growing list of a million items
+// moves its storage (realloc) instead of moving each item.
+Q_DECLARE_TYPEINFO(ArcItem, Q_RELOCATABLE_TYPE);

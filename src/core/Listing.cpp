@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 // The parser works line by line on the raw bytes: a listing of a million
 // members is about 200 MB, so there is no regular expression, no copy of the
 // text and no decoding of a value the item does not keep. Splitting the text
@@ -16,8 +20,9 @@
 namespace {
 
 // Repeated values (dates cut to the minute, attributes, methods) share one
-// string. Direct-mapped and fixed in size, so a listing of unique values costs
-// a bounded amount and never degrades into a growing map.
+// string. Direct-mapped and fixed in size, with the keys stored in the slots,
+// so a listing of unique values costs a bounded amount and a miss costs no
+// more than decoding the value anyway.
 class ValueCache
 {
 public:
@@ -25,10 +30,13 @@ public:
     {
         if (bytes.isEmpty())
             return {};
+        if (bytes.size() > kKeyMax)
+            return QString::fromUtf8(bytes);
         Slot &slot = m_slots[hash(bytes) & (kSlots - 1)];
-        if (slot.key.size() != bytes.size()
-            || std::memcmp(slot.key.constData(), bytes.data(), size_t(bytes.size())) != 0) {
-            slot.key = bytes.toByteArray();
+        if (slot.length != bytes.size()
+            || std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) != 0) {
+            std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
+            slot.length = bytes.size();
             slot.value = QString::fromUtf8(bytes);
         }
         return slot.value;
@@ -36,23 +44,51 @@ public:
 
 private:
     static constexpr size_t kSlots = 256;
+    static constexpr qsizetype kKeyMax = 32;
 
     struct Slot
     {
-        QByteArray key;
         QString value;
+        qsizetype length = -1;
+        char key[kKeyMax];
     };
 
+    // The first and last eight bytes and the length: dates differ in their
+    // last digits, attributes and methods in either end.
     static size_t hash(QByteArrayView bytes)
     {
-        size_t h = 14695981039346656037ull; // FNV-1a: values are short
-        for (const char c : bytes)
-            h = (h ^ uchar(c)) * 1099511628211ull;
-        return h ^ (h >> 29);
+        const quint64 n = quint64(bytes.size());
+        quint64 a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, bytes.data(), 8);
+            std::memcpy(&b, bytes.data() + n - 8, 8);
+        } else {
+            std::memcpy(&a, bytes.data(), n);
+        }
+        quint64 h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+        return size_t(h ^ (h >> 32));
     }
 
     std::array<Slot, kSlots> m_slots;
 };
+
+// The item list of a large archive is hundreds of megabytes, and a page fault
+// costs more than parsing the member that touches the page: on 2 MB pages the
+// list is faulted in a 512th as often. Only the whole huge pages inside the
+// buffer are marked; unused room stays untouched either way.
+void preferHugePages(const void *data, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kHuge = quintptr(2) << 20;
+    const quintptr begin = (quintptr(data) + kHuge - 1) & ~(kHuge - 1);
+    const quintptr end = (quintptr(data) + bytes) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
 
 // Optional sign, then decimal digits only, within the signed 64-bit range.
 qint64 strictInt(QByteArrayView v)
@@ -78,14 +114,25 @@ qint64 strictInt(QByteArrayView v)
     return negative ? qint64(0 - n) : qint64(n);
 }
 
+// Decoding for the common all-ASCII value without the general UTF-8 path.
+QString decode(QByteArrayView v)
+{
+    uchar high = 0;
+    for (const char c : v)
+        high |= uchar(c);
+    return high < 0x80 ? QString::fromLatin1(v) : QString::fromUtf8(v);
+}
+
 // The value of `key` on a member line: "key = value", or "key =" alone for an
 // empty value. No key contains '=', so a line starting with "key = " has its
-// first " = " right after the key.
-bool valueFor(QByteArrayView line, QByteArrayView key, QByteArrayView *value)
+// first " = " right after the key. A template so the comparison of the
+// constant key compiles to a few loads.
+template <size_t N>
+inline bool valueFor(QByteArrayView line, const char (&key)[N], QByteArrayView *value)
 {
-    const qsizetype k = key.size();
-    if (line.size() < k + 2 || std::memcmp(line.data(), key.data(), size_t(k)) != 0
-        || line[k] != ' ' || line[k + 1] != '=')
+    constexpr qsizetype k = N - 1;
+    if (line.size() < k + 2 || std::memcmp(line.data(), key, k) != 0 || line[k] != ' '
+        || line[k + 1] != '=')
         return false;
     if (line.size() == k + 2) {
         *value = {};
@@ -146,7 +193,10 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
         break;
     }
     // Any other "key = " or "key =" line with an empty value.
-    if (line.endsWith(" =") || line.endsWith(" = ")) {
+    const qsizetype n = line.size();
+    const bool endsEq = n >= 2 && line[n - 2] == ' ' && line[n - 1] == '=';
+    const bool endsEqBlank = n >= 3 && line[n - 3] == ' ' && line[n - 2] == '=' && line[n - 1] == ' ';
+    if (endsEq || endsEqBlank) {
         const qsizetype eq = line.indexOf(QByteArrayView(" = "));
         if (eq < 0 || eq + 3 == line.size()) {
             *v = {};
@@ -169,6 +219,7 @@ struct ListingParser::Private
     bool firstLine = true;   // the separator needs a line feed before it
     bool inMembers = false;
 
+    qsizetype advisedCapacity = 0;
     ArcItem item;            // the member being read
     bool blockTouched = false;
     bool folderPlus = false;
@@ -176,6 +227,7 @@ struct ListingParser::Private
 
     // The previous line set a key to an empty value: a "{" line may follow.
     Key emptyMemberKey = Key::None;
+    bool emptyHeader = false;
     QString emptyHeaderKey;
     bool inBrace = false;
     QByteArray braced;       // the lines of the value between "{" and "}"
@@ -197,10 +249,11 @@ struct ListingParser::Private
 QString ListingParser::Private::date(QByteArrayView v)
 {
     const qsizetype cut = qMin<qsizetype>(v.size(), 16);
-    for (qsizetype i = 0; i < cut; ++i) {
-        if (uchar(v[i]) >= 0x80) // the cut counts characters, not bytes
-            return QString::fromUtf8(v).left(16);
-    }
+    uchar high = 0;
+    for (qsizetype i = 0; i < cut; ++i)
+        high |= uchar(v[i]);
+    if (high >= 0x80) // the cut counts characters, not bytes
+        return QString::fromUtf8(v).left(16);
     return dates.get(v.first(cut));
 }
 
@@ -212,14 +265,14 @@ void ListingParser::Private::line(QByteArrayView text, bool terminated)
         braceLine(text);
         return;
     }
-    if (text == "{" && (emptyMemberKey != Key::None || !emptyHeaderKey.isNull())) {
+    if (text.size() == 1 && text[0] == '{' && (emptyMemberKey != Key::None || emptyHeader)) {
         inBrace = true;
         braced.resize(0);
         bracedFirst = true;
         return;
     }
     emptyMemberKey = Key::None;
-    emptyHeaderKey = QString();
+    emptyHeader = false;
     if (inMembers) {
         if (text.isEmpty())
             endBlock();
@@ -244,12 +297,12 @@ void ListingParser::Private::braceLine(QByteArrayView text)
         return;
     }
     inBrace = false;
-    if (!emptyHeaderKey.isNull())
+    if (emptyHeader)
         listing.header.insert(emptyHeaderKey, QString::fromUtf8(braced));
     else
         setMember(emptyMemberKey, braced);
     emptyMemberKey = Key::None;
-    emptyHeaderKey = QString();
+    emptyHeader = false;
 }
 
 void ListingParser::Private::headerLine(QByteArrayView text)
@@ -258,8 +311,10 @@ void ListingParser::Private::headerLine(QByteArrayView text)
     if (eq < 0)
         return;
     QString key = QString::fromUtf8(text.first(eq));
-    if (eq + 3 == text.size())
+    if (eq + 3 == text.size()) {
+        emptyHeader = true;
         emptyHeaderKey = key;
+    }
     listing.header.insert(std::move(key), QString::fromUtf8(text.sliced(eq + 3)));
 }
 
@@ -281,7 +336,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Other:
         return;
     case Key::Path:
-        item.path = QString::fromUtf8(v);
+        item.path = decode(v);
         break;
     case Key::Folder:
         folderPlus = v == "+";
@@ -303,7 +358,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         attrsDir = !v.isEmpty() && v[0] == 'D';
         break;
     case Key::Crc:
-        item.crc = QString::fromUtf8(v);
+        item.crc = decode(v);
         break;
     case Key::Method:
         item.method = methods.get(v);
@@ -327,9 +382,15 @@ void ListingParser::Private::endBlock()
         return;
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
-        listing.items.append(std::move(item));
+        listing.items.append(std::move(item)); // leaves the texts null
+        item.size = item.packed = -1;
+        if (listing.items.capacity() != advisedCapacity) { // it grew
+            advisedCapacity = listing.items.capacity();
+            preferHugePages(listing.items.constData(), size_t(advisedCapacity) * sizeof(ArcItem));
+        }
+    } else {
+        item = ArcItem();
     }
-    item = ArcItem();
     blockTouched = folderPlus = attrsDir = false;
 }
 
@@ -380,6 +441,10 @@ Listing ListingParser::finish()
 Listing parseListing(QByteArrayView utf8)
 {
     ListingParser parser;
+    // 7zz prints 190 to 350 bytes per member: room for all from the start
+    // spares copying a large list as it grows. Unused room is never touched,
+    // so it costs address space, not memory.
+    parser.d->listing.items.reserve(utf8.size() / 180);
     parser.feed(utf8);
     return parser.finish();
 }

@@ -46,6 +46,7 @@ public:
     Listing finish();
 
 private:
+    friend Listing parseListing(QByteArrayView utf8);
     struct Private;
     std::unique_ptr<Private> d;
 };
