@@ -19,17 +19,21 @@ bool ArchiveView::isSafePath(QStringView path)
         path.chop(1);
     if (path.isEmpty())
         return false;
-    qsizetype start = 0;
-    while (start <= path.size()) {
-        qsizetype end = path.indexOf(u'/', start);
-        if (end < 0)
-            end = path.size();
-        const QStringView part = path.sliced(start, end - start);
-        if (part.isEmpty() || part == u"." || part == u"..")
+    // One pass: at each component start, reject "", "." and "..". Called for
+    // every member of listings a million members long.
+    const QChar *p = path.constData();
+    const QChar *const end = p + path.size();
+    while (true) {
+        const QChar *next = p;
+        while (next != end && *next != u'/')
+            ++next;
+        const qsizetype length = next - p;
+        if (length == 0 || (length <= 2 && p[0] == u'.' && (length == 1 || p[1] == u'.')))
             return false;
-        start = end + 1;
+        if (next == end)
+            return true;
+        p = next + 1;
     }
-    return true;
 }
 
 QList<Entry> ArchiveView::rows(const QString &inner) const

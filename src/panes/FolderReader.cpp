@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
@@ -45,7 +48,42 @@ Props statItem(int dirFd, const char *name)
     return p;
 }
 
-Entry makeEntry(QString name, QString path, const Props &p)
+// Texts repeat from row to row: files made together share their dates to the
+// second, and most share their permissions. Reusing the last text shares one
+// string instead of formatting and allocating it again.
+class TextCache
+{
+public:
+    QString date(qint64 secs, qint64 &lastSecs, QString &lastText)
+    {
+        if (lastText.isNull() || secs != lastSecs) {
+            lastSecs = secs;
+            lastText = dateTextFromSecs(secs);
+        }
+        return lastText;
+    }
+
+    QString attrs(bool isDir, uint mode)
+    {
+        const uint key = (isDir ? 010000u : 0u) | (mode & 07777);
+        if (m_attrsText.isNull() || key != m_attrsKey) {
+            m_attrsKey = key;
+            m_attrsText = Entry::folderAttrs(isDir, mode);
+        }
+        return m_attrsText;
+    }
+
+    qint64 mtimeSecs = 0;
+    QString mtimeText;
+    qint64 btimeSecs = 0;
+    QString btimeText;
+
+private:
+    uint m_attrsKey = 0;
+    QString m_attrsText;
+};
+
+Entry makeEntry(QString name, QString path, const Props &p, TextCache &cache)
 {
     Entry e;
     e.name = std::move(name);
@@ -53,10 +91,10 @@ Entry makeEntry(QString name, QString path, const Props &p)
     e.isDir = p.ok && p.isDir;
     e.size = e.isDir ? -1 : (p.ok ? p.size : 0);
     if (p.ok && p.hasMtime)
-        e.modified = dateTextFromSecs(p.mtime);
+        e.modified = cache.date(p.mtime, cache.mtimeSecs, cache.mtimeText);
     if (p.ok && p.hasBtime)
-        e.created = dateTextFromSecs(p.btime);
-    e.attrs = Entry::folderAttrs(e.isDir, p.ok ? p.mode : 0);
+        e.created = cache.date(p.btime, cache.btimeSecs, cache.btimeText);
+    e.attrs = cache.attrs(e.isDir, p.ok ? p.mode : 0);
     return e;
 }
 
@@ -87,7 +125,9 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
     }
     result.readable = true;
 
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    // Names first, so the rows are allocated once at their final count.
+    std::string names; // each name with its terminating NUL
+    std::vector<size_t> starts;
     while (const dirent *d = readdir(dir)) {
         const char *raw = d->d_name;
         if (raw[0] == '.') {
@@ -99,9 +139,19 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
             ++result.skipped;
             continue;
         }
-        QString name = QString::fromUtf8(rawName);
+        starts.push_back(names.size());
+        names.append(raw, size_t(rawName.size()) + 1);
+    }
+
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    TextCache cache;
+    result.rows.reserve(qsizetype(starts.size()));
+    for (const size_t start : starts) {
+        const char *raw = names.data() + start;
+        QString name = QString::fromUtf8(raw);
         QString path = prefix + name;
-        result.rows.append(makeEntry(std::move(name), std::move(path), statItem(dirFd, raw)));
+        result.rows.append(
+            makeEntry(std::move(name), std::move(path), statItem(dirFd, raw), cache));
     }
     closedir(dir); // closes dirFd too
     return result;
@@ -112,5 +162,6 @@ Entry FolderReader::entryFor(const QString &path)
     const qsizetype slash = path.lastIndexOf(u'/');
     QString name = slash >= 0 ? path.sliced(slash + 1) : path;
     const QByteArray encoded = QFile::encodeName(path);
-    return makeEntry(std::move(name), path, statItem(AT_FDCWD, encoded.constData()));
+    TextCache cache;
+    return makeEntry(std::move(name), path, statItem(AT_FDCWD, encoded.constData()), cache);
 }

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <pwd.h>
 
 namespace {
@@ -526,14 +528,24 @@ void Panel::setSortColumn(int column)
 
 void Panel::applySort()
 {
-    QList<Entry> rows = m_raw;
-    if (!m_sortOrder.isEmpty())
-        sortRows(rows, m_sortOrder.first());
-    else
-        std::stable_partition(rows.begin(), rows.end(), [](const Entry &e) { return e.isDir; });
+    std::vector<qsizetype> order;
+    if (!m_sortOrder.isEmpty()) {
+        order = sortedOrder(m_raw, m_sortOrder.first());
+    } else {
+        order.reserve(size_t(m_raw.size()));
+        for (qsizetype i = 0; i < m_raw.size(); ++i)
+            order.push_back(i);
+        std::stable_partition(order.begin(), order.end(),
+                              [this](qsizetype i) { return m_raw.at(i).isDir; });
+    }
 
+    // Built once at its final size: the rows share their texts with raw.
+    QList<Entry> rows;
+    rows.reserve(m_raw.size() + 1);
     if (m_prefs->showDotDot() && (inArchive() || m_dir != u"/"))
-        rows.prepend(Entry::parentRow());
+        rows.append(Entry::parentRow());
+    for (const qsizetype i : order)
+        rows.append(m_raw.at(i));
     m_entries = std::move(rows);
     emit entriesChanged();
 }

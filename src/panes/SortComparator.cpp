@@ -4,7 +4,7 @@
 #include <QCollatorSortKey>
 
 #include <algorithm>
-#include <numeric>
+#include <thread>
 #include <vector>
 
 SortComparator::SortComparator(int column, bool ascending)
@@ -34,12 +34,8 @@ QCollator &nameCollator()
     return collator;
 }
 
-int sign(qint64 a, qint64 b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-const QString &textKey(const Entry &e, int column, QString &kindStore)
+// The text key of columns 3 to 9.
+const QString &textKey(const Entry &e, int column)
 {
     switch (column) {
     case 3: return e.modified;
@@ -48,11 +44,85 @@ const QString &textKey(const Entry &e, int column, QString &kindStore)
     case 6: return e.crc;
     case 7: return e.method;
     case 8: return e.encrypted;
-    case 9: return e.comment;
-    default:
-        kindStore = e.kind();
-        return kindStore;
+    default: return e.comment;
     }
+}
+
+// One record per row, sorted in place of the rows: the key sits next to the
+// folder flag, so a comparison touches one small record instead of a whole
+// row plus a separate key.
+template <typename Key>
+struct Record
+{
+    Key key;
+    qsizetype row;
+    bool isDir;
+};
+
+// Below this many rows one thread is quicker than starting a second.
+constexpr qsizetype kParallelRows = 20000;
+
+template <typename Key, typename MakeKey, typename Compare>
+std::vector<qsizetype> orderBy(const QList<Entry> &rows, bool ascending, MakeKey makeKey,
+                               Compare compareKeys)
+{
+    auto less = [&](const Record<Key> &a, const Record<Key> &b) {
+        if (a.isDir != b.isDir)
+            return a.isDir; // folders first whatever the direction
+        int c = compareKeys(a.key, b.key);
+        if (c == 0) {
+            const Entry &ra = rows.at(a.row);
+            const Entry &rb = rows.at(b.row);
+            c = ra.name.compare(rb.name);
+            if (c == 0)
+                c = ra.path.compare(rb.path);
+        }
+        return ascending ? c < 0 : c > 0;
+    };
+    auto sortPart = [&](qsizetype from, qsizetype to) {
+        std::vector<Record<Key>> part;
+        part.reserve(size_t(to - from));
+        for (qsizetype i = from; i < to; ++i) {
+            const Entry &e = rows.at(i);
+            part.push_back({makeKey(e), i, e.isDir});
+        }
+        std::sort(part.begin(), part.end(), less);
+        return part;
+    };
+
+    const qsizetype n = rows.size();
+    std::vector<qsizetype> order;
+    order.reserve(size_t(n));
+    if (n < kParallelRows || std::thread::hardware_concurrency() < 2) {
+        for (const Record<Key> &r : sortPart(0, n))
+            order.push_back(r.row);
+        return order;
+    }
+
+    // Large folders: each half keyed and sorted on its own core, then merged.
+    std::vector<Record<Key>> second;
+    std::thread worker([&] { second = sortPart(n / 2, n); });
+    const std::vector<Record<Key>> first = sortPart(0, n / 2);
+    worker.join();
+    auto a = first.begin();
+    auto b = second.begin();
+    while (a != first.end() && b != second.end())
+        order.push_back(less(*b, *a) ? (b++)->row : (a++)->row);
+    for (; a != first.end(); ++a)
+        order.push_back(a->row);
+    for (; b != second.end(); ++b)
+        order.push_back(b->row);
+    return order;
+}
+
+int compareNumbers(qint64 a, qint64 b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int compareTexts(QStringView a, QStringView b)
+{
+    return a.compare(b);
 }
 
 } // namespace
@@ -62,62 +132,43 @@ int compareNames(const QString &a, const QString &b)
     return nameCollator().compare(a, b);
 }
 
+std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp)
+{
+    const bool asc = cmp.ascending;
+    switch (cmp.column) {
+    case 0: {
+        // A collation key per name, made once: comparing two keys is a byte
+        // comparison, comparing two names with the collator is not.
+        // Keys may be made on two threads: each uses its own collator.
+        return orderBy<QCollatorSortKey>(
+            rows, asc, [](const Entry &e) { return nameCollator().sortKey(e.name); },
+            [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b); });
+    }
+    case 1:
+        return orderBy<qint64>(rows, asc, [](const Entry &e) { return e.size; }, compareNumbers);
+    case 2:
+        return orderBy<qint64>(rows, asc, [](const Entry &e) { return e.packed; },
+                               compareNumbers);
+    case 10:
+        return orderBy<QString>(rows, asc, [](const Entry &e) { return e.kind(); },
+                                compareTexts);
+    default: {
+        // Views into the rows, which stay in place while they are ordered.
+        const int column = cmp.column;
+        return orderBy<QStringView>(
+            rows, asc, [column](const Entry &e) { return QStringView(textKey(e, column)); },
+            compareTexts);
+    }
+    }
+}
+
 void sortRows(QList<Entry> &rows, const SortComparator &cmp)
 {
-    const qsizetype n = rows.size();
-    if (n < 2)
+    if (rows.size() < 2)
         return;
-
-    std::vector<qsizetype> order(size_t(n), 0);
-    std::iota(order.begin(), order.end(), qsizetype(0));
-
-    // The key of every row is made once: collation keys for names, the text
-    // of the other text columns (kind is computed, so it is stored here).
-    std::vector<QCollatorSortKey> nameKeys;
-    std::vector<QString> kinds;
-    if (cmp.column == 0) {
-        QCollator &collator = nameCollator();
-        nameKeys.reserve(size_t(n));
-        for (const Entry &e : std::as_const(rows))
-            nameKeys.push_back(collator.sortKey(e.name));
-    } else if (cmp.column == 10) {
-        kinds.reserve(size_t(n));
-        for (const Entry &e : std::as_const(rows))
-            kinds.push_back(e.kind());
-    }
-
-    const int column = cmp.column;
-    auto keyCompare = [&](qsizetype i, qsizetype j) -> int {
-        const Entry &a = rows.at(i);
-        const Entry &b = rows.at(j);
-        switch (column) {
-        case 0: return nameKeys[size_t(i)].compare(nameKeys[size_t(j)]);
-        case 1: return sign(a.size, b.size);
-        case 2: return sign(a.packed, b.packed);
-        case 10: return kinds[size_t(i)].compare(kinds[size_t(j)]);
-        default: {
-            QString unused;
-            return textKey(a, column, unused).compare(textKey(b, column, unused));
-        }
-        }
-    };
-
-    const bool ascending = cmp.ascending;
-    std::sort(order.begin(), order.end(), [&](qsizetype i, qsizetype j) {
-        const Entry &a = rows.at(i);
-        const Entry &b = rows.at(j);
-        if (a.isDir != b.isDir)
-            return a.isDir; // folders first whatever the direction
-        int c = keyCompare(i, j);
-        if (c == 0)
-            c = a.name.compare(b.name);
-        if (c == 0)
-            c = a.path.compare(b.path);
-        return ascending ? c < 0 : c > 0;
-    });
-
+    const std::vector<qsizetype> order = sortedOrder(rows, cmp);
     QList<Entry> sorted;
-    sorted.reserve(n);
+    sorted.reserve(rows.size());
     for (const qsizetype i : order)
         sorted.append(std::move(rows[i]));
     rows = std::move(sorted);

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <vector>
+
 /// How a pane orders its rows: a column number and a direction.
 ///
 /// Columns: 0 name (case-insensitive, numeric-aware, locale-aware: "file9"
@@ -28,6 +30,9 @@ struct SortComparator
 /// into collation keys once each, so n rows cost n key builds and n log n
 /// cheap byte comparisons.
 void sortRows(QList<Entry> &rows, const SortComparator &cmp);
+
+/// The same order as positions into rows, leaving rows as they are.
+std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp);
 
 /// The comparison of column 0 on its own (negative, 0, positive), for
 /// callers that compare a few names.

@@ -6,6 +6,7 @@
 #include "core/Values.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,9 +195,13 @@ void TestFolderListing::oddNames()
 void TestFolderListing::undecodableNamesLeftOut()
 {
     const QByteArray dir = QFile::encodeName(m_dir->path());
-    for (const QByteArray &raw : {QByteArray("bad\xff"), QByteArray("bad\xfe"),
-                                  QByteArray("\xc3\x28")}) {
-        const QByteArray name = dir + '/' + raw;
+    const QList<QByteArray> rawNames{dir + "/bad\xff", dir + "/bad\xfe", dir + "/\xc3\x28"};
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto cleanup = qScopeGuard([&rawNames] {
+        for (const QByteArray &name : rawNames)
+            ::unlink(name.constData());
+    });
+    for (const QByteArray &name : rawNames) {
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);

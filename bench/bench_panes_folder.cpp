@@ -1,0 +1,143 @@
+// Pane figures for a folder of 100,000 files (made on first use next to the
+// other fixtures, as folder-100k):
+//  - panes_list_folder_100k: Panel::openFolder (read, statx, two dates and
+//    the attribute text per file, sort by name) over
+//    `find DIR -maxdepth 1 -printf '%s %T@ %m %y %f\n'` to /dev/null;
+//  - panes_sort_names_100k: sorting the same 100,000 rows by name (shuffled)
+//    over `sort -V` of the names in a file, to /dev/null.
+
+#include "BenchSupport.h"
+
+#include "core/Prefs.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsStore.h"
+#include "core/Startup.h"
+#include "panes/Panel.h"
+#include "panes/SortComparator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+using namespace BenchSupport;
+
+namespace {
+
+constexpr int kFiles = 100000;
+
+// Names mix words and numbers so the numeric-aware order has work to do;
+// sizes and modification times differ from file to file.
+QString makeFolder(const QDir &fixtures)
+{
+    const QString folder = fixtures.filePath(QStringLiteral("folder-100k"));
+    if (QFileInfo::exists(folder + QStringLiteral("/.complete")))
+        return folder;
+    note(QStringLiteral("making %1").arg(folder));
+    const QString work = folder + QStringLiteral(".tmp");
+    QDir(work).removeRecursively();
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(work))
+        return QString();
+    static const char *const words[] = {"report", "Photo", "data", "IMG_", "notes v", "Track "};
+    const QByteArray base = QFile::encodeName(work) + '/';
+    for (int i = 0; i < kFiles; ++i) {
+        const QByteArray name = base + words[i % 6] + QByteArray::number((i * 7919) % kFiles)
+            + '_' + QByteArray::number(i) + ".txt";
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return QString();
+        if (::ftruncate(fd, (i * 37) % 100000) != 0) {
+            ::close(fd);
+            return QString();
+        }
+        const struct timespec times[2] = {{1500000000 + i * 613L, 0}, {1500000000 + i * 613L, 0}};
+        ::futimens(fd, times);
+        ::close(fd);
+    }
+    QFile marker(work + QStringLiteral("/.complete"));
+    if (!marker.open(QIODevice::WriteOnly) || !QDir().rename(work, folder))
+        return QString();
+    return folder;
+}
+
+double commandSeconds(const QString &program, const QStringList &args)
+{
+    QProcess proc;
+    proc.setStandardInputFile(QProcess::nullDevice());
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    bool ok = false;
+    const double s = seconds([&] {
+        proc.start(program, args);
+        ok = proc.waitForFinished(-1) && proc.exitCode() == 0;
+    });
+    return ok ? s : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepareProcess();
+    QCoreApplication app(argc, argv);
+    const QDir fixtures(fixtureDir(argc, argv));
+    const QString folder = makeFolder(fixtures);
+    if (folder.isEmpty()) {
+        note(QStringLiteral("could not make the 100,000-file folder"));
+        return 1;
+    }
+
+    QTemporaryDir work;
+    auto store = SettingsStore::openStore(work.filePath(QStringLiteral("settings.json")));
+    Prefs prefs(store.get());
+    ScriptedDialogs dialogs;
+    Panel pane(0, &prefs, &dialogs);
+
+    const QStringList findArgs{folder, QStringLiteral("-maxdepth"), QStringLiteral("1"),
+                               QStringLiteral("-printf"), QStringLiteral("%s %T@ %m %y %f\\n")};
+    commandSeconds(QStringLiteral("find"), findArgs); // warm the folder's cache
+    const double find = bestOf(3, [&] { commandSeconds(QStringLiteral("find"), findArgs); });
+    const double list = bestOf(3, [&] { pane.openFolder(folder); });
+    if (pane.raw().size() != kFiles) {
+        note(QStringLiteral("listed %1 rows, expected %2").arg(pane.raw().size()).arg(kFiles));
+        return 1;
+    }
+    note(QStringLiteral("100k folder: find %1 s, openFolder %2 s")
+             .arg(find, 0, 'f', 3)
+             .arg(list, 0, 'f', 3));
+    printFigure(QStringLiteral("panes_list_folder_100k"), list / find, 1.5, 3);
+
+    QList<Entry> rows = pane.raw();
+    std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
+    QFile names(work.filePath(QStringLiteral("names.txt")));
+    if (!names.open(QIODevice::WriteOnly))
+        return 1;
+    for (const Entry &e : std::as_const(rows))
+        names.write(e.name.toUtf8() + '\n');
+    names.close();
+
+    const double sortV = bestOf(3, [&] {
+        commandSeconds(QStringLiteral("sort"), {QStringLiteral("-V"), names.fileName()});
+    });
+    double sorting = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QList<Entry> copy = rows;
+        copy.detach();
+        sorting = qMin(sorting, seconds([&] { sortRows(copy, SortComparator(0, true)); }));
+    }
+    note(QStringLiteral("100k names: sort -V %1 s, sortRows %2 s")
+             .arg(sortV, 0, 'f', 3)
+             .arg(sorting, 0, 'f', 3));
+    printFigure(QStringLiteral("panes_sort_names_100k"), sorting / sortV, 1.0, 3);
+    return 0;
+}
