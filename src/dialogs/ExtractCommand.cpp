@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char *text)
@@ -19,9 +21,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("Extract", text);
 }
 
-bool needsLiteralName(const QString &archive)
+bool hasWildcard(const QString &name)
 {
-    return archive.startsWith(u'-') || archive.contains(u'*') || archive.contains(u'?');
+    return name.contains(u'*') || name.contains(u'?');
 }
 
 } // namespace
@@ -30,8 +32,12 @@ QStringList extractArguments(const ExtractRequest &request, const ExtractOptions
                              const OverwriteDecision &decision)
 {
     QStringList args{options.pathMode == 1 ? QStringLiteral("e") : QStringLiteral("x")};
+    // "-spd" makes names literal: the items, and archive names, which the
+    // engine otherwise matches as wildcards even after "-ai!".
+    const bool literal = !request.items.isEmpty()
+        || std::any_of(request.archives.begin(), request.archives.end(), hasWildcard);
 
-    if (request.archives.size() == 1 && !needsLiteralName(request.archives.first())) {
+    if (request.archives.size() == 1 && !request.archives.first().startsWith(u'-')) {
         args << request.archives.first();
     } else {
         for (const QString &archive : request.archives)
@@ -50,7 +56,7 @@ QStringList extractArguments(const ExtractRequest &request, const ExtractOptions
             args << QStringLiteral("-x!") + c.name;
     }
     if (options.pathMode == 1 && !decision.exclusions.isEmpty()) {
-        if (request.items.isEmpty()) {
+        if (!literal) {
             // The name in every folder, then at the top.
             for (const Conflict &c : decision.exclusions)
                 args << QStringLiteral("-x!*/") + c.name;
@@ -62,8 +68,10 @@ QStringList extractArguments(const ExtractRequest &request, const ExtractOptions
                 args << QStringLiteral("-x!") + c.path;
         }
     }
+    if (literal)
+        args << QStringLiteral("-spd");
     if (!request.items.isEmpty())
-        args << QStringLiteral("-spd") << QStringLiteral("--") << request.items;
+        args << QStringLiteral("--") << request.items;
     return args;
 }
 

@@ -20,16 +20,17 @@ class AppModel;
 //     the overwrite switch, "-p<password>", "-spf", "-spe",
 //     "-x!<name>"... (full paths, unless "-aou") |
 //     "-x!*/<name>"... "-x!<name>"... (no paths),
-//     "-spd" "--" <items>...
+//     "-spd", "--" <items>...
 //
 // for example {"x", "/tmp/a.zip", "-o/tmp/a", "-aos", "-p"}.
 //
 // confirmExtract() is the dialog's OK; finishExtract() the job's completion.
 
 /// The argument list. Several archives, or one whose path the engine would
-/// read as a wildcard or a switch ("*", "?", a leading "-"), are named with
-/// "-ai!" and "-an". With selected items ("-spd": names are literal) the
-/// no-paths exclusions name each member path, as wildcards no longer work.
+/// read as a switch (a leading "-"), are named with "-ai!" and "-an". With
+/// selected items, or "*" or "?" in an archive's path, "-spd" keeps every
+/// name literal; the no-paths exclusions then name each member path, as
+/// "*/name" would no longer match.
 QStringList extractArguments(const ExtractRequest &request, const ExtractOptions &options,
                              const OverwriteDecision &decision);
 

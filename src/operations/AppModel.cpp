@@ -394,13 +394,17 @@ void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
 
 void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
-    // Archives by "-ai!" and never as plain names, so a name with "*" or "?"
-    // or a leading "-" is taken literally.
     QStringList args{QStringLiteral("x"), QStringLiteral("-an")};
-    for (const QString &archive : std::as_const(job->archives))
+    bool wildcards = false;
+    for (const QString &archive : std::as_const(job->archives)) {
         args << QStringLiteral("-ai!") + archive;
+        wildcards = wildcards || archive.contains(u'*') || archive.contains(u'?');
+    }
     args << QStringLiteral("-o") + job->dest << QStringLiteral("-aou")
          << QStringLiteral("-p") + job->password;
+    // The engine matches "-ai!" names as wildcards unless told not to.
+    if (wildcards)
+        args << QStringLiteral("-spd");
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
 

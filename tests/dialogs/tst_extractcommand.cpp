@@ -112,9 +112,17 @@ void TestExtractCommand::arguments_data()
     QTest::newRow("destination with blanks and a star, as typed")
         << one << QStringList() << "/tmp/my out/*" << "" << 0 << false << "-aoa" << none
         << QStringList{"x", "/tmp/a.zip", "-o/tmp/my out/*", "-aoa", "-p"};
-    QTest::newRow("one archive with a wildcard in its name: -ai!")
+    QTest::newRow("one archive with a wildcard in its name: -spd")
         << QStringList{"/tmp/a*.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-ai!/tmp/a*.7z", "-an", "-o/tmp/a", "-aoa", "-p"};
+        << QStringList{"x", "/tmp/a*.7z", "-o/tmp/a", "-aoa", "-p", "-spd"};
+    QTest::newRow("wildcard in an archive's name, no paths, excluded by member path")
+        << QStringList{"/tmp/a?.7z"} << QStringList() << "/tmp/a" << "" << 1 << false << "-aoa"
+        << named({"d/x.txt"}, true)
+        << QStringList{"e", "/tmp/a?.7z", "-o/tmp/a", "-aoa", "-p", "-x!d/x.txt", "-spd"};
+    QTest::newRow("several archives, one with a wildcard: -ai! and -spd")
+        << QStringList{"/d/a.7z", "/d/b*.zip"} << QStringList() << "/d/*" << "" << 0 << false
+        << "-aou" << none
+        << QStringList{"x", "-ai!/d/a.7z", "-ai!/d/b*.zip", "-an", "-o/d/*", "-aou", "-p", "-spd"};
     QTest::newRow("one archive named like a switch: -ai!")
         << QStringList{"-a.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
         << QStringList{"x", "-ai!-a.7z", "-an", "-o/tmp/a", "-aoa", "-p"};

@@ -1,0 +1,643 @@
+// Extraction through the dialog's confirmation, end to end with the real
+// engine: overwrite and path modes, the conflict questions against real
+// existing files, "*" destinations, selected members, passwords, bad input
+// and cancelling.
+
+#include "dialogs/ExtractCommand.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
+
+// One application model over a throw-away store, both panes in root.
+struct Fixture
+{
+    explicit Fixture(const QString &root, const QString &storeFile)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+    }
+
+    Panel *pane() const { return model->activePanel(); }
+
+    // Confirms as the dialog's OK does, with the request published as the
+    // dialog would have it, and waits for the job's completion. False when
+    // nothing ran (the user cancelled a question).
+    bool extract(const ExtractRequest &req, const ExtractOptions &options)
+    {
+        model->presentExtract(req);
+        QSignalSpy running(model->runner(), &Runner::runningChanged);
+        if (!confirmExtract(model.get(), req, options))
+            return false;
+        if (model->extractReq())
+            qWarning("the request was not cleared");
+        return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000);
+    }
+
+    QStringList questions() const
+    {
+        QStringList names;
+        for (const auto &q : dialogs.asked())
+            if (q.title == u"确认文件替换")
+                names << q.message.section(u'\n', 1, 1);
+        return names;
+    }
+
+    QStringList alerts() const
+    {
+        QStringList list;
+        for (const auto &q : dialogs.asked())
+            if (q.buttons.size() == 1)
+                list << q.title;
+        return list;
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+ExtractRequest requestFor(const QStringList &archives, const QString &dest,
+                          const QStringList &items = {})
+{
+    ExtractRequest req;
+    req.archives = archives;
+    req.items = items;
+    req.dest = dest;
+    return req;
+}
+
+ExtractOptions optionsFor(const QString &dest, const QString &mode = QStringLiteral("ask"),
+                          int pathMode = 0)
+{
+    ExtractOptions o;
+    o.dest = dest;
+    o.mode = mode;
+    o.pathMode = pathMode;
+    return o;
+}
+
+bool paneLists(const Panel *pane, const QString &path)
+{
+    for (const Entry &e : pane->entries())
+        if (e.path == path)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestExtractRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void overwriteModes_data();
+    void overwriteModes();
+    void pathModes_data();
+    void pathModes();
+    void absolutePaths();
+    void conflictAnswers_data();
+    void conflictAnswers();
+    void cancelKeepsDialog();
+    void starDestinationStillAsks_data();
+    void starDestinationStillAsks();
+    void duplicatedRootFolder();
+    void severalArchivesIntoStar();
+    void selectedMembersOnly();
+    void passwords();
+    void awkwardArchiveNames();
+    void missingDestinationIsCreated();
+    void readOnlyDestination();
+    void damagedArchive();
+    void cancelLargeExtraction();
+
+private:
+    std::unique_ptr<Fixture> make()
+    {
+        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+    }
+    // An archive of members (path -> content) made by the real engine from
+    // a source folder; extra switches before the archive name.
+    QString makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
+                        const QStringList &switches = {});
+    QString path(const QString &relative) const { return m_root + u'/' + relative; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestExtractRun::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+QString TestExtractRun::makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
+                                    const QStringList &switches)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName());
+    QDir(src).removeRecursively();
+    QStringList names;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        writeFile(src + u'/' + it.key(), it.value());
+        names << it.key();
+    }
+    const QString archive = path(name);
+    int status = -1;
+    const QByteArray out = run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("--")
+                                  << archive << names, src, &status);
+    if (status != 0)
+        qWarning("%s", out.constData());
+    return status == 0 ? archive : QString();
+}
+
+// ---------------------------------------------------------------- modes
+
+void TestExtractRun::overwriteModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("renamed");
+
+    QTest::newRow("overwrite") << "-aoa" << true << QByteArray("new a") << QByteArray("<missing>");
+    QTest::newRow("skip") << "-aos" << true << QByteArray("old a") << QByteArray("<missing>");
+    QTest::newRow("rename extracted") << "-aou" << true << QByteArray("old a") << QByteArray("new a");
+    QTest::newRow("rename existing") << "-aot" << true << QByteArray("new a") << QByteArray("old a");
+    QTest::newRow("ask, nothing there: no question") << "ask" << false << QByteArray("new a") << QByteArray("<missing>");
+}
+
+void TestExtractRun::overwriteModes()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, existing);
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, renamed);
+
+    const QString archive = makeArchive(QStringLiteral("m.7z"), {{"a.txt", "new a"}, {"d/b.txt", "new b"}});
+    QVERIFY(!archive.isEmpty());
+    const QString dest = path(QStringLiteral("out"));
+    if (existing)
+        QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
+
+    auto f = make();
+    QVERIFY(writeFile(path(QStringLiteral("marker")), "")); // appears only after a refresh
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, mode)));
+    QCOMPARE(f->dialogs.asked().size(), 0);
+    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), a);
+    QCOMPARE(contents(dest + QStringLiteral("/a_1.txt")), renamed);
+    QCOMPARE(contents(dest + QStringLiteral("/d/b.txt")), QByteArray("new b"));
+    QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
+    QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
+    QVERIFY(!f->model->extractReq());
+}
+
+void TestExtractRun::pathModes_data()
+{
+    QTest::addColumn<int>("pathMode");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("full paths") << 0 << QStringList{"a.txt", "d/b.txt", "d/e/c.txt"} << QStringList{"b.txt"};
+    QTest::newRow("no paths") << 1 << QStringList{"a.txt", "b.txt", "c.txt"} << QStringList{"d/b.txt"};
+}
+
+void TestExtractRun::pathModes()
+{
+    QFETCH(int, pathMode);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    const QString archive = makeArchive(QStringLiteral("p.zip"),
+                                        {{"a.txt", "a"}, {"d/b.txt", "b"}, {"d/e/c.txt", "c"}});
+    const QString dest = path(QStringLiteral("out"));
+    auto f = make();
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
+    for (const QString &p : present)
+        QVERIFY2(QFileInfo(dest + u'/' + p).isFile(), qPrintable(p));
+    for (const QString &p : absent)
+        QVERIFY2(!QFileInfo::exists(dest + u'/' + p), qPrintable(p));
+    QVERIFY(f->alerts().isEmpty());
+}
+
+void TestExtractRun::absolutePaths()
+{
+    // An archive holding the absolute path of a file: absolute paths put it
+    // back there, whatever the destination.
+    const QString original = m_dir->filePath(QStringLiteral("abs/where/file.txt"));
+    QVERIFY(writeFile(original, "back again"));
+    const QString archive = path(QStringLiteral("abs.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-spf"), archive, original}, QString(), &status);
+    QCOMPARE(status, 0);
+    QVERIFY(QFile::remove(original));
+
+    const QString dest = path(QStringLiteral("elsewhere"));
+    auto f = make();
+    ExtractOptions o = optionsFor(dest, QStringLiteral("ask"), 2);
+    QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QCOMPARE(contents(original), QByteArray("back again"));
+    QVERIFY(f->alerts().isEmpty());
+}
+
+// ---------------------------------------------------------------- questions
+
+void TestExtractRun::conflictAnswers_data()
+{
+    QTest::addColumn<int>("pathMode");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("questions");
+    // For a.txt, b.txt, d/c.txt (no paths: c.txt): "old", "new", and for
+    // their renamed copies a_1.txt... "-" (none) or "new".
+    QTest::addColumn<QStringList>("originals");
+    QTest::addColumn<QStringList>("renamed");
+
+    const QStringList allOld{"old", "old", "old"};
+    const QStringList allNew{"new", "new", "new"};
+    const QStringList noCopies{"-", "-", "-"};
+
+    QTest::newRow("yes to each") << 0 << QList<int>{Yes, Yes, Yes} << 3 << allNew << noCopies;
+    QTest::newRow("yes to all") << 0 << QList<int>{YesAll} << 1 << allNew << noCopies;
+    QTest::newRow("no, yes, no") << 0 << QList<int>{No, Yes, No} << 3
+                                 << QStringList{"old", "new", "old"} << noCopies;
+    QTest::newRow("no, then no to all") << 0 << QList<int>{No, NoAll} << 2 << allOld << noCopies;
+    QTest::newRow("yes, then no to all") << 0 << QList<int>{Yes, NoAll} << 2
+                                         << QStringList{"new", "old", "old"} << noCopies;
+    QTest::newRow("no, then rename (full paths: the no is dropped)")
+        << 0 << QList<int>{No, Rename} << 2 << allOld << QStringList{"new", "new", "new"};
+    QTest::newRow("rename at once") << 0 << QList<int>{Rename} << 1 << allOld << QStringList{"new", "new", "new"};
+    QTest::newRow("no paths: no, then rename (the no still holds)")
+        << 1 << QList<int>{No, Rename} << 2 << allOld << QStringList{"-", "new", "new"};
+    QTest::newRow("no paths: yes, no to all") << 1 << QList<int>{Yes, NoAll} << 2
+                                             << QStringList{"new", "old", "old"} << noCopies;
+}
+
+void TestExtractRun::conflictAnswers()
+{
+    QFETCH(int, pathMode);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, questions);
+    QFETCH(QStringList, originals);
+    QFETCH(QStringList, renamed);
+
+    // Members in the listing's order, plus one that conflicts with nothing.
+    const QString archive = makeArchive(QStringLiteral("c.7z"),
+        {{"a.txt", "new"}, {"b.txt", "new"}, {"d/c.txt", "new"}, {"d/fresh.txt", "new"}});
+    const QString dest = path(QStringLiteral("out"));
+    const QStringList targets = pathMode == 0 ? QStringList{"a.txt", "b.txt", "d/c.txt"}
+                                              : QStringList{"a.txt", "b.txt", "c.txt"};
+    for (const QString &t : targets)
+        QVERIFY(writeFile(dest + u'/' + t, "old"));
+
+    auto f = make();
+    for (int a : answers)
+        f->dialogs.answerButton(a);
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
+
+    const QStringList asked = pathMode == 0 ? QStringList{"a.txt", "b.txt", "d/c.txt"}
+                                            : QStringList{"a.txt", "b.txt", "c.txt"};
+    QCOMPARE(f->questions(), asked.mid(0, questions));
+    QCOMPARE(f->dialogs.pendingAnswers(), 0);
+    const auto &first = f->dialogs.asked().first();
+    QCOMPARE(first.message, QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
+    QCOMPARE(first.buttons, (QStringList{"是", "全是", "否", "全否", "自动重命名", "取消"}));
+
+    for (int i = 0; i < targets.size(); ++i) {
+        const QString target = dest + u'/' + targets.at(i);
+        QCOMPARE(contents(target), originals.at(i).toUtf8());
+        QString copy = target;
+        copy.insert(copy.lastIndexOf(u'.'), QStringLiteral("_1"));
+        QCOMPARE(contents(copy), renamed.at(i) == u"-" ? QByteArray("<missing>") : renamed.at(i).toUtf8());
+    }
+    const QString fresh = pathMode == 0 ? QStringLiteral("/d/fresh.txt") : QStringLiteral("/fresh.txt");
+    QCOMPARE(contents(dest + fresh), QByteArray("new"));
+    QVERIFY(f->alerts().isEmpty());
+}
+
+void TestExtractRun::cancelKeepsDialog()
+{
+    const QString archive = makeArchive(QStringLiteral("c.7z"), {{"a.txt", "new"}, {"b.txt", "new"}});
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
+
+    auto f = make();
+    f->dialogs.answerButton(Cancel);
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    const ExtractRequest req = requestFor({archive}, dest);
+    QVERIFY(!f->extract(req, optionsFor(dest)));
+    QCOMPARE(f->questions(), QStringList{"a.txt"});
+    QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
+    QTest::qWait(AppModel::dialogDelayMs + 200);
+    QCOMPARE(running.size(), 0);
+    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
+}
+
+void TestExtractRun::starDestinationStillAsks_data()
+{
+    QTest::addColumn<QString>("archiveName");
+    QTest::addColumn<QString>("existing"); // relative to the destination folder
+
+    QTest::newRow("7z") << "a.7z" << "a/x.txt";
+    QTest::newRow("gzip keeps .tar") << "t.tar.gz" << "t.tar/t.tar";
+    QTest::newRow("first volume") << "v.7z.001" << "v/x.txt";
+}
+
+void TestExtractRun::starDestinationStillAsks()
+{
+    QFETCH(QString, archiveName);
+    QFETCH(QString, existing);
+
+    // One archive, "<folder>/*", mode ask: the scan must look in the folder
+    // the engine will use, or -aoa would replace the file unasked.
+    QString archive;
+    if (archiveName == u"t.tar.gz") {
+        const QString tar = makeArchive(QStringLiteral("t.tar"), {{"x.txt", "new"}});
+        int status = -1;
+        run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(archiveName), tar}, QString(), &status);
+        QCOMPARE(status, 0);
+        archive = path(archiveName);
+        QVERIFY(QFile::remove(tar));
+    } else if (archiveName == u"v.7z.001") {
+        makeArchive(QStringLiteral("v.7z"), {{"x.txt", "new"}}, {QStringLiteral("-v1m")});
+        archive = path(archiveName);
+    } else {
+        archive = makeArchive(archiveName, {{"x.txt", "new"}});
+    }
+    QVERIFY(QFileInfo::exists(archive));
+    const QString dest = path(QStringLiteral("out/*"));
+    const QString target = path(QStringLiteral("out/") + existing);
+    QVERIFY(writeFile(target, "old"));
+
+    auto f = make();
+    f->dialogs.answerButton(No);
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
+    QCOMPARE(f->questions().size(), 1);
+    QCOMPARE(contents(target), QByteArray("old"));
+    QVERIFY(f->platform->revealed.isEmpty()); // a "*" destination is not revealed
+    QVERIFY(f->alerts().isEmpty());
+}
+
+// ---------------------------------------------------------------- layouts
+
+void TestExtractRun::duplicatedRootFolder()
+{
+    const QString archive = makeArchive(QStringLiteral("proj.zip"),
+                                        {{"proj/a.txt", "new a"}, {"proj/sub/b.txt", "new b"}});
+    const QString dest = AppModel::defaultExtractDest(archive, false);
+    QCOMPARE(dest, path(QStringLiteral("proj")));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
+
+    auto f = make();
+    ExtractOptions o = optionsFor(dest);
+    o.elimRoot = true;
+    QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QVERIFY(f->dialogs.asked().isEmpty()); // root removal: renamed, not asked
+    QCOMPARE(contents(dest + QStringLiteral("/sub/b.txt")), QByteArray("new b"));
+    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old a"));
+    QCOMPARE(contents(dest + QStringLiteral("/a_1.txt")), QByteArray("new a"));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/proj")));
+}
+
+void TestExtractRun::severalArchivesIntoStar()
+{
+    const QString a = makeArchive(QStringLiteral("first.7z"), {{"x.txt", "from first"}});
+    const QString b = makeArchive(QStringLiteral("second.zip"), {{"x.txt", "from second"}});
+    const QString dest = AppModel::defaultExtractDest(a, true);
+    QCOMPARE(dest, path(QStringLiteral("*")));
+    QVERIFY(writeFile(path(QStringLiteral("first/x.txt")), "old"));
+
+    auto f = make();
+    QVERIFY(f->extract(requestFor({a, b}, dest), optionsFor(dest)));
+    QVERIFY(f->dialogs.asked().isEmpty());
+    QCOMPARE(contents(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
+    QCOMPARE(contents(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
+    QCOMPARE(contents(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
+    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
+}
+
+void TestExtractRun::selectedMembersOnly()
+{
+    const QString archive = makeArchive(QStringLiteral("sel.7z"),
+        {{"docs/one.txt", "new"}, {"docs/in/two.txt", "new"}, {"a.txt", "new"}, {"b.txt", "new"},
+         {"docsx/c.txt", "new"}, {"*.txt", "star"}});
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
+
+    {
+        // Full paths: only a.txt of the existing files is in scope; "*.txt"
+        // is a name, not a wildcard.
+        auto f = make();
+        f->dialogs.answerButton(Yes);
+        QVERIFY(f->extract(requestFor({archive}, dest, {"docs", "a.txt", "*.txt"}), optionsFor(dest)));
+        QCOMPARE(f->questions(), QStringList{"a.txt"});
+        QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("new"));
+        QCOMPARE(contents(dest + QStringLiteral("/b.txt")), QByteArray("old"));
+        QCOMPARE(contents(dest + QStringLiteral("/docs/in/two.txt")), QByteArray("new"));
+        QCOMPARE(contents(dest + QStringLiteral("/*.txt")), QByteArray("star"));
+        QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/docsx")));
+    }
+    {
+        // No paths with selected members: "no" must hold for a nested member.
+        const QString flat = path(QStringLiteral("flat"));
+        QVERIFY(writeFile(flat + QStringLiteral("/two.txt"), "old"));
+        auto f = make();
+        f->dialogs.answerButton(No);
+        QVERIFY(f->extract(requestFor({archive}, flat, {"docs"}), optionsFor(flat, QStringLiteral("ask"), 1)));
+        QCOMPARE(f->questions(), QStringList{"two.txt"});
+        QCOMPARE(contents(flat + QStringLiteral("/two.txt")), QByteArray("old"));
+        QCOMPARE(contents(flat + QStringLiteral("/one.txt")), QByteArray("new"));
+        QVERIFY(!QFileInfo::exists(flat + QStringLiteral("/a.txt")));
+    }
+}
+
+// ---------------------------------------------------------------- passwords, bad input
+
+void TestExtractRun::passwords()
+{
+    const QString archive = makeArchive(QStringLiteral("enc.7z"), {{"s.txt", "secret text"}},
+                                        {QStringLiteral("-pright")});
+    const QString dest = path(QStringLiteral("out"));
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false)); // names are not encrypted
+    QVERIFY(!f->pane()->password());
+
+    ExtractOptions o = optionsFor(dest);
+    o.password = QStringLiteral("wrong");
+    QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QCOMPARE(f->alerts(), QStringList{"密码错误"});
+    QCOMPARE(f->dialogs.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
+    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(!f->pane()->password());
+
+    f->dialogs.clear();
+    o.password = QStringLiteral("right");
+    o.mode = QStringLiteral("-aoa");
+    QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QVERIFY(f->alerts().isEmpty());
+    QCOMPARE(contents(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
+    QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("right")));
+    QCOMPARE(f->model->panels().at(1)->password(), std::nullopt); // shows a folder
+}
+
+void TestExtractRun::awkwardArchiveNames()
+{
+    // A name with blanks and a leading "-", and one with "*" next to an
+    // archive the "*" would match as a wildcard.
+    const QString dashed = makeArchive(QStringLiteral("-my arch.7z"), {{"d.txt", "dashed"}});
+    const QString starred = makeArchive(QStringLiteral("s*.7z"), {{"s.txt", "starred"}});
+    makeArchive(QStringLiteral("sx.7z"), {{"wrong.txt", "must not appear"}});
+    QVERIFY(!dashed.isEmpty() && !starred.isEmpty());
+
+    auto f = make();
+    const QString dest = path(QStringLiteral("out dir"));
+    QVERIFY(f->extract(requestFor({dashed}, dest), optionsFor(dest)));
+    QVERIFY(f->extract(requestFor({starred}, dest), optionsFor(dest)));
+    QCOMPARE(f->alerts(), QStringList());
+    QCOMPARE(contents(dest + QStringLiteral("/d.txt")), QByteArray("dashed"));
+    QCOMPARE(contents(dest + QStringLiteral("/s.txt")), QByteArray("starred"));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/wrong.txt")));
+}
+
+void TestExtractRun::missingDestinationIsCreated()
+{
+    const QString archive = makeArchive(QStringLiteral("a.zip"), {{"x.txt", "x"}});
+    const QString dest = path(QStringLiteral("new/deeper/dest"));
+    auto f = make();
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
+    QVERIFY(f->alerts().isEmpty());
+    QCOMPARE(contents(dest + QStringLiteral("/x.txt")), QByteArray("x"));
+    QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
+}
+
+void TestExtractRun::readOnlyDestination()
+{
+    const QString archive = makeArchive(QStringLiteral("a.zip"), {{"x.txt", "new"}, {"y.txt", "new"}});
+    const QString dest = path(QStringLiteral("locked"));
+    QVERIFY(writeFile(dest + QStringLiteral("/x.txt"), "old"));
+
+    // Permission bits do not stop root; the immutable flag does.
+    const bool root = ::geteuid() == 0;
+    auto lock = [&](bool on) {
+        if (!root) {
+            const auto ro = QFile::ReadOwner | QFile::ExeOwner;
+            QFile::setPermissions(dest + QStringLiteral("/x.txt"), on ? QFile::ReadOwner : ro | QFile::WriteOwner);
+            return QFile::setPermissions(dest, on ? ro : ro | QFile::WriteOwner);
+        }
+        return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"),
+                                 dest + QStringLiteral("/x.txt"), dest}) == 0;
+    };
+    if (!lock(true))
+        QSKIP("cannot make a folder read-only here");
+    auto f = make();
+    const bool ran = f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("-aoa")));
+    lock(false);
+    QVERIFY(ran);
+    QCOMPARE(f->alerts(), QStringList{"解压出错"});
+    const QString message = f->dialogs.asked().first().message;
+    QVERIFY2(message.contains(u"ERROR") || message.contains(u"rror"), qPrintable(message));
+    QVERIFY(message.size() <= 1500);
+    QCOMPARE(contents(dest + QStringLiteral("/x.txt")), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/y.txt")));
+    QVERIFY(f->platform->revealed.isEmpty());
+}
+
+void TestExtractRun::damagedArchive()
+{
+    // The first half of a real archive, and a file that is no archive at all.
+    QByteArray noise;
+    for (int i = 0; i < 20000; ++i)
+        noise.append(char((i * 7919) % 251));
+    const QString archive = makeArchive(QStringLiteral("cut.7z"), {{"n.bin", noise}, {"m.bin", noise + "x"}});
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    QVERIFY(writeFile(path(QStringLiteral("fake.zip")), QByteArray(3000, 'z')));
+
+    for (const QString &bad : {archive, path(QStringLiteral("fake.zip"))}) {
+        auto f = make();
+        const QString dest = path(QStringLiteral("out"));
+        QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
+        QCOMPARE(f->alerts(), QStringList{"解压出错"});
+        const QString message = f->dialogs.asked().first().message;
+        QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"), qPrintable(message));
+        QVERIFY(f->platform->revealed.isEmpty());
+    }
+}
+
+void TestExtractRun::cancelLargeExtraction()
+{
+    // 200 MB of zeros: a small archive that takes a while to write out.
+    const QString big = m_dir->filePath(QStringLiteral("zeros.bin"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(200LL * 1024 * 1024));
+    }
+    const QString archive = path(QStringLiteral("zeros.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-mx=1"), archive, big}, QString(), &status);
+    QCOMPARE(status, 0);
+    QFile::remove(big);
+
+    auto f = make();
+    const QString dest = path(QStringLiteral("out"));
+    const ExtractRequest req = requestFor({archive}, dest);
+    f->model->presentExtract(req);
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    QVERIFY(confirmExtract(f->model.get(), req, optionsFor(dest, QStringLiteral("-aoa"))));
+    QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
+    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    f->model->runner()->cancel();
+    QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
+    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker")))); // no refresh
+}
+
+QTEST_GUILESS_MAIN(TestExtractRun)
+#include "tst_extractrun.moc"

@@ -1,0 +1,466 @@
+// The extraction flows of the application model: naming of extraction
+// folders (checked against the real engine), the extract request, quick
+// extraction with its password retries, and the two open commands.
+
+#include "operations/AppModel.h"
+#include "operations/ExtractNames.h"
+
+#include "core/Engine.h"
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+
+namespace {
+
+struct Fixture
+{
+    explicit Fixture(const QString &root, const QString &storeFile)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+    }
+    Panel *pane() const { return model->activePanel(); }
+
+    // Runs a command that starts tracked jobs and waits until jobs ended
+    // (retries start new ones) and no job runs any more.
+    bool quick(const QStringList &files, bool toSubfolders, int jobs = 1)
+    {
+        QSignalSpy running(model->runner(), &Runner::runningChanged);
+        model->quickExtract(files, toSubfolders);
+        return QTest::qWaitFor([&] { return running.size() >= 2 * jobs; }, 60000)
+            && !model->runner()->running();
+    }
+
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto &q : dialogs.asked())
+            t << q.title + u'|' + q.message;
+        return t;
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool paneLists(const Panel *pane, const QString &path)
+{
+    for (const Entry &e : pane->entries())
+        if (e.path == path)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestExtractFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void archiveBaseName_data();
+    void archiveBaseName();
+    void engineFolderName_data();
+    void engineFolderName();
+    void defaultExtractDest();
+    void extractSelectedFromFolder();
+    void extractSelectedFromArchive();
+    void quickExtractNextToArchives();
+    void quickExtractIntoSubfolders();
+    void quickExtractPasswordRetries();
+    void quickExtractFailures();
+    void openAsArchive();
+    void openWithDefaultApp();
+
+private:
+    std::unique_ptr<Fixture> make()
+    {
+        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+    }
+    QString makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
+                        const QStringList &switches = {});
+    QString path(const QString &relative) const { return m_root + u'/' + relative; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestExtractFlows::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+QString TestExtractFlows::makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
+                                      const QStringList &switches)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName());
+    QDir(src).removeRecursively();
+    QStringList names;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        writeFile(src + u'/' + it.key(), it.value());
+        names << it.key();
+    }
+    const QString archive = path(name);
+    int status = -1;
+    run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("--") << archive << names,
+           src, &status);
+    return status == 0 ? archive : QString();
+}
+
+void TestExtractFlows::archiveBaseName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("tar.gz") << "Backup.tar.gz" << "Backup";
+    QTest::newRow("upper case kept") << "NAME.TAR.GZ" << "NAME";
+    QTest::newRow("tar.xz") << "a.b.tar.xz" << "a.b";
+    QTest::newRow("tar.bz2") << "x.tar.bz2" << "x";
+    QTest::newRow("tar.zst") << "x.tar.zst" << "x";
+    QTest::newRow("first 7z volume") << "Data.7Z.001" << "Data";
+    QTest::newRow("first zip volume") << "d.zip.001" << "d";
+    QTest::newRow("first rar volume") << "r.rar.001" << "r";
+    QTest::newRow("rar part1") << "Movie.part1.rar" << "Movie";
+    QTest::newRow("rar part01") << "Movie.part01.rar" << "Movie";
+    QTest::newRow("rar PART001") << "X.PART001.RAR" << "X";
+    QTest::newRow("later rar part") << "archive.part2.rar" << "archive.part2";
+    QTest::newRow("plain zip") << "photos.zip" << "photos";
+    QTest::newRow("short volume number") << "set.zip.01" << "set.zip";
+    QTest::newRow("tgz") << "x.tgz" << "x";
+    QTest::newRow("no extension") << "README" << "README";
+}
+
+void TestExtractFlows::archiveBaseName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(AppModel::archiveBaseName(name), expected);
+}
+
+void TestExtractFlows::engineFolderName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // how to make it: 7z, zip, gzip, bzip2, xz, split
+    QTest::addColumn<QStringList>("types"); // as the engine's listing names them
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("7z") << "a.7z" << "7z" << QStringList{"7z"} << "a";
+    QTest::newRow("upper-case extension") << "X.7Z" << "7z" << QStringList{"7z"} << "X";
+    QTest::newRow("two dots") << "a.b.7z" << "7z" << QStringList{"7z"} << "a.b";
+    QTest::newRow("no extension") << "noext" << "7z" << QStringList{"7z"} << "noext~";
+    QTest::newRow("leading dot only") << ".hid" << "7z" << QStringList{"7z"} << ".hid~";
+    QTest::newRow("trailing blank trimmed") << "sp ace .7z" << "7z" << QStringList{"7z"} << "sp ace";
+    QTest::newRow("foreign extension") << "foo.bin" << "7z" << QStringList{"7z"} << "foo";
+    QTest::newRow("tar.gz keeps .tar") << "t.tar.gz" << "gzip" << QStringList{"gzip"} << "t.tar";
+    QTest::newRow("TAR.GZ") << "x.TAR.GZ" << "gzip" << QStringList{"gzip"} << "x.TAR";
+    QTest::newRow("tgz becomes .tar") << "x.TGZ" << "gzip" << QStringList{"gzip"} << "x.tar";
+    QTest::newRow("tbz2") << "t.tbz2" << "bzip2" << QStringList{"bzip2"} << "t.tar";
+    QTest::newRow("txz") << "t.txz" << "xz" << QStringList{"xz"} << "t.tar";
+    QTest::newRow("zip named tgz") << "z.tgz" << "zip" << QStringList{"zip"} << "z";
+    QTest::newRow("7z volume") << "big.7z.001" << "split" << QStringList{"Split", "7z"} << "big";
+    QTest::newRow("7z volume named zip") << "Big.ZIP.001" << "split" << QStringList{"Split", "7z"} << "Big";
+}
+
+void TestExtractFlows::engineFolderName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, types);
+    QFETCH(QString, expected);
+
+    // Make the archive, let the real engine extract it to "<out>/*" and see
+    // which folder it made.
+    const QString src = m_dir->filePath(QStringLiteral("payload.txt"));
+    QVERIFY(writeFile(src, QByteArray(5000, 'p')));
+    const QString archive = path(name);
+    int status = -1;
+    if (kind == u"split") {
+        const QString base = m_dir->filePath(QStringLiteral("v.7z"));
+        run7zz({QStringLiteral("a"), QStringLiteral("-v1k"), base, src}, QString(), &status);
+        QCOMPARE(status, 0);
+        const QString stem = archive.left(archive.size() - 4);
+        for (const QString &part : QDir(m_dir->path()).entryList({QStringLiteral("v.7z.0*")}))
+            QVERIFY(QFile::rename(m_dir->filePath(part), stem + part.right(4)));
+    } else {
+        QString input = src;
+        if (kind == u"gzip" || kind == u"bzip2" || kind == u"xz") {
+            input = m_dir->filePath(QStringLiteral("payload.tar"));
+            run7zz({QStringLiteral("a"), QStringLiteral("-ttar"), input, src}, QString(), &status);
+            QCOMPARE(status, 0);
+        }
+        const QString made = m_dir->filePath(QStringLiteral("made.arc"));
+        run7zz({QStringLiteral("a"), QStringLiteral("-t") + kind, made, input}, QString(), &status);
+        QCOMPARE(status, 0);
+        QVERIFY(QFile::rename(made, archive));
+    }
+    const QString out = m_dir->filePath(QStringLiteral("out"));
+    run7zz({QStringLiteral("x"), QStringLiteral("-o") + out + QStringLiteral("/*"), QStringLiteral("-p"),
+            QStringLiteral("--"), archive}, QString(), &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{expected});
+
+    QCOMPARE(::engineFolderName(name, types), expected);
+    if (name != u"z.tgz") // a zip under a gzip name is the one guess that fails
+        QCOMPARE(::engineFolderName(name), expected);
+    QCOMPARE(engineDestination(QStringLiteral("/o/*/in/*"), archive, types),
+             QStringLiteral("/o/") + expected + QStringLiteral("/in/") + expected);
+}
+
+void TestExtractFlows::defaultExtractDest()
+{
+    const QString archive = path(QStringLiteral("Backup.tar.gz"));
+    QCOMPARE(AppModel::defaultExtractDest(archive, true), path(QStringLiteral("*")));
+    QCOMPARE(AppModel::defaultExtractDest(archive, false), path(QStringLiteral("Backup")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Backup"))));
+    QCOMPARE(AppModel::defaultExtractDest(archive, false), path(QStringLiteral("Backup")));
+    QVERIFY(QDir(path(QStringLiteral("Backup"))).removeRecursively());
+    QVERIFY(writeFile(path(QStringLiteral("Backup")), "a file takes the name"));
+    QCOMPARE(AppModel::defaultExtractDest(archive, false), m_root);
+}
+
+void TestExtractFlows::extractSelectedFromFolder()
+{
+    for (const char *name : {"c.7z", "a.zip", "b.tar.gz"})
+        QVERIFY(writeFile(path(QString::fromLatin1(name)), "x"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("folder"))));
+    auto f = make();
+
+    // Nothing but a folder selected: the alert, no request.
+    f->pane()->setSelection({path(QStringLiteral("folder"))});
+    f->model->extractSelected();
+    QCOMPARE(f->titles(), QStringList{"解压|请先选择压缩包。"});
+    QVERIFY(!f->model->extractReq());
+
+    QSignalSpy published(f->model.get(), &AppModel::extractReqChanged);
+    f->pane()->setSelection({path(QStringLiteral("c.7z")), path(QStringLiteral("folder")),
+                             path(QStringLiteral("a.zip")), path(QStringLiteral("b.tar.gz"))});
+    f->model->extractSelected();
+    QCOMPARE(published.size(), 1);
+    const ExtractRequest req = *f->model->extractReq();
+    QCOMPARE(req.archives, (QStringList{path("a.zip"), path("b.tar.gz"), path("c.7z")})); // display order
+    QCOMPARE(req.dest, path(QStringLiteral("*")));
+    QVERIFY(req.items.isEmpty());
+    QVERIFY(req.password.isEmpty());
+
+    f->pane()->setSelection({path(QStringLiteral("b.tar.gz"))});
+    f->model->extractSelected();
+    QCOMPARE(f->model->extractReq()->archives, QStringList{path("b.tar.gz")});
+    QCOMPARE(f->model->extractReq()->dest, path(QStringLiteral("b")));
+    QVERIFY(f->model->extractReq()->id != req.id);
+}
+
+void TestExtractFlows::extractSelectedFromArchive()
+{
+    const QString archive = makeArchive(QStringLiteral("enc.7z"),
+        {{"docs/one.txt", "1"}, {"b.txt", "b"}, {"a.txt", "a"}}, {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
+    auto f = make();
+    f->dialogs.answerText(QStringLiteral("k"));
+    QVERIFY(f->pane()->openArchive(archive, false));
+
+    // Nothing selected: the whole archive, with the pane's password.
+    f->model->extractSelected();
+    ExtractRequest req = *f->model->extractReq();
+    QCOMPARE(req.archives, QStringList{archive});
+    QVERIFY(req.items.isEmpty());
+    QCOMPARE(req.password, QStringLiteral("k"));
+    QCOMPARE(req.dest, path(QStringLiteral("enc")));
+
+    // Selected members, folders too, in display order.
+    f->pane()->setSelection({QStringLiteral("b.txt"), QStringLiteral("docs"), QStringLiteral("a.txt")});
+    f->model->extractSelected();
+    req = *f->model->extractReq();
+    QCOMPARE(req.items, (QStringList{"docs", "a.txt", "b.txt"}));
+    QVERIFY(f->dialogs.unanswered().isEmpty());
+}
+
+void TestExtractFlows::quickExtractNextToArchives()
+{
+    const QString a = makeArchive(QStringLiteral("a.7z"), {{"from-a.txt", "a"}});
+    const QString b = makeArchive(QStringLiteral("b.zip"), {{"from-b.txt", "b"}});
+    QVERIFY(writeFile(path(QStringLiteral("from-a.txt")), "old"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("a folder"))));
+    auto f = make();
+    QSignalSpy titles(f->model->runner(), &Runner::titleChanged);
+
+    // The folder is ignored; the archives go next to the first; nothing is replaced.
+    QVERIFY(f->quick({path(QStringLiteral("a folder")), a, b}, false));
+    QCOMPARE(titles.first().first().toString(), QStringLiteral("正在解压 a.7z"));
+    QVERIFY(f->dialogs.asked().isEmpty());
+    QCOMPARE(contents(path(QStringLiteral("from-a.txt"))), QByteArray("old"));
+    QCOMPARE(contents(path(QStringLiteral("from-a_1.txt"))), QByteArray("a"));
+    QCOMPARE(contents(path(QStringLiteral("from-b.txt"))), QByteArray("b"));
+    QCOMPARE(f->platform->revealed, QList<QStringList>{{a}});
+    QVERIFY(paneLists(f->pane(), path(QStringLiteral("from-b.txt")))); // refreshed
+
+    // Only folders: nothing at all.
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    f->model->quickExtract({path(QStringLiteral("a folder"))}, false);
+    QCOMPARE(running.size(), 0);
+}
+
+void TestExtractFlows::quickExtractIntoSubfolders()
+{
+    const QString tar = makeArchive(QStringLiteral("Movie.tar"), {{"m.txt", "movie"}});
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(QStringLiteral("Movie.tar.gz")), tar},
+           QString(), &status);
+    QCOMPARE(status, 0);
+    QVERIFY(QFile::remove(tar));
+    const QString gz = path(QStringLiteral("Movie.tar.gz"));
+    const QString seven = makeArchive(QStringLiteral("s*.7z"), {{"s.txt", "s"}});
+    makeArchive(QStringLiteral("sx.7z"), {{"never.txt", "a wildcard match"}});
+
+    auto f = make();
+    QVERIFY(f->quick({gz, seven}, true));
+    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(QFileInfo(path(QStringLiteral("Movie.tar/Movie.tar"))).isFile());
+    QCOMPARE(contents(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
+    // The folder the engine made for the first archive, which exists.
+    QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("Movie.tar"))}});
+}
+
+void TestExtractFlows::quickExtractPasswordRetries()
+{
+    const QString enc = makeArchive(QStringLiteral("enc.7z"), {{"s.txt", "secret"}}, {QStringLiteral("-pright")});
+    auto f = make();
+
+    // Cancelling the prompt: nothing else happens, not even a refresh.
+    f->dialogs.cancelText();
+    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    QVERIFY(f->quick({enc}, true));
+    QCOMPARE(f->titles(), QStringList{"输入密码|「enc.7z」已加密"});
+    QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker"))));
+    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("enc/s.txt"))));
+
+    // A wrong answer asks again; the right one extracts and reveals.
+    f->dialogs.clear();
+    f->dialogs.answerText(QStringLiteral("wrong"));
+    f->dialogs.answerText(QStringLiteral("right"));
+    QVERIFY(f->quick({enc}, true, 3));
+    QCOMPARE(f->titles(), (QStringList{"输入密码|「enc.7z」已加密", "输入密码|「enc.7z」已加密"}));
+    QCOMPARE(contents(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
+    QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
+    QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
+    QVERIFY(!f->pane()->password()); // quick extraction leaves panes alone
+}
+
+void TestExtractFlows::quickExtractFailures()
+{
+    QVERIFY(writeFile(path(QStringLiteral("broken.7z")), QByteArray(2000, 'b')));
+    auto f = make();
+    QVERIFY(f->quick({path(QStringLiteral("broken.7z"))}, false));
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压出错"));
+    QVERIFY(f->dialogs.asked().first().message.contains(u"broken.7z"));
+    QVERIFY(f->platform->revealed.isEmpty());
+
+    // A job cancelled by the user: panes refreshed, no message. An engine
+    // that hangs stands in for a long extraction.
+    const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")), "#!/bin/sh\nexec sleep 30\n");
+    setEnginePathForTesting(hang);
+    f->dialogs.clear();
+    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    f->model->quickExtract({path(QStringLiteral("broken.7z"))}, false);
+    QVERIFY(f->model->runner()->running());
+    f->model->runner()->cancel();
+    const bool ended = QTest::qWaitFor([&] { return running.size() >= 2; }, 10000);
+    setEnginePathForTesting(sevenZip());
+    QVERIFY(ended);
+    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
+}
+
+void TestExtractFlows::openAsArchive()
+{
+    const QString made = makeArchive(QStringLiteral("made.7z"), {{"inside.txt", "i"}});
+    QVERIFY(QFile::rename(made, path(QStringLiteral("data.bin"))));
+    QVERIFY(writeFile(path(QStringLiteral("notes.txt")), "just text"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+    auto f = make();
+
+    f->model->openAsArchive(); // nothing selected: nothing happens
+    QCOMPARE(f->pane()->dir(), m_root);
+
+    f->pane()->setSelection({path(QStringLiteral("notes.txt"))});
+    f->model->openAsArchive();
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("无法作为压缩包打开"));
+    QVERIFY(!f->pane()->inArchive());
+
+    f->pane()->setSelection({path(QStringLiteral("data.bin"))});
+    f->model->openAsArchive();
+    QCOMPARE(f->pane()->archive(), path(QStringLiteral("data.bin")));
+    QVERIFY(paneLists(f->pane(), QStringLiteral("inside.txt")));
+
+    f->pane()->openFolder(m_root);
+    f->pane()->setSelection({path(QStringLiteral("sub"))});
+    f->model->openAsArchive();
+    QCOMPARE(f->pane()->dir(), path(QStringLiteral("sub")));
+}
+
+void TestExtractFlows::openWithDefaultApp()
+{
+    QVERIFY(writeFile(path(QStringLiteral("b.txt")), "b"));
+    QVERIFY(writeFile(path(QStringLiteral("a.txt")), "a"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("z folder"))));
+    const QString archive = makeArchive(QStringLiteral("m.zip"), {{"in/m.txt", "m"}});
+    auto f = make();
+
+    f->model->openWithDefaultApp();
+    QVERIFY(f->platform->opened.isEmpty());
+
+    f->pane()->setSelection({path("z folder"), path("b.txt"), path("a.txt")});
+    f->model->openWithDefaultApp();
+    QCOMPARE(f->platform->opened, (QStringList{path("z folder"), path("a.txt"), path("b.txt")}));
+
+    // In an archive: extracted to a work folder first, then opened.
+    f->platform->opened.clear();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->goTo(archive + QStringLiteral("/in"));
+    f->pane()->setSelection({QStringLiteral("in/m.txt")});
+    f->model->openWithDefaultApp();
+    QVERIFY(QTest::qWaitFor([&] { return !f->platform->opened.isEmpty(); }, 10000));
+    QVERIFY(f->platform->opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
+    QCOMPARE(contents(f->platform->opened.first()), QByteArray("m"));
+}
+
+QTEST_GUILESS_MAIN(TestExtractFlows)
+#include "tst_extractflows.moc"
