@@ -5,6 +5,8 @@
 
 #include "core/Engine.h"
 
+#include <QSignalSpy>
+
 using namespace TestSupport;
 
 class TestNavigation : public QObject
@@ -32,6 +34,7 @@ private slots:
     void refreshAddsNoStep();
 
     void selectedEntries();
+    void changeSignals();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -331,6 +334,34 @@ void TestNavigation::selectedEntries()
         names.append(e.name);
     QCOMPARE(names, (QStringList{"b", "arc.7z", "plain.txt"})); // display order
     QCOMPARE(pane->selectedURLs().first(), QUrl::fromLocalFile(path(u"home/a/b"_qs)));
+}
+
+// Views redraw on the change signals: each observed field announces a
+// change, and only a change.
+void TestNavigation::changeSignals()
+{
+    auto pane = paneAt(path(u"home/a"_qs));
+    QSignalSpy dir(pane.get(), &Panel::dirChanged);
+    QSignalSpy archive(pane.get(), &Panel::archiveChanged);
+    QSignalSpy inner(pane.get(), &Panel::innerChanged);
+    QSignalSpy entries(pane.get(), &Panel::entriesChanged);
+    QSignalSpy selection(pane.get(), &Panel::selectionChanged);
+    QSignalSpy address(pane.get(), &Panel::addressChanged);
+    auto counts = [&] {
+        return QList<qsizetype>{dir.size(),     archive.size(),   inner.size(),
+                                entries.size(), selection.size(), address.size()};
+    };
+
+    pane->setSelection({path(u"home/a/plain.txt"_qs)});
+    QCOMPARE(counts(), (QList<qsizetype>{0, 0, 0, 0, 1, 0}));
+    pane->refresh(); // same place, same rows, same selection
+    QCOMPARE(counts(), (QList<qsizetype>{0, 0, 0, 1, 1, 0}));
+    QVERIFY(pane->openArchive(m_archive, false));
+    QCOMPARE(counts(), (QList<qsizetype>{0, 1, 0, 2, 2, 1}));
+    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    QCOMPARE(counts(), (QList<qsizetype>{0, 1, 1, 3, 2, 2}));
+    pane->goTo(path(u"home/a/b"_qs));
+    QCOMPARE(counts(), (QList<qsizetype>{1, 2, 2, 4, 2, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestNavigation)
