@@ -238,7 +238,8 @@ void TestAddArguments::arguments()
     AddOptions o;
     o.applyRequest(req);
     c.setup(req, o);
-    QCOMPARE(addArguments(req, o), c.expected);
+    const QStringList none{QStringLiteral("(none)")};
+    QCOMPARE(addArguments(req, o).value_or(none), c.expected.value_or(none));
 }
 
 void TestAddArguments::changeFormat_data()
