@@ -5,11 +5,14 @@
 ArchiveView::ArchiveView(QList<ArcItem> items)
     : m_items(std::move(items))
 {
-    m_shown.reserve(size_t(m_items.size()));
-    for (const ArcItem &item : std::as_const(m_items)) {
-        const bool safe = isSafePath(item.path);
-        m_shown.push_back(safe);
-        m_unsafe += safe ? 0 : 1;
+    m_slots.reserve(size_t(m_items.size()));
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        const QString &path = m_items.at(i).path;
+        if (!isSafePath(path)) {
+            ++m_unsafe;
+            continue;
+        }
+        m_slots.push_back({path.constData(), quint32(path.size()), quint32(i)});
     }
 }
 
@@ -43,14 +46,11 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
     QHash<QStringView, qsizetype> byName; // views into m_items' paths
     QStringView lastImplied;               // the deeper name seen last: members come grouped
 
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (!m_shown[size_t(i)])
-            continue;
-        const ArcItem &item = m_items.at(i);
-        const QString &path = item.path;
+    for (const Slot &slot : m_slots) {
+        const QStringView path = pathOf(slot);
         if (!path.startsWith(prefix) || path == inner)
             continue;
-        QStringView rest = QStringView(path).sliced(prefix.size());
+        QStringView rest = path.sliced(prefix.size());
         while (rest.startsWith(u'/'))
             rest = rest.sliced(1);
         if (rest.isEmpty())
@@ -74,9 +74,10 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
             continue;
         }
 
+        const ArcItem &item = m_items.at(slot.item);
         Entry e;
         e.name = name.toString();
-        e.path = path;
+        e.path = item.path;
         e.isDir = item.isDir;
         e.size = item.isDir ? -1 : item.size;
         e.packed = item.isDir ? -1 : item.packed;
@@ -104,19 +105,16 @@ ArchiveView::Kind ArchiveView::kindOf(const QString &inner) const
         return Kind::Folder;
     const QString prefix = inner + u'/';
     Kind kind = Kind::Missing;
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (!m_shown[size_t(i)])
-            continue;
-        const ArcItem &item = m_items.at(i);
-        QStringView path = item.path;
+    for (const Slot &slot : m_slots) {
+        QStringView path = pathOf(slot);
+        if (path.startsWith(prefix))
+            return Kind::Folder;
         while (path.endsWith(u'/'))
             path.chop(1);
         if (path == inner) {
-            if (item.isDir)
+            if (m_items.at(slot.item).isDir)
                 return Kind::Folder;
             kind = Kind::File;
-        } else if (item.path.startsWith(prefix)) {
-            return Kind::Folder;
         }
     }
     return kind;

@@ -46,7 +46,22 @@ public:
     Kind kindOf(const QString &inner) const;
 
 private:
+    // The shown members in listing order, each with its path's characters:
+    // every change of folder reads them all, and a dense list of (text,
+    // length) pairs is read several times quicker than a million members.
+    // The texts belong to m_items' paths, which never change.
+    struct Slot
+    {
+        const QChar *path;
+        quint32 length;
+        quint32 item; // index into m_items
+    };
+    static QStringView pathOf(const Slot &slot)
+    {
+        return QStringView(slot.path, qsizetype(slot.length));
+    }
+
     QList<ArcItem> m_items;
-    std::vector<bool> m_shown; // per member: its path is safe
+    std::vector<Slot> m_slots;
     int m_unsafe = 0;
 };
