@@ -123,6 +123,9 @@ AddDialog::AddDialog(AppModel *model, const AddRequest &req, QWidget *parent)
     if (m_model) {
         // A replaced or withdrawn request takes its dialog with it.
         connect(m_model, &AppModel::addReqChanged, this, [this] {
+            // Our own release comes here too, after the dialog closed.
+            if (m_released)
+                return;
             if (!m_model->addReq() || m_model->addReq()->id != m_req.id)
                 reject();
         });

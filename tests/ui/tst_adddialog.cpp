@@ -423,8 +423,11 @@ void TestAddDialog::okRunsTheJobAndCloses()
     QCOMPARE(d->options().password2, QStringLiteral("two"));
 
     setControl(d, QStringLiteral("password2=one"));
+    QSignalSpy finished(d.data(), &QDialog::finished);
     QTest::keyClick(child<QLineEdit>(d, "params"), Qt::Key_Return); // the default button
     QVERIFY(!f->model->addReq());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QTRY_VERIFY(!d);
     QVERIFY(f->waitForJob());
     QCOMPARE(f->dialogs.asked().size(), 1);
