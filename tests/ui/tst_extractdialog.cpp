@@ -1,0 +1,302 @@
+// The extract dialog driven by setting its controls offscreen: the title and
+// notes, the destination button's rule, the password field, what OK and the
+// ways of closing do to the model's request, and a real extraction from it.
+
+#include "ui/ExtractDialog.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "operations/AppModel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+
+namespace {
+
+struct Fixture
+{
+    explicit Fixture(const QString &root)
+        : store(SettingsStore::openStore(root + QStringLiteral("/store.json")))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+    }
+
+    // Publishes req and opens the dialog on it as the main window does.
+    ExtractDialog *open(const ExtractRequest &req)
+    {
+        model->presentExtract(req);
+        return ExtractDialog::showFor(model.get(), nullptr);
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+ExtractRequest request(const QStringList &archives, const QStringList &items = {},
+                       const QString &dest = QStringLiteral("/tmp/x/a"),
+                       const QString &password = QString())
+{
+    ExtractRequest r;
+    r.archives = archives;
+    r.items = items;
+    r.dest = dest;
+    r.password = password;
+    return r;
+}
+
+template<typename T>
+T *child(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestExtractDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void oneArchive();
+    void severalArchives();
+    void selectedItemsNote();
+    void passwordShownAndHidden();
+    void optionsFromControls();
+    void closingClearsTheRequest();
+    void replacedRequestClosesWithoutClearingIt();
+    void okExtracts();
+    void cancelledQuestionKeepsDialogOpen();
+    void screenshot();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Fixture> m_f;
+};
+
+void TestExtractDialog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_f = std::make_unique<Fixture>(m_dir->path());
+}
+
+void TestExtractDialog::oneArchive()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}, {}, "/tmp/x/a", "pw"));
+    QVERIFY(d);
+    QCOMPARE(d->width(), 600);
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
+    QCOMPARE(child<QLabel>(d, "title")->text(), QStringLiteral("解压：a.zip"));
+    QVERIFY(!child<QLabel>(d, "starNote"));
+    QVERIFY(!child<QLabel>(d, "itemsNote"));
+    QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/x/a"));
+    QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("pw"));
+    QCOMPARE(child<QPushButton>(d, "chooseDest")->text(), QStringLiteral("\u2026"));
+    QVERIFY(child<QPushButton>(d, "ok")->isDefault());
+
+    // "…": starts in the destination's folder; one archive takes the folder as it is.
+    m_f->dialogs.answerFolder(QStringLiteral("/tmp/out"));
+    QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
+    QCOMPARE(m_f->dialogs.asked().last().message, QStringLiteral("解压到："));
+    QCOMPARE(m_f->dialogs.asked().last().startFolder, QStringLiteral("/tmp/x"));
+    QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out"));
+
+    m_f->dialogs.cancelFolder();
+    QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out"));
+    d->reject();
+}
+
+void TestExtractDialog::severalArchives()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/d/a.zip", "/d/b.7z", "/d/c.rar"}, {}, "/d/*"));
+    QCOMPARE(child<QLabel>(d, "title")->text(), QStringLiteral("解压：3 个压缩包"));
+    QLabel *note = child<QLabel>(d, "starNote");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("「*」会替换成各压缩包的名称"));
+
+    m_f->dialogs.answerFolder(QStringLiteral("/tmp/out"));
+    QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
+    QCOMPARE(m_f->dialogs.asked().last().startFolder, QStringLiteral("/d"));
+    QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out/*"));
+    d->reject();
+}
+
+void TestExtractDialog::selectedItemsNote()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}, {"docs", "a.txt"}));
+    QLabel *items = child<QLabel>(d, "itemsNote");
+    QVERIFY(items && items->isVisible());
+    QCOMPARE(items->text(), QStringLiteral("只解压选中的 2 个项目"));
+    d->reject();
+}
+
+void TestExtractDialog::passwordShownAndHidden()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+    auto *password = child<QLineEdit>(d, "password");
+    auto *showPw = child<QCheckBox>(d, "showPw");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(password, QStringLiteral("s3cret"));
+    showPw->setChecked(true);
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(password->text(), QStringLiteral("s3cret"));
+    QVERIFY(d->options().showPw);
+    showPw->setChecked(false);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(d->options().password, QStringLiteral("s3cret"));
+    d->reject();
+}
+
+void TestExtractDialog::optionsFromControls()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+    ExtractOptions o = d->options();
+    QCOMPARE(o.mode, QStringLiteral("ask"));
+    QCOMPARE(o.pathMode, 0);
+    QVERIFY(!o.elimRoot && !o.showPw);
+
+    auto *mode = child<QComboBox>(d, "mode");
+    auto *pathMode = child<QComboBox>(d, "pathMode");
+    QCOMPARE(mode->count(), 5);
+    QCOMPARE(mode->itemText(0), QStringLiteral("提示覆盖"));
+    QCOMPARE(pathMode->itemText(2), QStringLiteral("绝对路径"));
+    mode->setCurrentIndex(mode->findText(QStringLiteral("跳过已有文件")));
+    pathMode->setCurrentIndex(1);
+    child<QCheckBox>(d, "elimRoot")->setChecked(true);
+    child<QLineEdit>(d, "dest")->setText(QStringLiteral("/typed/*"));
+    o = d->options();
+    QCOMPARE(o.mode, QStringLiteral("-aos"));
+    QCOMPARE(o.pathMode, 1);
+    QVERIFY(o.elimRoot);
+    QCOMPARE(o.dest, QStringLiteral("/typed/*"));
+    d->reject();
+}
+
+void TestExtractDialog::closingClearsTheRequest()
+{
+    // The cancel button, the Escape key, and closing the window.
+    for (int way = 0; way < 3; ++way) {
+        QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+        QVERIFY(d->isVisible());
+        if (way == 0)
+            QTest::mouseClick(child<QPushButton>(d, "cancel"), Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(child<QLineEdit>(d, "dest"), Qt::Key_Escape);
+        else
+            d->close();
+        QVERIFY(!d || !d->isVisible());
+        QVERIFY2(!m_f->model->extractReq(), qPrintable(QString::number(way)));
+        QTRY_VERIFY(!d); // deletes itself
+    }
+}
+
+void TestExtractDialog::replacedRequestClosesWithoutClearingIt()
+{
+    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+    const ExtractRequest next = request({"/tmp/x/b.zip"});
+    m_f->model->presentExtract(next);
+    QVERIFY(!d || !d->isVisible());
+    QVERIFY(m_f->model->extractReq());
+    QCOMPARE(m_f->model->extractReq()->id, next.id);
+    m_f->model->setExtractReq(std::nullopt);
+}
+
+void TestExtractDialog::okExtracts()
+{
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    QVERIFY(writeFile(src + QStringLiteral("/in/a.txt"), "new"));
+    const QString archive = m_dir->filePath(QStringLiteral("a.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("in")}, src, &status);
+    QCOMPARE(status, 0);
+    const QString dest = m_dir->filePath(QStringLiteral("out"));
+
+    QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, dest));
+    child<QComboBox>(d, "pathMode")->setCurrentIndex(1); // no paths
+    QSignalSpy finished(d.data(), &QDialog::finished);
+    QSignalSpy running(m_f->model->runner(), &Runner::runningChanged);
+    QTest::keyClick(child<QLineEdit>(d, "dest"), Qt::Key_Return); // the default button
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+    QVERIFY(!m_f->model->extractReq());
+    QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
+    QFile out(dest + QStringLiteral("/a.txt"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), QByteArray("new"));
+    QCOMPARE(m_f->platform->revealed, QList<QStringList>{{dest}});
+}
+
+void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
+{
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    QVERIFY(writeFile(src + QStringLiteral("/a.txt"), "new"));
+    const QString archive = m_dir->filePath(QStringLiteral("a.zip"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("a.txt")}, src, &status);
+    QCOMPARE(status, 0);
+    const QString dest = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
+
+    QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, dest));
+    child<QLineEdit>(d, "password")->setText(QStringLiteral("kept"));
+    m_f->dialogs.answerButton(5); // "取消"
+    QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
+    QCOMPARE(m_f->dialogs.asked().size(), 1);
+    QCOMPARE(m_f->dialogs.asked().first().title, QStringLiteral("确认文件替换"));
+    QVERIFY(d && d->isVisible());
+    QVERIFY(m_f->model->extractReq());
+    QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
+    QTest::qWait(AppModel::dialogDelayMs + 100);
+    QVERIFY(!m_f->model->runner()->running());
+    d->reject();
+}
+
+void TestExtractDialog::screenshot()
+{
+    // ONDRALE_SCREENSHOTS names a folder for pictures of the dialog, to look at.
+    const QString folder = qEnvironmentVariable("ONDRALE_SCREENSHOTS");
+    if (folder.isEmpty())
+        QSKIP("set ONDRALE_SCREENSHOTS to a folder to save pictures");
+    QPointer<ExtractDialog> one = m_f->open(request({"/home/me/Downloads/照片 2024.zip"}, {"docs", "a.txt"},
+                                                    "/home/me/Downloads/照片 2024"));
+    QTest::qWait(50);
+    QVERIFY(one->grab().save(folder + QStringLiteral("/extract-one.png")));
+    one->reject();
+    QPointer<ExtractDialog> many = m_f->open(request({"/d/a.zip", "/d/b.7z", "/d/c.tar.gz"}, {}, "/d/*"));
+    child<QCheckBox>(many, "showPw")->setChecked(true);
+    child<QLineEdit>(many, "password")->setText(QStringLiteral("visible"));
+    QTest::qWait(50);
+    QVERIFY(many->grab().save(folder + QStringLiteral("/extract-many.png")));
+    many->reject();
+}
+
+QTEST_MAIN(TestExtractDialog)
+#include "tst_extractdialog.moc"
