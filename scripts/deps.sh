@@ -9,7 +9,7 @@ packages=(
     libgl-dev libxkbcommon-dev
     7zip
     xvfb xauth
-    fonts-noto-cjk
+    fonts-noto-cjk adwaita-icon-theme libqt6svg6
     xdg-utils
 )
 
