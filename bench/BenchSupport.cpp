@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include <sys/resource.h>
+#include <time.h>
+
 namespace BenchSupport {
 
 QString fixtureDir(int argc, char **argv)
@@ -49,7 +52,26 @@ double bestOf(int runs, const std::function<void()> &fn)
     return best;
 }
 
-double engineSecondsToNull(const QStringList &args)
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+namespace {
+
+double childrenCpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+Timing engineTimingToNull(const QStringList &args)
 {
     QProcess proc;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -59,12 +81,20 @@ double engineSecondsToNull(const QStringList &args)
     proc.setStandardOutputFile(QProcess::nullDevice());
     proc.setStandardErrorFile(QProcess::nullDevice());
     bool ok = false;
-    const double s = seconds([&] {
+    const double cpuBefore = childrenCpuSeconds();
+    const double wall = seconds([&] {
         proc.start(enginePath(), args);
         ok = proc.waitForFinished(-1) && proc.exitStatus() == QProcess::NormalExit
             && proc.exitCode() == 0;
     });
-    return ok ? s : -1;
+    if (!ok)
+        return {};
+    return {wall, childrenCpuSeconds() - cpuBefore};
+}
+
+double engineSecondsToNull(const QStringList &args)
+{
+    return engineTimingToNull(args).wall;
 }
 
 void printFigure(const QString &name, double value, double limit, int decimals)

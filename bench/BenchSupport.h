@@ -24,10 +24,24 @@ double seconds(const std::function<void()> &fn);
 /// The smallest of `runs` timings of fn: the least disturbed run.
 double bestOf(int runs, const std::function<void()> &fn);
 
+/// Processor time (user + system) this process has used so far, in seconds.
+double cpuSeconds();
+
+/// Wall-clock and processor seconds of one run.
+struct Timing
+{
+    double wall = -1;
+    double cpu = -1;
+};
+
 /// Wall-clock seconds of one `7zz` run with its output thrown away
 /// (/dev/null) and TZ=:/etc/localtime, the engine at its fastest; a reference
 /// figures are measured against. Negative when the run fails.
 double engineSecondsToNull(const QStringList &args);
+
+/// The same run, also giving the processor time the engine used: on a machine
+/// shared with other work that stays comparable where wall-clock time does not.
+Timing engineTimingToNull(const QStringList &args);
 
 /// Prints "name: value (target <= limit)" on standard output.
 void printFigure(const QString &name, double value, double limit, int decimals = 2);

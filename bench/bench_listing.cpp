@@ -1,8 +1,13 @@
 // Listing parser figures, for the 200,000- and 1,000,000-file archives:
 //  - listing_parse_<n>: parseListing() time over the time `7zz l -slt` takes
-//    to write the same listing to /dev/null (TZ=:/etc/localtime);
+//    to write the same listing to /dev/null (TZ=:/etc/localtime), both as
+//    processor time (user + system): on an idle machine that is the
+//    wall-clock time of these single-threaded runs, and unlike wall-clock
+//    time it stays comparable while other work shares the cores;
+//  - listing_parse_wall_<n>: the same with wall-clock times;
 //  - listing_rss_per_member_<n>: resident bytes the parsed Listing adds, per
 //    member.
+// Each figure is the best of three runs.
 // Each parse runs in a fresh child process, as the engine does: a parse in a
 // process whose heap earlier parses already grew would skip the page faults a
 // first parse pays, and report a speed no user sees.
@@ -27,26 +32,39 @@ namespace {
 
 constexpr int kRuns = 3;
 
-// Child: parses the listing in `file` once; prints "seconds rss-delta members".
+volatile quint64 g_sink; // keeps the warming reads
+
+// Child: parses the listing in `file` once; prints
+// "wall-seconds cpu-seconds rss-delta members".
 int parseOnce(const QString &file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray text = in.readAll();
+    // Read each page once before the clock starts. The first access to pages
+    // the kernel just filled costs page-table work (a lot of it in a virtual
+    // machine) that belongs to reading the file; a listing handed over by the
+    // engine's pipe arrives in memory the process already uses.
+    quint64 sum = 0;
+    for (qsizetype i = 0; i < text.size(); i += 4096)
+        sum += uchar(text[i]);
+    g_sink = sum;
     // The text is resident in both readings, so the difference is the Listing.
     const qint64 before = residentBytes();
     Listing listing;
-    const double s = seconds([&] { listing = parseListing(QByteArrayView(text)); });
+    const double cpuBefore = cpuSeconds();
+    const double wall = seconds([&] { listing = parseListing(QByteArrayView(text)); });
+    const double cpu = cpuSeconds() - cpuBefore;
     const qint64 after = residentBytes();
-    std::printf("%.6f %lld %lld\n", s, static_cast<long long>(after - before),
+    std::printf("%.6f %.6f %lld %lld\n", wall, cpu, static_cast<long long>(after - before),
                 static_cast<long long>(listing.items.size()));
     return 0;
 }
 
 struct ParseRun
 {
-    double seconds = -1;
+    Timing time;
     qint64 rssDelta = 0;
     qint64 members = 0;
 };
@@ -58,9 +76,9 @@ ParseRun parseInChild(const QString &file)
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 3)
+    if (f.size() != 4)
         return {};
-    return {f[0].toDouble(), f[1].toLongLong(), f[2].toLongLong()};
+    return {{f[0].toDouble(), f[1].toDouble()}, f[2].toLongLong(), f[3].toLongLong()};
 }
 
 void measure(const QString &archive, const QString &label)
@@ -83,33 +101,40 @@ void measure(const QString &archive, const QString &label)
         return;
     }
 
-    double engine = -1;
-    ParseRun best;
+    // The best (smallest) of the runs for each reading.
+    const auto best = [](double &kept, double value) { kept = kept < 0 ? value : qMin(kept, value); };
+    Timing engine, parse;
+    qint64 rssDelta = -1;
+    qint64 members = 0;
     for (int i = 0; i < kRuns; ++i) {
-        const double e = engineSecondsToNull(args);
+        const Timing e = engineTimingToNull(args);
         const ParseRun p = parseInChild(listingFile.fileName());
-        if (e < 0 || p.seconds < 0 || p.members == 0) {
+        if (e.wall < 0 || p.time.wall < 0 || p.members == 0) {
             note(QStringLiteral("run failed on %1").arg(archive));
             return;
         }
-        engine = engine < 0 ? e : qMin(engine, e);
-        if (best.seconds < 0 || p.seconds < best.seconds)
-            best.seconds = p.seconds;
-        // The smallest growth: the reading least disturbed by the allocator.
-        if (i == 0 || p.rssDelta < best.rssDelta)
-            best.rssDelta = p.rssDelta;
-        best.members = p.members;
+        best(engine.wall, e.wall);
+        best(engine.cpu, e.cpu);
+        best(parse.wall, p.time.wall);
+        best(parse.cpu, p.time.cpu);
+        if (rssDelta < 0 || p.rssDelta < rssDelta)
+            rssDelta = p.rssDelta;
+        members = p.members;
     }
 
-    note(QStringLiteral("%1: %2 members, %3 MB listing; 7zz l -slt >/dev/null %4 s, parseListing %5 s")
+    note(QStringLiteral("%1: %2 members, %3 MB listing; 7zz l -slt >/dev/null %4 s (processor %5 s), "
+                        "parseListing %6 s (processor %7 s)")
              .arg(label)
-             .arg(best.members)
+             .arg(members)
              .arg(double(listingFile.size()) / 1e6, 0, 'f', 0)
-             .arg(engine, 0, 'f', 3)
-             .arg(best.seconds, 0, 'f', 3));
-    printFigure(QStringLiteral("listing_parse_%1").arg(label), best.seconds / engine, 0.2, 3);
+             .arg(engine.wall, 0, 'f', 3)
+             .arg(engine.cpu, 0, 'f', 3)
+             .arg(parse.wall, 0, 'f', 3)
+             .arg(parse.cpu, 0, 'f', 3));
+    printFigure(QStringLiteral("listing_parse_%1").arg(label), parse.cpu / engine.cpu, 0.2, 3);
+    printFigure(QStringLiteral("listing_parse_wall_%1").arg(label), parse.wall / engine.wall, 0.2, 3);
     printFigure(QStringLiteral("listing_rss_per_member_%1").arg(label),
-                double(best.rssDelta) / double(best.members), 500, 0);
+                double(rssDelta) / double(members), 500, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Listing.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <array>
 #include <cstring>
@@ -26,18 +27,20 @@ namespace {
 class ValueCache
 {
 public:
-    QString get(QByteArrayView bytes)
+    // make(bytes) decodes a value the cache does not hold.
+    template <typename Make>
+    QString get(QByteArrayView bytes, Make make)
     {
         if (bytes.isEmpty())
             return {};
         if (bytes.size() > kKeyMax)
-            return QString::fromUtf8(bytes);
+            return make(bytes);
         Slot &slot = m_slots[hash(bytes) & (kSlots - 1)];
         if (slot.length != bytes.size()
             || std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) != 0) {
             std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
             slot.length = bytes.size();
-            slot.value = QString::fromUtf8(bytes);
+            slot.value = make(bytes);
         }
         return slot.value;
     }
@@ -112,15 +115,6 @@ qint64 strictInt(QByteArrayView v)
         n = n * 10 + digit;
     }
     return negative ? qint64(0 - n) : qint64(n);
-}
-
-// Decoding for the common all-ASCII value without the general UTF-8 path.
-QString decode(QByteArrayView v)
-{
-    uchar high = 0;
-    for (const char c : v)
-        high |= uchar(c);
-    return high < 0x80 ? QString::fromLatin1(v) : QString::fromUtf8(v);
 }
 
 // The value of `key` on a member line: "key = value", or "key =" alone for an
@@ -237,6 +231,15 @@ struct ListingParser::Private
     ValueCache attrs;
     ValueCache methods;
 
+    // The texts of the items are cut from shared blocks (see decodeText()).
+    QStringPrivate block;        // holds one reference while it is filled
+    char16_t *blockNext = nullptr;
+    qsizetype blockLeft = 0;
+    qsizetype nextBlockChars = 4096;
+    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+    QString decodeText(QByteArrayView utf8);
+
     void line(QByteArrayView text, bool terminated);
     void braceLine(QByteArrayView text);
     void headerLine(QByteArrayView text);
@@ -246,6 +249,49 @@ struct ListingParser::Private
     QString date(QByteArrayView v);
 };
 
+// A string of its own for each path and CRC would cost a heap block each: a
+// 16-byte header, allocator overhead and rounding, about as much again as the
+// text, and a page fault every few dozen members. Instead the texts are cut
+// from large shared blocks: each QString refers to its slice of a block and
+// holds a reference to it, so the block lives while any of its texts does.
+// The strings are ordinary to every user (a change copies, as for any shared
+// string); each slice ends in a null like every QString's data.
+QString ListingParser::Private::decodeText(QByteArrayView v)
+{
+    if (v.isEmpty())
+        return {};
+    constexpr qsizetype kMaxBlockChars = qsizetype(4) << 20; // 8 MB
+    const qsizetype need = v.size() + 1; // UTF-8 never gives more UTF-16 units than bytes
+    if (need > blockLeft) {
+        if (need > nextBlockChars / 4)
+            return QString::fromUtf8(v);
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(nextBlockChars);
+        if (!header)
+            return QString::fromUtf8(v);
+        preferHugePages(data, size_t(nextBlockChars) * sizeof(char16_t));
+        block = QStringPrivate(header, data, 0);
+        blockNext = data;
+        blockLeft = nextBlockChars;
+        nextBlockChars = qMin(nextBlockChars * 2, kMaxBlockChars);
+    }
+    char16_t *const out = blockNext;
+    uchar high = 0;
+    for (const char c : v)
+        high |= uchar(c);
+    char16_t *end = out + v.size();
+    if (high < 0x80) {
+        for (qsizetype i = 0; i < v.size(); ++i)
+            out[i] = uchar(v[i]);
+    } else {
+        end = reinterpret_cast<char16_t *>(utf8.appendToBuffer(reinterpret_cast<QChar *>(out), v));
+    }
+    *end = u'\0';
+    blockNext = end + 1;
+    blockLeft -= blockNext - out;
+    block.d_ptr()->ref();
+    return QString(QStringPrivate(block.d_ptr(), out, end - out));
+}
+
 QString ListingParser::Private::date(QByteArrayView v)
 {
     const qsizetype cut = qMin<qsizetype>(v.size(), 16);
@@ -254,7 +300,7 @@ QString ListingParser::Private::date(QByteArrayView v)
         high |= uchar(v[i]);
     if (high >= 0x80) // the cut counts characters, not bytes
         return QString::fromUtf8(v).left(16);
-    return dates.get(v.first(cut));
+    return dates.get(v.first(cut), [this](QByteArrayView b) { return decodeText(b); });
 }
 
 void ListingParser::Private::line(QByteArrayView text, bool terminated)
@@ -336,7 +382,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Other:
         return;
     case Key::Path:
-        item.path = decode(v);
+        item.path = decodeText(v);
         break;
     case Key::Folder:
         folderPlus = v == "+";
@@ -354,14 +400,14 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         item.created = date(v);
         break;
     case Key::Attributes:
-        item.attrs = attrs.get(v);
+        item.attrs = attrs.get(v, [this](QByteArrayView b) { return decodeText(b); });
         attrsDir = !v.isEmpty() && v[0] == 'D';
         break;
     case Key::Crc:
-        item.crc = decode(v);
+        item.crc = decodeText(v);
         break;
     case Key::Method:
-        item.method = methods.get(v);
+        item.method = methods.get(v, [this](QByteArrayView b) { return decodeText(b); });
         break;
     case Key::Encrypted: {
         static const QString plus = QStringLiteral("+");
@@ -370,7 +416,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         break;
     }
     case Key::Comment:
-        item.comment = QString::fromUtf8(v);
+        item.comment = decodeText(v);
         break;
     }
     blockTouched = true;

@@ -84,6 +84,7 @@ private slots:
     void chunkedFeed_data();
     void chunkedFeed();
     void manyRepeatedValues();
+    void textsAreOrdinaryStrings();
     void realListing_data();
     void realListing();
 };
@@ -178,6 +179,11 @@ void TestListing::rules_data()
     QTest::newRow("several empty lines, last block unterminated")
         << QByteArray("\n----------\n\n\nPath = a\n\n\n\nPath = b\nSize = 3")
         << items({{.path = u"a"_s}, {.path = u"b"_s, .size = 3}}) << QStringList();
+    QTest::newRow("truncated sequence at the end of a value")
+        << QByteArray("\n----------\nPath = x\xe5\x90\nCRC = \xf0\x9f\x98\nComment = \xe5\x90\xe5\x90\x8d\n")
+        << items({{.path = QString::fromUtf8("x\xe5\x90"), .crc = QString::fromUtf8("\xf0\x9f\x98"),
+                   .comment = QString::fromUtf8("\xe5\x90\xe5\x90\x8d")}})
+        << QStringList();
     QTest::newRow("UTF-8 and invalid bytes")
         << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n")
         << items({{.path = u"名字/ü.txt"_s}, {.path = u"bad\uFFFD\uFFFD.txt"_s}}) << QStringList();
@@ -248,6 +254,30 @@ void TestListing::manyRepeatedValues()
         QCOMPARE(item.attrs, u"A "_s + QString::number(i % 700));
         QCOMPARE(item.method, u"M"_s + QString::number(i % 7));
     }
+}
+
+// Item texts share storage with each other; changing one must never show in
+// another, also when it is the last one left, and each is null-terminated.
+void TestListing::textsAreOrdinaryStrings()
+{
+    Listing listing = parseListing(QByteArrayView("\n----------\nPath = a\nCRC = 0A\n\nPath = bé\n\nPath = c\n"));
+    QCOMPARE(listing.items.size(), 3);
+    for (const ArcItem &i : listing.items)
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(i.path.utf16())), i.path);
+    listing.items[0].path += u"zz"_s;
+    listing.items[0].crc[0] = u'X';
+    QCOMPARE(listing.items[0].path, u"azz"_s);
+    QCOMPARE(listing.items[0].crc, u"XA"_s);
+    QCOMPARE(listing.items[1].path, u"bé"_s);
+    QCOMPARE(listing.items[2].path, u"c"_s);
+
+    QString last = listing.items[1].path;
+    listing = Listing();
+    last.append(u"xyz"_s);
+    last.prepend(u"12"_s);
+    QCOMPARE(last, u"12béxyz"_s);
+    last.squeeze();
+    QCOMPARE(last, u"12béxyz"_s);
 }
 
 void TestListing::realListing_data()
