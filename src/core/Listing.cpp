@@ -143,7 +143,8 @@ enum class Key { None, Other, Path, Folder, Size, Packed, Modified, Created, Att
                  Method, Encrypted, Comment };
 
 // Which key a member line sets, with its value; Key::Other for a key the item
-// does not use (only told apart when its value is empty, see Private::brace).
+// does not use (only told apart when its value is empty: a braced value may
+// follow, see ListingParser::Private).
 Key memberKey(QByteArrayView line, QByteArrayView *v)
 {
     switch (line[0]) {
@@ -202,10 +203,6 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
 
 } // namespace
 
-// 7zz prints a value that has line breaks as "Key = " followed by the lines
-// "{", the value's lines, and "}". Read line by line, that would give the key
-// an empty value and turn the lines of an archive comment into keys of their
-// own, even into blocks (an empty line), so such a value is collected whole.
 struct ListingParser::Private
 {
     Listing listing;
@@ -219,7 +216,12 @@ struct ListingParser::Private
     bool folderPlus = false;
     bool attrsDir = false;
 
-    // The previous line set a key to an empty value: a "{" line may follow.
+    // 7zz prints a value that has line breaks as "Key = " followed by the
+    // lines "{", the value's lines, and "}". Read line by line, that would
+    // give the key an empty value and turn the lines of an archive comment
+    // into keys of their own, even into blocks (an empty line), so such a
+    // value is collected whole. These say the previous line set a key to an
+    // empty value, so a "{" line may follow.
     Key emptyMemberKey = Key::None;
     bool emptyHeader = false;
     QString emptyHeaderKey;
