@@ -94,6 +94,19 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
         decideOverwrite(request, options, model->dialogs());
     if (!decision)
         return false;
+    if (decision->overwriteSwitch == u"-aoa") {
+        // A wrong password would cost the files the job replaces: check it
+        // first, and leave the dialog open to correct it.
+        for (const QString &archive : request.archives) {
+            const QList<Conflict> replaced = decision->replaced
+                ? *decision->replaced
+                : scanConflicts(archive, request.items, options);
+            if (!passwordOpens(archive, replaced, options.password)) {
+                model->dialogs()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
+                return false;
+            }
+        }
+    }
 
     const QStringList args = extractArguments(request, options, *decision);
     qint64 total = 0;

@@ -43,7 +43,9 @@ QString absoluteDestination(const QString &dest, const ExtractRequest &request);
 /// dialogs), builds the command line, clears the model's extract request
 /// (which closes the dialog) and starts the job on the model's runner
 /// AppModel::dialogDelayMs later. False when the user cancelled a conflict
-/// question: nothing runs and the dialog stays open.
+/// question, or when existing files would be replaced by encrypted members
+/// and the password does not open them ("密码错误"): nothing runs and the
+/// dialog stays open.
 bool confirmExtract(AppModel *model, const ExtractRequest &request, const ExtractOptions &options);
 
 /// The job's completion. -2 (cancelled) does nothing at all. Another failure

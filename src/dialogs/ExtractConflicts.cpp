@@ -112,6 +112,13 @@ private:
         } else if (text.startsWith("Attributes = ") && !m_attrsSeen) {
             m_attrsSeen = true;
             m_attrsDir = text.sliced(13).startsWith('D');
+        } else if (text.startsWith("Encrypted = ") && !m_encryptedSeen) {
+            m_encryptedSeen = true;
+            m_encrypted = text.sliced(12) == "+";
+        } else if (text.startsWith("Size = ") && m_size < 0) {
+            bool ok = false;
+            const qint64 size = text.sliced(7).toLongLong(&ok);
+            m_size = ok ? size : -1;
         }
     }
 
@@ -120,6 +127,8 @@ private:
         if (m_hasPath && !(m_folderSeen ? m_folder : m_attrsDir))
             check();
         m_hasPath = m_folderSeen = m_folder = m_attrsSeen = m_attrsDir = false;
+        m_encryptedSeen = m_encrypted = false;
+        m_size = -1;
         m_path.clear();
     }
 
@@ -141,7 +150,7 @@ private:
         if (!existsAt(m_dest + target))
             return;
         const QString name = fullPaths ? path : path.sliced(path.lastIndexOf(u'/') + 1);
-        m_result.append({name, path});
+        m_result.append({name, path, m_encrypted, m_size});
     }
 
     const QString m_archive;
@@ -158,6 +167,9 @@ private:
     bool m_folder = false;
     bool m_attrsSeen = false;
     bool m_attrsDir = false;
+    bool m_encryptedSeen = false;
+    bool m_encrypted = false;
+    qint64 m_size = -1;
 
     QList<Conflict> m_result;
 };
@@ -193,28 +205,32 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
                                                  const ExtractOptions &options, Dialogs *dialogs)
 {
     if (options.mode != ExtractOptions::askMode())
-        return OverwriteDecision{options.mode, {}};
+        return OverwriteDecision{options.mode, {}, std::nullopt};
     if (request.archives.size() != 1 || options.pathMode == 2 || options.elimRoot)
-        return OverwriteDecision{QStringLiteral("-aou"), {}};
+        return OverwriteDecision{QStringLiteral("-aou"), {}, std::nullopt};
 
     enum class State { Asking, OverwriteRest, ExcludeRest };
     enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
     const QStringList buttons{tr("是"), tr("全是"), tr("否"), tr("全否"), tr("自动重命名"), tr("取消")};
 
-    OverwriteDecision decision{QStringLiteral("-aoa"), {}};
+    OverwriteDecision decision{QStringLiteral("-aoa"), {}, QList<Conflict>()};
     State state = State::Asking;
     const QList<Conflict> conflicts = scanConflicts(request.archives.first(), request.items, options);
     for (const Conflict &conflict : conflicts) {
         if (state == State::ExcludeRest)
             decision.exclusions << conflict;
+        else if (state == State::OverwriteRest && decision.replaced)
+            decision.replaced->append(conflict);
         if (state != State::Asking)
             continue;
         const QString message = fillPlaceholders(
             tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"), {conflict.name});
         switch (dialogs->askButtons(tr("确认文件替换"), message, buttons)) {
         case Yes:
+            decision.replaced->append(conflict);
             break;
         case YesAll:
+            decision.replaced->append(conflict);
             state = State::OverwriteRest;
             break;
         case No:
@@ -226,6 +242,7 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
             break;
         case Rename:
             decision.overwriteSwitch = QStringLiteral("-aou");
+            decision.replaced.reset(); // nothing is replaced any more
             state = State::OverwriteRest;
             break;
         default: // "取消", or the question closed without an answer
@@ -233,4 +250,19 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
         }
     }
     return decision;
+}
+
+bool passwordOpens(const QString &archive, const QList<Conflict> &conflicts, const QString &password)
+{
+    const Conflict *smallest = nullptr;
+    for (const Conflict &c : conflicts)
+        if (c.encrypted && (!smallest || c.size < smallest->size))
+            smallest = &c;
+    if (!smallest)
+        return true;
+    const EngineResult r = runEngine({QStringLiteral("t"), QStringLiteral("-p") + password,
+                                      QStringLiteral("-spd"), QStringLiteral("--"),
+                                      QFileInfo(archive).absoluteFilePath(), smallest->path});
+    return r.status == 0
+        || !(r.output.contains(u"Wrong password") || r.output.contains(u"encrypted"));
 }

@@ -12,11 +12,14 @@ class Dialogs;
 
 /// An archive member whose extraction target already exists. name is what
 /// the user is asked about and what "-x!" excludes: the member path with
-/// full paths, its last component otherwise. path is the member path.
+/// full paths, its last component otherwise. path is the member path;
+/// encrypted and size as the listing gives them (size -1: none given).
 struct Conflict
 {
     QString name;
     QString path;
+    bool encrypted = false;
+    qint64 size = -1;
 
     friend bool operator==(const Conflict &, const Conflict &) = default;
 };
@@ -38,11 +41,13 @@ QList<Conflict> scanConflicts(const QString &archive, const QStringList &items,
                               const ExtractOptions &options);
 
 /// How existing files are treated: the overwrite switch and the conflicts
-/// the user answered "no" for, in the order asked.
+/// the user answered "no" for, in the order asked. replaced: when the one
+/// archive was scanned, the conflicts whose files "-aoa" will replace.
 struct OverwriteDecision
 {
     QString overwriteSwitch;
     QList<Conflict> exclusions;
+    std::optional<QList<Conflict>> replaced;
 };
 
 /// The overwrite switch for options.mode. "ask" gives "-aou" without a
@@ -53,3 +58,10 @@ struct OverwriteDecision
 /// user chose automatic renaming. Nothing when the user chose "取消".
 std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
                                                  const ExtractOptions &options, Dialogs *dialogs);
+
+/// Whether password opens the encrypted members among conflicts, tested on
+/// the smallest of them. True when there is none, or the test fails for a
+/// reason other than the password. With a wrong password the engine
+/// replaces the existing file of an encrypted zip member by an empty one,
+/// so "-aoa" must not run before this says yes.
+bool passwordOpens(const QString &archive, const QList<Conflict> &conflicts, const QString &password);

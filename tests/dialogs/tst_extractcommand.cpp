@@ -148,7 +148,7 @@ void TestExtractCommand::arguments()
     options.password = password;
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
-    QCOMPARE(extractArguments(request(archives, items), options, {overwrite, exclusions}), expected);
+    QCOMPARE(extractArguments(request(archives, items), options, {overwrite, exclusions, std::nullopt}), expected);
 }
 
 void TestExtractCommand::decisionsWithoutQuestions_data()

@@ -144,6 +144,9 @@ private slots:
     void severalArchivesIntoStar();
     void selectedMembersOnly();
     void passwords();
+    void wrongPasswordKeepsExistingFiles_data();
+    void wrongPasswordKeepsExistingFiles();
+    void encryptedNamesAreScannedWithThePassword();
     void awkwardArchiveNames();
     void missingDestinationIsCreated();
     void readOnlyDestination();
@@ -521,6 +524,74 @@ void TestExtractRun::passwords()
     QCOMPARE(contents(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
     QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("right")));
     QCOMPARE(f->model->panels().at(1)->password(), std::nullopt); // shows a folder
+}
+
+void TestExtractRun::wrongPasswordKeepsExistingFiles_data()
+{
+    QTest::addColumn<QString>("archiveName");
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<QString>("mode");
+
+    const QStringList zipCrypto{"-pright", "-mem=ZipCrypto"};
+    const QStringList aes{"-pright", "-mem=AES256"};
+    QTest::newRow("ZipCrypto, overwrite") << "zc.zip" << zipCrypto << "-aoa";
+    QTest::newRow("ZipCrypto, ask, yes") << "zc.zip" << zipCrypto << "ask";
+    QTest::newRow("zip AES, overwrite") << "za.zip" << aes << "-aoa";
+    QTest::newRow("7z, overwrite") << "e.7z" << QStringList{"-pright"} << "-aoa";
+}
+
+void TestExtractRun::wrongPasswordKeepsExistingFiles()
+{
+    QFETCH(QString, archiveName);
+    QFETCH(QStringList, switches);
+    QFETCH(QString, mode);
+
+    // The engine replaces an existing file by an empty one when a wrong
+    // password fails an encrypted zip member: the password is checked first.
+    const QString archive = makeArchive(archiveName, {{"a.txt", "new"}, {"big.txt", QByteArray(50000, 'b')}}, switches);
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(writeFile(dest + QStringLiteral("/big.txt"), "old"));
+
+    auto f = make();
+    if (mode == u"ask")
+        f->dialogs.answerButton(YesAll);
+    ExtractOptions o = optionsFor(dest, mode);
+    o.password = QStringLiteral("wrong");
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    const ExtractRequest req = requestFor({archive}, dest);
+    QVERIFY(!f->extract(req, o));
+    QCOMPARE(f->alerts(), QStringList{"密码错误"});
+    QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
+    QTest::qWait(AppModel::dialogDelayMs + 100);
+    QCOMPARE(running.size(), 0);
+    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old"));
+    QCOMPARE(contents(dest + QStringLiteral("/big.txt")), QByteArray("old"));
+
+    f->dialogs.clear();
+    if (mode == u"ask")
+        f->dialogs.answerButton(YesAll);
+    o.password = QStringLiteral("right");
+    QVERIFY(f->extract(req, o));
+    QVERIFY(f->alerts().isEmpty());
+    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("new"));
+    QCOMPARE(contents(dest + QStringLiteral("/big.txt")).size(), 50000);
+}
+
+void TestExtractRun::encryptedNamesAreScannedWithThePassword()
+{
+    const QString archive = makeArchive(QStringLiteral("he.7z"), {{"d/a.txt", "new"}},
+                                        {QStringLiteral("-pright"), QStringLiteral("-mhe=on")});
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/d/a.txt"), "old"));
+    auto f = make();
+    f->dialogs.answerButton(No);
+    ExtractOptions o = optionsFor(dest);
+    o.password = QStringLiteral("right");
+    QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QCOMPARE(f->questions(), QStringList{"d/a.txt"});
+    QCOMPARE(contents(dest + QStringLiteral("/d/a.txt")), QByteArray("old"));
+    QVERIFY(f->alerts().isEmpty());
 }
 
 void TestExtractRun::awkwardArchiveNames()
