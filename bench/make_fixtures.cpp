@@ -1,7 +1,11 @@
 // Makes the benchmark fixtures that are missing and prints the folder that
-// holds them: <cache root>/v<generator version>. A fixture is built in a
-// temporary folder and renamed into place only when complete, so an
+// holds them: <cache root>/v<generator version>. A fixture is built under a
+// temporary name and renamed into place only when complete, so an
 // interrupted run leaves nothing half made. See bench/run for the layout.
+//
+// Nothing is deleted on the way: removing a million files takes minutes on a
+// disk mounted with online discard, so the tree stays as a fixture of its own
+// and the archives are made from it.
 //
 // Usage: make_fixtures <cache root>
 
@@ -12,14 +16,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,46 +29,46 @@ namespace {
 
 // Raise when what a fixture holds changes: cached fixtures of an older
 // version are then ignored and rebuilt.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 void say(const QString &text)
 {
     std::fprintf(stderr, "make_fixtures: %s\n", qPrintable(text));
 }
 
-// `files` small files in a tree four folder levels deep, ten folders per
-// level: dir<a>/dir<b>/dir<c>/dir<d>/file_<nnnnnnn>.txt, numbered in order.
-// Each file holds its own name, so every CRC differs; modification times
-// step back 37 s per file, so dates cut to the minute rarely repeat.
-bool writeTree(const QString &root, int files)
+// 1,000,000 small files in a tree four folder levels deep, ten folders per
+// level, 100 files in each deepest folder:
+// dir<a>/dir<b>/dir<c>/dir<d>/file_<nnnnnnn>.txt, numbered in order (so
+// dir0 and dir1 hold files 0 to 199,999). Each file holds its own name, so
+// every CRC differs; modification times step back 37 s per file, so dates
+// cut to the minute rarely repeat.
+bool writeTree(const QString &root)
 {
     constexpr int kLeaves = 10 * 10 * 10 * 10;
-    const int perLeaf = (files + kLeaves - 1) / kLeaves;
+    constexpr int kPerLeaf = 100;
     const time_t newest = time(nullptr);
-    int written = 0;
-    char path[512];
     const QByteArray base = QFile::encodeName(root);
-    for (int leaf = 0; leaf < kLeaves && written < files; ++leaf) {
-        const int a = leaf / 1000, b = leaf / 100 % 10, c = leaf / 10 % 10, d = leaf % 10;
-        for (int depth = 1; depth <= 4; ++depth) {
-            const int n = depth == 1 ? std::snprintf(path, sizeof path, "%s/dir%d", base.constData(), a)
-                : depth == 2 ? std::snprintf(path, sizeof path, "%s/dir%d/dir%d", base.constData(), a, b)
-                : depth == 3 ? std::snprintf(path, sizeof path, "%s/dir%d/dir%d/dir%d", base.constData(), a, b, c)
-                             : std::snprintf(path, sizeof path, "%s/dir%d/dir%d/dir%d/dir%d",
-                                             base.constData(), a, b, c, d);
-            if (n <= 0 || (mkdir(path, 0755) != 0 && errno != EEXIST))
+    char path[512];
+    if (mkdir(base.constData(), 0755) != 0 && errno != EEXIST)
+        return false;
+    for (int leaf = 0; leaf < kLeaves; ++leaf) {
+        const int digits[4] = {leaf / 1000, leaf / 100 % 10, leaf / 10 % 10, leaf % 10};
+        size_t length = size_t(std::snprintf(path, sizeof path, "%s", base.constData()));
+        for (const int digit : digits) {
+            length += size_t(std::snprintf(path + length, sizeof path - length, "/dir%d", digit));
+            if (mkdir(path, 0755) != 0 && errno != EEXIST)
                 return false;
         }
-        const size_t dirLength = std::strlen(path);
-        for (int i = 0; i < perLeaf && written < files; ++i, ++written) {
-            std::snprintf(path + dirLength, sizeof path - dirLength, "/file_%07d.txt", written);
+        for (int i = 0; i < kPerLeaf; ++i) {
+            const int number = leaf * kPerLeaf + i;
+            std::snprintf(path + length, sizeof path - length, "/file_%07d.txt", number);
             const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0)
                 return false;
-            const char *name = path + dirLength + 1;
-            const timespec times[2] = {{newest, 0}, {newest - time_t(written) * 37, 0}};
-            const bool ok = write(fd, name, std::strlen(name)) == ssize_t(std::strlen(name))
-                && futimens(fd, times) == 0;
+            const char *name = path + length + 1;
+            const ssize_t size = ssize_t(std::strlen(name));
+            const timespec times[2] = {{newest, 0}, {newest - time_t(number) * 37, 0}};
+            const bool ok = write(fd, name, size_t(size)) == size && futimens(fd, times) == 0;
             close(fd);
             if (!ok)
                 return false;
@@ -75,45 +77,28 @@ bool writeTree(const QString &root, int files)
     return true;
 }
 
-// An archive of a freshly written tree, stored uncompressed: making it is
+// A 7z archive of `names` inside `tree`, stored uncompressed: making it is
 // quick, and the listing is the same as for a compressed one.
-bool makeTreeArchive(const QString &target, int files)
+bool makeArchive(const QString &target, const QString &tree, const QStringList &names)
 {
-    QTemporaryDir work(QFileInfo(target).absolutePath() + QStringLiteral("/.work-XXXXXX"));
-    if (!work.isValid())
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    const QString tree = work.filePath(QStringLiteral("tree"));
-    if (!QDir().mkpath(tree) || !writeTree(tree, files)) {
-        say(QStringLiteral("cannot write the tree in %1").arg(tree));
-        return false;
-    }
-    say(QStringLiteral("  tree written in %1 s").arg(timer.elapsed() / 1000.0));
-    const QString partial = work.filePath(QStringLiteral("archive.7z"));
-    const EngineResult run = runEngine(
-        {QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-bd"),
-         partial, QStringLiteral("*")},
-        tree);
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    const EngineResult run = runEngine(QStringList{QStringLiteral("a"), QStringLiteral("-t7z"),
+                                                   QStringLiteral("-mx=0"), QStringLiteral("-bd"),
+                                                   partial, QStringLiteral("--")}
+                                           + names,
+                                       tree);
     if (run.status != 0) {
         say(QStringLiteral("7zz a failed: %1").arg(run.output.right(1000)));
         return false;
     }
-    say(QStringLiteral("  archived in %1 s").arg(timer.elapsed() / 1000.0));
-    if (!QFile::rename(partial, target))
-        return false;
-    // Far quicker than QDir::removeRecursively() for a million files.
-    nftw(QFile::encodeName(tree).constData(),
-         [](const char *path, const struct stat *, int, FTW *) { return remove(path); }, 64,
-         FTW_DEPTH | FTW_PHYS);
-    say(QStringLiteral("  tree removed in %1 s").arg(timer.elapsed() / 1000.0));
-    return true;
+    return QFile::rename(partial, target);
 }
 
 struct Fixture
 {
     const char *name;
-    std::function<bool(const QString &)> make;
+    std::function<bool(const QString &target)> make;
 };
 
 } // namespace
@@ -125,33 +110,44 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make_fixtures <cache root>\n");
         return 2;
     }
-    const QString dir = QDir(QString::fromLocal8Bit(argv[1]))
-                            .absoluteFilePath(QStringLiteral("v%1").arg(kGeneratorVersion));
-    if (!QDir().mkpath(dir)) {
-        say(QStringLiteral("cannot create %1").arg(dir));
+    const QDir dir(QDir(QString::fromLocal8Bit(argv[1]))
+                       .absoluteFilePath(QStringLiteral("v%1").arg(kGeneratorVersion)));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        say(QStringLiteral("cannot create %1").arg(dir.path()));
         return 1;
     }
+    const QString tree = dir.filePath(QStringLiteral("tree-1m"));
 
-    // Work folders of an interrupted run.
-    for (const QString &stale : QDir(dir).entryList({QStringLiteral(".work-*")},
-                                                    QDir::Dirs | QDir::Hidden))
-        QDir(QDir(dir).filePath(stale)).removeRecursively();
-
-    // Later benchmarks add their fixtures here (and to the layout in bench/run).
+    // In order: later ones may use earlier ones. Later benchmarks add their
+    // fixtures here (and to the layout in bench/run).
     const Fixture fixtures[] = {
-        {"arc-200k.7z", [](const QString &t) { return makeTreeArchive(t, 200'000); }},
-        {"arc-1m.7z", [](const QString &t) { return makeTreeArchive(t, 1'000'000); }},
+        {"tree-1m",
+         [](const QString &target) {
+             const QString partial = target + QStringLiteral(".partial");
+             if (QFileInfo::exists(partial)) // an interrupted run: finish it
+                 say(QStringLiteral("  reusing %1").arg(partial));
+             return writeTree(partial) && QDir().rename(partial, target);
+         }},
+        {"arc-1m.7z",
+         [&tree](const QString &target) { return makeArchive(target, tree, {QStringLiteral("*")}); }},
+        {"arc-200k.7z",
+         [&tree](const QString &target) {
+             return makeArchive(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")});
+         }},
     };
     for (const Fixture &f : fixtures) {
-        const QString target = QDir(dir).filePath(QString::fromLatin1(f.name));
+        const QString target = dir.filePath(QString::fromLatin1(f.name));
         if (QFileInfo::exists(target))
             continue;
         say(QStringLiteral("making %1 (once; cached)").arg(target));
+        QElapsedTimer timer;
+        timer.start();
         if (!f.make(target)) {
             say(QStringLiteral("failed: %1").arg(target));
             return 1;
         }
+        say(QStringLiteral("  done in %1 s").arg(timer.elapsed() / 1000.0));
     }
-    std::printf("%s\n", qPrintable(dir));
+    std::printf("%s\n", qPrintable(dir.path()));
     return 0;
 }

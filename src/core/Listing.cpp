@@ -10,6 +10,9 @@
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The parser works line by line on the raw bytes: a listing of a million
 // members is about 200 MB, so there is no regular expression, no copy of the
@@ -91,6 +94,45 @@ void preferHugePages(const void *data, size_t bytes)
     Q_UNUSED(data);
     Q_UNUSED(bytes);
 #endif
+}
+
+// Widens ASCII to UTF-16, 16 bytes at a time where the processor allows;
+// false as soon as a byte is not ASCII (the output is then unusable).
+bool widenAscii(QByteArrayView in, char16_t *out)
+{
+    const char *p = in.data();
+    const qsizetype n = in.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        if (_mm_movemask_epi8(bytes) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uchar c = uchar(p[i]);
+        if (c >= 0x80)
+            return false;
+        out[i] = c;
+    }
+    return true;
+}
+
+bool isAscii(QByteArrayView v)
+{
+    uchar high = 0;
+    for (const char c : v)
+        high |= uchar(c);
+    return high < 0x80;
+}
+
+bool isChar(QByteArrayView v, char c)
+{
+    return v.size() == 1 && v[0] == c;
 }
 
 // Optional sign, then decimal digits only, within the signed 64-bit range.
@@ -277,16 +319,9 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
         nextBlockChars = qMin(nextBlockChars * 2, kMaxBlockChars);
     }
     char16_t *const out = blockNext;
-    uchar high = 0;
-    for (const char c : v)
-        high |= uchar(c);
     char16_t *end = out + v.size();
-    if (high < 0x80) {
-        for (qsizetype i = 0; i < v.size(); ++i)
-            out[i] = uchar(v[i]);
-    } else {
+    if (!widenAscii(v, out))
         end = reinterpret_cast<char16_t *>(utf8.appendToBuffer(reinterpret_cast<QChar *>(out), v));
-    }
     *end = u'\0';
     blockNext = end + 1;
     blockLeft -= blockNext - out;
@@ -296,13 +331,10 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
 
 QString ListingParser::Private::date(QByteArrayView v)
 {
-    const qsizetype cut = qMin<qsizetype>(v.size(), 16);
-    uchar high = 0;
-    for (qsizetype i = 0; i < cut; ++i)
-        high |= uchar(v[i]);
-    if (high >= 0x80) // the cut counts characters, not bytes
+    const QByteArrayView cut = v.first(qMin<qsizetype>(v.size(), 16));
+    if (!isAscii(cut)) // the cut counts characters, not bytes
         return QString::fromUtf8(v).left(16);
-    return dates.get(v.first(cut), [this](QByteArrayView b) { return decodeText(b); });
+    return dates.get(cut, [this](QByteArrayView b) { return decodeText(b); });
 }
 
 void ListingParser::Private::line(QByteArrayView text, bool terminated)
@@ -387,7 +419,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         item.path = decodeText(v);
         break;
     case Key::Folder:
-        folderPlus = v == "+";
+        folderPlus = isChar(v, '+');
         break;
     case Key::Size:
         item.size = strictInt(v);
@@ -414,7 +446,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Encrypted: {
         static const QString plus = QStringLiteral("+");
         static const QString minus = QStringLiteral("-");
-        item.encrypted = v == "+" ? plus : v == "-" ? minus : QString();
+        item.encrypted = isChar(v, '+') ? plus : isChar(v, '-') ? minus : QString();
         break;
     }
     case Key::Comment:

@@ -28,12 +28,17 @@ struct Listing
 /// printed by 7zz as "Key = " and the lines "{", the value's lines, "}"; it is
 /// read whole (an archive comment, say). Any other continuation line is not
 /// part of the value.
+///
+/// Memory: equal values (dates, attributes, methods) share one string, and the
+/// other item texts are slices of large shared blocks, ordinary QStrings to
+/// their users; a block stays allocated while any text from it is alive.
 Listing parseListing(QByteArrayView utf8);
 Listing parseListing(const QString &text);
 
 /// The same parser fed piece by piece while the engine is still writing, so
 /// parsing overlaps the listing run. finish() returns what parseListing()
-/// would return for all pieces joined.
+/// would return for all pieces joined, and leaves the parser ready for a new
+/// listing. Pieces may split lines and UTF-8 sequences anywhere.
 class ListingParser
 {
 public:

@@ -184,9 +184,14 @@ void TestListing::rules_data()
         << items({{.path = QString::fromUtf8("x\xe5\x90"), .crc = QString::fromUtf8("\xf0\x9f\x98"),
                    .comment = QString::fromUtf8("\xe5\x90\xe5\x90\x8d")}})
         << QStringList();
-    QTest::newRow("UTF-8 and invalid bytes")
-        << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n")
-        << items({{.path = u"名字/ü.txt"_s}, {.path = u"bad\uFFFD\uFFFD.txt"_s}}) << QStringList();
+    QTest::newRow("UTF-8 and invalid bytes, early and after long ASCII runs")
+        << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n\n"
+                      "Path = 0123456789abcdefghijklmnopqrstuv/名字.txt\n\n"
+                      "Path = 0123456789abcdefghijklmnopqrstuv\xff.txt\n")
+        << items({{.path = u"名字/ü.txt"_s}, {.path = u"bad\uFFFD\uFFFD.txt"_s},
+                  {.path = u"0123456789abcdefghijklmnopqrstuv/名字.txt"_s},
+                  {.path = u"0123456789abcdefghijklmnopqrstuv\uFFFD.txt"_s}})
+        << QStringList();
     // 7zz's form for values with line breaks: read whole, its lines are no keys
     // and its empty lines no block ends.
     QTest::newRow("braced multi-line values")
