@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -152,6 +153,8 @@ private slots:
     void readOnlyDestination();
     void damagedArchive();
     void cancelLargeExtraction();
+    void finishOutcomes_data();
+    void finishOutcomes();
 
 private:
     std::unique_ptr<Fixture> make()
@@ -700,14 +703,61 @@ void TestExtractRun::cancelLargeExtraction()
     const ExtractRequest req = requestFor({archive}, dest);
     f->model->presentExtract(req);
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    QElapsedTimer sinceConfirm;
+    sinceConfirm.start();
     QVERIFY(confirmExtract(f->model.get(), req, optionsFor(dest, QStringLiteral("-aoa"))));
+    QVERIFY(!f->model->extractReq());
+    QVERIFY(!f->model->runner()->running()); // the dialog closes first
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
+    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs - 20);
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     f->model->runner()->cancel();
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
     QVERIFY(f->dialogs.asked().isEmpty());
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker")))); // no refresh
+}
+
+void TestExtractRun::finishOutcomes_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<QString>("alert"); // title; empty: none
+    QTest::addColumn<bool>("revealed");
+    QTest::addColumn<bool>("refreshed");
+
+    const QString tail = QString(2000, u'x') + QStringLiteral("END");
+    QTest::newRow("cancelled") << -2 << "ERROR: Wrong password" << "/o" << "" << false << false;
+    QTest::newRow("wrong password inside a longer message")
+        << 2 << "ERROR: Data Error in encrypted file. Wrong password? : a.txt" << "/o" << "密码错误" << false << true;
+    QTest::newRow("the word encrypted") << 2 << "Cannot open encrypted archive" << "/o" << "密码错误" << false << true;
+    QTest::newRow("phrases are case-sensitive") << 2 << "wrong PASSWORD, Encrypted" << "/o" << "解压出错" << false << true;
+    QTest::newRow("warnings count as failure") << 1 << tail << "/o" << "解压出错" << false << true;
+    QTest::newRow("start failure") << -1 << "No such file or directory" << "/o" << "解压出错" << false << true;
+    QTest::newRow("success") << 0 << "Everything is Ok" << "/o" << "" << true << true;
+    QTest::newRow("success into a star folder") << 0 << "" << "/o/*" << "" << false << true;
+}
+
+void TestExtractRun::finishOutcomes()
+{
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, dest);
+    QFETCH(QString, alert);
+    QFETCH(bool, revealed);
+    QFETCH(bool, refreshed);
+
+    auto f = make();
+    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    finishExtract(f->model.get(), status, output, QString(), dest, {path(QStringLiteral("a.7z"))});
+    QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
+    if (alert == u"解压出错") {
+        const QString message = f->dialogs.asked().first().message;
+        QCOMPARE(message, output.right(1500));
+    }
+    QCOMPARE(f->platform->revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
+    QCOMPARE(paneLists(f->pane(), path(QStringLiteral("marker"))), refreshed);
 }
 
 QTEST_GUILESS_MAIN(TestExtractRun)
