@@ -7,27 +7,17 @@
 
 namespace {
 
-struct SubExtension
+// The compressors' shorthands for a compressed tar ("x.tgz"), for which the
+// engine names the folder "x.tar"; every other name only loses its extension.
+struct TarShorthand
 {
+    const char *type; // as the engine's listing names the archive type
     const char *ext;
-    const char *add; // what the engine appends after removing ext
 };
 
-// The archive types whose extensions stand for a compressed tar; every other
-// type only loses its extension.
-struct TypeExtensions
-{
-    const char *type;
-    std::array<SubExtension, 5> exts;
-};
-
-constexpr std::array<TypeExtensions, 6> s_typeExtensions{{
-    {"gzip", {{{"gz", ""}, {"gzip", ""}, {"tgz", ".tar"}, {"tpz", ".tar"}, {"apk", ""}}}},
-    {"bzip2", {{{"bz2", ""}, {"bzip2", ""}, {"tbz2", ".tar"}, {"tbz", ".tar"}, {nullptr, nullptr}}}},
-    {"xz", {{{"xz", ""}, {"txz", ".tar"}, {nullptr, nullptr}}}},
-    {"zstd", {{{"zst", ""}, {"tzst", ".tar"}, {nullptr, nullptr}}}},
-    {"lzip", {{{"lz", ""}, {"tlz", ".tar"}, {nullptr, nullptr}}}},
-    {"Z", {{{"z", ""}, {"taz", ".tar"}, {nullptr, nullptr}}}},
+constexpr std::array<TarShorthand, 8> s_tarShorthands{{
+    {"gzip", "tgz"}, {"gzip", "tpz"}, {"bzip2", "tbz2"}, {"bzip2", "tbz"},
+    {"xz", "txz"}, {"zstd", "tzst"}, {"lzip", "tlz"}, {"Z", "taz"},
 }};
 
 QString lastExtension(const QString &name)
@@ -41,10 +31,9 @@ QString lastExtension(const QString &name)
 QString guessType(const QString &name)
 {
     const QString ext = lastExtension(name);
-    for (const TypeExtensions &t : s_typeExtensions)
-        for (const SubExtension &s : t.exts)
-            if (s.ext && ext.compare(QLatin1String(s.ext), Qt::CaseInsensitive) == 0)
-                return QLatin1String(t.type);
+    for (const TarShorthand &t : s_tarShorthands)
+        if (ext.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0)
+            return QLatin1String(t.type);
     return QString();
 }
 
@@ -53,20 +42,14 @@ QString guessType(const QString &name)
 // "~" so that the folder never takes the archive's own name.
 QString defaultName(const QString &name, const QString &type)
 {
-    QString add;
     const QString fileExt = lastExtension(name);
-    for (const TypeExtensions &t : s_typeExtensions) {
-        if (type != QLatin1String(t.type))
-            continue;
-        for (const SubExtension &s : t.exts)
-            if (s.ext && fileExt.compare(QLatin1String(s.ext), Qt::CaseInsensitive) == 0)
-                add = QLatin1String(s.add);
-    }
-    QString result;
-    if (const qsizetype dot = name.lastIndexOf(u'.'); dot > 0)
-        result = name.left(dot) + add;
-    else
-        result = add.isEmpty() ? QString(name + u'~') : QString(name + add);
+    bool tar = false;
+    for (const TarShorthand &t : s_tarShorthands)
+        tar = tar || (type == QLatin1String(t.type)
+                      && fileExt.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0);
+    const QString add = tar ? QStringLiteral(".tar") : QString();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    QString result = dot > 0 ? QString(name.left(dot) + add) : QString(name + u'~');
     while (!result.isEmpty() && (result.back() == u' ' || result.back() == u'\t'
                                  || result.back() == u'\n'))
         result.chop(1);
