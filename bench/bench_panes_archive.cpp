@@ -7,6 +7,10 @@
 //  - panes_folder_move_1m: entering a top folder of the open archive and
 //    going back up (two passes over the member list);
 //  - panes_rss_per_member_1m: resident bytes per member with the archive open.
+// Every open runs in a fresh child process (a heap grown by an earlier open
+// would hide the page faults a user's first open pays); each figure is the
+// best of three runs. Processor times go to the details: wall-clock ratios
+// need an idle machine, as the pane parses on the second core.
 
 #include "BenchSupport.h"
 
@@ -23,9 +27,87 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+
 using namespace BenchSupport;
 
 namespace {
+
+constexpr int kRuns = 3;
+
+double childrenCpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Child: opens the archive once in a new pane, then enters its first folder
+// and leaves it five times; prints "wall cpu engine-cpu rss-delta members
+// enter leave".
+int openOnce(const QString &archive)
+{
+    prepareProcess();
+    QTemporaryDir settingsDir;
+    const auto store = SettingsStore::openStore(settingsDir.filePath(QStringLiteral("s.json")));
+    Prefs prefs(store.get());
+    ScriptedDialogs dialogs;
+    Panel pane(0, &prefs, &dialogs);
+
+    const qint64 before = residentBytes();
+    const double cpuBefore = cpuSeconds();
+    const double engineBefore = childrenCpuSeconds();
+    bool opened = false;
+    const double wall = seconds([&] { opened = pane.openArchive(archive, false); });
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double engineCpu = childrenCpuSeconds() - engineBefore;
+    const qint64 after = residentBytes();
+    if (!opened)
+        return 1;
+
+    double enter = -1, leave = -1;
+    for (const Entry &e : pane.entries()) {
+        if (!e.isDir || e.isParent)
+            continue;
+        const Entry folder = e;
+        enter = leave = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            enter = qMin(enter, seconds([&] { pane.openEntry(folder); }));
+            leave = qMin(leave, seconds([&] { pane.goUp(); }));
+        }
+        break;
+    }
+    std::printf("%.6f %.6f %.6f %lld %lld %.6f %.6f\n", wall, cpu, engineCpu,
+                static_cast<long long>(after - before),
+                static_cast<long long>(pane.archiveItems().size()), enter, leave);
+    return 0;
+}
+
+struct OpenRun
+{
+    Timing open;
+    double engineCpu = -1;
+    qint64 rssDelta = -1;
+    qint64 members = 0;
+    double enter = -1;
+    double leave = -1;
+};
+
+OpenRun openInChild(const QString &archive)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), archive});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return {};
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 7)
+        return {};
+    return {{f[0].toDouble(), f[1].toDouble()}, f[2].toDouble(), f[3].toLongLong(),
+            f[4].toLongLong(), f[5].toDouble(), f[6].toDouble()};
+}
 
 // The raw listing with TZ unset: the C library then re-reads /etc/localtime
 // for every date it converts.
@@ -46,17 +128,7 @@ double engineSecondsUnpinned(const QStringList &args)
     return ok ? s : -1;
 }
 
-struct Bench
-{
-    QTemporaryDir settingsDir;
-    std::unique_ptr<QSettings> store =
-        SettingsStore::openStore(settingsDir.filePath(QStringLiteral("settings.json")));
-    Prefs prefs{store.get()};
-    ScriptedDialogs dialogs;
-    Panel pane{0, &prefs, &dialogs};
-};
-
-void measure(Bench &b, const QString &archive, const QString &label, bool memoryAndMoves)
+void measure(const QString &archive, const QString &label, bool memoryAndMoves)
 {
     if (!QFileInfo::exists(archive)) {
         note(QStringLiteral("missing fixture %1").arg(archive));
@@ -64,71 +136,69 @@ void measure(Bench &b, const QString &archive, const QString &label, bool memory
     }
     const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
                            archive};
-    const double pinned = bestOf(2, [&] { engineSecondsToNull(args); });
-
-    // The first open also gives the memory figure: nothing large has been
-    // allocated in this process before it.
-    const qint64 before = residentBytes();
-    bool opened = false;
-    double open = seconds([&] { opened = b.pane.openArchive(archive, false); });
-    const qint64 after = residentBytes();
-    const qsizetype members = b.pane.archiveItems().size();
-    if (!opened || members == 0) {
-        note(QStringLiteral("could not open %1").arg(archive));
-        return;
+    const auto best = [](double &kept, double value) { kept = kept < 0 ? value : qMin(kept, value); };
+    Timing engine;
+    OpenRun open;
+    double unpinned = -1;
+    for (int i = 0; i < kRuns; ++i) {
+        const Timing e = engineTimingToNull(args);
+        const OpenRun o = openInChild(archive);
+        if (e.wall < 0 || o.open.wall < 0 || o.members == 0) {
+            note(QStringLiteral("run failed on %1").arg(archive));
+            return;
+        }
+        best(engine.wall, e.wall);
+        best(engine.cpu, e.cpu);
+        best(open.open.wall, o.open.wall);
+        best(open.open.cpu, o.open.cpu);
+        best(open.engineCpu, o.engineCpu);
+        if (open.rssDelta < 0 || o.rssDelta < open.rssDelta)
+            open.rssDelta = o.rssDelta;
+        best(open.enter, o.enter);
+        best(open.leave, o.leave);
+        open.members = o.members;
+        if (i == 0 || label != u"1m") // a million dates without TZ take long
+            best(unpinned, engineSecondsUnpinned(args));
     }
-    open = qMin(open, bestOf(2, [&] { b.pane.openArchive(archive, false); }));
-    const double unpinned = engineSecondsUnpinned(args);
 
-    note(QStringLiteral("%1: %2 members; 7zz l -slt >/dev/null %3 s (TZ unset %4 s); "
-                        "openArchive %5 s")
+    note(QStringLiteral("%1: %2 members; 7zz l -slt >/dev/null %3 s (processor %4 s, TZ unset "
+                        "%5 s); openArchive %6 s (pane processor %7 s, its engine %8 s)")
              .arg(label)
-             .arg(members)
-             .arg(pinned, 0, 'f', 3)
+             .arg(open.members)
+             .arg(engine.wall, 0, 'f', 3)
+             .arg(engine.cpu, 0, 'f', 3)
              .arg(unpinned, 0, 'f', 3)
-             .arg(open, 0, 'f', 3));
-    printFigure(QStringLiteral("panes_open_%1").arg(label), open / pinned, 1.2, 3);
-    printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label), open / unpinned, 0.5, 3);
+             .arg(open.open.wall, 0, 'f', 3)
+             .arg(open.open.cpu, 0, 'f', 3)
+             .arg(open.engineCpu, 0, 'f', 3));
+    printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.2, 3);
+    printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label),
+                open.open.wall / unpinned, 0.5, 3);
     if (!memoryAndMoves)
         return;
-
     printFigure(QStringLiteral("panes_rss_per_member_%1").arg(label),
-                double(after - before) / double(members), 600, 0);
-
-    const Entry *top = nullptr;
-    for (const Entry &e : b.pane.entries()) {
-        if (e.isDir && !e.isParent) {
-            top = &e;
-            break;
-        }
-    }
-    if (!top) {
+                double(open.rssDelta) / double(open.members), 600, 0);
+    if (open.enter < 0) {
         note(QStringLiteral("no folder at the root of %1").arg(archive));
         return;
     }
-    const Entry folder = *top;
-    double enter = 1e9, leave = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        enter = qMin(enter, seconds([&] { b.pane.openEntry(folder); }));
-        leave = qMin(leave, seconds([&] { b.pane.goUp(); }));
-    }
-    note(QStringLiteral("%1: entering %2 %3 s, leaving %4 s")
-             .arg(label, folder.name)
-             .arg(enter, 0, 'f', 4)
-             .arg(leave, 0, 'f', 4));
-    printFigure(QStringLiteral("panes_folder_move_%1").arg(label), (enter + leave) / pinned,
-                0.05, 4);
+    note(QStringLiteral("%1: entering a top folder %2 s, leaving it %3 s")
+             .arg(label)
+             .arg(open.enter, 0, 'f', 4)
+             .arg(open.leave, 0, 'f', 4));
+    printFigure(QStringLiteral("panes_folder_move_%1").arg(label),
+                (open.enter + open.leave) / engine.wall, 0.05, 4);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    prepareProcess();
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--open") == 0)
+        return openOnce(QString::fromLocal8Bit(argv[2]));
     const QDir fixtures(fixtureDir(argc, argv));
-    Bench b;
-    measure(b, fixtures.filePath(QStringLiteral("arc-1m.7z")), QStringLiteral("1m"), true);
-    measure(b, fixtures.filePath(QStringLiteral("arc-200k.7z")), QStringLiteral("200k"), false);
+    measure(fixtures.filePath(QStringLiteral("arc-200k.7z")), QStringLiteral("200k"), false);
+    measure(fixtures.filePath(QStringLiteral("arc-1m.7z")), QStringLiteral("1m"), true);
     return 0;
 }
