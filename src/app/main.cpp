@@ -23,8 +23,10 @@ int main(int argc, char *argv[])
     AppModel model(&prefs, &dialogs, &platform);
     model.ensurePanels();
 
+    // The window registers itself with the model (focus, raising) and with
+    // the runner (progress window), and restores its frame.
     MainWindow window(&model);
-    window.setObjectName(QLatin1StringView(KeyFilter::mainWindowName));
+    dialogs.setParentWidget(&window);
     window.show();
 
     Launch launch([&model](const QStringList &files) { model.openFiles(files); });

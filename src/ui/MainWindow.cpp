@@ -1,14 +1,180 @@
 #include "MainWindow.h"
 
-#include <QLabel>
+#include "Icons.h"
+#include "KeyFilter.h"
+#include "PaneView.h"
+#include "ProgressWindow.h"
+#include "StatusBar.h"
+#include "ToolbarRow.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/SettingsKeys.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppModel *model, QWidget *parent)
     : QMainWindow(parent)
     , m_model(model)
 {
+    Icons::useThemeFallback();
+    setObjectName(QLatin1StringView(KeyFilter::mainWindowName));
     setWindowTitle(tr("Ondrale"));
-    setMinimumSize(760, 460);
-    auto *label = new QLabel(tr("Ondrale"), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    setMinimumSize(minWidth, minHeight);
+
+    auto *content = new QWidget(this);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_toolbar = new ToolbarRow(m_model, content);
+    m_splitter = new QSplitter(Qt::Horizontal, content);
+    m_splitter->setObjectName(QStringLiteral("panes"));
+    m_splitter->setChildrenCollapsible(false);
+    m_status = new StatusBar(m_model, content);
+    column->addWidget(m_toolbar);
+    column->addWidget(divider(content));
+    column->addWidget(m_splitter, 1);
+    column->addWidget(divider(content));
+    column->addWidget(m_status);
+    setCentralWidget(content);
+
+    m_progress = new ProgressWindow(m_model->runner(), this);
+    m_model->runner()->setWindow(m_progress);
+    m_model->setView(this);
+
+    connect(m_model, &AppModel::panelsChanged, this, &MainWindow::buildPanes);
+    connect(m_model->prefs(), &Prefs::dualChanged, this, &MainWindow::showDual);
+    connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
+    connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
+    buildPanes();
+
+    const QByteArray geometry =
+        m_model->prefs()->store()->value(SettingsKeys::mainWindow).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        resize(1100, 680);
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    m_model->setView(nullptr);
+    m_model->runner()->setWindow(nullptr);
+}
+
+PaneView *MainWindow::paneView(int index) const
+{
+    return index >= 0 && index < m_panes.size() ? m_panes.at(index) : nullptr;
+}
+
+void MainWindow::buildPanes()
+{
+    const QList<Panel *> &panels = m_model->panels();
+    if (!m_panes.isEmpty() || panels.size() != 2)
+        return;
+    for (Panel *pane : panels) {
+        auto *view = new PaneView(pane, m_model, m_splitter);
+        m_splitter->addWidget(view);
+        m_panes.append(view);
+    }
+    m_splitter->setSizes({1, 1});
+    showDual();
+}
+
+void MainWindow::showDual()
+{
+    if (m_panes.size() != 2)
+        return;
+    const bool dual = m_model->prefs()->dual();
+    const bool wasHidden = m_panes.at(1)->isHidden();
+    m_panes.at(1)->setVisible(dual);
+    if (dual && wasHidden) {
+        // Shown again: share the width evenly.
+        const int half = m_splitter->width() / 2;
+        m_splitter->setSizes({half, m_splitter->width() - half});
+    }
+    if (!dual && m_panes.at(1)->isAncestorOf(QApplication::focusWidget()))
+        m_panes.at(0)->focusRows();
+}
+
+void MainWindow::focusPane(int index)
+{
+    if (PaneView *view = paneView(index); view && view->isVisible())
+        view->focusRows();
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_shown, true))
+        return;
+    // Start with the keys in the rows, not in the first text field.
+    const int active = m_model->prefs()->dual() ? m_model->active() : 0;
+    if (PaneView *view = paneView(active))
+        view->focusRows();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    saveGeometryToStore();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::saveGeometryToStore()
+{
+    m_model->prefs()->store()->setValue(SettingsKeys::mainWindow, saveGeometry());
+}
+
+// The add and extract dialogs open here, window-modal, while their request
+// is set, and clear it when they close. Until they exist the request is
+// cleared at once, so a new one can come.
+void MainWindow::openAddDialog()
+{
+    if (!m_model->addReq())
+        return;
+    QTimer::singleShot(0, m_model, [model = m_model] { model->setAddReq(std::nullopt); });
+}
+
+void MainWindow::openExtractDialog()
+{
+    if (!m_model->extractReq())
+        return;
+    QTimer::singleShot(0, m_model, [model = m_model] { model->setExtractReq(std::nullopt); });
 }

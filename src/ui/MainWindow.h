@@ -1,17 +1,62 @@
 #pragma once
 
+#include "operations/AppView.h"
+
 #include <QMainWindow>
 
 class AppModel;
+class PaneView;
+class ProgressWindow;
+class QSplitter;
+class StatusBar;
+class ToolbarRow;
 
-// The application's main window. For now a frame with its title; the panes,
-// toolbar and status bar move in as they are built.
-class MainWindow : public QMainWindow
+/// The application's main window (object name "main-ondrale", which the key
+/// filter looks for): the toolbar row, one or two pane views side by side
+/// in a splitter (the second only while the dual preference is on), and the
+/// status line of the active pane; at least 760 × 460. Its position and
+/// size are kept in the settings store under "OndraleMain".
+///
+/// It is the model's AppView (focus a pane, come to the front) and owns the
+/// runner's progress window. While the model holds an add or extract
+/// request, the matching dialog is open on this window.
+class MainWindow : public QMainWindow, public AppView
 {
     Q_OBJECT
 public:
     explicit MainWindow(AppModel *model, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    AppModel *model() const { return m_model; }
+    /// The view of pane index (0 left, 1 right); null before the panes exist.
+    PaneView *paneView(int index) const;
+    ToolbarRow *toolbar() const { return m_toolbar; }
+    StatusBar *statusLine() const { return m_status; }
+    QSplitter *splitter() const { return m_splitter; }
+    ProgressWindow *progressWindow() const { return m_progress; }
+
+    void focusPane(int index) override;
+    void bringToFront() override;
+
+    static constexpr int minWidth = 760;
+    static constexpr int minHeight = 460;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildPanes();
+    void showDual();
+    void saveGeometryToStore();
+    void openAddDialog();
+    void openExtractDialog();
+
     AppModel *m_model;
+    ToolbarRow *m_toolbar;
+    QSplitter *m_splitter;
+    StatusBar *m_status;
+    ProgressWindow *m_progress;
+    QList<PaneView *> m_panes;
+    bool m_shown = false;
 };

@@ -1,0 +1,67 @@
+#include "AddressBar.h"
+
+#include "Icons.h"
+
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+AddressBar::AddressBar(Panel *pane, AppModel *app, QWidget *parent)
+    : QWidget(parent)
+    , m_pane(pane)
+    , m_app(app)
+    , m_up(new QToolButton(this))
+    , m_history(new QToolButton(this))
+    , m_menu(new QMenu(this))
+    , m_field(new QLineEdit(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(4);
+
+    m_up->setObjectName(QStringLiteral("up"));
+    m_up->setIcon(Icons::symbol(Icons::Symbol::Up));
+    m_up->setToolTip(tr("上一级 (⌫)"));
+    m_up->setAutoRaise(true);
+    m_up->setFocusPolicy(Qt::NoFocus);
+    connect(m_up, &QToolButton::clicked, m_pane, &Panel::goUp);
+
+    m_history->setObjectName(QStringLiteral("history"));
+    m_history->setIcon(Icons::symbol(Icons::Symbol::History));
+    m_history->setToolTip(tr("文件夹历史"));
+    m_history->setAutoRaise(true);
+    m_history->setFixedWidth(40);
+    m_history->setFocusPolicy(Qt::NoFocus);
+    m_history->setPopupMode(QToolButton::InstantPopup);
+    m_history->setMenu(m_menu);
+    connect(m_menu, &QMenu::aboutToShow, this, &AddressBar::fillHistoryMenu);
+
+    m_field->setObjectName(QStringLiteral("address"));
+    m_field->setPlaceholderText(tr("地址"));
+    m_field->setClearButtonEnabled(false);
+    m_field->setText(m_pane->address());
+    connect(m_field, &QLineEdit::textEdited, m_pane, &Panel::setAddress);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] { m_pane->goTo(m_field->text()); });
+    connect(m_pane, &Panel::addressChanged, this, [this] {
+        if (m_field->text() != m_pane->address())
+            m_field->setText(m_pane->address());
+    });
+
+    row->addWidget(m_up);
+    row->addWidget(m_history);
+    row->addWidget(m_field, 1);
+}
+
+void AddressBar::fillHistoryMenu()
+{
+    m_menu->clear();
+    const QStringList recent = m_app->history().mid(0, historyItems);
+    for (const QString &location : recent) {
+        QAction *action = m_menu->addAction(location);
+        connect(action, &QAction::triggered, m_pane, [pane = m_pane, location] { pane->goTo(location); });
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class AppModel;
+class Panel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+/// The row above a pane's rows: the up button, the folder-history menu (the
+/// newest 20 recent locations; choosing one goes there in this pane) and the
+/// address field, which follows the pane's address and goes to what was
+/// typed on Return.
+class AddressBar : public QWidget
+{
+    Q_OBJECT
+public:
+    AddressBar(Panel *pane, AppModel *app, QWidget *parent = nullptr);
+
+    QLineEdit *field() const { return m_field; }
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *historyButton() const { return m_history; }
+    /// Fills the history menu from the application's recent locations.
+    void fillHistoryMenu();
+    QMenu *historyMenu() const { return m_menu; }
+
+    static constexpr int historyItems = 20;
+
+private:
+    Panel *m_pane;
+    AppModel *m_app;
+    QToolButton *m_up;
+    QToolButton *m_history;
+    QMenu *m_menu;
+    QLineEdit *m_field;
+};

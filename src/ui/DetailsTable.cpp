@@ -1,0 +1,174 @@
+#include "DetailsTable.h"
+
+#include "EntryModel.h"
+
+#include "core/Prefs.h"
+#include "panes/Panel.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidget *parent)
+    : QTableView(parent)
+    , m_pane(pane)
+    , m_prefs(prefs)
+{
+    setModel(model);
+    setObjectName(QStringLiteral("details"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setWordWrap(false);
+    setIconSize(QSize(16, 16));
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
+
+    // Every row the same height, never measured: a table of 200,000 rows
+    // asks only for what it draws.
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(rowHeight);
+    rows->setMinimumSectionSize(rowHeight);
+
+    QHeaderView *head = horizontalHeader();
+    head->setSectionsMovable(true);
+    head->setSectionsClickable(true);
+    head->setSortIndicatorShown(true);
+    head->setHighlightSections(false);
+    // The last column takes the width left over, so the header reaches the
+    // edge; its stored width stays the fixed one.
+    head->setStretchLastSection(true);
+    head->setMinimumSectionSize(24);
+    head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    head->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int c = 0; c < EntryModel::ColumnCount; ++c)
+        head->setSectionResizeMode(c, c == EntryModel::Name ? QHeaderView::Interactive
+                                                            : QHeaderView::Fixed);
+
+    m_cust = ColumnLayout::defaults();
+    if (const auto stored = m_pane->loadColumns())
+        m_cust = *stored;
+    apply(m_cust);
+
+    connect(head, &QHeaderView::sectionClicked, this,
+            [this](int logical) { m_pane->setSortColumn(logical); });
+    connect(head, &QHeaderView::sectionMoved, this, [this] { captureAndSave(); });
+    connect(head, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+        if (m_applying || logical != EntryModel::Name || horizontalHeader()->isSectionHidden(logical))
+            return;
+        if (newSize < nameMinWidth) {
+            horizontalHeader()->resizeSection(logical, nameMinWidth);
+            return;
+        }
+        captureAndSave();
+    });
+    connect(head, &QHeaderView::customContextMenuRequested, this, &DetailsTable::showHeaderMenu);
+    connect(m_pane, &::Panel::sortOrderChanged, this, &DetailsTable::updateSortIndicator);
+    connect(m_prefs, &Prefs::gridLinesChanged, this, &DetailsTable::applyGridLines);
+    updateSortIndicator();
+    applyGridLines();
+}
+
+void DetailsTable::setColumnLayout(const ColumnLayout &layout)
+{
+    apply(layout);
+    captureAndSave();
+}
+
+void DetailsTable::setColumnVisible(int column, bool visible)
+{
+    if (column <= EntryModel::Name || column >= EntryModel::ColumnCount)
+        return;
+    ColumnLayout layout = m_cust;
+    for (ColumnLayout::Column &c : layout.columns) {
+        if (c.id == EntryModel::columnId(column))
+            c.visible = visible;
+    }
+    setColumnLayout(layout);
+}
+
+void DetailsTable::apply(const ColumnLayout &layout)
+{
+    QScopedValueRollback guard(m_applying, true);
+    QHeaderView *head = horizontalHeader();
+    int visual = 0;
+    for (const ColumnLayout::Column &c : layout.columns) {
+        const int logical = EntryModel::columnOf(c.id);
+        if (logical < 0)
+            continue;
+        const int from = head->visualIndex(logical);
+        if (from != visual)
+            head->moveSection(from, visual);
+        ++visual;
+        const bool visible = c.visible || logical == EntryModel::Name;
+        head->setSectionHidden(logical, !visible);
+        int width = c.width > 0 ? c.width : 80;
+        if (logical == EntryModel::Name)
+            width = qMax(width, nameMinWidth);
+        if (visible)
+            head->resizeSection(logical, width);
+    }
+    m_cust = layout;
+}
+
+void DetailsTable::captureAndSave()
+{
+    if (m_applying)
+        return;
+    QHeaderView *head = horizontalHeader();
+    ColumnLayout layout;
+    for (int visual = 0; visual < head->count(); ++visual) {
+        const int logical = head->logicalIndex(visual);
+        ColumnLayout::Column column;
+        column.id = EntryModel::columnId(logical);
+        column.visible = !head->isSectionHidden(logical);
+        // Only the name column's width is the user's; the others are fixed
+        // (and the last one stretched, hidden ones have none).
+        for (const ColumnLayout::Column &old : std::as_const(m_cust.columns)) {
+            if (old.id == column.id)
+                column.width = old.width;
+        }
+        if (logical == EntryModel::Name)
+            column.width = head->sectionSize(logical);
+        layout.columns.append(column);
+    }
+    if (layout == m_cust)
+        return;
+    m_cust = layout;
+    m_pane->saveColumns(m_cust);
+}
+
+void DetailsTable::updateSortIndicator()
+{
+    const QList<SortComparator> &order = m_pane->sortOrder();
+    QHeaderView *head = horizontalHeader();
+    if (order.isEmpty() || order.first().column < 0 || order.first().column >= EntryModel::ColumnCount) {
+        // The kind column is not in the table: no header shows the order.
+        head->setSortIndicator(-1, Qt::AscendingOrder);
+        return;
+    }
+    head->setSortIndicator(order.first().column,
+                           order.first().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void DetailsTable::applyGridLines()
+{
+    const bool grid = m_prefs->gridLines();
+    setShowGrid(grid);
+    setAlternatingRowColors(grid);
+    setFrameShape(grid ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void DetailsTable::showHeaderMenu(const QPoint &pos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int c = EntryModel::Name + 1; c < EntryModel::ColumnCount; ++c) {
+        QAction *action = menu->addAction(EntryModel::columnTitle(c));
+        action->setCheckable(true);
+        action->setChecked(!horizontalHeader()->isSectionHidden(c));
+        connect(action, &QAction::toggled, this, [this, c](bool on) { setColumnVisible(c, on); });
+    }
+    menu->popup(horizontalHeader()->viewport()->mapToGlobal(pos));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "panes/ColumnLayout.h"
+
+#include <QTableView>
+
+class EntryModel;
+class Panel;
+class Prefs;
+
+/// The details mode of a pane: a table of the pane's rows with the ten
+/// columns of EntryModel. Clicking a header sorts the pane by that column
+/// (again: the other direction); the sort indicator follows the pane's sort
+/// order. Columns can be shown and hidden from the header's context menu
+/// (the name column always stays), dragged into another order and, for the
+/// name column, resized; the other widths are fixed. The customization is
+/// read from the pane's stored layout when the table is made and stored
+/// again on every change. Grid lines follow the gridLines preference.
+class DetailsTable : public QTableView
+{
+    Q_OBJECT
+public:
+    DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidget *parent = nullptr);
+
+    /// The customization shown (order, visibility, widths).
+    const ColumnLayout &columnLayout() const { return m_cust; }
+    /// Shows a customization and stores it.
+    void setColumnLayout(const ColumnLayout &layout);
+    /// Shows or hides a column (not the name column) and stores the change.
+    void setColumnVisible(int column, bool visible);
+
+    static constexpr int nameMinWidth = 160;
+    static constexpr int rowHeight = 22;
+
+private:
+    void apply(const ColumnLayout &layout);
+    void captureAndSave();
+    void updateSortIndicator();
+    void applyGridLines();
+    void showHeaderMenu(const QPoint &pos);
+
+    ::Panel *m_pane; // QFrame::Panel would hide the class
+    Prefs *m_prefs;
+    ColumnLayout m_cust;
+    bool m_applying = false;
+};

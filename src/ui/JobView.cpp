@@ -1,0 +1,60 @@
+#include "JobView.h"
+
+#include "TextView.h"
+
+#include "core/StreamJob.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+JobView::JobView(StreamJob *job, Platform *platform, QWidget *parent)
+    : QWidget(parent)
+    , m_job(job)
+    , m_busy(new QWidget(this))
+    , m_text(new TextView(platform, this))
+{
+    m_job->setParent(this);
+
+    auto *busyRow = new QVBoxLayout(m_busy);
+    busyRow->setContentsMargins(12, 12, 12, 0);
+    auto *bar = new QProgressBar(m_busy);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(240);
+    auto *label = new QLabel(tr("正在计算…"), m_busy);
+    busyRow->addWidget(bar, 0, Qt::AlignHCenter);
+    busyRow->addWidget(label, 0, Qt::AlignHCenter);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_busy);
+    column->addWidget(m_text, 1);
+
+    m_text->setText(m_job->text());
+    // Output arrives as appended pieces; any other change of the text (a new
+    // launch emptying it, a start error replacing it) is shown whole.
+    connect(m_job, &StreamJob::textAppended, this, [this](const QString &piece) {
+        m_text->append(piece);
+        m_appended = true;
+    });
+    connect(m_job, &StreamJob::textChanged, this, [this](const QString &text) {
+        if (!std::exchange(m_appended, false))
+            m_text->setText(text);
+    });
+    connect(m_job, &StreamJob::runningChanged, this, &JobView::updateBusy);
+    updateBusy();
+}
+
+bool JobView::busyShown() const
+{
+    return !m_busy->isHidden();
+}
+
+void JobView::updateBusy()
+{
+    m_busy->setVisible(m_job->running());
+}

@@ -1,0 +1,14 @@
+#include "ListMode.h"
+
+ListMode::ListMode(QWidget *parent)
+    : QListView(parent)
+{
+    setObjectName(QStringLiteral("list"));
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(false);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setIconSize(QSize(16, 16));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}

@@ -1,0 +1,56 @@
+#include "PaneMenu.h"
+
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace PaneMenu {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PaneMenu", text);
+}
+
+} // namespace
+
+QMenu *create(AppModel *app, Panel *pane, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("paneMenu"));
+    auto add = [menu](const QString &title, auto &&run) {
+        QAction *action = menu->addAction(title);
+        QObject::connect(action, &QAction::triggered, menu, run);
+        return action;
+    };
+
+    add(tr("打开"), [app] { app->openSelected(); });
+    add(tr("在内部打开"), [app] { app->openAsArchive(); });
+    add(tr("在外部打开"), [app] { app->openWithDefaultApp(); });
+    menu->addSeparator();
+    add(tr("解压…"), [app] { app->extractSelected(); });
+    add(tr("测试"), [app] { app->testSelected(); });
+    add(tr("添加到压缩包…"), [app] { app->addSelected(); })->setEnabled(!pane->inArchive());
+    menu->addSeparator();
+    add(tr("重命名"), [app] { app->renameSelected(); });
+    add(tr("复制到…"), [app] { app->copyOrMoveSelected(false, true); });
+    add(tr("移动到…"), [app] { app->copyOrMoveSelected(true, true); });
+    add(tr("删除"), [app] { app->deleteSelected(); });
+    menu->addSeparator();
+
+    QMenu *sums = menu->addMenu(QStringLiteral("CRC SHA"));
+    for (const char *name : {"CRC32", "CRC64", "SHA1", "SHA256", "BLAKE2sp"}) {
+        const QString algorithm = QLatin1StringView(name);
+        QObject::connect(sums->addAction(algorithm), &QAction::triggered, menu,
+                         [app, algorithm] { app->checksumSelected(algorithm); });
+    }
+    QObject::connect(sums->addAction(tr("*（全部）")), &QAction::triggered, menu,
+                     [app] { app->checksumSelected(QStringLiteral("*")); });
+    add(tr("属性"), [app] { app->showProperties(); });
+    return menu;
+}
+
+} // namespace PaneMenu

@@ -1,0 +1,321 @@
+#include "PaneView.h"
+
+#include "AddressBar.h"
+#include "DetailsTable.h"
+#include "EntryModel.h"
+#include "IconGrid.h"
+#include "ListMode.h"
+#include "PaneMenu.h"
+
+#include "core/Prefs.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include <QDragEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PaneView::PaneView(Panel *pane, AppModel *app, QWidget *parent)
+    : QWidget(parent)
+    , m_pane(pane)
+    , m_app(app)
+    , m_prefs(app->prefs())
+    , m_layout(new QVBoxLayout(this))
+    , m_address(new AddressBar(pane, app, this))
+    , m_model(new EntryModel(pane, app, this))
+{
+    setObjectName(QStringLiteral("pane%1").arg(pane->idx()));
+    setMinimumWidth(minWidth);
+    // Room for the outline around the children.
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_address);
+    watchClicks(m_address);
+    installEventFilter(this);
+    m_shownLocation = m_pane->currentLocation();
+
+    connect(m_pane, &Panel::entriesChanged, this, &PaneView::reloadRows);
+    connect(m_pane, &Panel::selectionChanged, this, &PaneView::pushSelection);
+    connect(m_prefs, &Prefs::viewModeChanged, this, &PaneView::buildRows);
+    connect(m_prefs, &Prefs::dualChanged, this, qOverload<>(&QWidget::update));
+    connect(m_app, &AppModel::activeChanged, this, qOverload<>(&QWidget::update));
+    buildRows();
+}
+
+PaneView::Outline PaneView::outline() const
+{
+    if (m_targeted)
+        return Outline::Targeted;
+    if (m_prefs->dual() && m_app->active() == m_pane->idx())
+        return Outline::Active;
+    return Outline::None;
+}
+
+void PaneView::buildRows()
+{
+    const QString mode = m_prefs->viewMode();
+    const QString kind = mode == u"large" || mode == u"small" || mode == u"list" ? mode
+                                                                                : QStringLiteral("details");
+    if (m_rows && kind == m_mode)
+        return;
+    const bool hadFocus = m_rows && m_rows->hasFocus();
+    if (m_rows) {
+        m_rows->selectionModel()->disconnect(this);
+        m_rows->disconnect(this);
+        m_rows->viewport()->removeEventFilter(this);
+        m_layout->removeWidget(m_rows);
+        m_rows->hide();
+        m_rows->deleteLater();
+    }
+    m_mode = kind;
+
+    if (kind == u"large") {
+        m_rows = new IconGrid(48, 100, this);
+    } else if (kind == u"small") {
+        m_rows = new IconGrid(16, 180, this);
+    } else if (kind == u"list") {
+        m_rows = new ListMode(this);
+    } else {
+        m_rows = new DetailsTable(m_pane, m_prefs, m_model, this);
+    }
+    if (m_rows->model() != m_model)
+        m_rows->setModel(m_model);
+    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setDragEnabled(true);
+    m_rows->setAcceptDrops(true);
+    m_rows->viewport()->setAcceptDrops(true);
+    m_rows->setDragDropMode(QAbstractItemView::DragDrop);
+    m_rows->setDefaultDropAction(Qt::CopyAction);
+    m_rows->setDropIndicatorShown(false);
+    m_rows->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_rows->viewport()->installEventFilter(this);
+    watchClicks(m_rows);
+
+    connect(m_rows, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openContextMenu(m_rows->viewport()->mapToGlobal(pos));
+    });
+    connect(m_rows, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        const Entry *e = m_model->entryAt(index.row());
+        if (!e)
+            return;
+        // After the click is fully handled: opening may list another folder
+        // (resetting the view under the mouse) or ask for a password.
+        QTimer::singleShot(0, m_pane, [pane = m_pane, entry = *e] { pane->openEntry(entry); });
+    });
+    connect(m_rows->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PaneView::pullSelection);
+
+    m_layout->addWidget(m_rows, 1);
+    pushSelection();
+    if (hadFocus)
+        focusRows();
+}
+
+void PaneView::reloadRows()
+{
+    // A refresh of the same place keeps the scroll position; a new place
+    // starts at the top.
+    const QString location = m_pane->currentLocation();
+    const bool samePlace = location == m_shownLocation;
+    const int scrolled = m_rows ? m_rows->verticalScrollBar()->value() : 0;
+    m_shownLocation = location;
+    {
+        QScopedValueRollback guard(m_syncing, true);
+        m_model->reload();
+    }
+    if (m_rows && samePlace)
+        m_rows->verticalScrollBar()->setValue(scrolled);
+    pushSelection();
+}
+
+void PaneView::pushSelection()
+{
+    if (m_syncing || !m_rows)
+        return;
+    const QSet<QString> &selected = m_pane->selection();
+    const QList<Entry> &entries = m_pane->entries();
+    const int rows = m_model->rowCount();
+    const int lastColumn = m_model->columnCount() - 1;
+    QItemSelection selection;
+    int first = -1;
+    int count = 0;
+    if (!selected.isEmpty()) {
+        // Runs of neighbouring rows become one range each, so selecting all
+        // of 200,000 rows is one range, not 200,000.
+        int start = -1;
+        for (int row = 0; row <= rows; ++row) {
+            const bool in = row < rows && selected.contains(entries.at(row).path);
+            if (in) {
+                ++count;
+                if (first < 0)
+                    first = row;
+                if (start < 0)
+                    start = row;
+            } else if (start >= 0) {
+                selection.append(QItemSelectionRange(m_model->index(start, 0),
+                                                     m_model->index(row - 1, lastColumn)));
+                start = -1;
+            }
+        }
+    }
+    QScopedValueRollback guard(m_syncing, true);
+    QItemSelectionModel *model = m_rows->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (count == 1) {
+        // One row chosen by the model (the folder just left, a pasted
+        // file): make it current and show it.
+        const QModelIndex index = m_model->index(first, 0);
+        model->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_rows->scrollTo(index);
+    }
+}
+
+void PaneView::pullSelection()
+{
+    if (m_syncing)
+        return;
+    const QItemSelection selection = m_rows->selectionModel()->selection();
+    const QList<Entry> &entries = m_pane->entries();
+    QSet<QString> paths;
+    qsizetype count = 0;
+    for (const QItemSelectionRange &range : selection)
+        count += range.height();
+    paths.reserve(count);
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom() && row < entries.size(); ++row)
+            paths.insert(entries.at(row).path);
+    }
+    {
+        QScopedValueRollback guard(m_syncing, true);
+        m_pane->setSelection(paths);
+    }
+    if (!paths.isEmpty() && m_prefs->dual())
+        activate();
+}
+
+void PaneView::focusRows()
+{
+    if (!m_rows)
+        return;
+    m_rows->setFocus(Qt::OtherFocusReason);
+    if (!m_rows->currentIndex().isValid() && m_model->rowCount() > 0) {
+        const QModelIndexList selected = m_rows->selectionModel()->selectedRows();
+        const QModelIndex index = selected.isEmpty() ? m_model->index(0, 0) : selected.first();
+        m_rows->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+}
+
+QMenu *PaneView::openContextMenu(const QPoint &globalPos)
+{
+    activate();
+    QMenu *menu = PaneMenu::create(m_app, m_pane, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+    return menu;
+}
+
+void PaneView::watchClicks(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        child->installEventFilter(this);
+}
+
+void PaneView::activate()
+{
+    m_app->setActive(m_pane->idx());
+}
+
+void PaneView::setTargeted(bool targeted)
+{
+    if (m_targeted == targeted)
+        return;
+    m_targeted = targeted;
+    update();
+}
+
+bool PaneView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        activate();
+        return false;
+    default:
+        break;
+    }
+    if (!m_rows || watched != m_rows->viewport())
+        return false;
+
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        setTargeted(true);
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::DragLeave:
+        setTargeted(false);
+        return true;
+    case QEvent::Drop: {
+        auto *dropEvent = static_cast<QDropEvent *>(event);
+        setTargeted(false);
+        drop(dropEvent->mimeData());
+        dropEvent->setDropAction(Qt::CopyAction);
+        dropEvent->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void PaneView::drop(const QMimeData *data)
+{
+    // Only items that name a local file can be handed over; the rest are
+    // left out.
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    if (files.isEmpty())
+        return;
+    // After the drop returns: a drag from the other pane is still inside
+    // its QDrag::exec() until then, and the operation may ask questions.
+    QTimer::singleShot(0, m_app, [app = m_app, pane = m_pane, files] { app->dropFiles(files, pane); });
+}
+
+void PaneView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    const Outline shown = outline();
+    if (shown == Outline::None)
+        return;
+    QColor accent = palette().color(QPalette::Active, QPalette::Highlight);
+    if (shown == Outline::Active)
+        accent.setAlphaF(0.5f);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
+}

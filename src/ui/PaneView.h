@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+class AddressBar;
+class AppModel;
+class EntryModel;
+class Panel;
+class Prefs;
+class QAbstractItemView;
+class QMenu;
+class QMimeData;
+class QVBoxLayout;
+
+/// The view of one pane: the address bar above the pane's rows, shown in the
+/// mode the viewMode preference names ("large" and "small" icon grids,
+/// "list", anything else the details table) and rebuilt when it changes.
+///
+/// The rows view and the pane share one selection: the view shows the pane's
+/// selection and every change the user makes is written back to the pane.
+/// Double-clicking a row opens it (Panel::openEntry). Any click in the pane
+/// view, and a selection made in it while two panes are shown, makes the
+/// pane the active one; the active pane is outlined in the accent colour at
+/// half strength, a pane with files dragged over it in the full colour.
+/// Rows drag out as the files AppModel::dragOutURL gives; dropped files go
+/// to AppModel::dropFiles with this pane as the target.
+class PaneView : public QWidget
+{
+    Q_OBJECT
+public:
+    PaneView(Panel *pane, AppModel *app, QWidget *parent = nullptr);
+
+    enum class Outline { None, Active, Targeted };
+
+    Panel *pane() const { return m_pane; }
+    AddressBar *addressBar() const { return m_address; }
+    EntryModel *model() const { return m_model; }
+    /// The view showing the rows in the current mode.
+    QAbstractItemView *rowsView() const { return m_rows; }
+    /// "large", "small", "list" or "details".
+    QString mode() const { return m_mode; }
+    Outline outline() const;
+
+    /// Keyboard focus to the rows, with a current row for the arrow keys.
+    void focusRows();
+    /// Opens the context menu at a global position and returns it (it
+    /// deletes itself when closed).
+    QMenu *openContextMenu(const QPoint &globalPos);
+
+    static constexpr int minWidth = 300;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildRows();
+    void reloadRows();
+    void pushSelection();
+    void pullSelection();
+    void watchClicks(QWidget *widget);
+    void activate();
+    void setTargeted(bool targeted);
+    void drop(const QMimeData *data);
+
+    Panel *m_pane;
+    AppModel *m_app;
+    Prefs *m_prefs;
+    QVBoxLayout *m_layout;
+    AddressBar *m_address;
+    EntryModel *m_model;
+    QAbstractItemView *m_rows = nullptr;
+    QString m_mode;
+    QString m_shownLocation;
+    bool m_targeted = false;
+    bool m_syncing = false;
+};

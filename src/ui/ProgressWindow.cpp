@@ -1,0 +1,54 @@
+#include "ProgressWindow.h"
+
+#include "ProgressPanel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+ProgressWindow::ProgressWindow(Runner *runner, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_runner(runner)
+    , m_panel(new ProgressPanel(runner, this))
+{
+    setObjectName(QStringLiteral("progressWindow"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panel);
+    setFixedSize(480, 280);
+
+    m_tick.setInterval(1000);
+    connect(&m_tick, &QTimer::timeout, m_panel, &ProgressPanel::refresh);
+}
+
+void ProgressWindow::showWindow()
+{
+    setWindowTitle(m_runner->title());
+    m_panel->refresh();
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProgressWindow::hideWindow()
+{
+    hide();
+}
+
+void ProgressWindow::showEvent(QShowEvent *event)
+{
+    m_tick.start();
+    QWidget::showEvent(event);
+}
+
+void ProgressWindow::hideEvent(QHideEvent *event)
+{
+    m_tick.stop();
+    QWidget::hideEvent(event);
+}

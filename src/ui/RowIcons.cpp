@@ -1,0 +1,101 @@
+#include "RowIcons.h"
+
+#include "Icons.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Lower-cased text after the last dot; a leading dot alone ("…/.profile")
+// is no extension.
+QString extensionOf(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.sliced(dot + 1).toLower() : QString();
+}
+
+// Folder items carry their permission bits in octal ("755"); a name without
+// extension that is executable gets the program icon, not the text one.
+bool executable(const Entry &entry)
+{
+    bool ok = false;
+    const uint bits = entry.attrs.toUInt(&ok, 8);
+    return ok && (bits & 0111);
+}
+
+} // namespace
+
+RowIcons &RowIcons::shared()
+{
+    static RowIcons instance;
+    return instance;
+}
+
+QIcon RowIcons::icon(const Entry &entry, bool inArchive)
+{
+    if (entry.isParent) {
+        if (m_parent.isNull())
+            m_parent = Icons::symbol(Icons::Symbol::ParentRow);
+        return m_parent;
+    }
+    if (entry.isDir) {
+        if (m_folder.isNull()) {
+            ++m_lookups;
+            m_folder = m_provider.icon(QAbstractFileIconProvider::Folder);
+        }
+        return m_folder;
+    }
+    return inArchive ? fileInArchive(entry) : fileOnDisk(entry);
+}
+
+QIcon RowIcons::fileOnDisk(const Entry &entry)
+{
+    QString key = QStringLiteral("d:") + extensionOf(entry.name);
+    if (key.size() == 2 && executable(entry))
+        key += QStringLiteral("*x");
+    const auto found = m_cache.constFind(key);
+    if (found != m_cache.constEnd())
+        return *found;
+    ++m_lookups;
+    // The content type's icon from the icon theme first: without a desktop
+    // session the provider only knows one generic file icon.
+    const QFileInfo info(entry.path);
+    const QMimeType type = m_mime.mimeTypeForFile(info);
+    QIcon icon;
+    if (type.isValid() && !type.isDefault()) {
+        icon = QIcon::fromTheme(type.iconName());
+        if (icon.isNull())
+            icon = QIcon::fromTheme(type.genericIconName());
+    }
+    if (icon.isNull())
+        icon = m_provider.icon(info);
+    if (icon.isNull())
+        icon = m_provider.icon(QAbstractFileIconProvider::File);
+    m_cache.insert(key, icon);
+    return icon;
+}
+
+QIcon RowIcons::fileInArchive(const Entry &entry)
+{
+    const QString ext = extensionOf(entry.name);
+    const QString key = QStringLiteral("a:") + ext;
+    const auto found = m_cache.constFind(key);
+    if (found != m_cache.constEnd())
+        return *found;
+    ++m_lookups;
+    QIcon icon;
+    if (!ext.isEmpty()) {
+        const QMimeType type = m_mime.mimeTypeForFile(QStringLiteral("x.") + ext,
+                                                      QMimeDatabase::MatchExtension);
+        if (!type.isDefault()) {
+            icon = QIcon::fromTheme(type.iconName());
+            if (icon.isNull())
+                icon = QIcon::fromTheme(type.genericIconName());
+        }
+    }
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral("application-x-generic"),
+                                m_provider.icon(QAbstractFileIconProvider::File));
+    m_cache.insert(key, icon);
+    return icon;
+}

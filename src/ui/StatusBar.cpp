@@ -1,0 +1,118 @@
+#include "StatusBar.h"
+
+#include "core/Prefs.h"
+#include "core/Values.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+QLabel *captionLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QFont caption = label->font();
+    caption.setPointSizeF(caption.pointSizeF() * 0.9);
+    label->setFont(caption);
+    return label;
+}
+
+} // namespace
+
+StatusBar::StatusBar(AppModel *app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+    , m_count(captionLabel(QStringLiteral("count"), this))
+    , m_size(captionLabel(QStringLiteral("size"), this))
+    , m_modified(captionLabel(QStringLiteral("modified"), this))
+    , m_format(captionLabel(QStringLiteral("format"), this))
+{
+    setObjectName(QStringLiteral("statusBar"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(18);
+    row->addWidget(m_count);
+    row->addWidget(m_size);
+    row->addWidget(m_modified);
+    row->addStretch(1);
+    row->addWidget(m_format);
+
+    auto rebind = [this] { follow(m_app->activePanel()); };
+    connect(m_app, &AppModel::activeChanged, this, rebind);
+    connect(m_app, &AppModel::panelsChanged, this, rebind);
+    connect(m_app->prefs(), &Prefs::dualChanged, this, rebind);
+    rebind();
+}
+
+void StatusBar::follow(Panel *pane)
+{
+    if (m_pane != pane) {
+        if (m_pane)
+            disconnect(m_pane, nullptr, this, nullptr);
+        m_pane = pane;
+        if (m_pane) {
+            connect(m_pane, &Panel::entriesChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::selectionChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::archiveChanged, this, &StatusBar::scheduleRefresh);
+        }
+    }
+    refresh();
+}
+
+void StatusBar::scheduleRefresh()
+{
+    // A listing changes rows and selection one after the other; count the
+    // rows once for both.
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, &StatusBar::refresh);
+}
+
+void StatusBar::refresh()
+{
+    m_scheduled = false;
+    if (!m_pane) {
+        m_count->clear();
+        m_size->clear();
+        m_modified->clear();
+        m_format->clear();
+        return;
+    }
+    const QList<Entry> &entries = m_pane->entries();
+    const QSet<QString> &selection = m_pane->selection();
+    qint64 items = 0, total = 0, selected = 0, selectedSize = 0;
+    const Entry *single = nullptr;
+    for (const Entry &e : entries) {
+        if (e.isParent)
+            continue;
+        ++items;
+        const qint64 size = qMax<qint64>(0, e.size);
+        total += size;
+        if (!selection.isEmpty() && selection.contains(e.path)) {
+            ++selected;
+            selectedSize += size;
+            single = &e;
+        }
+    }
+
+    m_count->setText(fillPlaceholders(tr("选定 %@ / %@ 个项目"),
+                                      {QString::number(selected), QString::number(items)}));
+    if (selected > 0)
+        m_size->setText(fillPlaceholders(tr("选定大小 %@"), {fileSizeText(selectedSize)}));
+    else
+        m_size->setText(fillPlaceholders(tr("总计 %@"), {fileSizeText(total)}));
+    m_modified->setVisible(selected == 1);
+    if (selected == 1)
+        m_modified->setText(fillPlaceholders(tr("修改时间 %@"), {single->modified}));
+
+    const auto type = m_pane->archiveHeader().constFind(QStringLiteral("Type"));
+    const bool showFormat = m_pane->inArchive() && type != m_pane->archiveHeader().constEnd();
+    m_format->setVisible(showFormat);
+    m_format->setText(showFormat ? fillPlaceholders(tr("格式：%@"), {*type}) : QString());
+}

@@ -1,0 +1,309 @@
+#include "ui/MainWindow.h"
+#include "ui/PaneView.h"
+#include "ui/ProgressWindow.h"
+#include "ui/StatusBar.h"
+#include "ui/ToolbarRow.h"
+
+#include "core/Engine.h"
+#include "core/Runner.h"
+#include "core/Values.h"
+
+#include "UiFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Records every request the model publishes, including those the window
+// clears again at once.
+struct Requests
+{
+    explicit Requests(AppModel *model)
+    {
+        QObject::connect(model, &AppModel::addReqChanged, model, [this, model] {
+            if (model->addReq())
+                adds.append(*model->addReq());
+        });
+        QObject::connect(model, &AppModel::extractReqChanged, model, [this, model] {
+            if (model->extractReq())
+                extracts.append(*model->extractReq());
+        });
+    }
+    QList<AddRequest> adds;
+    QList<ExtractRequest> extracts;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameAndPanes();
+    void toolbarButtonsRunTheirOperations();
+    void oneModeActsOnTheLeftPane();
+    void statusLine_data();
+    void statusLine();
+    void statusLineFollowsTheActivePane();
+    void focusGoesToThePane();
+    void frameIsKept();
+    void jobShowsProgressAndIndicator();
+};
+
+void TestMainWindow::frameAndPanes()
+{
+    UiFixture f;
+    MainWindow w(f.model.get());
+    activate(&w);
+    QCOMPARE(w.objectName(), QStringLiteral("main-ondrale"));
+    w.resize(400, 200);
+    QVERIFY(w.width() >= 760 && w.height() >= 460);
+    QCOMPARE(w.splitter()->count(), 2);
+    QVERIFY(w.paneView(0)->isVisible());
+    QVERIFY(!w.paneView(1)->isVisible());
+    QVERIFY(w.paneView(0)->rowsView()->hasFocus()); // keys start in the rows
+
+    f.model->toggleDual();
+    QVERIFY(w.paneView(1)->isVisible());
+    QVERIFY(w.paneView(1)->width() >= PaneView::minWidth);
+    f.model->setActive(1);
+    f.model->toggleDual();
+    QVERIFY(!w.paneView(1)->isVisible());
+    QCOMPARE(f.model->active(), 0);
+}
+
+void TestMainWindow::toolbarButtonsRunTheirOperations()
+{
+    UiFixture f;
+    const QString file = f.file(QStringLiteral("notes.txt"));
+    int status = -1;
+    TestSupport::run7zz({QStringLiteral("a"), f.path(QStringLiteral("arc.7z")), file}, QString(),
+                        &status);
+    QCOMPARE(status, 0);
+    f.pane(0)->refresh();
+    MainWindow w(f.model.get());
+    activate(&w);
+    Requests requests(f.model.get());
+
+    QStringList captions;
+    for (QToolButton *button : w.toolbar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button != w.toolbar()->indicator()) {
+            captions << button->text();
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+    QCOMPARE(captions, (QStringList{QStringLiteral("添加"), QStringLiteral("解压"), QStringLiteral("测试"),
+                                    QStringLiteral("复制"), QStringLiteral("移动"), QStringLiteral("删除"),
+                                    QStringLiteral("信息")}));
+    QVERIFY(!w.toolbar()->indicator()->isVisible());
+
+    // Nothing selected: the operation says so.
+    QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().first().message, QStringLiteral("请先选择要压缩的文件或文件夹。"));
+    QVERIFY(requests.adds.isEmpty());
+
+    f.pane(0)->setSelection({file});
+    QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
+    QCOMPARE(requests.adds.size(), 1);
+    QCOMPARE(requests.adds.first().files, QStringList{file});
+    QTRY_VERIFY(!f.model->addReq()); // the dialog's place clears it when it closes
+
+    f.pane(0)->setSelection({f.path(QStringLiteral("arc.7z"))});
+    QTest::mouseClick(w.toolbar()->button(QStringLiteral("解压")), Qt::LeftButton);
+    QCOMPARE(requests.extracts.size(), 1);
+    QCOMPARE(requests.extracts.first().archives, QStringList{f.path(QStringLiteral("arc.7z"))});
+    QTRY_VERIFY(!f.model->extractReq());
+}
+
+void TestMainWindow::oneModeActsOnTheLeftPane()
+{
+    UiFixture f(QStringLiteral("left"), QStringLiteral("right"));
+    const QString left = f.file(QStringLiteral("left/l.txt"));
+    const QString right = f.file(QStringLiteral("right/r.txt"));
+    f.pane(0)->refresh();
+    f.pane(1)->refresh();
+    f.pane(0)->setSelection({left});
+    f.pane(1)->setSelection({right});
+    MainWindow w(f.model.get());
+    activate(&w);
+    Requests requests(f.model.get());
+
+    f.prefs->setDual(true);
+    f.model->setActive(1);
+    QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
+    QCOMPARE(requests.adds.last().files, QStringList{right});
+
+    // The right pane is hidden while still the active index: the left one acts.
+    f.prefs->setDual(false);
+    QCOMPARE(f.model->active(), 1);
+    QTRY_VERIFY(!f.model->addReq());
+    QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
+    QCOMPARE(requests.adds.last().files, QStringList{left});
+    QTRY_COMPARE(w.statusLine()->countLabel()->text(), QStringLiteral("选定 1 / 1 个项目"));
+}
+
+void TestMainWindow::statusLine_data()
+{
+    QTest::addColumn<QStringList>("selected"); // names
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("modifiedShown");
+
+    const QString total = QStringLiteral("总计 ") + fileSizeText(3500);
+    QTest::newRow("nothing") << QStringList() << QStringLiteral("选定 0 / 3 个项目") << total << false;
+    QTest::newRow("parent row") << QStringList{QStringLiteral("..")}
+                                << QStringLiteral("选定 0 / 3 个项目") << total << false;
+    QTest::newRow("two files") << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}
+                               << QStringLiteral("选定 2 / 3 个项目")
+                               << QStringLiteral("选定大小 ") + fileSizeText(3500) << false;
+    QTest::newRow("one folder") << QStringList{QStringLiteral("dir")}
+                                << QStringLiteral("选定 1 / 3 个项目")
+                                << QStringLiteral("选定大小 ") + fileSizeText(0) << true;
+}
+
+void TestMainWindow::statusLine()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, count);
+    QFETCH(QString, size);
+    QFETCH(bool, modifiedShown);
+
+    UiFixture f(QStringLiteral("here"));
+    f.file(QStringLiteral("here/a.bin"), QByteArray(1000, 'a'));
+    f.file(QStringLiteral("here/b.bin"), QByteArray(2500, 'b'));
+    QDir().mkpath(f.path(QStringLiteral("here/dir")));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    MainWindow w(f.model.get());
+    activate(&w);
+
+    QSet<QString> paths;
+    for (const Entry &e : pane->entries()) {
+        if (selected.contains(e.name))
+            paths.insert(e.path);
+    }
+    pane->setSelection(paths);
+    StatusBar *status = w.statusLine();
+    QTRY_COMPARE(status->countLabel()->text(), count);
+    QCOMPARE(status->sizeLabel()->text(), size);
+    QCOMPARE(status->modifiedLabel()->isVisible(), modifiedShown);
+    if (modifiedShown) {
+        const Entry &dir = pane->selectedEntries().first();
+        QCOMPARE(status->modifiedLabel()->text(), QStringLiteral("修改时间 ") + dir.modified);
+    }
+    QVERIFY(!status->formatLabel()->isVisible());
+}
+
+void TestMainWindow::statusLineFollowsTheActivePane()
+{
+    UiFixture f(QStringLiteral("empty"), QStringLiteral("full"));
+    const QString inner = f.file(QStringLiteral("full/in.txt"), "inside");
+    int status = -1;
+    TestSupport::run7zz({QStringLiteral("a"), QStringLiteral("-tzip"), f.path(QStringLiteral("full/a.zip")), inner},
+                        QString(), &status);
+    QCOMPARE(status, 0);
+    f.pane(0)->refresh();
+    f.pane(1)->refresh();
+    MainWindow w(f.model.get());
+    activate(&w);
+    StatusBar *bar = w.statusLine();
+    QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 0 个项目"));
+    QCOMPARE(bar->sizeLabel()->text(), QStringLiteral("总计 ") + fileSizeText(0));
+
+    f.model->toggleDual();
+    f.model->setActive(1);
+    QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 2 个项目"));
+    QVERIFY(f.pane(1)->openArchive(f.path(QStringLiteral("full/a.zip")), false));
+    QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 1 个项目"));
+    QVERIFY(bar->formatLabel()->isVisible());
+    QCOMPARE(bar->formatLabel()->text(), QStringLiteral("格式：zip"));
+
+    f.model->setActive(0);
+    QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 0 个项目"));
+    QVERIFY(!bar->formatLabel()->isVisible());
+}
+
+void TestMainWindow::focusGoesToThePane()
+{
+    UiFixture f;
+    f.prefs->setDual(true);
+    MainWindow w(f.model.get());
+    activate(&w);
+    f.model->focusPane(1);
+    QTRY_VERIFY(w.paneView(1)->rowsView()->hasFocus());
+    f.model->focusPane(0);
+    QTRY_VERIFY(w.paneView(0)->rowsView()->hasFocus());
+    f.model->switchPane(); // Tab
+    QCOMPARE(f.model->active(), 1);
+    QTRY_VERIFY(w.paneView(1)->rowsView()->hasFocus());
+}
+
+void TestMainWindow::frameIsKept()
+{
+    UiFixture f;
+    {
+        MainWindow w(f.model.get());
+        activate(&w);
+        w.resize(930, 610);
+        QTRY_COMPARE(w.size(), QSize(930, 610));
+        w.close();
+    }
+    QVERIFY(f.store->contains(SettingsKeys::mainWindow));
+    MainWindow again(f.model.get());
+    QCOMPARE(again.size(), QSize(930, 610));
+}
+
+void TestMainWindow::jobShowsProgressAndIndicator()
+{
+    QTemporaryDir dir;
+    // An engine that reports one progress line and then works until stopped.
+    const QString engine = TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
+                                                    "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n");
+    setEnginePathForTesting(engine);
+    UiFixture f;
+    MainWindow w(f.model.get());
+    activate(&w);
+    Runner *runner = f.model->runner();
+    int result = 0;
+    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")}, QString(), 0,
+                QString(), [&result](int status, const QString &) { result = status; });
+
+    ProgressWindow *window = w.progressWindow();
+    QToolButton *indicator = w.toolbar()->indicator();
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("正在测试"));
+    QTRY_COMPARE(indicator->text(), QStringLiteral("后台任务 42%"));
+    QVERIFY(indicator->isVisible());
+
+    // To the background and back through the indicator.
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("background")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(runner->running());
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QVERIFY(window->isVisible());
+
+    activate(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(result, -2);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!indicator->isVisible());
+    setEnginePathForTesting(TestSupport::sevenZip());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,572 @@
+#include "ui/AddressBar.h"
+#include "ui/DetailsTable.h"
+#include "ui/EntryModel.h"
+#include "ui/IconGrid.h"
+#include "ui/PaneView.h"
+#include "ui/RowIcons.h"
+
+#include "UiFixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int rowOf(const Panel *pane, const QString &name)
+{
+    const QList<Entry> &rows = pane->entries();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+QPoint centreOf(const PaneView &view, int row)
+{
+    return view.rowsView()->visualRect(view.model()->index(row, 0)).center();
+}
+
+void click(const PaneView &view, int row, Qt::KeyboardModifiers modifiers = {},
+           Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(view.rowsView()->viewport(), button, modifiers, centreOf(view, row));
+}
+
+// QTest's double click on a widget starts without a press of its own, which
+// item views need; a click first gives them one, as a real double click does.
+void doubleClick(const PaneView &view, int row)
+{
+    QTest::mouseClick(view.rowsView()->viewport(), Qt::LeftButton, {}, centreOf(view, row));
+    QTest::mouseDClick(view.rowsView()->viewport(), Qt::LeftButton, {}, centreOf(view, row));
+}
+
+QSet<int> selectedRows(const PaneView &view)
+{
+    QSet<int> rows;
+    for (const QModelIndex &index : view.rowsView()->selectionModel()->selectedRows())
+        rows.insert(index.row());
+    return rows;
+}
+
+void show(QWidget &widget, const QSize &size = QSize(640, 420))
+{
+    widget.resize(size);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+}
+
+// Empty files, quickly: thousands of rows for the scrolling tests.
+void makeFiles(const QString &folder, int count, const QStringList &extensions)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString ext = extensions.at(i % extensions.size());
+        const QByteArray name =
+            QFile::encodeName(folder + QStringLiteral("/f%1").arg(i, 5, 10, QLatin1Char('0')) + ext);
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void addModes()
+{
+    QTest::addColumn<QString>("mode");
+    for (const char *mode : {"details", "list", "large", "small"})
+        QTest::newRow(mode) << QString::fromLatin1(mode);
+}
+
+} // namespace
+
+class TestPaneView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modelPassesTheTester();
+    void selectionFollowsBothWays_data() { addModes(); }
+    void selectionFollowsBothWays();
+    void gridClicksIgnoreShift();
+    void headerClickSorts();
+    void columnsSurviveARestart();
+    void viewModesAndGridLines();
+    void doubleClickOpensAndAddressGoes();
+    void historyMenuShowsTwenty();
+    void clicksAndSelectionsActivateThePane();
+    void contextMenuActsOnTheActivePane();
+    void contextMenuInsideAnArchive();
+    void onlyVisibleRowsAreAsked_data() { addModes(); }
+    void onlyVisibleRowsAreAsked();
+    void iconsAreAskedOncePerType();
+    void rowsDragOutAsFiles();
+};
+
+void TestPaneView::modelPassesTheTester()
+{
+    UiFixture f;
+    f.file(QStringLiteral("a.txt"));
+    QDir().mkpath(f.path(QStringLiteral("sub")));
+    f.pane(0)->refresh();
+    EntryModel model(f.pane(0), f.model.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    connect(f.pane(0), &Panel::entriesChanged, &model, &EntryModel::reload);
+    f.pane(0)->openFolder(f.path(QStringLiteral("sub")));
+    f.pane(0)->goUp();
+    QCOMPARE(model.rowCount(), int(f.pane(0)->entries().size()));
+}
+
+void TestPaneView::selectionFollowsBothWays()
+{
+    QFETCH(QString, mode);
+    UiFixture f;
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        f.file(QLatin1StringView(name));
+    QDir().mkpath(f.path(QStringLiteral("d")));
+    f.prefs->setViewMode(mode);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view);
+    QCOMPARE(view.mode(), mode);
+
+    // The user's clicks reach the pane.
+    click(view, rowOf(pane, QStringLiteral("b.txt")));
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("b.txt"))});
+    click(view, rowOf(pane, QStringLiteral("c.txt")), Qt::ControlModifier);
+    QCOMPARE(pane->selection(),
+             (QSet<QString>{f.path(QStringLiteral("b.txt")), f.path(QStringLiteral("c.txt"))}));
+
+    // The model's selection reaches the view.
+    pane->setSelection({f.path(QStringLiteral("a.txt")), f.path(QStringLiteral("d"))});
+    QCOMPARE(selectedRows(view), (QSet<int>{rowOf(pane, QStringLiteral("a.txt")),
+                                            rowOf(pane, QStringLiteral("d"))}));
+    QCOMPARE(pane->selection().size(), 2); // unchanged by the round trip
+
+    // A refresh keeps what still exists, in both.
+    QFile::remove(f.path(QStringLiteral("a.txt")));
+    pane->refresh();
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("d"))});
+    QCOMPARE(selectedRows(view), QSet<int>{rowOf(pane, QStringLiteral("d"))});
+
+    // Select all in the view: every row, the parent row too, which the
+    // pane's selected entries leave out.
+    view.rowsView()->selectAll();
+    QCOMPARE(pane->selection().size(), pane->entries().size());
+    QCOMPARE(pane->selectedEntries().size(), pane->entries().size() - 1);
+}
+
+void TestPaneView::gridClicksIgnoreShift()
+{
+    UiFixture f;
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        f.file(QLatin1StringView(name));
+    f.prefs->setViewMode(QStringLiteral("large"));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view);
+    QVERIFY(qobject_cast<IconGrid *>(view.rowsView()));
+    const QString a = f.path(QStringLiteral("a.txt"));
+    const QString b = f.path(QStringLiteral("b.txt"));
+    const QString c = f.path(QStringLiteral("c.txt"));
+
+    pane->setSelection({a, b});
+    click(view, rowOf(pane, QStringLiteral("a.txt")));
+    QCOMPARE(pane->selection(), QSet<QString>{a}); // a plain click on a selected cell
+    click(view, rowOf(pane, QStringLiteral("a.txt")), Qt::ControlModifier);
+    QVERIFY(pane->selection().isEmpty());
+    click(view, rowOf(pane, QStringLiteral("a.txt")));
+    click(view, rowOf(pane, QStringLiteral("c.txt")), Qt::ShiftModifier);
+    QCOMPARE(pane->selection(), QSet<QString>{c}); // no range
+}
+
+void TestPaneView::headerClickSorts()
+{
+    UiFixture f;
+    f.file(QStringLiteral("big.bin"), QByteArray(3000, 'x'));
+    f.file(QStringLiteral("small.bin"), QByteArray(10, 'x'));
+    f.file(QStringLiteral("mid.bin"), QByteArray(200, 'x'));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view, QSize(900, 400));
+    auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+    QVERIFY(table);
+    QHeaderView *header = table->horizontalHeader();
+    auto clickHeader = [header](int logical) {
+        const QPoint at(header->sectionViewportPosition(logical) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    clickHeader(EntryModel::Size);
+    QCOMPARE(pane->sortOrder().first(), SortComparator(EntryModel::Size, true));
+    QCOMPARE(pane->entries().at(1).name, QStringLiteral("small.bin"));
+    QCOMPARE(header->sortIndicatorSection(), int(EntryModel::Size));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    clickHeader(EntryModel::Size);
+    QCOMPARE(pane->sortOrder().first(), SortComparator(EntryModel::Size, false));
+    QCOMPARE(pane->entries().at(1).name, QStringLiteral("big.bin"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(f.store->value(SettingsKeys::paneSort(0)).toInt(), int(EntryModel::Size));
+
+    // The kind order has no column in the table: no indicator.
+    pane->setSortColumn(10);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+}
+
+void TestPaneView::columnsSurviveARestart()
+{
+    UiFixture f;
+    {
+        PaneView view(f.pane(0), f.model.get());
+        show(view, QSize(900, 400));
+        auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+        QHeaderView *header = table->horizontalHeader();
+        QVERIFY(header->isSectionHidden(EntryModel::Created));  // hidden by default
+        QVERIFY(header->isSectionHidden(EntryModel::Attrs));
+        QVERIFY(header->isSectionHidden(EntryModel::Comment));
+        QCOMPARE(header->sectionSize(EntryModel::Size), 80);
+
+        table->setColumnVisible(EntryModel::Size, false);
+        table->setColumnVisible(EntryModel::Created, true);
+        table->setColumnVisible(EntryModel::Name, false); // never hidden
+        header->moveSection(header->visualIndex(EntryModel::Crc), 1);
+        header->resizeSection(EntryModel::Name, 222);
+        header->resizeSection(EntryModel::Name, 100); // below the name's minimum
+        QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
+        header->resizeSection(EntryModel::Name, 222);
+    }
+    QVERIFY(f.store->contains(SettingsKeys::columns(0)));
+    f.store->sync();
+    f.restart();
+
+    PaneView view(f.pane(0), f.model.get());
+    show(view, QSize(900, 400));
+    QHeaderView *header = qobject_cast<DetailsTable *>(view.rowsView())->horizontalHeader();
+    QVERIFY(header->isSectionHidden(EntryModel::Size));
+    QVERIFY(!header->isSectionHidden(EntryModel::Created));
+    QVERIFY(!header->isSectionHidden(EntryModel::Name));
+    QCOMPARE(header->visualIndex(EntryModel::Crc), 1);
+    QCOMPARE(header->sectionSize(EntryModel::Name), 222);
+    QCOMPARE(header->sectionSize(EntryModel::Created), 125);
+
+    // The other pane keeps its own columns.
+    PaneView other(f.pane(1), f.model.get());
+    QHeaderView *otherHeader = qobject_cast<DetailsTable *>(other.rowsView())->horizontalHeader();
+    QVERIFY(!otherHeader->isSectionHidden(EntryModel::Size));
+}
+
+void TestPaneView::viewModesAndGridLines()
+{
+    UiFixture f;
+    PaneView view(f.pane(0), f.model.get());
+    show(view);
+    const struct
+    {
+        const char *pref;
+        const char *shown;
+        int iconSize;
+    } modes[] = {{"large", "large", 48}, {"small", "small", 16}, {"list", "list", 0},
+                 {"details", "details", 0}, {"columns", "details", 0}};
+    for (const auto &m : modes) {
+        f.prefs->setViewMode(QLatin1StringView(m.pref));
+        QCOMPARE(view.mode(), QLatin1StringView(m.shown));
+        if (auto *grid = qobject_cast<IconGrid *>(view.rowsView()))
+            QCOMPARE(grid->cellIconSize(), m.iconSize);
+    }
+    auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+    QVERIFY(table);
+    QVERIFY(!table->showGrid());
+    f.prefs->setGridLines(true);
+    QVERIFY(table->showGrid());
+    QVERIFY(table->alternatingRowColors());
+}
+
+void TestPaneView::doubleClickOpensAndAddressGoes()
+{
+    UiFixture f;
+    QDir().mkpath(f.path(QStringLiteral("sub/deeper")));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view);
+
+    doubleClick(view, rowOf(pane, QStringLiteral("sub")));
+    QTRY_COMPARE(pane->dir(), f.path(QStringLiteral("sub")));
+    QCOMPARE(view.addressBar()->field()->text(), f.path(QStringLiteral("sub")));
+
+    // The parent row goes up and selects the folder that was left.
+    doubleClick(view, 0);
+    QTRY_COMPARE(pane->dir(), f.root.path());
+    QCOMPARE(selectedRows(view), QSet<int>{rowOf(pane, QStringLiteral("sub"))});
+
+    QLineEdit *field = view.addressBar()->field();
+    field->selectAll();
+    QTest::keyClicks(field, f.path(QStringLiteral("sub/deeper")));
+    QCOMPARE(pane->address(), f.path(QStringLiteral("sub/deeper"))); // typing edits the address
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(pane->dir(), f.path(QStringLiteral("sub/deeper")));
+
+    view.addressBar()->upButton()->click();
+    QCOMPARE(pane->dir(), f.path(QStringLiteral("sub")));
+}
+
+void TestPaneView::historyMenuShowsTwenty()
+{
+    UiFixture f;
+    for (int i = 0; i < 25; ++i)
+        QDir().mkpath(f.path(QStringLiteral("h%1").arg(i)));
+    for (int i = 0; i < 25; ++i)
+        f.pane(1)->openFolder(f.path(QStringLiteral("h%1").arg(i)));
+    PaneView view(f.pane(0), f.model.get());
+    view.addressBar()->fillHistoryMenu();
+    const QList<QAction *> items = view.addressBar()->historyMenu()->actions();
+    QCOMPARE(items.size(), AddressBar::historyItems);
+    QCOMPARE(items.first()->text(), f.path(QStringLiteral("h24"))); // newest first
+    items.at(3)->trigger();
+    QCOMPARE(f.pane(0)->dir(), f.path(QStringLiteral("h21")));
+}
+
+void TestPaneView::clicksAndSelectionsActivateThePane()
+{
+    UiFixture f(QStringLiteral("left"), QStringLiteral("right"));
+    f.file(QStringLiteral("right/r.txt"));
+    f.pane(1)->refresh();
+    f.prefs->setDual(true);
+    PaneView left(f.pane(0), f.model.get());
+    PaneView right(f.pane(1), f.model.get());
+    show(left);
+    show(right);
+    f.model->setActive(0);
+    QCOMPARE(left.outline(), PaneView::Outline::Active);
+    QCOMPARE(right.outline(), PaneView::Outline::None);
+
+    QTest::mouseClick(right.addressBar()->field(), Qt::LeftButton);
+    QCOMPARE(f.model->active(), 1);
+    QCOMPARE(right.outline(), PaneView::Outline::Active);
+
+    // Rows chosen in a pane's view make it active (keyboard selection).
+    f.model->setActive(0);
+    right.rowsView()->selectionModel()->select(right.model()->index(rowOf(f.pane(1), QStringLiteral("r.txt")), 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(f.model->active(), 1);
+
+    // Files dragged over a pane outline it fully until they leave.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(f.path(QStringLiteral("right/r.txt")))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(left.rowsView()->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(left.outline(), PaneView::Outline::Targeted);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(left.rowsView()->viewport(), &leave);
+    QCOMPARE(left.outline(), PaneView::Outline::None);
+
+    f.model->toggleDual();
+    QCOMPARE(f.model->active(), 0);
+    QCOMPARE(left.outline(), PaneView::Outline::None); // one pane: no outline
+}
+
+void TestPaneView::contextMenuActsOnTheActivePane()
+{
+    UiFixture f(QStringLiteral("left"), QStringLiteral("right"));
+    f.file(QStringLiteral("left/l.txt"));
+    f.file(QStringLiteral("right/r.txt"));
+    QDir().mkpath(f.path(QStringLiteral("right/folder")));
+    f.pane(0)->refresh();
+    f.pane(1)->refresh();
+    f.prefs->setDual(true);
+    PaneView left(f.pane(0), f.model.get());
+    PaneView right(f.pane(1), f.model.get());
+    show(left);
+    show(right);
+    f.model->setActive(0);
+    f.pane(0)->setSelection({f.path(QStringLiteral("left/l.txt"))});
+
+    // A right click on a row of the right pane: it becomes active, the row
+    // selected, and the menu's commands act there.
+    const int row = rowOf(f.pane(1), QStringLiteral("r.txt"));
+    QTest::mousePress(right.rowsView()->viewport(), Qt::RightButton, {}, centreOf(right, row));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, centreOf(right, row),
+                                right.rowsView()->viewport()->mapToGlobal(centreOf(right, row)));
+    QApplication::sendEvent(right.rowsView()->viewport(), &menuEvent);
+    QTest::mouseRelease(right.rowsView()->viewport(), Qt::RightButton, {}, centreOf(right, row));
+    QCOMPARE(f.model->active(), 1);
+    QCOMPARE(f.pane(1)->selection(), QSet<QString>{f.path(QStringLiteral("right/r.txt"))});
+
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QStringList titles{QStringLiteral("打开"),   QStringLiteral("在内部打开"),
+                             QStringLiteral("在外部打开"), QString(),
+                             QStringLiteral("解压…"),  QStringLiteral("测试"),
+                             QStringLiteral("添加到压缩包…"), QString(),
+                             QStringLiteral("重命名"), QStringLiteral("复制到…"),
+                             QStringLiteral("移动到…"), QStringLiteral("删除"),
+                             QString(),              QStringLiteral("CRC SHA"),
+                             QStringLiteral("属性")};
+    QStringList shown;
+    for (QAction *action : menu->actions())
+        shown << action->text();
+    QCOMPARE(shown, titles);
+    QStringList sums;
+    for (QAction *action : actionNamed(menu, QStringLiteral("CRC SHA"))->menu()->actions())
+        sums << action->text();
+    QCOMPARE(sums, (QStringList{QStringLiteral("CRC32"), QStringLiteral("CRC64"),
+                                QStringLiteral("SHA1"), QStringLiteral("SHA256"),
+                                QStringLiteral("BLAKE2sp"), QStringLiteral("*（全部）")}));
+
+    std::optional<AddRequest> asked;
+    connect(f.model.get(), &AppModel::addReqChanged, this, [&] { asked = f.model->addReq(); });
+    actionNamed(menu, QStringLiteral("添加到压缩包…"))->trigger();
+    menu->close();
+    QVERIFY(asked);
+    QCOMPARE(asked->files, QStringList{f.path(QStringLiteral("right/r.txt"))});
+
+    // "打开" opens the active pane's selection, not the row under the pointer.
+    f.model->setAddReq(std::nullopt);
+    f.pane(1)->setSelection({f.path(QStringLiteral("right/folder"))});
+    menu = right.openContextMenu(right.mapToGlobal(QPoint(10, 10)));
+    actionNamed(menu, QStringLiteral("打开"))->trigger();
+    menu->close();
+    QTRY_COMPARE(f.pane(1)->dir(), f.path(QStringLiteral("right/folder")));
+    QCOMPARE(f.pane(0)->dir(), f.path(QStringLiteral("left")));
+}
+
+void TestPaneView::contextMenuInsideAnArchive()
+{
+    UiFixture f;
+    f.file(QStringLiteral("src/inner.txt"), "inside");
+    int status = -1;
+    TestSupport::run7zz({QStringLiteral("a"), f.path(QStringLiteral("arc.7z")),
+                         f.path(QStringLiteral("src/inner.txt"))},
+                        QString(), &status);
+    QCOMPARE(status, 0);
+    QVERIFY(f.pane(0)->openArchive(f.path(QStringLiteral("arc.7z")), false));
+    PaneView view(f.pane(0), f.model.get());
+    show(view);
+    QCOMPARE(view.model()->data(view.model()->index(rowOf(f.pane(0), QStringLiteral("inner.txt")), 0))
+                 .toString(),
+             QStringLiteral("inner.txt"));
+
+    QMenu *menu = view.openContextMenu(view.mapToGlobal(QPoint(10, 10)));
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        QCOMPARE(action->isEnabled(), action->text() != QStringLiteral("添加到压缩包…"));
+    }
+    menu->close();
+}
+
+void TestPaneView::onlyVisibleRowsAreAsked()
+{
+    QFETCH(QString, mode);
+    UiFixture f(QStringLiteral("many"));
+    makeFiles(f.path(QStringLiteral("many")), 3000, {QStringLiteral(".txt")});
+    f.prefs->setViewMode(mode);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view, QSize(700, 420));
+    QAbstractItemView *rows = view.rowsView();
+
+    QSet<int> asked;
+    view.model()->setProbe([&asked](int row, int) { asked.insert(row); });
+    rows->scrollTo(view.model()->index(1500, 0), QAbstractItemView::PositionAtTop);
+    rows->viewport()->repaint();
+    QVERIFY(!asked.isEmpty());
+    const QRect visible = rows->viewport()->rect();
+    int seen = 0;
+    for (int row : std::as_const(asked)) {
+        if (!rows->visualRect(view.model()->index(row, 0)).intersects(visible))
+            QFAIL(qPrintable(QStringLiteral("row %1 was asked for but is not visible").arg(row)));
+        ++seen;
+    }
+    QVERIFY(seen < 200);
+
+    // Selecting everything asks for nothing more than a repaint does.
+    asked.clear();
+    rows->selectAll();
+    QCOMPARE(pane->selection().size(), pane->entries().size());
+    rows->viewport()->repaint();
+    for (int row : std::as_const(asked))
+        QVERIFY(rows->visualRect(view.model()->index(row, 0)).intersects(visible));
+}
+
+void TestPaneView::iconsAreAskedOncePerType()
+{
+    UiFixture f(QStringLiteral("mixed"));
+    makeFiles(f.path(QStringLiteral("mixed")), 2000,
+              {QStringLiteral(".txt"), QStringLiteral(".png"), QStringLiteral(".zip"), QString()});
+    for (int i = 0; i < 50; ++i)
+        QDir().mkpath(f.path(QStringLiteral("mixed/dir%1").arg(i)));
+    f.prefs->setViewMode(QStringLiteral("small"));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view, QSize(900, 600));
+    const int before = RowIcons::shared().systemLookups();
+    QScrollBar *bar = view.rowsView()->verticalScrollBar();
+    for (int value = 0; value <= bar->maximum(); value += qMax(1, bar->pageStep())) {
+        bar->setValue(value);
+        view.rowsView()->viewport()->repaint();
+    }
+    QVERIFY2(RowIcons::shared().systemLookups() - before <= 5,
+             qPrintable(QString::number(RowIcons::shared().systemLookups() - before)));
+
+    // Files inside an archive: by their extension, without the disk.
+    Entry member;
+    member.name = QStringLiteral("photo.png");
+    member.path = QStringLiteral("x/photo.png");
+    QVERIFY(!RowIcons::shared().icon(member, true).isNull());
+    const int afterOne = RowIcons::shared().systemLookups();
+    member.name = QStringLiteral("other.PNG");
+    RowIcons::shared().icon(member, true);
+    QCOMPARE(RowIcons::shared().systemLookups(), afterOne);
+}
+
+void TestPaneView::rowsDragOutAsFiles()
+{
+    UiFixture f;
+    f.file(QStringLiteral("a.txt"));
+    f.file(QStringLiteral("b.txt"));
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    EntryModel model(pane, f.model.get());
+    const QModelIndexList rows{model.index(0, 0), model.index(rowOf(pane, QStringLiteral("a.txt")), 0),
+                               model.index(rowOf(pane, QStringLiteral("a.txt")), 3),
+                               model.index(rowOf(pane, QStringLiteral("b.txt")), 0)};
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsDragEnabled)); // the parent row
+    std::unique_ptr<QMimeData> data(model.mimeData(rows));
+    QVERIFY(data);
+    QCOMPARE(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("a.txt"))),
+                                        QUrl::fromLocalFile(f.path(QStringLiteral("b.txt")))}));
+    QVERIFY(f.model->internalDrag());
+    QVERIFY(!model.mimeData({model.index(0, 0)})); // the parent row alone: no drag
+}
+
+QTEST_MAIN(TestPaneView)
+#include "tst_paneview.moc"

@@ -1,0 +1,120 @@
+#include "ui/JobView.h"
+#include "ui/TextView.h"
+#include "ui/TextWindows.h"
+
+#include "core/Engine.h"
+#include "core/StreamJob.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestTextWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textWindowShowsAndCopies();
+    void registryLetsGoOfClosedWindows();
+    void jobWindowFollowsTheJob();
+    void jobThatCannotStart();
+};
+
+void TestTextWindows::textWindowShowsAndCopies()
+{
+    RecordingPlatform platform;
+    const QString text = QStringLiteral("名称: a.txt\nCRC32: 3610A686\n");
+    QWidget *w = TextWindows::openTextWindow(QStringLiteral("属性"), text, &platform);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("属性"));
+    QCOMPARE(w->size(), QSize(640, 420));
+    auto *view = w->findChild<TextView *>();
+    QCOMPARE(view->text(), text);
+    QVERIFY(view->editor()->isReadOnly());
+    QVERIFY(view->editor()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(view->editor()->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(view->copyButton()->text(), QStringLiteral("复制全部"));
+    QTest::mouseClick(view->copyButton(), Qt::LeftButton);
+    QCOMPARE(platform.clipboardText, text);
+
+    // An empty text still replaces the clipboard.
+    QWidget *empty = TextWindows::openTextWindow(QStringLiteral("注释"), QString(), &platform);
+    QTest::mouseClick(empty->findChild<TextView *>()->copyButton(), Qt::LeftButton);
+    QCOMPARE(platform.clipboardText, QString());
+    QVERIFY(platform.clipboardText.isEmpty());
+    w->close();
+    empty->close();
+}
+
+void TestTextWindows::registryLetsGoOfClosedWindows()
+{
+    RecordingPlatform platform;
+    QPointer<QWidget> a = TextWindows::openTextWindow(QStringLiteral("A"), QStringLiteral("a"), &platform);
+    QPointer<QWidget> b = TextWindows::openTextWindow(QStringLiteral("B"), QStringLiteral("b"), &platform);
+    a->close();
+    QVERIFY(a); // closing only hides
+    QPointer<QWidget> c = TextWindows::openTextWindow(QStringLiteral("C"), QStringLiteral("c"), &platform);
+    const QList<QWidget *> open = TextWindows::windows();
+    QVERIFY(!open.contains(a.data()));
+    QVERIFY(open.contains(b.data()));
+    QCOMPARE(open.last(), c.data());
+    QTRY_VERIFY(!a); // released
+    b->close();
+    c->close();
+}
+
+void TestTextWindows::jobWindowFollowsTheJob()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("hello.txt"));
+    QVERIFY(TestSupport::writeFile(file, "hello\n"));
+    RecordingPlatform platform;
+    auto *job = new StreamJob;
+    QPointer<StreamJob> guard(job);
+    job->launch({QStringLiteral("h"), QStringLiteral("-scrcCRC32"), file});
+    QWidget *w = TextWindows::openJobWindow(QStringLiteral("校验和"), job, &platform);
+    QCOMPARE(w->size(), QSize(760, 460));
+    auto *view = w->findChild<JobView *>();
+    QCOMPARE(view->job(), job);
+    if (job->running())
+        QVERIFY(view->busyShown());
+    QTRY_VERIFY(!job->running());
+    QVERIFY(!view->busyShown());
+    QCOMPARE(view->textView()->text(), job->text());
+    QVERIFY(view->textView()->text().contains(QStringLiteral("363A3020"))); // CRC32 of "hello\n"
+
+    // Launched again: the text starts over and follows the new run.
+    job->launch({QStringLiteral("h"), QStringLiteral("-scrcSHA256"), file});
+    QTRY_VERIFY(!job->running());
+    QCOMPARE(view->textView()->text(), job->text());
+    QVERIFY(!view->textView()->text().contains(QStringLiteral("363A3020")));
+
+    // The window owns the job.
+    w->close();
+    delete w;
+    QVERIFY(!guard);
+}
+
+void TestTextWindows::jobThatCannotStart()
+{
+    setEnginePathForTesting(QStringLiteral("/nonexistent/7zz"));
+    RecordingPlatform platform;
+    auto *job = new StreamJob;
+    job->launch({QStringLiteral("h")});
+    QWidget *w = TextWindows::openJobWindow(QStringLiteral("校验和"), job, &platform);
+    auto *view = w->findChild<JobView *>();
+    QVERIFY(!view->busyShown());
+    QVERIFY(!view->textView()->text().isEmpty()); // the start error
+    QCOMPARE(view->textView()->text(), job->text());
+    setEnginePathForTesting(TestSupport::sevenZip());
+    delete w;
+}
+
+QTEST_MAIN(TestTextWindows)
+#include "tst_textwindows.moc"
