@@ -38,35 +38,42 @@ public:
             m_head.append(chunk.first(take));
             chunk = chunk.sliced(take);
         }
+        if (chunk.size() > kEnd)
+            chunk = chunk.last(kEnd);
         if (chunk.isEmpty())
             return;
-        m_tail.append(chunk);
-        if (m_tail.size() > 2 * kEnd)
-            m_tail.remove(0, m_tail.size() - kEnd);
+        // Two buffers in turn, each keeping its allocation: the last kEnd
+        // bytes are always in them, without moving what came before.
+        if (m_last.size() + chunk.size() > kEnd) {
+            m_last.swap(m_before);
+            m_last.resize(0);
+        }
+        m_last.append(chunk);
     }
 
-    bool contains(QByteArrayView needle) const
-    {
-        if (m_head.contains(needle) || m_tail.contains(needle))
-            return true;
-        if (m_total != m_head.size() + m_tail.size())
-            return false; // the two ends are not adjacent
-        const QByteArray seam = m_head.right(needle.size()) + m_tail.left(needle.size());
-        return seam.contains(needle);
-    }
+    bool contains(QByteArrayView needle) const { return text().contains(needle); }
 
     /// The last n characters of the output, decoded.
     QString lastChars(qsizetype n) const
     {
-        QString text = m_total == m_head.size() + m_tail.size()
-            ? QString::fromUtf8(m_head + m_tail)
-            : QString::fromUtf8(m_tail);
-        return text.size() > n ? text.right(n) : text;
+        const QString decoded = QString::fromUtf8(text());
+        return decoded.size() > n ? decoded.right(n) : decoded;
     }
 
 private:
+    // The head and the kept end, joined; a gap between them is marked by a
+    // line feed so a search cannot match across it.
+    QByteArray text() const
+    {
+        const qsizetype kept = m_head.size() + m_before.size() + m_last.size();
+        if (m_total == kept)
+            return m_head + m_before + m_last;
+        return m_head + '\n' + m_before + m_last;
+    }
+
     QByteArray m_head;
-    QByteArray m_tail;
+    QByteArray m_before;
+    QByteArray m_last;
     qsizetype m_total = 0;
 };
 

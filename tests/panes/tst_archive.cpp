@@ -44,6 +44,8 @@ private slots:
     void wildcardInArchiveName();
     void unsafeMemberPaths();
     void alertShowsEndOfLongOutput();
+    void passwordMentionInLongOutput_data();
+    void passwordMentionInLongOutput();
 
 private:
     QString fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -505,11 +507,11 @@ void TestArchive::unsafeMemberPaths()
 // the real engine never prints that much when it fails.
 void TestArchive::alertShowsEndOfLongOutput()
 {
-    QString expected;
-    QByteArray body = "#!/bin/sh\necho \"$@\" > \"$0.args\"\n";
-    for (int i = 0; i < 400; ++i)
-        body += "echo 'line " + QByteArray::number(i) + " of a long error text'\n";
-    body += "exit 2\n";
+    // About 200 kB, more than the pane keeps of an output's middle.
+    const QByteArray body = "#!/bin/sh\necho \"$@\" > \"$0.args\"\n"
+                            "i=0; while [ $i -lt 6000 ]; do\n"
+                            "  echo \"line $i of a long error text\"; i=$((i+1))\n"
+                            "done\nexit 2\n";
     const QString fake = writeScript(fixture(u"fake7zz"_qs), body);
     setEnginePathForTesting(fake);
 
@@ -518,12 +520,41 @@ void TestArchive::alertShowsEndOfLongOutput()
     QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"无法作为压缩包打开"});
     const QString message = m_fx->dialogs.asked().first().message;
     QCOMPARE(message.size(), 1500);
-    QVERIFY(message.endsWith(u"line 399 of a long error text\n"_qs));
+    QVERIFY(message.endsWith(u"line 5999 of a long error text\n"_qs));
+    QVERIFY(message.contains(u"\nline 5970 of a long error text\n"_qs));
+    QCOMPARE(m_fx->dialogs.asked().size(), 1); // no password prompt
 
     QFile args(fake + u".args"_qs);
     QVERIFY(args.open(QIODevice::ReadOnly));
     QCOMPARE(args.readAll().trimmed(),
              (u"l -slt -spd -p "_qs + fixture(u"notes.txt"_qs)).toUtf8());
+}
+
+void TestArchive::passwordMentionInLongOutput_data()
+{
+    QTest::addColumn<int>("line");        // where "encrypted" is printed
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("at the start") << 0 << QStringList{"输入密码", "无法作为压缩包打开"};
+    QTest::newRow("at the end") << 19999 << QStringList{"输入密码", "无法作为压缩包打开"};
+    // Deep inside a huge output it is a member's name, not the engine's message.
+    QTest::newRow("in the middle") << 10000 << QStringList{"无法作为压缩包打开"};
+}
+
+// A failed listing asks for a password when the engine says so, where the
+// engine says such things: before the members or after them.
+void TestArchive::passwordMentionInLongOutput()
+{
+    QFETCH(int, line);
+    const QByteArray body = "#!/bin/sh\ni=0; while [ $i -lt 20000 ]; do\n"
+                            "  if [ $i -eq " + QByteArray::number(line) + " ]; then\n"
+                            "    echo 'Cannot open encrypted archive. Wrong password?'\n"
+                            "  else echo \"Path = member $i\"; fi; i=$((i+1))\n"
+                            "done\nexit 2\n";
+    setEnginePathForTesting(writeScript(fixture(u"fake7zz-pw"_qs), body));
+    m_fx->dialogs.answerText(u"x"_qs);
+    auto pane = m_fx->pane();
+    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QTEST(askedTitles(m_fx->dialogs), "titles");
 }
 
 QTEST_GUILESS_MAIN(TestArchive)
