@@ -78,3 +78,43 @@ QItemSelectionModel::SelectionFlags IconGrid::selectionCommand(const QModelIndex
     }
     return QListView::selectionCommand(index, event);
 }
+
+int IconGrid::firstRowBelow(int y, bool byTop) const
+{
+    // Cells are laid out in row order, line after line, so their edges grow
+    // with the row number: a binary search finds the edge.
+    int low = 0;
+    int high = model() ? model()->rowCount(rootIndex()) : 0;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const QRect cell = visualRect(model()->index(mid, modelColumn(), rootIndex()));
+        if ((byTop ? cell.top() : cell.bottom()) < y)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+QRegion IconGrid::visualRegionForSelection(const QItemSelection &selection) const
+{
+    // QListView looks at every selected cell of a wrapping grid; only the
+    // cells on screen matter, so selecting 200,000 rows costs what
+    // selecting a screenful does.
+    const QRect visible = viewport()->rect();
+    const int first = firstRowBelow(visible.top(), false);
+    const int last = firstRowBelow(visible.bottom() + 1, true) - 1;
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid() || range.parent() != rootIndex())
+            continue;
+        if (range.left() > modelColumn() || range.right() < modelColumn())
+            continue;
+        for (int row = qMax(range.top(), first); row <= qMin(range.bottom(), last); ++row) {
+            const QRect cell = visualRect(model()->index(row, modelColumn(), rootIndex()));
+            if (cell.intersects(visible))
+                region += cell;
+        }
+    }
+    return region;
+}

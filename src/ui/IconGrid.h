@@ -23,9 +23,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 private:
     void updateGrid();
+    /// The first row whose cell reaches below the top of the viewport, or
+    /// the first row whose cell starts below its bottom.
+    int firstRowBelow(int y, bool byTop) const;
 
     int m_size;
     int m_minWidth;

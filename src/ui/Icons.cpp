@@ -39,11 +39,11 @@ Lookup lookupFor(Symbol which)
         return {{L("chronometer"), L("appointment-soon"), L("process-working")},
                 QStyle::SP_BrowserReload};
     case Symbol::Up:
-        return {{L("go-up")}, QStyle::SP_ArrowUp};
+        return {{L("go-up-symbolic"), L("go-up")}, QStyle::SP_ArrowUp};
     case Symbol::History:
         return {{L("document-open-recent"), L("view-history")}, QStyle::SP_BrowserReload};
     case Symbol::ParentRow:
-        return {{L("go-up"), L("edit-undo")}, QStyle::SP_FileDialogToParent};
+        return {{L("go-up-symbolic"), L("go-up"), L("edit-undo")}, QStyle::SP_FileDialogToParent};
     }
     return {{}, QStyle::SP_FileIcon};
 }
