@@ -132,6 +132,9 @@ void PaneView::reloadRows()
     if (m_rows && samePlace)
         m_rows->verticalScrollBar()->setValue(scrolled);
     pushSelection();
+    // The arrow keys start from the top row of a new place.
+    if (m_rows && !m_rows->currentIndex().isValid() && m_model->rowCount() > 0)
+        m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void PaneView::pushSelection()

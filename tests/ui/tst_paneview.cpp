@@ -120,6 +120,7 @@ private slots:
     void contextMenuInsideAnArchive();
     void onlyVisibleRowsAreAsked_data() { addModes(); }
     void onlyVisibleRowsAreAsked();
+    void gridRepaintsEveryVisibleSelectedCell();
     void iconsAreAskedOncePerType();
     void rowsDragOutAsFiles();
 };
@@ -514,6 +515,44 @@ void TestPaneView::onlyVisibleRowsAreAsked()
     rows->viewport()->repaint();
     for (int row : std::as_const(asked))
         QVERIFY(rows->visualRect(view.model()->index(row, 0)).intersects(visible));
+}
+
+// Exposes the region a selection repaints.
+class GridProbe : public IconGrid
+{
+public:
+    using IconGrid::IconGrid;
+    using IconGrid::visualRegionForSelection;
+};
+
+void TestPaneView::gridRepaintsEveryVisibleSelectedCell()
+{
+    UiFixture f(QStringLiteral("many"));
+    makeFiles(f.path(QStringLiteral("many")), 1000, {QStringLiteral(".txt")});
+    f.pane(0)->refresh();
+    EntryModel model(f.pane(0), f.model.get());
+    for (int size : {48, 16}) {
+        GridProbe grid(size, size > 20 ? 100 : 180);
+        grid.setModel(&model);
+        show(grid, QSize(560, 400));
+        grid.scrollTo(model.index(500, 0), QAbstractItemView::PositionAtCenter);
+        grid.viewport()->repaint();
+        const QItemSelection all(model.index(0, 0), model.index(model.rowCount() - 1, 0));
+        const QRegion region = grid.visualRegionForSelection(all);
+        const QRect visible = grid.viewport()->rect();
+        int onScreen = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect cell = grid.visualRect(model.index(row, 0));
+            if (!cell.intersects(visible))
+                continue;
+            ++onScreen;
+            QVERIFY2(region.contains(cell), qPrintable(QString::number(row)));
+        }
+        QVERIFY(onScreen > 4);
+        QVERIFY(region.boundingRect().intersects(visible));
+        // A selection entirely off screen repaints nothing.
+        QVERIFY(grid.visualRegionForSelection(QItemSelection(model.index(0, 0), model.index(2, 0))).isEmpty());
+    }
 }
 
 void TestPaneView::iconsAreAskedOncePerType()
