@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AddDialog.h"
+#include "ExtractDialog.h"
 #include "Icons.h"
 #include "KeyFilter.h"
 #include "PaneView.h"
@@ -20,7 +22,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -162,19 +163,21 @@ void MainWindow::saveGeometryToStore()
     m_model->prefs()->store()->setValue(SettingsKeys::mainWindow, saveGeometry());
 }
 
-// The add and extract dialogs open here, window-modal, while their request
-// is set, and clear it when they close. Until they exist the request is
-// cleared at once, so a new one can come.
+// The add and extract dialogs open here, window-modal, for each request the
+// model publishes; each clears its own request when it closes and closes
+// itself when the request is withdrawn or replaced.
 void MainWindow::openAddDialog()
 {
-    if (!m_model->addReq())
+    const auto &req = m_model->addReq();
+    if (!req || (m_addDialog && m_addDialog->request().id == req->id))
         return;
-    QTimer::singleShot(0, m_model, [model = m_model] { model->setAddReq(std::nullopt); });
+    m_addDialog = AddDialog::showFor(m_model, this);
 }
 
 void MainWindow::openExtractDialog()
 {
-    if (!m_model->extractReq())
+    const auto &req = m_model->extractReq();
+    if (!req || (m_extractDialog && m_extractDialog->request().id == req->id))
         return;
-    QTimer::singleShot(0, m_model, [model = m_model] { model->setExtractReq(std::nullopt); });
+    m_extractDialog = ExtractDialog::showFor(m_model, this);
 }

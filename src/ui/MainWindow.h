@@ -3,8 +3,11 @@
 #include "operations/AppView.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+class AddDialog;
 class AppModel;
+class ExtractDialog;
 class PaneView;
 class ProgressWindow;
 class QSplitter;
@@ -19,7 +22,7 @@ class ToolbarRow;
 ///
 /// It is the model's AppView (focus a pane, come to the front) and owns the
 /// runner's progress window. While the model holds an add or extract
-/// request, the matching dialog is open on this window.
+/// request, the matching dialog is open on this window (window-modal).
 class MainWindow : public QMainWindow, public AppView
 {
     Q_OBJECT
@@ -58,5 +61,7 @@ private:
     StatusBar *m_status;
     ProgressWindow *m_progress;
     QList<PaneView *> m_panes;
+    QPointer<AddDialog> m_addDialog;
+    QPointer<ExtractDialog> m_extractDialog;
     bool m_shown = false;
 };

@@ -1,3 +1,5 @@
+#include "ui/AddDialog.h"
+#include "ui/ExtractDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
 #include "ui/ProgressWindow.h"
@@ -45,6 +47,22 @@ struct Requests
     QList<AddRequest> adds;
     QList<ExtractRequest> extracts;
 };
+
+// The one dialog of type T open on the window, closed with cancel; its
+// request, or nothing when none was open.
+template<typename T>
+auto cancelDialog(QWidget *window) -> std::optional<std::decay_t<decltype(std::declval<T>().request())>>
+{
+    T *dialog = nullptr;
+    if (!QTest::qWaitFor([&] {
+            dialog = window->findChild<T *>();
+            return dialog && dialog->isVisible();
+        }))
+        return std::nullopt;
+    const auto req = dialog->request();
+    dialog->reject();
+    return req;
+}
 
 } // namespace
 
@@ -117,16 +135,23 @@ void TestMainWindow::toolbarButtonsRunTheirOperations()
     QCOMPARE(f.dialogs.asked().first().message, QStringLiteral("请先选择要压缩的文件或文件夹。"));
     QVERIFY(requests.adds.isEmpty());
 
+    // The requests open their dialogs on the window, which clear them.
     f.pane(0)->setSelection({file});
     QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
     QCOMPARE(requests.adds.size(), 1);
     QCOMPARE(requests.adds.first().files, QStringList{file});
-    QTRY_VERIFY(!f.model->addReq()); // the dialog's place clears it when it closes
+    const auto added = cancelDialog<AddDialog>(&w);
+    QVERIFY(added);
+    QCOMPARE(added->id, requests.adds.first().id);
+    QTRY_VERIFY(!f.model->addReq());
 
     f.pane(0)->setSelection({f.path(QStringLiteral("arc.7z"))});
     QTest::mouseClick(w.toolbar()->button(QStringLiteral("解压")), Qt::LeftButton);
     QCOMPARE(requests.extracts.size(), 1);
     QCOMPARE(requests.extracts.first().archives, QStringList{f.path(QStringLiteral("arc.7z"))});
+    const auto extracted = cancelDialog<ExtractDialog>(&w);
+    QVERIFY(extracted);
+    QCOMPARE(extracted->id, requests.extracts.first().id);
     QTRY_VERIFY(!f.model->extractReq());
 }
 
@@ -147,6 +172,7 @@ void TestMainWindow::oneModeActsOnTheLeftPane()
     f.model->setActive(1);
     QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
     QCOMPARE(requests.adds.last().files, QStringList{right});
+    QVERIFY(cancelDialog<AddDialog>(&w));
 
     // The right pane is hidden while still the active index: the left one acts.
     f.prefs->setDual(false);
@@ -154,6 +180,7 @@ void TestMainWindow::oneModeActsOnTheLeftPane()
     QTRY_VERIFY(!f.model->addReq());
     QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
     QCOMPARE(requests.adds.last().files, QStringList{left});
+    QVERIFY(cancelDialog<AddDialog>(&w));
     QTRY_COMPARE(w.statusLine()->countLabel()->text(), QStringLiteral("选定 1 / 1 个项目"));
 }
 
