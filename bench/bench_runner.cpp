@@ -101,31 +101,45 @@ int main(int argc, char **argv)
         note(QStringLiteral("cannot make the big archive"));
         return 1;
     }
-    QTemporaryDir out(QDir(fixtures).filePath(QStringLiteral("tmp-out-XXXXXX")));
-    const QString dest = out.filePath(QStringLiteral("x"));
+    // Into memory, each run into a fresh folder: the disk's write speed varies
+    // far more between runs than the Runner could add.
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : fixtures;
+    auto job = [&](const QString &dest) {
+        return QStringList{QStringLiteral("x"), archive, QStringLiteral("-o") + dest, QStringLiteral("-aoa"), QStringLiteral("-p")};
+    };
     // The command the Runner sends, switches included, so both sides do the same work.
-    const QStringList job{QStringLiteral("x"), archive, QStringLiteral("-o") + dest, QStringLiteral("-aoa"), QStringLiteral("-p")};
-    QStringList direct = job;
-    direct.insert(1, QStringLiteral("-bsp1"));
-    direct.insert(2, QStringLiteral("-bb0"));
-    direct.insert(3, QStringLiteral("-y"));
+    auto direct = [&](const QString &dest) {
+        QStringList args = job(dest);
+        args.insert(1, QStringLiteral("-bsp1"));
+        args.insert(2, QStringLiteral("-bb0"));
+        args.insert(3, QStringLiteral("-y"));
+        return args;
+    };
 
-    double best = 1e9, bestDirect = 1e9;
+    // Each pair runs back to back (order alternating); the median of the pairs'
+    // ratios is steadier than a ratio of bests when the machine is busy.
+    QList<double> ratios;
     qint64 stall = 0;
-    for (int i = 0; i < 3; ++i) {
-        const double d = engineSecondsToNull(direct);
-        const RunnerRun r = runThroughRunner(job);
+    for (int i = 0; i < 5; ++i) {
+        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")), two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
+        const bool runnerFirst = i % 2;
+        RunnerRun r;
+        if (runnerFirst)
+            r = runThroughRunner(job(one.path()));
+        const double d = engineSecondsToNull(direct(two.path()));
+        if (!runnerFirst)
+            r = runThroughRunner(job(one.path()));
         if (d < 0 || r.seconds < 0) {
             note(QStringLiteral("an extraction failed"));
             return 1;
         }
-        bestDirect = qMin(bestDirect, d);
-        best = qMin(best, r.seconds);
+        ratios << r.seconds / d;
         stall = qMax(stall, r.longestStallMs);
         note(QStringLiteral("extract 500 MB: direct %1 s, runner %2 s, longest stall %3 ms")
                  .arg(d, 0, 'f', 2).arg(r.seconds, 0, 'f', 2).arg(r.longestStallMs));
     }
-    printFigure(QStringLiteral("runner extraction time / direct 7zz"), best / bestDirect, 1.03, 3);
+    std::sort(ratios.begin(), ratios.end());
+    printFigure(QStringLiteral("runner extraction time / direct 7zz"), ratios.at(ratios.size() / 2), 1.03, 3);
     printFigure(QStringLiteral("runner longest event-loop stall ms"), double(stall), 50, 0);
     return 0;
 }

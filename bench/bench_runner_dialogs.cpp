@@ -1,0 +1,143 @@
+// The add and extract dialogs' jobs: creating and extracting a 500 MB
+// archive with the command lines the dialogs build, run through the Runner,
+// against the same 7zz commands run directly.
+//
+// Fixture: the 50 files of big-500m.7z (made by bench_runner) extracted once
+// into big-500m/ beside it.
+
+#include "BenchSupport.h"
+
+#include "core/Engine.h"
+#include "core/Runner.h"
+#include "core/Startup.h"
+#include "dialogs/AddCommand.h"
+#include "dialogs/ExtractCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace BenchSupport;
+
+namespace {
+
+// The Runner's own switches, so the direct run does exactly the same work.
+QStringList withRunnerSwitches(QStringList args)
+{
+    args.insert(1, QStringLiteral("-bsp1"));
+    args.insert(2, QStringLiteral("-bb0"));
+    args.insert(3, QStringLiteral("-y"));
+    return args;
+}
+
+double throughRunner(const QStringList &args, const QString &cwd)
+{
+    Runner runner(nullptr);
+    QEventLoop loop;
+    int status = -1;
+    const double s = seconds([&] {
+        runner.run(QStringLiteral("bench"), args, cwd, 0, QString(), [&](int st, const QString &) {
+            status = st;
+            loop.quit();
+        });
+        if (runner.running())
+            loop.exec();
+    });
+    return status == 0 ? s : -1;
+}
+
+double directly(const QStringList &args, const QString &cwd)
+{
+    QProcess proc;
+    proc.setWorkingDirectory(cwd);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
+    proc.setProcessEnvironment(env);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    bool ok = false;
+    const double s = seconds([&] {
+        proc.start(enginePath(), withRunnerSwitches(args));
+        ok = proc.waitForFinished(-1) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
+    });
+    return ok ? s : -1;
+}
+
+// prepare(folder) gives the command writing into a fresh folder.
+void compare(const QString &name, const std::function<QStringList(const QString &)> &prepare, const QString &cwd)
+{
+    // Into memory, each run into a fresh folder: the disk's write speed varies
+    // far more between runs than the Runner could add.
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    // Each pair runs back to back (order alternating); the median of the pairs'
+    // ratios is steadier than a ratio of bests when the machine is busy.
+    QList<double> ratios;
+    for (int i = 0; i < 5; ++i) {
+        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")), two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
+        const bool runnerFirst = i % 2;
+        double r = runnerFirst ? throughRunner(prepare(one.path()), cwd) : 0;
+        const double d = directly(prepare(two.path()), cwd);
+        if (!runnerFirst)
+            r = throughRunner(prepare(one.path()), cwd);
+        if (d < 0 || r < 0) {
+            note(name + QStringLiteral(": a run failed"));
+            return;
+        }
+        note(QStringLiteral("%1: direct %2 s, runner %3 s").arg(name).arg(d, 0, 'f', 2).arg(r, 0, 'f', 2));
+        ratios << r / d;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    printFigure(name + QStringLiteral(" time / direct 7zz"), ratios.at(ratios.size() / 2), 1.03, 3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepareProcess();
+    QCoreApplication app(argc, argv);
+    const QDir fixtures(fixtureDir(argc, argv));
+    const QString archive = fixtures.filePath(QStringLiteral("big-500m.7z"));
+    const QString sources = fixtures.filePath(QStringLiteral("big-500m"));
+    if (!QFile::exists(archive)) {
+        note(QStringLiteral("big-500m.7z is missing: bench_runner makes it"));
+        return 1;
+    }
+    if (!QFile::exists(sources)
+        && runEngine({QStringLiteral("x"), archive, QStringLiteral("-o") + sources, QStringLiteral("-aoa"), QStringLiteral("-p")}).status != 0) {
+        note(QStringLiteral("cannot unpack the sources"));
+        return 1;
+    }
+    QTemporaryDir work(fixtures.filePath(QStringLiteral("tmp-runner-dialogs-XXXXXX")));
+
+    // Creating: the add dialog's defaults at level 1 for a 7z of the 50 files.
+    QStringList files;
+    for (const QString &name : QDir(sources).entryList(QDir::Files, QDir::Name))
+        files << QDir(sources).filePath(name);
+    AddRequest add;
+    add.files = files;
+    add.cwd = sources;
+    compare(QStringLiteral("create 500 MB"), [&](const QString &folder) {
+        add.archivePath = folder + QStringLiteral("/new.7z");
+        AddOptions addOptions;
+        addOptions.applyRequest(add);
+        addOptions.level = 1;
+        return addArguments(add, addOptions).value_or(QStringList());
+    }, sources);
+
+    // Extracting: the extract dialog's command for the archive, overwriting.
+    compare(QStringLiteral("extract 500 MB"), [&](const QString &folder) {
+        ExtractRequest extract;
+        extract.archives = {archive};
+        extract.dest = folder + QStringLiteral("/out");
+        ExtractOptions extractOptions;
+        extractOptions.dest = extract.dest;
+        OverwriteDecision decision;
+        decision.overwriteSwitch = QStringLiteral("-aoa");
+        return extractArguments(extract, extractOptions, decision);
+    }, work.path());
+    return 0;
+}
