@@ -49,6 +49,8 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     m_cust = ColumnLayout::defaults();
     if (const auto stored = m_pane->loadColumns())
         m_cust = *stored;
+    else
+        m_fitName = true;
     apply(m_cust);
 
     connect(head, &QHeaderView::sectionClicked, this,
@@ -112,6 +114,32 @@ void DetailsTable::apply(const ColumnLayout &layout)
     m_cust = layout;
 }
 
+void DetailsTable::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitNameColumn();
+}
+
+void DetailsTable::fitNameColumn()
+{
+    if (!m_fitName)
+        return;
+    QHeaderView *head = horizontalHeader();
+    int others = 0;
+    for (int c = 0; c < EntryModel::ColumnCount; ++c) {
+        if (c == EntryModel::Name || head->isSectionHidden(c))
+            continue;
+        // The stretched last column counts with its own width.
+        for (const ColumnLayout::Column &col : std::as_const(m_cust.columns)) {
+            if (col.id == EntryModel::columnId(c))
+                others += col.width;
+        }
+    }
+    const int width = qBound(nameMinWidth, viewport()->width() - others, nameIdealWidth);
+    QScopedValueRollback guard(m_applying, true);
+    head->resizeSection(EntryModel::Name, width);
+}
+
 void DetailsTable::captureAndSave()
 {
     if (m_applying)
@@ -135,6 +163,7 @@ void DetailsTable::captureAndSave()
     }
     if (layout == m_cust)
         return;
+    m_fitName = false;
     m_cust = layout;
     m_pane->saveColumns(m_cust);
 }

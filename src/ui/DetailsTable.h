@@ -15,7 +15,9 @@ class Prefs;
 /// (the name column always stays), dragged into another order and, for the
 /// name column, resized; the other widths are fixed. The customization is
 /// read from the pane's stored layout when the table is made and stored
-/// again on every change. Grid lines follow the gridLines preference.
+/// again on every change. Until the user changes the columns, the name
+/// column takes the width the others leave, between 160 and 300, so a
+/// narrow pane shows every column. Grid lines follow the gridLines preference.
 class DetailsTable : public QTableView
 {
     Q_OBJECT
@@ -30,10 +32,15 @@ public:
     void setColumnVisible(int column, bool visible);
 
     static constexpr int nameMinWidth = 160;
+    static constexpr int nameIdealWidth = 300;
     static constexpr int rowHeight = 22;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void apply(const ColumnLayout &layout);
+    void fitNameColumn();
     void captureAndSave();
     void updateSortIndicator();
     void applyGridLines();
@@ -43,4 +50,5 @@ private:
     Prefs *m_prefs;
     ColumnLayout m_cust;
     bool m_applying = false;
+    bool m_fitName = false; // no customization of the user's yet
 };
