@@ -112,6 +112,7 @@ private slots:
     void gridClicksIgnoreShift();
     void headerClickSorts();
     void columnsSurviveARestart();
+    void nameColumnFitsUntilCustomized();
     void viewModesAndGridLines();
     void doubleClickOpensAndAddressGoes();
     void historyMenuShowsTwenty();
@@ -279,6 +280,29 @@ void TestPaneView::columnsSurviveARestart()
     PaneView other(f.pane(1), f.model.get());
     QHeaderView *otherHeader = qobject_cast<DetailsTable *>(other.rowsView())->horizontalHeader();
     QVERIFY(!otherHeader->isSectionHidden(EntryModel::Size));
+}
+
+void TestPaneView::nameColumnFitsUntilCustomized()
+{
+    UiFixture f;
+    PaneView view(f.pane(0), f.model.get());
+    show(view, QSize(1200, 400));
+    auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+    QHeaderView *header = table->horizontalHeader();
+    QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameIdealWidth);
+    view.resize(500, 400);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
+    view.resize(760, 400);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameMinWidth);
+    QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
+    QVERIFY(!f.store->contains(SettingsKeys::columns(0))); // fitting stores nothing
+
+    // The user's own width stays.
+    header->resizeSection(EntryModel::Name, 250);
+    QVERIFY(f.store->contains(SettingsKeys::columns(0)));
+    view.resize(1200, 400);
+    QTest::qWait(50);
+    QCOMPARE(header->sectionSize(EntryModel::Name), 250);
 }
 
 void TestPaneView::viewModesAndGridLines()
