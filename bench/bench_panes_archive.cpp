@@ -4,13 +4,18 @@
 //    writes, archive view, sort), engine with TZ=:/etc/localtime;
 //  - panes_open_vs_unpinned_<n>: the same open over the raw listing with TZ
 //    unset, which is what a tool that does not pin TZ pays;
+//  - panes_open_cpu_<n>: the pane's own processor time during the open (run,
+//    parse, view, sort) over the engine's processor time for the raw
+//    listing. At most 1 means the pane keeps pace with the engine from the
+//    second core; unlike the wall-clock figures it stays comparable while
+//    other work shares the cores;
 //  - panes_folder_move_1m: entering a top folder of the open archive and
 //    going back up (two passes over the member list);
 //  - panes_rss_per_member_1m: resident bytes per member with the archive open.
 // Every open runs in a fresh child process (a heap grown by an earlier open
 // would hide the page faults a user's first open pays); each figure is the
-// best of three runs. Processor times go to the details: wall-clock ratios
-// need an idle machine, as the pane parses on the second core.
+// best of three runs. The wall-clock figures need an idle machine: the pane
+// parses on the second core while the engine writes.
 
 #include "BenchSupport.h"
 
@@ -174,6 +179,8 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
     printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.2, 3);
     printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label),
                 open.open.wall / unpinned, 0.5, 3);
+    printFigure(QStringLiteral("panes_open_cpu_%1").arg(label), open.open.cpu / engine.cpu, 1.0,
+                3);
     if (!memoryAndMoves)
         return;
     printFigure(QStringLiteral("panes_rss_per_member_%1").arg(label),

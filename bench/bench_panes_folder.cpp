@@ -5,6 +5,9 @@
 //    `find DIR -maxdepth 1 -printf '%s %T@ %m %y %f\n'` to /dev/null;
 //  - panes_sort_names_100k: sorting the same 100,000 rows by name (shuffled)
 //    over `sort -V` of the names in a file, to /dev/null.
+// Both as processor time (user + system, all threads), which stays
+// comparable while other work shares the cores, and as wall-clock time
+// (the _wall figures). Each is the best of three runs.
 
 #include "BenchSupport.h"
 
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,18 +74,61 @@ QString makeFolder(const QDir &fixtures)
     return folder;
 }
 
-double commandSeconds(const QString &program, const QStringList &args)
+double childrenCpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+Timing commandTiming(const QString &program, const QStringList &args)
 {
     QProcess proc;
     proc.setStandardInputFile(QProcess::nullDevice());
     proc.setStandardOutputFile(QProcess::nullDevice());
     proc.setStandardErrorFile(QProcess::nullDevice());
     bool ok = false;
-    const double s = seconds([&] {
+    const double cpuBefore = childrenCpuSeconds();
+    const double wall = seconds([&] {
         proc.start(program, args);
         ok = proc.waitForFinished(-1) && proc.exitCode() == 0;
     });
-    return ok ? s : -1;
+    if (!ok)
+        return {};
+    return {wall, childrenCpuSeconds() - cpuBefore};
+}
+
+Timing inProcess(const std::function<void()> &fn)
+{
+    const double cpuBefore = cpuSeconds();
+    const double wall = seconds(fn);
+    return {wall, cpuSeconds() - cpuBefore};
+}
+
+Timing bestOf3(const std::function<Timing()> &run)
+{
+    Timing best;
+    for (int i = 0; i < 3; ++i) {
+        const Timing t = run();
+        best.wall = best.wall < 0 ? t.wall : qMin(best.wall, t.wall);
+        best.cpu = best.cpu < 0 ? t.cpu : qMin(best.cpu, t.cpu);
+    }
+    return best;
+}
+
+void report(const QString &name, const QString &what, const QString &reference,
+            const Timing &ours, const Timing &ref, double limit)
+{
+    note(QStringLiteral("%1 %2 s (processor %3 s), %4 %5 s (processor %6 s)")
+             .arg(reference)
+             .arg(ref.wall, 0, 'f', 3)
+             .arg(ref.cpu, 0, 'f', 3)
+             .arg(what)
+             .arg(ours.wall, 0, 'f', 3)
+             .arg(ours.cpu, 0, 'f', 3));
+    printFigure(name, ours.cpu / ref.cpu, limit, 3);
+    printFigure(name + QStringLiteral("_wall"), ours.wall / ref.wall, limit, 3);
 }
 
 } // namespace
@@ -105,17 +152,15 @@ int main(int argc, char **argv)
 
     const QStringList findArgs{folder, QStringLiteral("-maxdepth"), QStringLiteral("1"),
                                QStringLiteral("-printf"), QStringLiteral("%s %T@ %m %y %f\\n")};
-    commandSeconds(QStringLiteral("find"), findArgs); // warm the folder's cache
-    const double find = bestOf(3, [&] { commandSeconds(QStringLiteral("find"), findArgs); });
-    const double list = bestOf(3, [&] { pane.openFolder(folder); });
+    commandTiming(QStringLiteral("find"), findArgs); // warm the folder's cache
+    const Timing find = bestOf3([&] { return commandTiming(QStringLiteral("find"), findArgs); });
+    const Timing list = bestOf3([&] { return inProcess([&] { pane.openFolder(folder); }); });
     if (pane.raw().size() != kFiles) {
         note(QStringLiteral("listed %1 rows, expected %2").arg(pane.raw().size()).arg(kFiles));
         return 1;
     }
-    note(QStringLiteral("100k folder: find %1 s, openFolder %2 s")
-             .arg(find, 0, 'f', 3)
-             .arg(list, 0, 'f', 3));
-    printFigure(QStringLiteral("panes_list_folder_100k"), list / find, 1.5, 3);
+    report(QStringLiteral("panes_list_folder_100k"), QStringLiteral("openFolder"),
+           QStringLiteral("100k folder: find"), list, find, 1.5);
 
     QList<Entry> rows = pane.raw();
     std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
@@ -126,18 +171,15 @@ int main(int argc, char **argv)
         names.write(e.name.toUtf8() + '\n');
     names.close();
 
-    const double sortV = bestOf(3, [&] {
-        commandSeconds(QStringLiteral("sort"), {QStringLiteral("-V"), names.fileName()});
+    const Timing sortV = bestOf3([&] {
+        return commandTiming(QStringLiteral("sort"), {QStringLiteral("-V"), names.fileName()});
     });
-    double sorting = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    const Timing sorting = bestOf3([&] {
         QList<Entry> copy = rows;
         copy.detach();
-        sorting = qMin(sorting, seconds([&] { sortRows(copy, SortComparator(0, true)); }));
-    }
-    note(QStringLiteral("100k names: sort -V %1 s, sortRows %2 s")
-             .arg(sortV, 0, 'f', 3)
-             .arg(sorting, 0, 'f', 3));
-    printFigure(QStringLiteral("panes_sort_names_100k"), sorting / sortV, 1.0, 3);
+        return inProcess([&] { sortRows(copy, SortComparator(0, true)); });
+    });
+    report(QStringLiteral("panes_sort_names_100k"), QStringLiteral("sortRows"),
+           QStringLiteral("100k names: sort -V"), sorting, sortV, 1.0);
     return 0;
 }

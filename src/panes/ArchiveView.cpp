@@ -1,11 +1,14 @@
 #include "ArchiveView.h"
 
+#include "HugePages.h"
+
 #include <QHash>
 
 ArchiveView::ArchiveView(QList<ArcItem> items)
     : m_items(std::move(items))
 {
     m_slots.reserve(size_t(m_items.size()));
+    adviseHugePages(m_slots.data(), m_slots.capacity() * sizeof(Slot));
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const QString &path = m_items.at(i).path;
         if (!isSafePath(path)) {

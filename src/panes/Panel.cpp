@@ -1,6 +1,7 @@
 #include "Panel.h"
 
 #include "FolderReader.h"
+#include "HugePages.h"
 #include "PanelHooks.h"
 
 #include "core/Dialogs.h"
@@ -549,6 +550,7 @@ void Panel::applySort()
     // Built once at its final size: the rows share their texts with raw.
     QList<Entry> rows;
     rows.reserve(m_raw.size() + 1);
+    adviseHugePages(rows.constData(), size_t(rows.capacity()) * sizeof(Entry));
     if (m_prefs->showDotDot() && (inArchive() || m_dir != u"/"))
         rows.append(Entry::parentRow());
     for (const qsizetype i : order)
