@@ -71,9 +71,11 @@ double childrenCpuSeconds()
 
 } // namespace
 
-Timing engineTimingToNull(const QStringList &args)
+Timing engineTimingToNull(const QStringList &args, const QString &cwd)
 {
     QProcess proc;
+    if (!cwd.isEmpty())
+        proc.setWorkingDirectory(cwd);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
     proc.setProcessEnvironment(env);
@@ -92,9 +94,9 @@ Timing engineTimingToNull(const QStringList &args)
     return {wall, childrenCpuSeconds() - cpuBefore};
 }
 
-double engineSecondsToNull(const QStringList &args)
+double engineSecondsToNull(const QStringList &args, const QString &cwd)
 {
-    return engineTimingToNull(args).wall;
+    return engineTimingToNull(args, cwd).wall;
 }
 
 void printFigure(const QString &name, double value, double limit, int decimals)

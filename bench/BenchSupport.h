@@ -37,11 +37,11 @@ struct Timing
 /// Wall-clock seconds of one `7zz` run with its output thrown away
 /// (/dev/null) and TZ=:/etc/localtime, the engine at its fastest; a reference
 /// figures are measured against. Negative when the run fails.
-double engineSecondsToNull(const QStringList &args);
+double engineSecondsToNull(const QStringList &args, const QString &cwd = QString());
 
 /// The same run, also giving the processor time the engine used: on a machine
 /// shared with other work that stays comparable where wall-clock time does not.
-Timing engineTimingToNull(const QStringList &args);
+Timing engineTimingToNull(const QStringList &args, const QString &cwd = QString());
 
 /// Prints "name: value (target <= limit)" on standard output.
 void printFigure(const QString &name, double value, double limit, int decimals = 2);

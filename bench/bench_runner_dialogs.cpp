@@ -48,24 +48,6 @@ double throughRunner(const QStringList &args, const QString &cwd)
     return status == 0 ? s : -1;
 }
 
-double directly(const QStringList &args, const QString &cwd)
-{
-    QProcess proc;
-    proc.setWorkingDirectory(cwd);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
-    proc.setProcessEnvironment(env);
-    proc.setStandardInputFile(QProcess::nullDevice());
-    proc.setStandardOutputFile(QProcess::nullDevice());
-    proc.setStandardErrorFile(QProcess::nullDevice());
-    bool ok = false;
-    const double s = seconds([&] {
-        proc.start(enginePath(), withRunnerSwitches(args));
-        ok = proc.waitForFinished(-1) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
-    });
-    return ok ? s : -1;
-}
-
 // prepare(folder) gives the command writing into a fresh folder.
 void compare(const QString &name, const std::function<QStringList(const QString &)> &prepare, const QString &cwd)
 {
@@ -79,7 +61,7 @@ void compare(const QString &name, const std::function<QStringList(const QString 
         QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")), two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
         const bool runnerFirst = i % 2;
         double r = runnerFirst ? throughRunner(prepare(one.path()), cwd) : 0;
-        const double d = directly(prepare(two.path()), cwd);
+        const double d = engineSecondsToNull(withRunnerSwitches(prepare(two.path())), cwd);
         if (!runnerFirst)
             r = throughRunner(prepare(one.path()), cwd);
         if (d < 0 || r < 0) {
