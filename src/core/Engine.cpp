@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QThread>
+
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 
 namespace {
@@ -122,10 +126,11 @@ QProcessEnvironment engineEnvironment()
     return env;
 }
 
-bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
-                 QProcess::ProcessChannelMode mode)
+namespace {
+
+bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
+                    QProcess::ProcessChannelMode mode)
 {
-    guardArgAccess(args, cwd);
     const EngineInvocation inv = prepareInvocation(args);
 
     // Computed once: the environment is copied for every child otherwise.
@@ -148,6 +153,15 @@ bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
     return true;
 }
 
+} // namespace
+
+bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
+                 QProcess::ProcessChannelMode mode)
+{
+    guardArgAccess(args, cwd);
+    return startUnguarded(proc, args, cwd, mode);
+}
+
 EngineResult runEngine(const QStringList &args, const QString &cwd)
 {
     QByteArray collected;
@@ -162,23 +176,71 @@ EngineResult runEngine(const QStringList &args, const QString &cwd)
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk, QString *startError)
 {
-    QProcess proc;
-    if (!startEngine(&proc, args, cwd, QProcess::MergedChannels)) {
+    guardArgAccess(args, cwd); // may ask the user: on the calling thread
+
+    // A thread of its own drains the pipe into a queue, so the engine never
+    // waits on a full pipe while the caller is busy with a chunk (parsing a
+    // huge listing takes the second core; blocking the engine would serialise
+    // the two).
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<QByteArray> chunks;
+        bool done = false;
+        int status = -1;
+        QString error;
+    } shared;
+
+    std::unique_ptr<QThread> reader(QThread::create([&shared, &args, &cwd] {
+        QProcess proc;
+        auto push = [&shared](QByteArray chunk, bool last) {
+            std::lock_guard lock(shared.mutex);
+            if (!chunk.isEmpty())
+                shared.chunks.push_back(std::move(chunk));
+            shared.done = last;
+            shared.ready.notify_one();
+        };
+        if (!startUnguarded(&proc, args, cwd, QProcess::MergedChannels)) {
+            {
+                std::lock_guard lock(shared.mutex);
+                shared.error = proc.errorString();
+            }
+            push({}, true);
+            return;
+        }
+        while (proc.waitForReadyRead(-1))
+            push(proc.readAll(), false);
+        proc.waitForFinished(-1);
+        const QByteArray rest = proc.readAll();
+        {
+            std::lock_guard lock(shared.mutex);
+            // A child killed by a signal reports the signal number: never 0.
+            shared.status = proc.exitCode();
+        }
+        push(rest, true);
+    }));
+    reader->start();
+
+    for (;;) {
+        std::deque<QByteArray> batch;
+        bool done = false;
+        {
+            std::unique_lock lock(shared.mutex);
+            shared.ready.wait(lock, [&shared] { return shared.done || !shared.chunks.empty(); });
+            batch.swap(shared.chunks);
+            done = shared.done;
+        }
+        for (const QByteArray &chunk : batch)
+            onChunk(chunk);
+        if (done)
+            break;
+    }
+    reader->wait();
+    if (!shared.error.isEmpty()) {
         if (startError)
-            *startError = proc.errorString();
+            *startError = shared.error;
         return -1;
     }
-    // Drain the pipe as data comes so a child with megabytes of output never
-    // blocks on a full pipe, and the caller can work while the engine writes.
-    while (proc.waitForReadyRead(-1)) {
-        const QByteArray chunk = proc.readAll();
-        if (!chunk.isEmpty())
-            onChunk(chunk);
-    }
-    proc.waitForFinished(-1);
-    const QByteArray rest = proc.readAll();
-    if (!rest.isEmpty())
-        onChunk(rest);
-    // A child killed by a signal reports the signal number: never 0.
-    return proc.exitCode();
+    return shared.status;
 }

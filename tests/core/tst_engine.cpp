@@ -308,9 +308,13 @@ void TestEngine::passwordNotVisibleInProcessList()
     QProcess proc;
     QVERIFY(startEngine(&proc, {"a", "-t7z", "-mx=9", "-pHunter2-secret", "--", path(QStringLiteral("big.7z")), big.fileName()},
                         QString()));
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(proc.processId()));
-    QVERIFY(cmdline.open(QIODevice::ReadOnly));
-    const QList<QByteArray> argv = cmdline.readAll().split('\0');
+    // The child may still be between fork and exec for a moment.
+    QList<QByteArray> argv;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(proc.processId()));
+        argv = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll().split('\0') : QList<QByteArray>();
+        return argv.contains("-mx=9");
+    }()), 5000);
     proc.kill();
     proc.waitForFinished(-1);
 
