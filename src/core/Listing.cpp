@@ -1,5 +1,7 @@
 #include "Listing.h"
 
+#include "HugePages.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -8,7 +10,6 @@
 #include <limits>
 
 #ifdef Q_OS_LINUX
-#include <sys/mman.h>
 #endif
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -80,21 +81,7 @@ private:
 
 // The item list of a large archive is hundreds of megabytes, and a page fault
 // costs more than parsing the member that touches the page: on 2 MB pages the
-// list is faulted in a 512th as often. Only the whole huge pages inside the
-// buffer are marked; unused room stays untouched either way.
-void preferHugePages(const void *data, size_t bytes)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr quintptr kHuge = quintptr(2) << 20;
-    const quintptr begin = (quintptr(data) + kHuge - 1) & ~(kHuge - 1);
-    const quintptr end = (quintptr(data) + bytes) & ~(kHuge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
-}
+// list is faulted in a 512th as often (adviseHugePages, HugePages.h).
 
 // Widens ASCII to UTF-16, 16 bytes at a time where the processor allows;
 // false as soon as a byte is not ASCII (the output is then unusable).
@@ -312,7 +299,7 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
         auto [header, data] = QTypedArrayData<char16_t>::allocate(nextBlockChars);
         if (!header)
             return QString::fromUtf8(v);
-        preferHugePages(data, size_t(nextBlockChars) * sizeof(char16_t));
+        adviseHugePages(data, size_t(nextBlockChars) * sizeof(char16_t));
         block = QStringPrivate(header, data, 0);
         blockNext = data;
         blockLeft = nextBlockChars;
@@ -466,7 +453,7 @@ void ListingParser::Private::endBlock()
         item.size = item.packed = -1;
         if (listing.items.capacity() != advisedCapacity) { // it grew
             advisedCapacity = listing.items.capacity();
-            preferHugePages(listing.items.constData(), size_t(advisedCapacity) * sizeof(ArcItem));
+            adviseHugePages(listing.items.constData(), size_t(advisedCapacity) * sizeof(ArcItem));
         }
     } else {
         item = ArcItem();

@@ -1,6 +1,6 @@
 #include "ArchiveView.h"
 
-#include "HugePages.h"
+#include "core/HugePages.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "FolderReader.h"
 
-#include "HugePages.h"
+#include "core/HugePages.h"
 
 #include "core/Values.h"
 

@@ -1,7 +1,7 @@
 #include "Panel.h"
 
 #include "FolderReader.h"
-#include "HugePages.h"
+#include "core/HugePages.h"
 #include "PanelHooks.h"
 
 #include "core/Dialogs.h"
