@@ -5,11 +5,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <QThread>
-
-#include <condition_variable>
-#include <deque>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <mutex>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -128,8 +134,10 @@ QProcessEnvironment engineEnvironment()
 
 namespace {
 
+// outputFd >= 0: the child's standard output and error both go to that
+// descriptor instead of to proc's channels.
 bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
-                    QProcess::ProcessChannelMode mode)
+                    QProcess::ProcessChannelMode mode, int outputFd = -1)
 {
     const EngineInvocation inv = prepareInvocation(args);
 
@@ -140,18 +148,106 @@ bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
     proc->setArguments(inv.args);
     if (!cwd.isEmpty())
         proc->setWorkingDirectory(cwd);
-    proc->setProcessChannelMode(mode);
+    proc->setProcessChannelMode(outputFd >= 0 ? QProcess::SeparateChannels : mode);
     if (inv.input.isEmpty())
         proc->setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    if (outputFd >= 0) {
+        proc->setStandardOutputFile(QProcess::nullDevice());
+        proc->setStandardErrorFile(QProcess::nullDevice());
+        // Runs in the child after QProcess has set up its descriptors; dup2
+        // is async-signal-safe and clears close-on-exec on the copies.
+        proc->setChildProcessModifier([outputFd] {
+            ::dup2(outputFd, STDOUT_FILENO);
+            ::dup2(outputFd, STDERR_FILENO);
+        });
+    }
+#else
+    Q_UNUSED(outputFd);
+#endif
 
     proc->start(QIODevice::ReadWrite);
     if (!proc->waitForStarted(-1))
         return false;
-    if (!inv.input.isEmpty())
+    if (!inv.input.isEmpty()) {
         proc->write(inv.input);
+        // A caller without an event loop must not leave the secret in the
+        // buffer while the engine waits for it.
+        proc->waitForBytesWritten(-1);
+    }
     proc->closeWriteChannel(); // after the pending lines are written
     return true;
 }
+
+#ifdef Q_OS_UNIX
+// A pipe for one engine's output: the read end non-blocking, both ends
+// closed on exec (the child gets its copies through dup2; a writer left in
+// another child would keep the pipe from ever ending), and as large as the
+// system allows (1 MB by default on Linux), so the engine writes on while
+// the reader sleeps between reads.
+bool makeOutputPipe(int fds[2])
+{
+#ifdef Q_OS_LINUX
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+#else
+    // Not atomic: another thread starting a child just now could inherit
+    // the ends. Where pipe2 is missing, so is a better way.
+    if (::pipe(fds) != 0)
+        return false;
+    for (int i = 0; i < 2; ++i)
+        ::fcntl(fds[i], F_SETFD, FD_CLOEXEC);
+#endif
+    ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+#ifdef F_SETPIPE_SZ
+    for (int size = 1 << 20; size > 65536; size /= 2) {
+        if (::fcntl(fds[0], F_SETPIPE_SZ, size) >= 0)
+            break;
+    }
+#endif
+    return true;
+}
+
+// Reads the engine's output until every writer has closed the pipe.
+//
+// 7zz writes 4 KB at a time. A reader blocked on the pipe is woken by each
+// write, and in a virtual machine those wake-ups slow the engine down: a
+// million-member listing ran 15 % slower into a blocking reader than into
+// /dev/null, and hardly slower into one that polls. So while output flows
+// the reader never waits on the pipe: it takes what is there, and sleeps a
+// moment when it is empty. Only after a longer quiet spell (the engine
+// reading a large archive's header, a slow test) does it block in poll(),
+// costing one wake-up when output resumes.
+void drainPipe(int fd, const std::function<void(QByteArrayView)> &onChunk)
+{
+    constexpr qsizetype kBuffer = 1 << 20;
+    constexpr int kNapsBeforeBlocking = 8;
+    const std::unique_ptr<char[]> buffer(new char[kBuffer]);
+    int naps = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), size_t(kBuffer));
+        if (n > 0) {
+            naps = 0;
+            onChunk(QByteArrayView(buffer.get(), qsizetype(n)));
+            continue;
+        }
+        if (n == 0)
+            return;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return;
+        if (naps < kNapsBeforeBlocking) {
+            ++naps;
+            const timespec nap{0, 500 * 1000};
+            ::nanosleep(&nap, nullptr);
+        } else {
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, -1);
+        }
+    }
+}
+#endif
 
 } // namespace
 
@@ -178,69 +274,35 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 {
     guardArgAccess(args, cwd); // may ask the user: on the calling thread
 
-    // A thread of its own drains the pipe into a queue, so the engine never
-    // waits on a full pipe while the caller is busy with a chunk (parsing a
-    // huge listing takes the second core; blocking the engine would serialise
-    // the two).
-    struct Shared
-    {
-        std::mutex mutex;
-        std::condition_variable ready;
-        std::deque<QByteArray> chunks;
-        bool done = false;
-        int status = -1;
-        QString error;
-    } shared;
-
-    std::unique_ptr<QThread> reader(QThread::create([&shared, &args, &cwd] {
-        QProcess proc;
-        auto push = [&shared](QByteArray chunk, bool last) {
-            std::lock_guard lock(shared.mutex);
-            if (!chunk.isEmpty())
-                shared.chunks.push_back(std::move(chunk));
-            shared.done = last;
-            shared.ready.notify_one();
-        };
-        if (!startUnguarded(&proc, args, cwd, QProcess::MergedChannels)) {
-            {
-                std::lock_guard lock(shared.mutex);
-                shared.error = proc.errorString();
-            }
-            push({}, true);
-            return;
-        }
-        while (proc.waitForReadyRead(-1))
-            push(proc.readAll(), false);
-        proc.waitForFinished(-1);
-        const QByteArray rest = proc.readAll();
-        {
-            std::lock_guard lock(shared.mutex);
-            // A child killed by a signal reports the signal number: never 0.
-            shared.status = proc.exitCode();
-        }
-        push(rest, true);
-    }));
-    reader->start();
-
-    for (;;) {
-        std::deque<QByteArray> batch;
-        bool done = false;
-        {
-            std::unique_lock lock(shared.mutex);
-            shared.ready.wait(lock, [&shared] { return shared.done || !shared.chunks.empty(); });
-            batch.swap(shared.chunks);
-            done = shared.done;
-        }
-        for (const QByteArray &chunk : batch)
-            onChunk(chunk);
-        if (done)
-            break;
-    }
-    reader->wait();
-    if (!shared.error.isEmpty()) {
+    QProcess proc;
+#ifdef Q_OS_UNIX
+    int fds[2];
+    if (!makeOutputPipe(fds)) {
         if (startError)
-            *startError = shared.error;
+            *startError = QString::fromLocal8Bit(std::strerror(errno));
         return -1;
     }
-    return shared.status;
+    const bool started = startUnguarded(&proc, args, cwd, QProcess::MergedChannels, fds[1]);
+    ::close(fds[1]); // the child holds the only writer now
+    if (started)
+        drainPipe(fds[0], onChunk);
+    ::close(fds[0]);
+#else
+    const bool started = startUnguarded(&proc, args, cwd, QProcess::MergedChannels);
+    if (started) {
+        while (proc.waitForReadyRead(-1))
+            onChunk(proc.readAll());
+    }
+#endif
+    if (!started) {
+        if (startError)
+            *startError = proc.errorString();
+        return -1;
+    }
+    proc.waitForFinished(-1);
+#ifndef Q_OS_UNIX
+    onChunk(proc.readAll());
+#endif
+    // A child killed by a signal reports the signal number: never 0.
+    return proc.exitCode();
 }

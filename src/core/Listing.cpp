@@ -9,8 +9,6 @@
 #include <cstring>
 #include <limits>
 
-#ifdef Q_OS_LINUX
-#endif
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -239,7 +237,6 @@ struct ListingParser::Private
     bool firstLine = true;   // the separator needs a line feed before it
     bool inMembers = false;
 
-    qsizetype advisedCapacity = 0;
     ArcItem item;            // the member being read
     bool blockTouched = false;
     bool folderPlus = false;
@@ -277,8 +274,34 @@ struct ListingParser::Private
     void memberLine(QByteArrayView text);
     void setMember(Key key, QByteArrayView v);
     void endBlock();
+    void reserveForLargeListing();
+    void reserveItems(qsizetype capacity);
     QString date(QByteArrayView v);
 };
+
+// A list that grows inside the heap is copied at every doubling, each copy
+// into freshly faulted pages: for a million members that cost about as much
+// as parsing them. A block of at least the C library's largest mmap threshold
+// (32 MB) is always mapped on its own, and a mapped block grows by remapping
+// its pages, never by copying; the remapped pages keep their huge-page
+// advice. So a listing that passes a few thousand members moves once, early,
+// to such a block; the untouched rest of it costs address space only.
+void ListingParser::Private::reserveForLargeListing()
+{
+    constexpr qsizetype kLargeFrom = 4096;
+    constexpr qsizetype kMappedItems = (qsizetype(64) << 20) / qsizetype(sizeof(ArcItem));
+    const QList<ArcItem> &items = listing.items;
+    if (items.size() == items.capacity() && items.size() >= kLargeFrom
+        && items.capacity() < kMappedItems)
+        reserveItems(kMappedItems);
+}
+
+void ListingParser::Private::reserveItems(qsizetype capacity)
+{
+    QList<ArcItem> larger = listWithHugePages<ArcItem>(capacity);
+    larger.append(std::move(listing.items));
+    listing.items = std::move(larger);
+}
 
 // A string of its own for each path and CRC would cost a heap block each: a
 // 16-byte header, allocator overhead and rounding, about as much again as the
@@ -299,7 +322,7 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
         auto [header, data] = QTypedArrayData<char16_t>::allocate(nextBlockChars);
         if (!header)
             return QString::fromUtf8(v);
-        adviseHugePages(data, size_t(nextBlockChars) * sizeof(char16_t));
+        adviseHugePages(header);
         block = QStringPrivate(header, data, 0);
         blockNext = data;
         blockLeft = nextBlockChars;
@@ -449,12 +472,9 @@ void ListingParser::Private::endBlock()
         return;
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
+        reserveForLargeListing();
         listing.items.append(std::move(item)); // leaves the texts null
         item.size = item.packed = -1;
-        if (listing.items.capacity() != advisedCapacity) { // it grew
-            advisedCapacity = listing.items.capacity();
-            adviseHugePages(listing.items.constData(), size_t(advisedCapacity) * sizeof(ArcItem));
-        }
     } else {
         item = ArcItem();
     }
@@ -511,7 +531,7 @@ Listing parseListing(QByteArrayView utf8)
     // 7zz prints 190 to 350 bytes per member: room for all from the start
     // spares copying a large list as it grows. Unused room is never touched,
     // so it costs address space, not memory.
-    parser.d->listing.items.reserve(utf8.size() / 180);
+    parser.d->reserveItems(utf8.size() / 180);
     parser.feed(utf8);
     return parser.finish();
 }

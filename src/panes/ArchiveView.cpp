@@ -8,7 +8,7 @@ ArchiveView::ArchiveView(QList<ArcItem> items)
     : m_items(std::move(items))
 {
     m_slots.reserve(size_t(m_items.size()));
-    adviseHugePages(m_slots.data(), m_slots.capacity() * sizeof(Slot));
+    adviseHugePages(m_slots.data());
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const QString &path = m_items.at(i).path;
         if (!isSafePath(path)) {

@@ -147,8 +147,7 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
 
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     TextCache cache;
-    result.rows.reserve(qsizetype(starts.size()));
-    adviseHugePages(result.rows.constData(), starts.size() * sizeof(Entry));
+    result.rows = listWithHugePages<Entry>(qsizetype(starts.size()));
     for (const size_t start : starts) {
         const char *raw = names.data() + start;
         QString name = QString::fromUtf8(raw);

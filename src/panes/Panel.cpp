@@ -548,9 +548,7 @@ void Panel::applySort()
     }
 
     // Built once at its final size: the rows share their texts with raw.
-    QList<Entry> rows;
-    rows.reserve(m_raw.size() + 1);
-    adviseHugePages(rows.constData(), size_t(rows.capacity()) * sizeof(Entry));
+    QList<Entry> rows = listWithHugePages<Entry>(m_raw.size() + 1);
     if (m_prefs->showDotDot() && (inArchive() || m_dir != u"/"))
         rows.append(Entry::parentRow());
     for (const qsizetype i : order)

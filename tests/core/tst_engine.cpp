@@ -23,6 +23,8 @@ private slots:
     void runMixedStreamsInOrder();
     void runLargeOutput();
     void runStartFailure();
+    void runQuietSpellsAndStatus_data();
+    void runQuietSpellsAndStatus();
 
     void timeZonePinnedKeepsOutput();
 
@@ -140,6 +142,36 @@ void TestEngine::runStartFailure()
     setEnginePathForTesting(real);
     QCOMPARE(r.status, -1);
     QVERIFY(!r.output.isEmpty());
+}
+
+void TestEngine::runQuietSpellsAndStatus_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    // Pauses long enough for the reader to stop polling and wait on the pipe.
+    QTest::newRow("pauses between writes")
+        << QByteArray("printf 'one\\n'; sleep 0.05; printf 'two\\n' >&2; sleep 0.3; "
+                      "printf 'three'; exit 3\n")
+        << QStringLiteral("one\ntwo\nthree") << 3;
+    QTest::newRow("killed by a signal")
+        << QByteArray("printf 'partial'; kill -9 $$\n") << QStringLiteral("partial") << -2;
+}
+
+void TestEngine::runQuietSpellsAndStatus()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const QString real = enginePath();
+    setEnginePathForTesting(writeScript(path(QStringLiteral("fake-7zz")), "#!/bin/sh\n" + body));
+    const EngineResult r = runEngine({QStringLiteral("l")});
+    setEnginePathForTesting(real);
+    QCOMPARE(r.output, output);
+    if (status == -2) // any failure, never success
+        QVERIFY(r.status != 0);
+    else
+        QCOMPARE(r.status, status);
 }
 
 void TestEngine::timeZonePinnedKeepsOutput()
