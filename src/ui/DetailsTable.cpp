@@ -114,6 +114,23 @@ void DetailsTable::apply(const ColumnLayout &layout)
     m_cust = layout;
 }
 
+void DetailsTable::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    QTableView::setSelectionModel(selectionModel);
+    // The header draws a section differently when its whole column is
+    // selected, and finding out asks the model about every row of the
+    // columns it draws: 2,000,000 calls after selecting all of 200,000 rows.
+    // Only rows are ever selected here, so the header gets a selection of
+    // its own that stays empty.
+    if (!selectionModel)
+        return;
+    if (!m_headerSelection || m_headerSelection->model() != selectionModel->model()) {
+        delete m_headerSelection;
+        m_headerSelection = new QItemSelectionModel(selectionModel->model(), this);
+    }
+    horizontalHeader()->setSelectionModel(m_headerSelection);
+}
+
 void DetailsTable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);

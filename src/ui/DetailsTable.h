@@ -35,6 +35,8 @@ public:
     static constexpr int nameIdealWidth = 300;
     static constexpr int rowHeight = 22;
 
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -51,4 +53,5 @@ private:
     ColumnLayout m_cust;
     bool m_applying = false;
     bool m_fitName = false; // no customization of the user's yet
+    QItemSelectionModel *m_headerSelection = nullptr;
 };
