@@ -1,5 +1,8 @@
 #pragma once
 
+class QString;
+class StreamJob;
+
 /// What the application model asks of the windows. The widget layer supplies
 /// it; without one (tests, before the window exists) the calls do nothing.
 class AppView
@@ -10,4 +13,8 @@ public:
     virtual void focusPane(int index) = 0;
     /// The application and its main window to the front.
     virtual void bringToFront() = 0;
+    /// Opens a window showing a fixed text (test reports, properties).
+    virtual void openTextWindow(const QString &title, const QString &text) = 0;
+    /// Opens a window following a launched job, which the window takes over.
+    virtual void openJobWindow(const QString &title, StreamJob *job) = 0;
 };

@@ -7,6 +7,7 @@
 #include "PaneView.h"
 #include "ProgressWindow.h"
 #include "StatusBar.h"
+#include "TextWindows.h"
 #include "ToolbarRow.h"
 
 #include "core/Prefs.h"
@@ -139,6 +140,16 @@ void MainWindow::bringToFront()
     show();
     raise();
     activateWindow();
+}
+
+void MainWindow::openTextWindow(const QString &title, const QString &text)
+{
+    TextWindows::openTextWindow(title, text, m_model->platform());
+}
+
+void MainWindow::openJobWindow(const QString &title, StreamJob *job)
+{
+    TextWindows::openJobWindow(title, job, m_model->platform());
 }
 
 void MainWindow::showEvent(QShowEvent *event)

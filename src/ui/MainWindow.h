@@ -40,6 +40,8 @@ public:
 
     void focusPane(int index) override;
     void bringToFront() override;
+    void openTextWindow(const QString &title, const QString &text) override;
+    void openJobWindow(const QString &title, StreamJob *job) override;
 
     static constexpr int minWidth = 760;
     static constexpr int minHeight = 460;

@@ -1,0 +1,244 @@
+// The commands that report on the selection instead of changing it: testing
+// archives, checksums and the properties text.
+
+#include "AppModel.h"
+
+#include "AppView.h"
+
+#include "core/Dialogs.h"
+#include "core/Engine.h"
+#include "core/Runner.h"
+#include "core/StreamJob.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+// The engine's output without its banner line ("7-Zip ...").
+QString withoutBanner(const QString &output)
+{
+    QStringList kept;
+    for (const QString &line : output.split(u'\n')) {
+        if (!line.startsWith(u"7-Zip"))
+            kept << line;
+    }
+    return kept.join(u'\n');
+}
+
+// Byte count in file style; empty for an unknown (negative) size.
+QString sizeOrEmpty(qint64 n)
+{
+    return n < 0 ? QString() : fileSizeText(n);
+}
+
+bool hasWildcards(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (path.contains(u'*') || path.contains(u'?'))
+            return true;
+    }
+    return false;
+}
+
+// The archive's own properties shown above the rows, in this order.
+const char *const kHeaderKeys[] = {"Type",   "Physical Size", "Headers Size",
+                                   "Method", "Solid",         "Blocks",
+                                   "Encrypted", "Volumes",    "Comment"};
+
+} // namespace
+
+void AppModel::testSelected()
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    QStringList archives;
+    if (pane->inArchive()) {
+        archives << pane->archive();
+    } else {
+        for (const Entry &e : pane->selectedEntries()) {
+            if (!e.isDir)
+                archives << e.path;
+        }
+        if (archives.isEmpty()) {
+            m_dialogs->alert(tr("测试"), tr("请先选择压缩包。"));
+            return;
+        }
+    }
+
+    const QString firstName = QFileInfo(archives.first()).fileName();
+    const QString name = archives.size() == 1
+        ? firstName
+        : fillPlaceholders(tr("%@ 个压缩包"), {QString::number(archives.size())});
+    QStringList args{QStringLiteral("t"), QStringLiteral("-an")};
+    qint64 total = 0;
+    for (const QString &archive : std::as_const(archives)) {
+        args << QStringLiteral("-ai!") + archive;
+        total += totalSize(archive);
+    }
+    args << QStringLiteral("-p") + pane->password().value_or(QString());
+    // The engine matches "-ai!" names as wildcards unless told not to.
+    if (hasWildcards(archives))
+        args << QStringLiteral("-spd");
+
+    m_runner->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
+                  [this, pane, firstName](int status, const QString &output) {
+        if (status == -2)
+            return;
+        if (status != 0 && (output.contains(u"Wrong password") || output.contains(u"encrypted"))) {
+            const std::optional<QString> answer = m_dialogs->askPassword(firstName);
+            if (!answer)
+                return;
+            pane->setPassword(*answer);
+            testSelected();
+            return;
+        }
+        const QString title = status == 0 ? tr("测试完成：没有发现错误") : tr("测试发现错误");
+        if (m_view)
+            m_view->openTextWindow(title, withoutBanner(output));
+    });
+}
+
+void AppModel::checksumSelected(const QString &algorithm)
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    if (rows.isEmpty()) {
+        m_dialogs->alert(tr("CRC SHA"), tr("请先选择文件。"));
+        return;
+    }
+    QStringList files;
+    QString cwd;
+    if (!pane->inArchive()) {
+        for (const QUrl &url : pane->selectedURLs())
+            files << url.toLocalFile();
+        cwd = pane->dir();
+    } else {
+        const std::optional<QString> work = extractToWorkFolder(pane, rows);
+        if (!work)
+            return;
+        const QString prefix = pane->inner().isEmpty() ? QString() : pane->inner() + u'/';
+        cwd = *work + u'/' + prefix;
+        for (const Entry &e : rows)
+            files << cwd + e.name;
+    }
+    runChecksums(files, algorithm, cwd);
+}
+
+void AppModel::runChecksums(const QStringList &files, const QString &algorithm,
+                            const QString &cwd)
+{
+    QStringList args{QStringLiteral("h")};
+    if (algorithm == u"*") {
+        args << QStringLiteral("-scrc*");
+    } else {
+        for (const QString &method : algorithm.split(u',', Qt::SkipEmptyParts))
+            args << QStringLiteral("-scrc") + method;
+    }
+    args << QStringLiteral("--");
+    const QString base = cwd.endsWith(u'/') ? cwd : cwd + u'/';
+    for (const QString &file : files)
+        args << (file.startsWith(base) ? file.sliced(base.size()) : file);
+
+    auto *job = new StreamJob(this); // the window takes it over
+    job->launch(args, cwd);
+    const QString title = fillPlaceholders(
+        tr("校验和 %@"), {algorithm == u"*" ? tr("全部") : algorithm});
+    if (m_view)
+        m_view->openJobWindow(title, job);
+    else
+        job->deleteLater();
+}
+
+QString AppModel::propertiesText()
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return {};
+    QList<Entry> rows = pane->selectedEntries();
+    if (rows.isEmpty()) {
+        for (const Entry &e : pane->entries()) {
+            if (!e.isParent)
+                rows << e;
+        }
+    }
+    const bool inArchive = pane->inArchive();
+
+    QString text;
+    if (inArchive) {
+        text += fillPlaceholders(tr("压缩包：%@\n"), {pane->archive()});
+        const QHash<QString, QString> &header = pane->archiveHeader();
+        for (const char *key : kHeaderKeys) {
+            const auto found = header.constFind(QLatin1StringView(key));
+            if (found != header.constEnd())
+                text += fillPlaceholders(tr("  %@：%@\n"), {found.key(), found.value()});
+        }
+        text += u'\n';
+    }
+
+    if (rows.size() == 1) {
+        const Entry &row = rows.first();
+        text += fillPlaceholders(tr("名称：%@\n路径：%@\n"), {row.name, row.path});
+        qint64 size = 0;
+        if (!inArchive) {
+            size = totalSize(row.path);
+        } else if (row.isDir) {
+            const QString prefix = row.path + u'/';
+            for (const ArcItem &item : pane->archiveItems()) {
+                if (item.path.startsWith(prefix))
+                    size += qMax<qint64>(0, item.size);
+            }
+        } else {
+            size = row.size;
+        }
+        text += fillPlaceholders(tr("大小：%@（%@）\n"), {sizeOrEmpty(size), byteText(size)});
+        if (row.packed >= 0)
+            text += fillPlaceholders(tr("压缩后大小：%@\n"), {fileSizeText(row.packed)});
+        text += fillPlaceholders(tr("修改时间：%@\n创建时间：%@\n属性：%@\n"),
+                                 {row.modified, row.created, row.attrs});
+        const std::pair<QString, QString> optional[] = {
+            {tr("CRC：%@\n"), row.crc},
+            {tr("方法：%@\n"), row.method},
+            {tr("加密：%@\n"), row.encrypted},
+            {tr("注释：%@\n"), row.comment},
+        };
+        for (const auto &[format, value] : optional) {
+            if (!value.isEmpty())
+                text += fillPlaceholders(format, {value});
+        }
+        if (!inArchive && !row.isDir && isArchive(row.path)) {
+            // "-spd": a "*" or "?" in the name is part of it, not a pattern
+            // that lists other archives too.
+            QStringList args{QStringLiteral("l"), QStringLiteral("-p"), row.path};
+            if (hasWildcards({row.path}))
+                args.insert(2, QStringLiteral("-spd"));
+            text += u'\n' + withoutBanner(runEngine(args).output);
+        }
+        return text;
+    }
+
+    qint64 folders = 0, total = 0, packed = 0;
+    for (const Entry &row : std::as_const(rows)) {
+        if (row.isDir)
+            ++folders;
+        total += inArchive ? qMax<qint64>(0, row.size) : totalSize(row.path);
+        packed += qMax<qint64>(0, row.packed);
+    }
+    text += fillPlaceholders(tr("项目：%@（文件夹 %@，文件 %@）\n大小：%@（%@）\n"),
+                             {QString::number(rows.size()), QString::number(folders),
+                              QString::number(rows.size() - folders), sizeOrEmpty(total),
+                              byteText(total)});
+    if (inArchive)
+        text += fillPlaceholders(tr("压缩后大小：%@\n"), {fileSizeText(packed)});
+    return text;
+}
+
+void AppModel::showProperties()
+{
+    const QString text = propertiesText();
+    if (m_view)
+        m_view->openTextWindow(tr("属性"), text);
+}

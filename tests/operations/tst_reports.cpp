@@ -1,0 +1,356 @@
+// The commands that report on the selection: testing archives, checksums and
+// the properties text, against the real engine with archives made here.
+
+#include "operations/AppModel.h"
+#include "operations/AppView.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StreamJob.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// Keeps what the model shows instead of opening windows.
+struct RecordingView : AppView
+{
+    void focusPane(int) override {}
+    void bringToFront() override {}
+    void openTextWindow(const QString &title, const QString &text) override
+    {
+        texts << std::pair{title, text};
+    }
+    void openJobWindow(const QString &title, StreamJob *job) override
+    {
+        jobTitles << title;
+        job->setParent(nullptr); // taken over, as a window does
+        jobs.emplace_back(job);
+    }
+
+    QList<std::pair<QString, QString>> texts;
+    QStringList jobTitles;
+    std::vector<std::unique_ptr<StreamJob>> jobs;
+};
+
+struct Fixture
+{
+    Fixture(const QString &root, const QString &storeFile)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->setView(&view);
+        model->ensurePanels();
+    }
+    Panel *pane() const { return model->activePanel(); }
+    void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
+
+    // Runs testSelected and waits until its jobs (a retry starts another)
+    // have ended.
+    bool test(int jobs = 1)
+    {
+        QSignalSpy running(model->runner(), &Runner::runningChanged);
+        model->testSelected();
+        return QTest::qWaitFor([&] { return running.size() >= 2 * jobs; }, 60000)
+            && !model->runner()->running();
+    }
+    QString finishedJobText()
+    {
+        StreamJob *job = view.jobs.empty() ? nullptr : view.jobs.back().get();
+        if (!job || !QTest::qWaitFor([job] { return !job->running(); }, 60000))
+            return QStringLiteral("<no job>");
+        return job->text();
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    RecordingView view;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+} // namespace
+
+class TestReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void testNeedsAnArchive();
+    void testReportsOutcome();
+    void testAsksForPassword();
+    void checksumsOfFiles();
+    void checksumsOfMembers();
+    void propertiesOfFolderRows();
+    void propertiesOfArchivePane();
+
+private:
+    std::unique_ptr<Fixture> make()
+    {
+        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+    }
+    QString makeArchive(const QString &name, const QStringList &switches = {});
+    QString path(const QString &relative) const { return m_root + u'/' + relative; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestReports::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+// An archive of docs/a.txt, docs/sub/b.txt and top.txt.
+QString TestReports::makeArchive(const QString &name, const QStringList &switches)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    writeFile(src + QStringLiteral("/docs/a.txt"), "alpha\n");
+    writeFile(src + QStringLiteral("/docs/sub/b.txt"), "beta beta\n");
+    writeFile(src + QStringLiteral("/top.txt"), "top\n");
+    const QString archive = path(name);
+    int status = -1;
+    run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("--") << archive
+                                            << QStringLiteral("docs") << QStringLiteral("top.txt"),
+           src, &status);
+    return status == 0 ? archive : QString();
+}
+
+void TestReports::testNeedsAnArchive()
+{
+    // Folders are not archives.
+    QDir().mkpath(path(QStringLiteral("folder")));
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    f->select({path(QStringLiteral("folder"))});
+    f->model->testSelected();
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("测试"));
+    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择压缩包。"));
+    QVERIFY(!f->model->runner()->running());
+}
+
+void TestReports::testReportsOutcome()
+{
+    const QString good = makeArchive(QStringLiteral("good.7z"));
+    const QString zip = makeArchive(QStringLiteral("other*.zip"));
+    QVERIFY(!good.isEmpty() && !zip.isEmpty());
+    // A wildcard in a name stays literal: "other*.zip" must not pull in
+    // "otherX.zip", which is damaged.
+    writeFile(path(QStringLiteral("otherX.zip")), "PK\x03\x04 not really");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    f->select({good, zip});
+
+    QSignalSpy titles(f->model->runner(), &Runner::titleChanged);
+    QVERIFY(f->test());
+    QVERIFY(!titles.isEmpty());
+    QCOMPARE(titles.first().first().toString(), QStringLiteral("正在测试 2 个压缩包"));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));
+    const QString report = f->view.texts.at(0).second;
+    QVERIFY2(report.contains(u"Archives: 2"), qPrintable(report));
+    QVERIFY(!report.contains(u"7-Zip"));
+
+    // A damaged archive: the report window with the engine's words.
+    const QString bad = path(QStringLiteral("bad.7z"));
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    bytes.truncate(bytes.size() - 40);
+    writeFile(bad, bytes);
+    f->pane()->refresh();
+    f->select({bad});
+    QVERIFY(f->test());
+    QCOMPARE(f->view.texts.size(), 2);
+    QCOMPARE(f->view.texts.at(1).first, QStringLiteral("测试发现错误"));
+    QVERIFY(f->view.texts.at(1).second.contains(u"bad.7z"));
+    QVERIFY(f->dialogs.asked().isEmpty());
+}
+
+void TestReports::testAsksForPassword()
+{
+    const QString locked = makeArchive(QStringLiteral("locked.7z"),
+                                       {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
+    QVERIFY(!locked.isEmpty());
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    f->select({locked});
+
+    // Cancelled: nothing more.
+    f->dialogs.cancelText();
+    QVERIFY(f->test());
+    QVERIFY(f->view.texts.isEmpty());
+
+    // A wrong answer asks again; the right one tests and stays with the pane.
+    f->dialogs.clear();
+    f->dialogs.answerText(QStringLiteral("wrong"));
+    f->dialogs.answerText(QStringLiteral("secret"));
+    QVERIFY(f->test(3));
+    QCOMPARE(f->dialogs.asked().size(), 2);
+    QVERIFY(f->dialogs.asked().at(0).message.contains(u"locked.7z"));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));
+    QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("secret")));
+}
+
+void TestReports::checksumsOfFiles()
+{
+    writeFile(path(QStringLiteral("a.txt")), "alpha\n");
+    writeFile(path(QStringLiteral("-b.txt")), "beta\n");
+    writeFile(m_dir->filePath(QStringLiteral("elsewhere/c.txt")), "gamma\n");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+
+    f->model->checksumSelected(QStringLiteral("SHA256"));
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("CRC SHA"));
+    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择文件。"));
+    QVERIFY(f->view.jobs.empty());
+
+    // Names below the pane's folder are relative; a leading "-" is a name.
+    f->select({path(QStringLiteral("a.txt")), path(QStringLiteral("-b.txt"))});
+    f->model->checksumSelected(QStringLiteral("SHA256"));
+    QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 SHA256")});
+    QString text = f->finishedJobText();
+    // sha256("alpha\n")
+    QVERIFY2(text.contains(u"b6a98d9ce9a2d9149288fa3df42d377c3e42737afdcdaf714e33c0a100b51060"),
+             qPrintable(text));
+    QVERIFY2(text.contains(u"  a.txt\n") && text.contains(u"  -b.txt\n"), qPrintable(text));
+    QVERIFY(!text.contains(m_root));
+
+    // All methods, and a file outside the folder keeps its full path (the
+    // engine found it, and prints its name only).
+    const QString outside = m_dir->filePath(QStringLiteral("elsewhere/c.txt"));
+    f->model->runChecksums({outside}, QStringLiteral("*"), m_root);
+    QCOMPARE(f->view.jobTitles.last(), QStringLiteral("校验和 全部"));
+    text = f->finishedJobText();
+    QVERIFY2(text.contains(u"Everything is Ok") && !text.contains(u"WARNING"), qPrintable(text));
+    QVERIFY(text.contains(u"SHA512") && text.contains(u"CRC64"));
+}
+
+void TestReports::checksumsOfMembers()
+{
+    const QString archive = makeArchive(QStringLiteral("m.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->openEntry(f->pane()->entries().at(1)); // docs (after the parent row)
+    QCOMPARE(f->pane()->inner(), QStringLiteral("docs"));
+    f->select({QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub")});
+    f->model->checksumSelected(QStringLiteral("CRC32,SHA1"));
+    QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 CRC32,SHA1")});
+    const QString text = f->finishedJobText();
+    // Relative names inside the work folder's docs folder; the folder's file
+    // counts too.
+    QVERIFY2(text.contains(u"  a.txt") && text.contains(u"  sub") && text.contains(u"b.txt"),
+             qPrintable(text));
+    QVERIFY(!text.contains(u".work-base"));
+    QVERIFY2(text.contains(u"SHA1"), qPrintable(text));
+}
+
+void TestReports::propertiesOfFolderRows()
+{
+    writeFile(path(QStringLiteral("tree/one.txt")), QByteArray(1000, 'x'));
+    writeFile(path(QStringLiteral("tree/deep/two.txt")), QByteArray(234, 'y'));
+    const QString archive = makeArchive(QStringLiteral("list.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    f->pane()->openFolder(m_root);
+
+    // One folder: its recursive size; the date and attribute lines always,
+    // no packed line.
+    f->select({path(QStringLiteral("tree"))});
+    QString text = f->model->propertiesText();
+    QVERIFY2(text.startsWith(QStringLiteral("名称：tree\n路径：%1\n大小：%2（%3）\n修改时间：")
+                                 .arg(path(QStringLiteral("tree")), fileSizeText(1234),
+                                      byteText(1234))),
+             qPrintable(text));
+    QVERIFY(text.contains(u"\n创建时间：") && text.contains(u"\n属性：D "));
+    QVERIFY(!text.contains(u"压缩后大小"));
+
+    // One archive: its listing without the banner after an empty line.
+    f->select({archive});
+    text = f->model->propertiesText();
+    const qsizetype listing = text.indexOf(u"Listing archive: " + archive);
+    QVERIFY2(listing > 0 && text.indexOf(u"\n属性：") < text.indexOf(u"\n\n"), qPrintable(text));
+    QVERIFY(text.contains(u"docs/sub/b.txt") && !text.contains(u"7-Zip"));
+
+    // Several rows: counts and the summed size.
+    f->select({path(QStringLiteral("tree")), archive});
+    text = f->model->propertiesText();
+    const qint64 total = 1234 + QFileInfo(archive).size();
+    QCOMPARE(text, QStringLiteral("项目：2（文件夹 1，文件 1）\n大小：%1（%2）\n")
+                       .arg(fileSizeText(total), byteText(total)));
+
+    f->model->showProperties();
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.at(0).first, QStringLiteral("属性"));
+}
+
+void TestReports::propertiesOfArchivePane()
+{
+    const QString archive = makeArchive(QStringLiteral("p.7z"), {QStringLiteral("-mx=0")});
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    const QHash<QString, QString> &header = f->pane()->archiveHeader();
+
+    // Nothing selected: every row (docs, top.txt), the archive's lines first.
+    QString expected = QStringLiteral("压缩包：%1\n").arg(archive);
+    for (const char *key : {"Type", "Physical Size", "Headers Size", "Method", "Solid", "Blocks",
+                            "Encrypted", "Volumes", "Comment"}) {
+        const QString k = QLatin1StringView(key);
+        if (header.contains(k))
+            expected += QStringLiteral("  %1：%2\n").arg(k, header.value(k));
+    }
+    QVERIFY(header.contains(QStringLiteral("Type")));
+    expected += u'\n';
+    qint64 packed = 0;
+    for (const Entry &e : f->pane()->entries())
+        packed += qMax<qint64>(0, e.packed);
+    expected += QStringLiteral("项目：2（文件夹 1，文件 1）\n大小：%1（%2）\n压缩后大小：%3\n")
+                    .arg(fileSizeText(4), byteText(4), fileSizeText(packed));
+    QCOMPARE(f->model->propertiesText(), expected);
+
+    // One folder row: the sum of the members below it (implied folder).
+    f->select({QStringLiteral("docs")});
+    const QString text = f->model->propertiesText();
+    QVERIFY2(text.contains(QStringLiteral("名称：docs\n路径：docs\n大小：%1（%2）\n")
+                               .arg(fileSizeText(16), byteText(16))),
+             qPrintable(text));
+
+    // One file row: its CRC and method lines.
+    f->select({QStringLiteral("top.txt")});
+    const QString file = f->model->propertiesText();
+    QVERIFY2(file.contains(u"\nCRC：") && file.contains(u"\n方法：Copy"), qPrintable(file));
+}
+
+QTEST_GUILESS_MAIN(TestReports)
+#include "tst_reports.moc"
