@@ -111,13 +111,31 @@ public:
     // Commands built by later work; until then they report nothing.
     void copyOrMoveSelected(bool move, bool browse) { Q_UNUSED(move); Q_UNUSED(browse); }
     void dropFiles(const QStringList &files, Panel *target) { Q_UNUSED(files); Q_UNUSED(target); }
-    void renameSelected() {}
-    void newItem(bool folder) { Q_UNUSED(folder); }
-    void deleteSelected() {}
     void splitSelected() {}
     void mergeSelected() {}
     void compareSelected() {}
     void showComment() {}
+
+    // Rename, delete and new items, in a folder or inside an archive.
+    /// Renames the first selected row: a file-system rename that never
+    /// replaces, or the engine's "rn" for the member (and every member below
+    /// a folder row).
+    void renameSelected();
+    /// Creates a new folder or empty file in the folder shown; inside an
+    /// archive the item is made in a work folder and offered to the add
+    /// dialog.
+    void newItem(bool folder);
+    /// Moves the selected rows to the trash, or deletes them from the open
+    /// archive with the engine's "d", after a confirmation.
+    void deleteSelected();
+    /// Presents the add dialog for adding files into the folder inner of the
+    /// existing archive (staged in a work folder when they must land below
+    /// inner or come from several folders). move: the add job removes the
+    /// originals afterwards.
+    void addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
+                        const std::optional<QString> &password, bool move);
+    /// The add format for an existing archive, by its extension.
+    static QString formatForArchive(const QString &archive);
 
     // Reports on the selection.
     /// Tests the selected archives of a folder pane, or the open archive of

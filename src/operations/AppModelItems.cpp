@@ -1,0 +1,303 @@
+// Renaming, deleting and creating items, in a folder pane with the file
+// system and in an archive pane with the engine, and adding files into an
+// open archive through the add dialog.
+
+#include "AppModel.h"
+
+#include "core/Dialogs.h"
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+namespace {
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+}
+
+QString lastPathComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p.sliced(p.lastIndexOf(u'/') + 1);
+}
+
+// Renames without ever replacing what is at target: atomically where the
+// system can, else by refusing an existing target first. Empty on success,
+// else the system's description of the error.
+QString renameNoReplace(const QString &source, const QString &target)
+{
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS) // a file system without the flag
+        return qt_error_string(errno);
+#endif
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return qt_error_string(EEXIST);
+    QFile file(source);
+    if (file.rename(target))
+        return {};
+    return file.errorString();
+}
+
+// Copies a file or a folder tree; links are copied as links. Errors are
+// skipped: what could not be copied is simply missing.
+void copyItem(const QString &source, const QString &target)
+{
+    const QFileInfo info(source);
+    if (info.isSymLink()) {
+        QFile::link(info.symLinkTarget(), target);
+        return;
+    }
+    if (!info.isDir()) {
+        QFile::copy(source, target);
+        return;
+    }
+    QDir().mkdir(target);
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString child = it.next();
+        copyItem(child, joined(target, it.fileName()));
+    }
+}
+
+bool hasWildcards(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (path.contains(u'*') || path.contains(u'?'))
+            return true;
+    }
+    return false;
+}
+
+// The archive, the password switch and "--" before member names. The engine
+// takes a bare "-p" on an updating command as "ask for the password", which
+// fails without a terminal, so an archive without one gets no switch; and it
+// matches member names as wildcards unless told not to ("a*.txt" would
+// delete "ab.txt" too).
+QStringList memberCommand(const QString &command, const Panel *pane, const QStringList &members)
+{
+    QStringList args{command, pane->archive()};
+    if (const QString password = pane->password().value_or(QString()); !password.isEmpty())
+        args << QStringLiteral("-p") + password;
+    if (hasWildcards(members))
+        args << QStringLiteral("-spd");
+    args << QStringLiteral("--");
+    return args;
+}
+
+} // namespace
+
+void AppModel::renameSelected()
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    if (rows.isEmpty())
+        return;
+    const Entry row = rows.first();
+    const std::optional<QString> answer = m_dialogs->askText(tr("重命名"), tr("新名称："), row.name);
+    if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
+        return;
+    const QString name = *answer;
+
+    if (!pane->inArchive()) {
+        const QString target = joined(QFileInfo(row.path).absolutePath(), name);
+        const QString error = renameNoReplace(row.path, target);
+        if (!error.isEmpty()) {
+            m_dialogs->alert(tr("重命名失败"), error);
+            return;
+        }
+        pane->refresh();
+        pane->setSelection({target});
+        return;
+    }
+
+    const QString oldPath = row.path;
+    const QString newPath = pane->inner().isEmpty() ? name : pane->inner() + u'/' + name;
+    QStringList pairs;
+    if (!row.isDir) {
+        pairs << oldPath << newPath;
+    } else {
+        // Every member at or below the folder, whether the folder is a member
+        // of its own or only implied by deeper ones.
+        const QString below = oldPath + u'/';
+        for (const ArcItem &item : pane->archiveItems()) {
+            if (item.path == oldPath || item.path.startsWith(below))
+                pairs << item.path << newPath + item.path.sliced(oldPath.size());
+        }
+    }
+    if (pairs.isEmpty())
+        return;
+    m_runner->run(tr("正在重命名"), memberCommand(QStringLiteral("rn"), pane, pairs) + pairs,
+                  QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
+        if (status != 0 && status != -2)
+            showEngineFailure(tr("重命名失败"), output);
+        pane->refresh();
+        pane->setSelection({newPath});
+    });
+}
+
+void AppModel::newItem(bool folder)
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    const std::optional<QString> answer =
+        m_dialogs->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
+                           folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
+    if (!answer || answer->isEmpty() || answer->contains(u'/'))
+        return;
+    const QString name = *answer;
+
+    if (!pane->inArchive()) {
+        const QString target = joined(pane->dir(), name);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            m_dialogs->alert(tr("已存在"), name);
+            return;
+        }
+        if (folder) {
+            QDir().mkdir(target);
+        } else {
+            QFile file(target);
+            file.open(QIODevice::WriteOnly | QIODevice::NewOnly); // never replaces
+        }
+        pane->refresh();
+        pane->setSelection({target});
+        return;
+    }
+
+    QString error;
+    const QString work = m_prefs->newWorkFolder(&error);
+    if (work.isEmpty()) {
+        m_dialogs->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
+        return;
+    }
+    const QString item = joined(work, name);
+    if (folder) {
+        QDir().mkpath(item);
+    } else {
+        QFile file(item);
+        file.open(QIODevice::WriteOnly);
+    }
+    addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
+}
+
+void AppModel::deleteSelected()
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    if (rows.isEmpty())
+        return;
+    const QString count = QString::number(rows.size());
+
+    if (!pane->inArchive()) {
+        if (!m_dialogs->confirm(tr("确认删除"),
+                                fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
+                                tr("删除")))
+            return;
+        for (const Entry &row : rows)
+            m_platform->moveToTrash(row.path); // one that fails stays where it is
+        pane->refresh();
+        return;
+    }
+
+    if (!m_dialogs->confirm(tr("确认删除"),
+                            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"),
+                                             {count}),
+                            tr("删除")))
+        return;
+    QStringList members;
+    for (const Entry &row : rows)
+        members << row.path;
+    m_runner->run(tr("正在删除"), memberCommand(QStringLiteral("d"), pane, members) + members,
+                  QString(), 0, QString(), [this, pane](int status, const QString &output) {
+        if (status != 0 && status != -2)
+            showEngineFailure(tr("删除失败"), output);
+        pane->refresh();
+    });
+}
+
+QString AppModel::formatForArchive(const QString &archive)
+{
+    const QString extension = QFileInfo(archive).suffix().toLower();
+    if (extension == u"gz" || extension == u"tgz")
+        return QStringLiteral("gzip");
+    if (extension == u"bz2")
+        return QStringLiteral("bzip2");
+    for (const char *same : {"7z", "zip", "tar", "xz", "wim"}) {
+        if (extension == QLatin1StringView(same))
+            return extension;
+    }
+    return QStringLiteral("7z");
+}
+
+void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
+                              const QString &inner, const std::optional<QString> &password,
+                              bool move)
+{
+    if (files.isEmpty())
+        return;
+    const QString firstFolder = QFileInfo(files.first()).absolutePath();
+    bool oneFolder = true;
+    for (const QString &file : files)
+        oneFolder = oneFolder && QFileInfo(file).absolutePath() == firstFolder;
+
+    QString cwd;
+    QStringList names;
+    if (oneFolder && inner.isEmpty()) {
+        // Added where they are.
+        cwd = firstFolder;
+        for (const QString &file : files)
+            names << lastPathComponent(file);
+    } else {
+        // Staged as copies below inner, so the names the engine records put
+        // them into that archive folder.
+        QString error;
+        const QString work = m_prefs->newWorkFolder(&error);
+        if (work.isEmpty()) {
+            m_dialogs->alert(tr("添加失败"), error);
+            return;
+        }
+        const QString staging = inner.isEmpty() ? work : joined(work, inner);
+        QDir().mkpath(staging);
+        for (const QString &file : files)
+            copyItem(file, joined(staging, lastPathComponent(file)));
+        cwd = work;
+        if (inner.isEmpty()) {
+            for (const QString &file : files)
+                names << lastPathComponent(file);
+        } else {
+            const QStringList components = inner.split(u'/', Qt::SkipEmptyParts);
+            names << (components.isEmpty() ? inner : components.first());
+        }
+    }
+
+    AddRequest req;
+    req.files = files;
+    req.cwd = cwd;
+    req.archivePath = archive;
+    req.format = formatForArchive(archive);
+    req.existing = true;
+    req.names = names;
+    req.password = password.value_or(QString());
+    req.deleteSource = move;
+    if (cwd != firstFolder)
+        req.originals = files; // a move removes the user's files, not the copies
+    presentAdd(req);
+}

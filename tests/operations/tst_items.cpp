@@ -1,0 +1,396 @@
+// Renaming, deleting and creating items in folder panes and archive panes,
+// and adding files into an open archive, against the real engine.
+
+#include "operations/AppModel.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+struct Fixture
+{
+    Fixture(const QString &root, const QString &storeFile)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), root);
+        store->setValue(SettingsKeys::paneDir(1), root);
+        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+    }
+    Panel *pane() const { return model->activePanel(); }
+    void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
+    bool selects(const QString &path) const
+    {
+        return pane()->selection() == QSet<QString>{path};
+    }
+
+    // Runs a command that starts one tracked job and waits for its end.
+    bool job(const std::function<void()> &command)
+    {
+        QSignalSpy running(model->runner(), &Runner::runningChanged);
+        command();
+        return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000)
+            && !model->runner()->running();
+    }
+    QStringList rowPaths() const
+    {
+        QStringList paths;
+        for (const Entry &e : pane()->entries()) {
+            if (!e.isParent)
+                paths << e.path;
+        }
+        return paths;
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+// The member paths of an archive, in listing order.
+QStringList members(const QString &archive)
+{
+    QStringList paths;
+    const QString listing = QString::fromUtf8(
+        run7zz({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), archive}));
+    const qsizetype start = listing.indexOf(u"\n----------\n");
+    for (const QString &line : listing.sliced(qMax<qsizetype>(0, start)).split(u'\n')) {
+        if (line.startsWith(u"Path = "))
+            paths << line.sliced(7);
+    }
+    return paths;
+}
+
+} // namespace
+
+class TestItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void renameInFolder();
+    void renameInArchive();
+    void newItemInFolder();
+    void newItemInArchive();
+    void deleteInFolder();
+    void deleteInArchive();
+    void addIntoArchive();
+    void formatForArchive_data();
+    void formatForArchive();
+
+private:
+    std::unique_ptr<Fixture> make()
+    {
+        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+    }
+    QString makeArchive(const QString &name, const QStringList &switches = {});
+    QString path(const QString &relative) const { return m_root + u'/' + relative; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestItems::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+// Members: docs (a folder of its own), docs/a.txt, docs/sub (folder),
+// docs/sub/b.txt, docsold/x.txt, data/old.txt with data only implied, and
+// the wildcard-like x/a*b.txt next to x/aXb.txt.
+QString TestItems::makeArchive(const QString &name, const QStringList &switches)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    QDir(src).removeRecursively();
+    writeFile(src + QStringLiteral("/docs/a.txt"), "a");
+    writeFile(src + QStringLiteral("/docs/sub/b.txt"), "b");
+    writeFile(src + QStringLiteral("/docsold/x.txt"), "x");
+    writeFile(src + QStringLiteral("/data/old.txt"), "old");
+    writeFile(src + QStringLiteral("/x/a*b.txt"), "star");
+    writeFile(src + QStringLiteral("/x/aXb.txt"), "other");
+    const QString archive = path(name);
+    int status = -1;
+    run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("-spd")
+                                            << QStringLiteral("--") << archive
+                                            << QStringLiteral("docs") << QStringLiteral("docsold/x.txt")
+                                            << QStringLiteral("data/old.txt") << QStringLiteral("x/a*b.txt")
+                                            << QStringLiteral("x/aXb.txt"),
+           src, &status);
+    return status == 0 ? archive : QString();
+}
+
+void TestItems::renameInFolder()
+{
+    writeFile(path(QStringLiteral("one.txt")), "1");
+    writeFile(path(QStringLiteral("two.txt")), "2");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+
+    // Names that end the command without a word.
+    for (const QString &answer : {QStringLiteral("a/b.txt"), QStringLiteral("one.txt"), QString()}) {
+        f->select({path(QStringLiteral("one.txt"))});
+        f->dialogs.answerText(answer);
+        f->model->renameSelected();
+    }
+    QCOMPARE(f->dialogs.asked().size(), 3);
+    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("重命名"));
+    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("新名称："));
+    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("one.txt"));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("one.txt"))));
+
+    // An existing name is never replaced.
+    f->dialogs.clear();
+    f->dialogs.answerText(QStringLiteral("two.txt"));
+    f->model->renameSelected();
+    QCOMPARE(f->dialogs.asked().size(), 2);
+    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("重命名失败"));
+    QCOMPARE(QFile(path(QStringLiteral("two.txt"))).size(), 1);
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("one.txt"))));
+
+    f->dialogs.answerText(QStringLiteral("一 1.txt"));
+    f->model->renameSelected();
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("one.txt"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("一 1.txt"))));
+    QVERIFY(f->selects(path(QStringLiteral("一 1.txt"))));
+}
+
+void TestItems::renameInArchive()
+{
+    const QString archive = makeArchive(QStringLiteral("r.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+
+    // A folder of its own: it and every member below it; docsold stays.
+    f->select({QStringLiteral("docs")});
+    f->dialogs.answerText(QStringLiteral("papers"));
+    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    QStringList now = members(archive);
+    QVERIFY2(now.contains(u"papers") && now.contains(u"papers/a.txt")
+                 && now.contains(u"papers/sub/b.txt") && now.contains(u"docsold/x.txt")
+                 && !now.contains(u"docs/a.txt"),
+             qPrintable(now.join(u' ')));
+    QVERIFY(f->selects(QStringLiteral("papers")));
+
+    // A folder implied by its members only.
+    f->select({QStringLiteral("data")});
+    f->dialogs.answerText(QStringLiteral("info"));
+    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    now = members(archive);
+    QVERIFY2(now.contains(u"info/old.txt") && !now.contains(u"data/old.txt"),
+             qPrintable(now.join(u' ')));
+
+    // Inside an archive folder, and a name the engine would take as a pattern.
+    f->pane()->goTo(archive + QStringLiteral("/x"));
+    QCOMPARE(f->pane()->inner(), QStringLiteral("x"));
+    f->select({QStringLiteral("x/a*b.txt")});
+    f->dialogs.answerText(QStringLiteral("new.txt"));
+    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    now = members(archive);
+    QVERIFY2(now.contains(u"x/new.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));
+    QVERIFY(f->selects(QStringLiteral("x/new.txt")));
+    QVERIFY(f->rowPaths().contains(u"x/new.txt"));
+    QCOMPARE(f->dialogs.asked().size(), 3); // the three names, no failure
+}
+
+void TestItems::newItemInFolder()
+{
+    writeFile(path(QStringLiteral("新建文件夹")), "a file in the way");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+
+    f->dialogs.answerText(QStringLiteral("新建文件夹"));
+    f->model->newItem(true);
+    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("新建文件夹"));
+    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("新建文件夹"));
+    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("已存在"));
+    QCOMPARE(f->dialogs.asked().at(1).message, QStringLiteral("新建文件夹"));
+    QVERIFY(QFileInfo(path(QStringLiteral("新建文件夹"))).isFile());
+
+    f->dialogs.clear();
+    f->dialogs.answerText(QStringLiteral("新建文本文档.txt"));
+    f->model->newItem(false);
+    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("新建文本文档.txt"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("新建文本文档.txt"))).size(), 0);
+    QVERIFY(f->selects(path(QStringLiteral("新建文本文档.txt"))));
+
+    f->dialogs.answerText(QStringLiteral("box"));
+    f->model->newItem(true);
+    QVERIFY(QFileInfo(path(QStringLiteral("box"))).isDir());
+    QVERIFY(f->selects(path(QStringLiteral("box"))));
+    QCOMPARE(f->dialogs.asked().size(), 2);
+}
+
+void TestItems::newItemInArchive()
+{
+    const QString archive = makeArchive(QStringLiteral("n.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
+    QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
+
+    f->dialogs.answerText(QStringLiteral("note.txt"));
+    f->model->newItem(false);
+    QVERIFY(f->model->addReq());
+    const AddRequest req = *f->model->addReq();
+    QCOMPARE(req.archivePath, archive);
+    QVERIFY(req.existing);
+    QCOMPARE(req.format, QStringLiteral("7z"));
+    QCOMPARE(req.names, std::optional<QStringList>(QStringList{QStringLiteral("docs")}));
+    // Staged below the archive folder, so the engine records docs/sub/note.txt.
+    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/docs/sub/note.txt")).isFile());
+    QCOMPARE(req.files.size(), 1);
+    QVERIFY(req.files.first().endsWith(u"/note.txt"));
+    QVERIFY(!req.deleteSource);
+}
+
+void TestItems::deleteInFolder()
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "keep.txt"})
+        writeFile(path(QLatin1StringView(name)), "x");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    const QStringList doomed{path(QStringLiteral("a.txt")), path(QStringLiteral("b.txt")),
+                             path(QStringLiteral("c.txt"))};
+    f->select(doomed);
+
+    f->dialogs.answerButton(1); // 取消
+    f->model->deleteSelected();
+    QVERIFY(f->platform->trashed.isEmpty());
+
+    f->dialogs.answerButton(0);
+    f->model->deleteSelected();
+    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("确认删除"));
+    QCOMPARE(f->dialogs.asked().at(1).message, QStringLiteral("将 3 个项目移到废纸篓？"));
+    QCOMPARE(f->dialogs.asked().at(1).buttons.first(), QStringLiteral("删除"));
+    QCOMPARE(f->platform->trashed, doomed);
+    QCOMPARE(f->rowPaths(), QStringList{path(QStringLiteral("keep.txt"))});
+}
+
+void TestItems::deleteInArchive()
+{
+    const QString archive = makeArchive(QStringLiteral("d.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->goTo(archive + QStringLiteral("/x"));
+    f->select({QStringLiteral("x/a*b.txt")});
+    f->dialogs.answerButton(0);
+    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    QCOMPARE(f->dialogs.asked().at(0).message,
+             QStringLiteral("从压缩包中删除 1 个项目？此操作不可撤销。"));
+    // Only the member named, not the others its name would match.
+    QStringList now = members(archive);
+    QVERIFY2(!now.contains(u"x/a*b.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));
+    QCOMPARE(f->rowPaths(), QStringList{QStringLiteral("x/aXb.txt")});
+
+    // A folder row takes its members along.
+    f->pane()->goUp();
+    f->select({QStringLiteral("docs")});
+    f->dialogs.answerButton(0);
+    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    now = members(archive);
+    QVERIFY2(!now.join(u' ').contains(u"docs/") && now.contains(u"docsold/x.txt"),
+             qPrintable(now.join(u' ')));
+    QCOMPARE(f->dialogs.asked().size(), 2);
+
+    // A wrong stored password: the failure is shown and the pane listed again.
+    const QString locked = makeArchive(QStringLiteral("locked.7z"),
+                                       {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
+    f->dialogs.answerText(QStringLiteral("secret"));
+    QVERIFY(f->pane()->openArchive(locked, false));
+    f->pane()->setPassword(QStringLiteral("wrong"));
+    f->select({QStringLiteral("docsold")});
+    f->dialogs.clear();
+    f->dialogs.answerButton(0);
+    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    QCOMPARE(f->dialogs.asked().size(), 2);
+    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("删除失败"));
+    // The archive is untouched.
+    QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked}).contains("docsold/x.txt"));
+}
+
+void TestItems::addIntoArchive()
+{
+    writeFile(path(QStringLiteral("in/one.txt")), "1");
+    writeFile(path(QStringLiteral("in/two/three.txt")), "3");
+    writeFile(path(QStringLiteral("other/four.txt")), "4");
+    const QString archive = path(QStringLiteral("target.zip"));
+    auto f = make();
+
+    // One folder, archive root: added in place.
+    f->model->addIntoArchive(archive, {path(QStringLiteral("in/one.txt")), path(QStringLiteral("in/two"))},
+                             QString(), std::nullopt, true);
+    QVERIFY(f->model->addReq());
+    AddRequest req = *f->model->addReq();
+    QCOMPARE(req.cwd, path(QStringLiteral("in")));
+    QCOMPARE(req.names, std::optional<QStringList>({QStringLiteral("one.txt"), QStringLiteral("two")}));
+    QCOMPARE(req.format, QStringLiteral("zip"));
+    QVERIFY(req.deleteSource && req.originals.isEmpty() && req.password.isEmpty());
+
+    // Several folders: staged copies, and the originals are what a move removes.
+    f->model->setAddReq(std::nullopt);
+    const QStringList files{path(QStringLiteral("in/two")), path(QStringLiteral("other/four.txt"))};
+    f->model->addIntoArchive(archive, files, QString(), QStringLiteral("pw"), true);
+    req = *f->model->addReq();
+    QVERIFY(req.cwd != path(QStringLiteral("in")));
+    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/two/three.txt")).isFile());
+    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/four.txt")).isFile());
+    QCOMPARE(req.names, std::optional<QStringList>({QStringLiteral("two"), QStringLiteral("four.txt")}));
+    QCOMPARE(req.originals, files);
+    QCOMPARE(req.password, QStringLiteral("pw"));
+}
+
+void TestItems::formatForArchive_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("7z") << "/a/b.7z" << "7z";
+    QTest::newRow("ZIP") << "/a/B.ZIP" << "zip";
+    QTest::newRow("tar") << "x.tar" << "tar";
+    QTest::newRow("tar.gz") << "x.tar.gz" << "gzip";
+    QTest::newRow("tgz") << "x.tgz" << "gzip";
+    QTest::newRow("bz2") << "x.bz2" << "bzip2";
+    QTest::newRow("xz") << "x.xz" << "xz";
+    QTest::newRow("wim") << "x.wim" << "wim";
+    QTest::newRow("rar") << "x.rar" << "7z";
+    QTest::newRow("none") << "x" << "7z";
+}
+
+void TestItems::formatForArchive()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, format);
+    QCOMPARE(AppModel::formatForArchive(archive), format);
+}
+
+QTEST_GUILESS_MAIN(TestItems)
+#include "tst_items.moc"
