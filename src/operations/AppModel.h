@@ -109,12 +109,26 @@ public:
     void openWithDefaultApp();
 
     // Commands built by later work; until then they report nothing.
-    void copyOrMoveSelected(bool move, bool browse) { Q_UNUSED(move); Q_UNUSED(browse); }
-    void dropFiles(const QStringList &files, Panel *target) { Q_UNUSED(files); Q_UNUSED(target); }
     void splitSelected() {}
     void mergeSelected() {}
     void compareSelected() {}
     void showComment() {}
+
+    // Copy and move.
+    /// Copies or moves the selection of the active pane: to a folder typed in
+    /// a prompt proposing the other pane's folder, or picked in a folder
+    /// chooser (browse), or into the archive the other pane shows. Members of
+    /// an archive are extracted first and never moved out.
+    void copyOrMoveSelected(bool move, bool browse);
+    /// Copies or moves items into destination, asking about each item that is
+    /// there already (replaced ones go to the trash). The file work runs on a
+    /// background thread; failures are reported together, then every pane is
+    /// refreshed and transferFinished() is emitted.
+    void transferFiles(const QStringList &sources, const QString &destination, bool move);
+    /// Items dropped or pasted onto a pane: copied into its folder, offered
+    /// to the add dialog for its archive, or, for one item from outside, an
+    /// archive or folder opened in the pane.
+    void dropFiles(const QStringList &files, Panel *target);
 
     // Rename, delete and new items, in a folder or inside an archive.
     /// Renames the first selected row: a file-system rename that never
@@ -196,6 +210,8 @@ signals:
     void extractReqChanged();
     void historyChanged();
     void favoritesChanged();
+    /// A transfer's background work ended and its outcome was shown.
+    void transferFinished();
 
 private:
     void openFile(const QString &path) override;

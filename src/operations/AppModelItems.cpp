@@ -4,6 +4,8 @@
 
 #include "AppModel.h"
 
+#include "FileOps.h"
+
 #include "core/Dialogs.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
@@ -12,13 +14,8 @@
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 
 namespace {
 
@@ -33,48 +30,6 @@ QString lastPathComponent(const QString &path)
     while (p.size() > 1 && p.endsWith(u'/'))
         p.chop(1);
     return p.sliced(p.lastIndexOf(u'/') + 1);
-}
-
-// Renames without ever replacing what is at target: atomically where the
-// system can, else by refusing an existing target first. Empty on success,
-// else the system's description of the error.
-QString renameNoReplace(const QString &source, const QString &target)
-{
-#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL && errno != ENOSYS) // a file system without the flag
-        return qt_error_string(errno);
-#endif
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        return qt_error_string(EEXIST);
-    QFile file(source);
-    if (file.rename(target))
-        return {};
-    return file.errorString();
-}
-
-// Copies a file or a folder tree; links are copied as links. Errors are
-// skipped: what could not be copied is simply missing.
-void copyItem(const QString &source, const QString &target)
-{
-    const QFileInfo info(source);
-    if (info.isSymLink()) {
-        QFile::link(info.symLinkTarget(), target);
-        return;
-    }
-    if (!info.isDir()) {
-        QFile::copy(source, target);
-        return;
-    }
-    QDir().mkdir(target);
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString child = it.next();
-        copyItem(child, joined(target, it.fileName()));
-    }
 }
 
 bool hasWildcards(const QStringList &paths)
@@ -118,7 +73,7 @@ void AppModel::renameSelected()
 
     if (!pane->inArchive()) {
         const QString target = joined(QFileInfo(row.path).absolutePath(), name);
-        const QString error = renameNoReplace(row.path, target);
+        const QString error = FileOps::renameNoReplace(row.path, target);
         if (!error.isEmpty()) {
             m_dialogs->alert(tr("重命名失败"), error);
             return;
@@ -277,7 +232,7 @@ void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
         const QString staging = inner.isEmpty() ? work : joined(work, inner);
         QDir().mkpath(staging);
         for (const QString &file : files)
-            copyItem(file, joined(staging, lastPathComponent(file)));
+            FileOps::copyTree(file, joined(staging, lastPathComponent(file))); // errors: missing
         cwd = work;
         if (inner.isEmpty()) {
             for (const QString &file : files)

@@ -1,0 +1,239 @@
+// Copying and moving between panes: folders with the file system, out of an
+// archive by extracting first, into an archive through the add dialog, and
+// items dropped or pasted onto a pane.
+
+#include "AppModel.h"
+
+#include "FileOps.h"
+
+#include "core/Dialogs.h"
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace {
+
+QString lastComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p.sliced(p.lastIndexOf(u'/') + 1);
+}
+
+QString containingFolder(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(QDir::cleanPath(path)).absolutePath());
+}
+
+QStringList selectedPaths(const QList<Entry> &rows)
+{
+    QStringList paths;
+    for (const Entry &e : rows)
+        paths << e.path;
+    return paths;
+}
+
+} // namespace
+
+void AppModel::copyOrMoveSelected(bool move, bool browse)
+{
+    Panel *pane = activePanel();
+    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    const QString verb = move ? tr("移动") : tr("复制");
+    if (rows.isEmpty()) {
+        m_dialogs->alert(verb, tr("请先选择项目。"));
+        return;
+    }
+
+    QString destination;
+    if (browse) {
+        const std::optional<QString> chosen =
+            m_dialogs->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
+        if (!chosen)
+            return;
+        destination = *chosen;
+    } else {
+        Panel *other = otherPanel();
+        if (other && other->inArchive()) {
+            if (!pane->inArchive()) {
+                addIntoArchive(other->archive(), selectedPaths(rows), other->inner(),
+                               other->password(), move);
+                return;
+            }
+            const std::optional<QString> work = extractToWorkFolder(pane, rows);
+            if (!work)
+                return;
+            QStringList staged;
+            for (const Entry &e : rows)
+                staged << *work + u'/' + e.path;
+            addIntoArchive(other->archive(), staged, other->inner(), other->password(), false);
+            return;
+        }
+        const QString proposal = other ? other->dir() : pane->dir();
+        const std::optional<QString> typed = m_dialogs->askText(
+            verb, fillPlaceholders(tr("%@ %@ 个项目到："), {verb, QString::number(rows.size())}),
+            proposal);
+        if (!typed)
+            return;
+        destination = *typed;
+    }
+
+    if (destination.isEmpty())
+        return;
+    if (destination == u"~" || destination.startsWith(u"~/"))
+        destination = realHome() + destination.sliced(1);
+    // A relative location means one below the folder the pane shows, not
+    // below wherever the application was started.
+    destination = QDir::cleanPath(QDir(pane->dir()).absoluteFilePath(destination));
+    QDir().mkpath(destination);
+
+    if (!pane->inArchive()) {
+        transferFiles(selectedPaths(rows), destination, move);
+        return;
+    }
+
+    if (move)
+        m_dialogs->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
+    const QString prefix = pane->inner().isEmpty() ? QString() : pane->inner() + u'/';
+    QString error;
+    const QString work = m_prefs->newWorkFolder(&error);
+    if (work.isEmpty()) {
+        m_dialogs->alert(tr("解压失败"), error);
+        return;
+    }
+    const QStringList members = selectedPaths(rows);
+    QStringList args{QStringLiteral("x"), pane->archive(), QStringLiteral("-o") + work,
+                     QStringLiteral("-aoa"),
+                     QStringLiteral("-p") + pane->password().value_or(QString())};
+    for (const QString &member : members) {
+        // Member names are literal: "a*.txt" must not bring its neighbours.
+        if (member.contains(u'*') || member.contains(u'?')) {
+            args << QStringLiteral("-spd");
+            break;
+        }
+    }
+    args << QStringLiteral("--") << members;
+    QStringList extracted;
+    for (const Entry &e : rows)
+        extracted << work + u'/' + prefix + e.name;
+    m_runner->run(tr("正在解压"), args, QString(), 0, QString(),
+                  [this, extracted, destination](int status, const QString &output) {
+        if (status == -2)
+            return;
+        if (status != 0) {
+            showEngineFailure(tr("解压失败"), output);
+            return;
+        }
+        transferFiles(extracted, destination, true);
+    });
+}
+
+void AppModel::transferFiles(const QStringList &sources, const QString &destination, bool move)
+{
+    enum class Policy { Ask, ReplaceAll, SkipAll };
+    Policy policy = Policy::Ask;
+    QList<std::pair<QString, QString>> pairs;
+    QStringList failures;
+
+    for (const QString &source : sources) {
+        const QString name = lastComponent(source);
+        const QString target = QDir::cleanPath(destination + u'/' + name);
+        if (QDir::cleanPath(source) == target)
+            continue;
+        // A folder copied or moved into itself would never end.
+        if (QFileInfo(source).isDir() && FileOps::isSameOrInside(destination, source)) {
+            failures << fillPlaceholders(tr("%@：%@"), {name, tr("目标文件夹在它自己之内。")});
+            continue;
+        }
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            bool replace = policy == Policy::ReplaceAll;
+            if (policy == Policy::Ask) {
+                const int answer = m_dialogs->askButtons(
+                    tr("确认文件替换"),
+                    fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {name}),
+                    {tr("是"), tr("全是"), tr("否"), tr("全否"), tr("取消")});
+                switch (answer) {
+                case 0:
+                    replace = true;
+                    break;
+                case 1:
+                    replace = true;
+                    policy = Policy::ReplaceAll;
+                    break;
+                case 2:
+                    break;
+                case 3:
+                    policy = Policy::SkipAll;
+                    break;
+                default:
+                    return; // nothing of the list is touched
+                }
+            }
+            if (!replace)
+                continue;
+            m_platform->moveToTrash(target); // if it stays, the transfer of this item fails
+        }
+        pairs.append({source, target});
+    }
+
+    // The file work on a pool thread; it touches no model object.
+    QPointer<AppModel> self(this);
+    QThreadPool::globalInstance()->start([self, pairs, move, failures]() mutable {
+        for (const auto &[source, target] : std::as_const(pairs)) {
+            const QString error = move ? FileOps::moveItem(source, target)
+                                       : FileOps::copyTree(source, target);
+            if (!error.isEmpty())
+                failures << fillPlaceholders(tr("%@：%@"), {lastComponent(source), error});
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, failures] {
+                if (!self)
+                    return;
+                if (!failures.isEmpty())
+                    self->m_dialogs->alert(tr("部分项目失败"), failures.join(u'\n'));
+                self->refreshAll();
+                emit self->transferFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppModel::dropFiles(const QStringList &files, Panel *target)
+{
+    if (files.isEmpty() || !target)
+        return;
+    const bool internal = std::exchange(m_internalDrag, false);
+    if (target->inArchive()) {
+        addIntoArchive(target->archive(), files, target->inner(), target->password(), false);
+        return;
+    }
+    if (files.size() == 1 && !internal) {
+        const QFileInfo one(files.first());
+        if (isArchive(files.first()) && !one.isDir()) {
+            target->openArchive(files.first(), false);
+            return;
+        }
+        if (one.isDir() && containingFolder(files.first()) != QDir::cleanPath(target->dir())) {
+            target->openFolder(files.first());
+            return;
+        }
+    }
+    bool allThere = true;
+    for (const QString &file : files)
+        allThere = allThere && containingFolder(file) == QDir::cleanPath(target->dir());
+    if (allThere)
+        return;
+    transferFiles(files, target->dir(), false);
+}

@@ -1,0 +1,261 @@
+// Copying and moving between panes, out of and into archives, and drops,
+// with real folders and archives made by the real engine.
+
+#include "operations/AppModel.h"
+
+#include "core/Prefs.h"
+#include "core/Runner.h"
+#include "core/ScriptedDialogs.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "panes/Panel.h"
+#include "platform/RecordingPlatform.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+struct Fixture
+{
+    Fixture(const QString &left, const QString &right, const QString &storeFile,
+            const QString &trash)
+        : store(SettingsStore::openStore(storeFile))
+    {
+        store->setValue(SettingsKeys::paneDir(0), left);
+        store->setValue(SettingsKeys::paneDir(1), right);
+        store->setValue(SettingsKeys::workDir, QString(trash + QStringLiteral("-work")));
+        prefs = std::make_unique<Prefs>(store.get());
+        platform = std::make_unique<RecordingPlatform>(trash);
+        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model->ensurePanels();
+        if (!prefs->dual())
+            model->toggleDual();
+        model->setActive(0);
+    }
+    Panel *left() const { return model->panels().at(0); }
+    Panel *right() const { return model->panels().at(1); }
+    void select(const QStringList &paths) { left()->setSelection({paths.begin(), paths.end()}); }
+
+    // Runs a command and waits for the transfer it ends with.
+    bool transfer(const std::function<void()> &command)
+    {
+        QSignalSpy done(model.get(), &AppModel::transferFinished);
+        command();
+        return done.wait(60000) || !done.isEmpty();
+    }
+
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<AppModel> model;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void needsASelection();
+    void copyWithReplaceQuestions();
+    void moveSkipsAndCancels();
+    void folderIntoItself();
+    void copyOutOfArchive();
+    void intoTheOtherPanesArchive();
+    void drops();
+
+private:
+    std::unique_ptr<Fixture> make()
+    {
+        return std::make_unique<Fixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")),
+                                         m_dir->filePath(QStringLiteral("trash")));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_a; // the left pane's folder
+    QString m_b; // the right pane's folder
+};
+
+void TestTransfer::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_a = m_dir->filePath(QStringLiteral("A"));
+    m_b = m_dir->filePath(QStringLiteral("B"));
+    writeFile(m_a + QStringLiteral("/a.txt"), "new a");
+    writeFile(m_a + QStringLiteral("/c.txt"), "c");
+    writeFile(m_a + QStringLiteral("/sub/deep/d.txt"), "d");
+    writeFile(m_b + QStringLiteral("/a.txt"), "old a");
+    writeFile(m_b + QStringLiteral("/c.txt"), "old c");
+}
+
+void TestTransfer::needsASelection()
+{
+    auto f = make();
+    f->model->copyOrMoveSelected(true, false);
+    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("移动"));
+    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择项目。"));
+}
+
+void TestTransfer::copyWithReplaceQuestions()
+{
+    auto f = make();
+    f->select({m_a + QStringLiteral("/a.txt"), m_a + QStringLiteral("/sub")});
+    f->dialogs.answerText(m_b);
+    f->dialogs.answerButton(0); // 是
+    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, false); }));
+
+    const auto &asked = f->dialogs.asked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(0).title, QStringLiteral("复制"));
+    QCOMPARE(asked.at(0).message, QStringLiteral("复制 2 个项目到："));
+    QCOMPARE(asked.at(0).initial, m_b);
+    QCOMPARE(asked.at(1).title, QStringLiteral("确认文件替换"));
+    QCOMPARE(asked.at(1).message, QStringLiteral("目标位置已存在「a.txt」，要替换吗？"));
+    QCOMPARE(asked.at(1).buttons, QStringList({"是", "全是", "否", "全否", "取消"}));
+
+    QCOMPARE(contents(m_b + QStringLiteral("/a.txt")), QByteArray("new a"));
+    QCOMPARE(contents(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
+    QCOMPARE(contents(m_a + QStringLiteral("/a.txt")), QByteArray("new a")); // a copy
+    QCOMPARE(f->platform->trashed, QStringList{m_b + QStringLiteral("/a.txt")});
+    // The right pane was refreshed and lists the new folder.
+    bool listed = false;
+    for (const Entry &e : f->right()->entries())
+        listed = listed || e.path == m_b + QStringLiteral("/sub");
+    QVERIFY(listed);
+
+    // A relative location lies below the pane's folder.
+    f->dialogs.clear();
+    f->select({m_a + QStringLiteral("/c.txt")});
+    f->dialogs.answerText(QStringLiteral("later/here"));
+    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, false); }));
+    QCOMPARE(contents(m_a + QStringLiteral("/later/here/c.txt")), QByteArray("c"));
+}
+
+void TestTransfer::moveSkipsAndCancels()
+{
+    auto f = make();
+    const QStringList all{m_a + QStringLiteral("/a.txt"), m_a + QStringLiteral("/c.txt"),
+                          m_a + QStringLiteral("/sub")};
+
+    // 取消 at the first question: nothing moves.
+    f->select(all);
+    f->dialogs.answerText(m_b);
+    f->dialogs.answerButton(4);
+    f->model->copyOrMoveSelected(true, false);
+    QTest::qWait(50);
+    QVERIFY(QFileInfo::exists(m_a + QStringLiteral("/sub")));
+    QVERIFY(f->platform->trashed.isEmpty());
+
+    // 全否: both existing names kept on both sides, the rest moved.
+    f->dialogs.clear();
+    f->select(all);
+    f->dialogs.answerText(m_b);
+    f->dialogs.answerButton(3);
+    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(true, false); }));
+    QCOMPARE(f->dialogs.asked().size(), 2); // no question about c.txt
+    QCOMPARE(contents(m_b + QStringLiteral("/a.txt")), QByteArray("old a"));
+    QCOMPARE(contents(m_b + QStringLiteral("/c.txt")), QByteArray("old c"));
+    QCOMPARE(contents(m_a + QStringLiteral("/c.txt")), QByteArray("c"));
+    QVERIFY(!QFileInfo::exists(m_a + QStringLiteral("/sub")));
+    QCOMPARE(contents(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
+}
+
+void TestTransfer::folderIntoItself()
+{
+    auto f = make();
+    f->select({m_a + QStringLiteral("/sub")});
+    f->dialogs.answerFolder(m_a + QStringLiteral("/sub/deep"));
+    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, true); }));
+    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("复制到："));
+    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("部分项目失败"));
+    QVERIFY(f->dialogs.asked().last().message.startsWith(u"sub："));
+    QVERIFY(!QFileInfo::exists(m_a + QStringLiteral("/sub/deep/sub")));
+}
+
+void TestTransfer::copyOutOfArchive()
+{
+    const QString archive = m_dir->filePath(QStringLiteral("m.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+    QVERIFY(f->left()->openArchive(archive, false));
+    f->left()->goTo(archive + QStringLiteral("/sub/deep"));
+    f->select({QStringLiteral("sub/deep/d.txt")});
+    f->dialogs.answerText(m_b);
+    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(true, false); }));
+    QCOMPARE(f->dialogs.asked().at(1).message,
+             QStringLiteral("不能从压缩包中移动，已改为复制（解压）。"));
+    QCOMPARE(contents(m_b + QStringLiteral("/d.txt")), QByteArray("d"));
+    QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("sub/deep/d.txt"));
+}
+
+void TestTransfer::intoTheOtherPanesArchive()
+{
+    const QString archive = m_dir->filePath(QStringLiteral("t.zip"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+    QVERIFY(f->right()->openArchive(archive, false));
+    f->right()->goTo(archive + QStringLiteral("/sub"));
+    f->select({m_a + QStringLiteral("/c.txt")});
+    f->model->copyOrMoveSelected(true, false);
+    QVERIFY(f->dialogs.asked().isEmpty()); // no prompt
+    QVERIFY(f->model->addReq());
+    const AddRequest req = *f->model->addReq();
+    QCOMPARE(req.archivePath, archive);
+    QCOMPARE(req.format, QStringLiteral("zip"));
+    QVERIFY(req.deleteSource);
+    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/sub/c.txt")).isFile());
+    QCOMPARE(req.originals, QStringList{m_a + QStringLiteral("/c.txt")});
+}
+
+void TestTransfer::drops()
+{
+    const QString archive = m_dir->filePath(QStringLiteral("drop.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("c.txt")}, m_a, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+
+    // One archive from outside opens; one folder from elsewhere opens.
+    f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->right());
+    QCOMPARE(QDir::cleanPath(f->right()->dir()), m_a + QStringLiteral("/sub"));
+    f->model->dropFiles({archive}, f->right());
+    QCOMPARE(f->right()->archive(), archive);
+
+    // Items already in the folder stay; others are copied in.
+    f->left()->openFolder(m_a);
+    f->model->dropFiles({m_a + QStringLiteral("/c.txt")}, f->left());
+    QVERIFY(f->dialogs.asked().isEmpty());
+    f->model->setInternalDrag(true);
+    QVERIFY(f->transfer([&] { f->model->dropFiles({archive}, f->left()); }));
+    QVERIFY(QFileInfo(m_a + QStringLiteral("/drop.7z")).isFile());
+    QVERIFY(!f->model->internalDrag());
+}
+
+QTEST_GUILESS_MAIN(TestTransfer)
+#include "tst_transfer.moc"
