@@ -296,8 +296,11 @@ void TestAppModel::selectionCommands()
     m.copyToClipboard();
     QCOMPARE(f->platform->clipboardPaths, (QStringList{a, b})); // display order
     QVERIFY(!m.internalDrag());
+    // Pasted where they are: nothing to copy, and the paste's mark is used up.
+    const qsizetype questions = f->dialogs.asked().size();
     m.pasteFromClipboard();
-    QVERIFY(m.internalDrag());
+    QVERIFY(!m.internalDrag());
+    QCOMPARE(f->dialogs.asked().size(), questions);
 }
 
 void TestAppModel::archiveMembersThroughWorkFolder()
