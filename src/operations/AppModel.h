@@ -109,10 +109,6 @@ public:
     void openWithDefaultApp();
 
     // Commands built by later work; until then they report nothing.
-    void splitSelected() {}
-    void mergeSelected() {}
-    void compareSelected() {}
-    void showComment() {}
 
     // Copy and move.
     /// Copies or moves the selection of the active pane: to a folder typed in
@@ -123,7 +119,7 @@ public:
     /// Copies or moves items into destination, asking about each item that is
     /// there already (replaced ones go to the trash). The file work runs on a
     /// background thread; failures are reported together, then every pane is
-    /// refreshed and transferFinished() is emitted.
+    /// refreshed and fileWorkFinished() is emitted.
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
     /// Items dropped or pasted onto a pane: copied into its folder, offered
     /// to the add dialog for its archive, or, for one item from outside, an
@@ -150,6 +146,19 @@ public:
                         const std::optional<QString> &password, bool move);
     /// The add format for an existing archive, by its extension.
     static QString formatForArchive(const QString &archive);
+
+    // File utilities of a folder pane.
+    /// Cuts the first selected file into numbered parts of a size the user
+    /// types, into a folder the user types; the work runs in the background.
+    void splitSelected();
+    /// Joins the numbered parts that start with the first selected file
+    /// ("x.001") into one file in a folder the user types.
+    void mergeSelected();
+    /// Opens two selected files (two in one pane, or one in each) in the
+    /// desktop's file comparison tool.
+    void compareSelected();
+    /// Shows the comment of the open archive or of the selected archive.
+    void showComment();
 
     // Reports on the selection.
     /// Tests the selected archives of a folder pane, or the open archive of
@@ -210,8 +219,9 @@ signals:
     void extractReqChanged();
     void historyChanged();
     void favoritesChanged();
-    /// A transfer's background work ended and its outcome was shown.
-    void transferFinished();
+    /// Background file work (a transfer, split or merge) ended and its
+    /// outcome was shown.
+    void fileWorkFinished();
 
 private:
     void openFile(const QString &path) override;

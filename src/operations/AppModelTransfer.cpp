@@ -204,7 +204,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
                 if (!failures.isEmpty())
                     self->m_dialogs->alert(tr("部分项目失败"), failures.join(u'\n'));
                 self->refreshAll();
-                emit self->transferFinished();
+                emit self->fileWorkFinished();
             },
             Qt::QueuedConnection);
     });

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 bool DesktopPlatform::openWithDefaultApp(const QString &path)
@@ -97,4 +99,25 @@ QStringList DesktopPlatform::clipboardFiles() const
 void DesktopPlatform::setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
+}
+
+bool DesktopPlatform::compareFiles(const QString &first, const QString &second)
+{
+    // The Xcode tool where it exists, else the usual graphical diff tools.
+    QString tool;
+    if (QFileInfo(QStringLiteral("/usr/bin/opendiff")).isExecutable())
+        tool = QStringLiteral("/usr/bin/opendiff");
+    for (const char *name : {"meld", "kdiff3", "kompare"}) {
+        if (tool.isEmpty())
+            tool = QStandardPaths::findExecutable(QLatin1StringView(name));
+    }
+    if (tool.isEmpty())
+        return false;
+    QProcess process;
+    process.setProgram(tool);
+    process.setArguments({first, second});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached(); // a start failure is not reported
+    return true;
 }

@@ -18,6 +18,7 @@ public:
     void setClipboardFiles(const QStringList &paths) override;
     QStringList clipboardFiles() const override;
     void setClipboardText(const QString &text) override;
+    bool compareFiles(const QString &first, const QString &second) override;
 
     /// The clipboard contents for file locations (exposed for tests).
     static QMimeData *fileMimeData(const QStringList &paths);

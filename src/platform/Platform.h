@@ -30,4 +30,8 @@ public:
 
     /// Replaces the clipboard with plain text.
     virtual void setClipboardText(const QString &text) = 0;
+
+    /// Opens two files side by side in a file comparison tool, without
+    /// waiting for it. False when no such tool is installed.
+    virtual bool compareFiles(const QString &first, const QString &second) = 0;
 };

@@ -54,3 +54,11 @@ void RecordingPlatform::setClipboardText(const QString &text)
     clipboardText = text;
     clipboardPaths.clear();
 }
+
+bool RecordingPlatform::compareFiles(const QString &first, const QString &second)
+{
+    if (!hasComparisonTool)
+        return false;
+    compared << QStringList{first, second};
+    return true;
+}

@@ -18,10 +18,13 @@ public:
     void setClipboardFiles(const QStringList &paths) override;
     QStringList clipboardFiles() const override;
     void setClipboardText(const QString &text) override;
+    bool compareFiles(const QString &first, const QString &second) override;
 
     QStringList opened;
     QList<QStringList> revealed;
     QStringList trashed;
+    QList<QStringList> compared;
+    bool hasComparisonTool = true;
     QStringList clipboardPaths;
     QString clipboardText;
 

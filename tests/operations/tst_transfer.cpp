@@ -50,7 +50,7 @@ struct Fixture
     // Runs a command and waits for the transfer it ends with.
     bool transfer(const std::function<void()> &command)
     {
-        QSignalSpy done(model.get(), &AppModel::transferFinished);
+        QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
         command();
         return done.wait(60000) || !done.isEmpty();
     }

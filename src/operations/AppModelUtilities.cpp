@@ -1,0 +1,210 @@
+// File utilities of a folder pane: splitting a file into numbered parts,
+// merging them again, comparing two files, and reading an archive's comment.
+
+#include "AppModel.h"
+
+#include "AppView.h"
+#include "FileSplit.h"
+
+#include "core/Dialogs.h"
+#include "core/Engine.h"
+#include "core/Listing.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+namespace {
+
+// The first selected row, if any.
+std::optional<Entry> firstSelected(const Panel *pane)
+{
+    if (!pane)
+        return std::nullopt;
+    const QList<Entry> rows = pane->selectedEntries();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+// The folder proposed by the split and merge prompts: the other pane's
+// when it shows a folder, else the active pane's.
+QString proposedFolder(const Panel *active, const Panel *other)
+{
+    return other && !other->inArchive() ? other->dir() : active->dir();
+}
+
+// A typed folder: "~" is the home folder, a relative one lies below the
+// pane's folder. Empty for an empty answer (nothing is written then).
+QString typedFolder(const QString &answer, const Panel *pane)
+{
+    QString folder = answer.trimmed();
+    if (folder.isEmpty())
+        return {};
+    if (folder == u"~" || folder.startsWith(u"~/"))
+        folder = realHome() + folder.sliced(1);
+    return QDir::cleanPath(QDir(pane->dir()).absoluteFilePath(folder));
+}
+
+} // namespace
+
+void AppModel::splitSelected()
+{
+    Panel *pane = activePanel();
+    const std::optional<Entry> row = firstSelected(pane);
+    if (!row || pane->inArchive() || row->isDir) {
+        m_dialogs->alert(tr("分割文件"), tr("请选择一个文件。"));
+        return;
+    }
+    const std::optional<QString> sizeText = m_dialogs->askText(
+        tr("分割文件"), tr("分卷大小（如 10M、100M、650M、4092M）："), QStringLiteral("100M"),
+        false,
+        {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M"),
+         QStringLiteral("700M"), QStringLiteral("1000M"), QStringLiteral("4092M"),
+         QStringLiteral("4480M")});
+    if (!sizeText)
+        return;
+    const std::optional<qint64> size = FileSplit::parseVolumeSize(*sizeText);
+    if (!size || *size <= 0)
+        return;
+    const std::optional<QString> answer = m_dialogs->askText(
+        tr("分割文件"), tr("分割到："), proposedFolder(pane, otherPanel()));
+    if (!answer)
+        return;
+    const QString destination = typedFolder(*answer, pane);
+    if (destination.isEmpty())
+        return;
+
+    QPointer<AppModel> self(this);
+    QThreadPool::globalInstance()->start([self, source = row->path, destination, size = *size] {
+        const FileSplit::Outcome outcome = FileSplit::splitFile(source, destination, size);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, outcome] {
+                if (!self)
+                    return;
+                if (!outcome.error.isEmpty())
+                    self->m_dialogs->alert(tr("分割失败"), outcome.error);
+                else
+                    self->m_dialogs->alert(tr("分割完成"),
+                                           fillPlaceholders(tr("已分割为 %@ 个文件。"),
+                                                            {QString::number(outcome.parts)}));
+                self->refreshAll();
+                emit self->fileWorkFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppModel::mergeSelected()
+{
+    Panel *pane = activePanel();
+    const std::optional<Entry> row = firstSelected(pane);
+    static const QRegularExpression firstPart(QStringLiteral("\\.0*1$"));
+    if (!row || pane->inArchive() || !firstPart.match(row->name).hasMatch()) {
+        m_dialogs->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
+        return;
+    }
+    const QString outputName = QFileInfo(row->name).completeBaseName();
+    const QStringList parts = FileSplit::findVolumes(row->path);
+    const std::optional<QString> answer = m_dialogs->askText(
+        tr("合并文件"),
+        fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
+        proposedFolder(pane, otherPanel()));
+    if (!answer)
+        return;
+    const QString folder = typedFolder(*answer, pane);
+    if (folder.isEmpty())
+        return;
+    const QString output = folder + u'/' + outputName;
+    if (QFileInfo::exists(output)
+        && !m_dialogs->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
+                               tr("覆盖")))
+        return;
+
+    QPointer<AppModel> self(this);
+    QThreadPool::globalInstance()->start([self, parts, output] {
+        const QString error = FileSplit::mergeFiles(parts, output);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, error, count = parts.size(), output] {
+                if (!self)
+                    return;
+                if (!error.isEmpty())
+                    self->m_dialogs->alert(tr("合并失败"), error);
+                else
+                    self->m_dialogs->alert(tr("合并完成"),
+                                           fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
+                                                            {QString::number(count), output}));
+                self->refreshAll();
+                emit self->fileWorkFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppModel::compareSelected()
+{
+    Panel *pane = activePanel();
+    QStringList files;
+    if (pane && !pane->inArchive()) {
+        for (const Entry &e : pane->selectedEntries()) {
+            if (!e.isDir)
+                files << e.path;
+        }
+    }
+    Panel *other = otherPanel();
+    if (files.size() == 1 && other && !other->inArchive()) {
+        for (const Entry &e : other->selectedEntries()) {
+            if (!e.isDir) {
+                files << e.path;
+                break;
+            }
+        }
+    }
+    if (files.size() != 2) {
+        m_dialogs->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
+        return;
+    }
+    if (!m_platform->compareFiles(files.at(0), files.at(1)))
+        m_dialogs->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
+}
+
+void AppModel::showComment()
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    const QString none = tr("（此压缩包没有注释）");
+    QString title;
+    QString text;
+    if (pane->inArchive()) {
+        const QString comment = pane->archiveHeader().value(QStringLiteral("Comment"));
+        text = (comment.isEmpty() ? none : comment)
+            + tr("\n\n说明：7zz 命令行不支持写入注释，这里只能查看。");
+        title = fillPlaceholders(tr("注释 - %@"), {QFileInfo(pane->archive()).fileName()});
+    } else {
+        const std::optional<Entry> row = firstSelected(pane);
+        if (!row || !isArchive(row->path)) {
+            m_dialogs->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
+            return;
+        }
+        QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p")};
+        // A "*" or "?" in the name is part of it, not a pattern.
+        if (row->path.contains(u'*') || row->path.contains(u'?'))
+            args << QStringLiteral("-spd");
+        args << row->path;
+        const QString comment =
+            parseListing(runEngine(args).output).header.value(QStringLiteral("Comment"));
+        text = comment.isEmpty() ? none : comment;
+        title = fillPlaceholders(tr("注释 - %@"), {row->name});
+    }
+    if (m_view)
+        m_view->openTextWindow(title, text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// Splitting a file into numbered parts ("name.001", "name.002", …) and
+/// joining such parts again, without the engine. Both read and write in
+/// chunks of at most 8 MiB, so memory stays bounded whatever the sizes. The
+/// file work is safe to run on any thread.
+namespace FileSplit {
+
+constexpr qint64 chunkBytes = qint64(8) << 20;
+
+/// A part size typed by the user: a number (fractions allowed) with an
+/// optional unit K, M or G (1024-based), blanks around it and any "B"
+/// ignored, case-insensitive: "100M", "1.5g", "700MB", "650". Nothing for
+/// an empty text; 0 for one that does not read as a number; nothing for a
+/// size that is not finite or does not fit 64 bits.
+std::optional<qint64> parseVolumeSize(const QString &text);
+
+/// The name of part number n (from 1) of a file: "name.001", …, "name.1000".
+QString partName(const QString &fileName, int n);
+
+struct Outcome
+{
+    int parts = 0;
+    QString error; // empty on success
+};
+
+/// Cuts source into parts of size bytes in the folder destination (which
+/// must exist; a part of the same name is replaced). An empty source gives
+/// no part, and a length that is a multiple of size no empty last part.
+Outcome splitFile(const QString &source, const QString &destination, qint64 size);
+
+/// The parts belonging to first ("x.001" or "x.1"): numbered on with the
+/// same width from 1, up to the first number missing.
+QStringList findVolumes(const QString &first);
+
+/// Writes the parts one after the other into output (replaced if there).
+/// Returns the error, empty on success.
+QString mergeFiles(const QStringList &parts, const QString &output);
+
+} // namespace FileSplit
