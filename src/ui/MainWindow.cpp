@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AddDialog.h"
+#include "AppMenus.h"
 #include "ExtractDialog.h"
 #include "Icons.h"
 #include "KeyFilter.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     m_progress = new ProgressWindow(m_model->runner(), this);
     m_model->runner()->setWindow(m_progress);
     m_model->setView(this);
+    m_menus = new AppMenus(m_model, this);
 
     connect(m_model, &AppModel::panelsChanged, this, &MainWindow::buildPanes);
     connect(m_model->prefs(), &Prefs::dualChanged, this, &MainWindow::showDual);

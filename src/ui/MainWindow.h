@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class AddDialog;
+class AppMenus;
 class AppModel;
 class ExtractDialog;
 class PaneView;
@@ -22,7 +23,8 @@ class ToolbarRow;
 ///
 /// It is the model's AppView (focus a pane, come to the front) and owns the
 /// runner's progress window. While the model holds an add or extract
-/// request, the matching dialog is open on this window (window-modal).
+/// request, the matching dialog is open on this window (window-modal). The
+/// menu bar (AppMenus) offers every command with its key.
 class MainWindow : public QMainWindow, public AppView
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     ~MainWindow() override;
 
     AppModel *model() const { return m_model; }
+    AppMenus *menus() const { return m_menus; }
     /// The view of pane index (0 left, 1 right); null before the panes exist.
     PaneView *paneView(int index) const;
     ToolbarRow *toolbar() const { return m_toolbar; }
@@ -57,6 +60,7 @@ private:
     void openAddDialog();
     void openExtractDialog();
 
+    AppMenus *m_menus = nullptr;
     AppModel *m_model;
     ToolbarRow *m_toolbar;
     QSplitter *m_splitter;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class AppModel;
+class QAction;
+class QMainWindow;
+class QMenu;
+
+/// The main window's menu bar: every command of the application with its
+/// key (Ctrl where the Mac has Command, Alt for Option, Meta for Control).
+/// Items are always enabled; a command that needs a selection says so
+/// itself. Commands act on the active pane. A few keys first serve a focused
+/// text field (open moves its caret to the end, delete removes up to the
+/// line start, copy, paste and select all act on its text).
+class AppMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppMenus(AppModel *model, QMainWindow *window);
+
+    /// The checksum methods of the checksum submenu.
+    static const QStringList &hashes();
+
+    /// The action with this title anywhere in the menus (tests), or null.
+    QAction *action(const QString &title) const;
+
+private:
+    void buildFile(QMenu *menu);
+    void buildEdit(QMenu *menu);
+    void buildView(QMenu *menu);
+    void buildGo(QMenu *menu);
+    void buildHelp(QMenu *menu);
+    void fillRecent(QMenu *menu);
+    void updateFavorites();
+    void showAbout();
+    QString shortcutHelp() const;
+
+    AppModel *m_model;
+    QMainWindow *m_window;
+    QMenu *m_go = nullptr;
+    QAction *m_favoritesAnchor = nullptr;
+    QList<QAction *> m_favoriteItems;
+};

@@ -1,0 +1,129 @@
+// The menu bar: items reach their operations by title and key, keys serve a
+// focused text field first, and the changing items follow the model.
+
+#include "ui/AddressBar.h"
+#include "ui/AppMenus.h"
+#include "ui/MainWindow.h"
+#include "ui/PaneView.h"
+
+#include "UiFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+void activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class TestAppMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysServeTheTextFieldFirst();
+    void itemsFollowTheModel();
+    void oneModeActsOnTheLeftPane();
+};
+
+void TestAppMenus::keysServeTheTextFieldFirst()
+{
+    UiFixture f;
+    const QString file = f.file(QStringLiteral("keep.txt"));
+    f.pane(0)->refresh();
+    MainWindow window(f.model.get());
+    activate(&window);
+    f.pane(0)->setSelection({file});
+
+    QLineEdit *field = window.paneView(0)->addressBar()->field();
+    field->setFocus();
+    QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    field->setText(QStringLiteral("/some/typed/path"));
+    field->setCursorPosition(5);
+    QTest::keyClick(&window, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(field->cursorPosition(), field->text().size());
+    field->setCursorPosition(5);
+    QTest::keyClick(&window, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("/typed/path"));
+    QVERIFY(f.dialogs.asked().isEmpty()); // no deletion was asked about
+    QVERIFY(QFileInfo::exists(file));
+
+    // Without a text field the keys act on the files: copy, then delete.
+    window.paneView(0)->focusRows();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.platform.clipboardPaths, QStringList{file});
+    f.dialogs.answerButton(0);
+    QTest::keyClick(&window, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().at(0).title, QStringLiteral("确认删除"));
+    QCOMPARE(f.platform.trashed, QStringList{file});
+}
+
+void TestAppMenus::itemsFollowTheModel()
+{
+    UiFixture f;
+    if (f.prefs->dual())
+        f.model->toggleDual();
+    MainWindow window(f.model.get());
+    AppMenus *menus = window.menus();
+
+    QAction *dual = menus->action(QStringLiteral("显示双栏"));
+    QVERIFY(dual);
+    dual->trigger();
+    QVERIFY(f.prefs->dual());
+    QCOMPARE(dual->text(), QStringLiteral("隐藏双栏"));
+
+    // Favorites: an item (with its key) only for a slot that holds a place.
+    f.pane(0)->openFolder(QStringLiteral("/"));
+    f.model->setFavorite(5);
+    QAction *five = menus->action(QStringLiteral("/"));
+    QVERIFY(five);
+    QCOMPARE(five->shortcut(), QKeySequence(Qt::META | Qt::Key_5));
+    int favoriteItems = 0;
+    for (QAction *a : window.menuBar()->findChildren<QAction *>())
+        favoriteItems += a->shortcut().toString().startsWith(u"Meta+") && a->shortcut().count() == 1
+            && a->text() == u"/";
+    QCOMPARE(favoriteItems, 1);
+
+    // Recent folders: the newest 15 of the history.
+    for (int i = 0; i < 20; ++i)
+        f.model->addHistory(QStringLiteral("/place/%1").arg(i));
+    QMenu *recent = nullptr;
+    for (QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
+        if (menu->title() == u"最近使用的文件夹")
+            recent = menu;
+    }
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 15);
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("/place/19"));
+}
+
+void TestAppMenus::oneModeActsOnTheLeftPane()
+{
+    UiFixture f;
+    if (f.prefs->dual())
+        f.model->toggleDual();
+    f.model->setActive(1);
+    MainWindow window(f.model.get());
+    QVERIFY(f.pane(0)->sortOrder().first().column != 1);
+    window.menus()->action(QStringLiteral("大小"))->trigger();
+    QCOMPARE(f.pane(0)->sortOrder().first().column, 1);
+
+    window.menus()->action(QStringLiteral("为列表"))->trigger();
+    QCOMPARE(f.prefs->viewMode(), QStringLiteral("list"));
+}
+
+QTEST_MAIN(TestAppMenus)
+#include "tst_appmenus.moc"
