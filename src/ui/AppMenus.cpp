@@ -1,5 +1,6 @@
 #include "AppMenus.h"
 
+#include "BenchmarkView.h"
 #include "TextWindows.h"
 
 #include "core/Dialogs.h"
@@ -73,6 +74,10 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
     buildView(bar->addMenu(tr("显示")));
     m_go = bar->addMenu(tr("前往"));
     buildGo(m_go);
+    QMenu *windows = bar->addMenu(tr("窗口"));
+    addItem(windows, tr("性能基准测试"), {},
+            [this] { BenchmarkView::openWindow(m_model->platform()); });
+    windows->addSeparator();
     buildHelp(bar->addMenu(tr("帮助")));
 }
 

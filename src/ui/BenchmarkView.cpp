@@ -1,0 +1,166 @@
+#include "BenchmarkView.h"
+
+#include "TextView.h"
+
+#include "core/StreamJob.h"
+#include "core/Values.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+int cores()
+{
+    return qMax(1, QThread::idealThreadCount());
+}
+
+} // namespace
+
+BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
+    : QWidget(parent)
+    , m_job(new StreamJob(this))
+    , m_dict(new QComboBox(this))
+    , m_threads(new QComboBox(this))
+    , m_stop(new QPushButton(tr("停止"), this))
+    , m_busy(new QProgressBar(this))
+    , m_text(new TextView(platform, this))
+{
+    setMinimumSize(700, 420);
+    for (int exponent = 22; exponent <= 28; ++exponent)
+        m_dict->addItem(fileSizeText(qint64(1) << exponent), exponent);
+    m_dict->setFixedWidth(200);
+    for (int n = 1; n <= 2 * cores(); ++n)
+        m_threads->addItem(QString::number(n), n);
+    m_threads->setFixedWidth(160);
+    setDict(25);
+    setThreads(cores());
+
+    auto *restart = new QPushButton(tr("重新开始"), this);
+    connect(restart, &QPushButton::clicked, this, &BenchmarkView::startBenchmark);
+    connect(m_stop, &QPushButton::clicked, this, &BenchmarkView::stopBenchmark);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(tr("字典大小："), this));
+    controls->addWidget(m_dict);
+    controls->addSpacing(12);
+    controls->addWidget(new QLabel(tr("CPU 线程数："), this));
+    controls->addWidget(m_threads);
+    controls->addStretch(1);
+    controls->addWidget(restart);
+    controls->addWidget(m_stop);
+
+    m_busy->setRange(0, 0);
+    m_busy->setTextVisible(false);
+    m_busy->setMaximumWidth(160);
+
+    auto *caption = new QLabel(tr("Rating（MIPS）越高越好。"), this);
+    caption->setForegroundRole(QPalette::PlaceholderText);
+    QFont small = caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    caption->setFont(small);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->addLayout(controls);
+    column->addWidget(m_busy);
+    column->addWidget(m_text, 1);
+    column->addWidget(caption);
+
+    // The report streams in as pieces; a new launch empties the text first.
+    connect(m_job, &StreamJob::textAppended, this, [this](const QString &piece) {
+        m_text->append(piece);
+        m_appended = true;
+    });
+    connect(m_job, &StreamJob::textChanged, this, [this](const QString &text) {
+        if (!std::exchange(m_appended, false))
+            m_text->setText(text);
+    });
+    connect(m_job, &StreamJob::runningChanged, this, &BenchmarkView::updateRunning);
+    updateRunning();
+}
+
+BenchmarkView::~BenchmarkView()
+{
+    stopBenchmark();
+}
+
+int BenchmarkView::threads() const
+{
+    return m_threads->currentData().toInt();
+}
+
+int BenchmarkView::dict() const
+{
+    return m_dict->currentData().toInt();
+}
+
+void BenchmarkView::setThreads(int threads)
+{
+    const int index = m_threads->findData(threads);
+    if (index >= 0)
+        m_threads->setCurrentIndex(index);
+}
+
+void BenchmarkView::setDict(int exponent)
+{
+    const int index = m_dict->findData(exponent);
+    if (index >= 0)
+        m_dict->setCurrentIndex(index);
+}
+
+void BenchmarkView::startBenchmark()
+{
+    m_job->launch({QStringLiteral("b"), QStringLiteral("-mmt") + QString::number(threads()),
+                   QStringLiteral("-md") + QString::number(dict())});
+}
+
+void BenchmarkView::stopBenchmark()
+{
+    m_job->stop();
+}
+
+void BenchmarkView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startBenchmark();
+}
+
+void BenchmarkView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    stopBenchmark();
+}
+
+void BenchmarkView::updateRunning()
+{
+    m_busy->setVisible(m_job->running());
+    m_stop->setEnabled(m_job->running());
+}
+
+QWidget *BenchmarkView::openWindow(Platform *platform)
+{
+    static QPointer<QWidget> window;
+    if (!window) {
+        window = new QWidget(nullptr, Qt::Window);
+        window->setObjectName(QStringLiteral("bench"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(tr("性能基准测试"));
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new BenchmarkView(platform, window));
+        window->resize(760, 480);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
