@@ -1,6 +1,7 @@
 #include "AppMenus.h"
 
 #include "BenchmarkView.h"
+#include "OptionsView.h"
 #include "TextWindows.h"
 
 #include "core/Dialogs.h"
@@ -183,6 +184,9 @@ void AppMenus::buildEdit(QMenu *menu)
     addItem(menu, tr("按名称选择…"), keys(Cmd | Qt::Key_Equal), [m] { m->selectByPattern(true); });
     addItem(menu, tr("按名称取消选择…"), keys(Cmd | Qt::Key_Minus),
             [m] { m->selectByPattern(false); });
+    menu->addSeparator();
+    addItem(menu, tr("设置…"), keys(Cmd | Qt::Key_Comma),
+            [m] { OptionsView::openWindow(m->prefs(), m->dialogs()); });
 }
 
 void AppMenus::buildView(QMenu *menu)
@@ -210,10 +214,9 @@ void AppMenus::buildView(QMenu *menu)
     }
     menu->addSeparator();
     QAction *dual = addItem(menu, QString(), keys(Opt | Cmd | Qt::Key_S), [m] { m->toggleDual(); });
-    QAction *hidden = addItem(menu, QString(), keys(Shift | Cmd | Qt::Key_Period), [m, prefs] {
-        prefs->setShowHidden(!prefs->showHidden());
-        m->refreshAll();
-    });
+    // The preference reloads every pane itself.
+    QAction *hidden = addItem(menu, QString(), keys(Shift | Cmd | Qt::Key_Period),
+                              [prefs] { prefs->setShowHidden(!prefs->showHidden()); });
     auto retitle = [this, prefs, dual, hidden] {
         dual->setText(prefs->dual() ? tr("隐藏双栏") : tr("显示双栏"));
         hidden->setText(prefs->showHidden() ? tr("隐藏隐藏文件") : tr("显示隐藏文件"));

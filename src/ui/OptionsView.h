@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class Dialogs;
+class Prefs;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+/// The settings window's content: tabs over the shared preferences. Every
+/// change is stored at once; there is no apply or cancel step. The general
+/// tab ("文件管理器") holds the row and list options, the folders tab
+/// ("文件夹") the work folder for temporary extraction.
+class OptionsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    OptionsView(Prefs *prefs, Dialogs *dialogs, QWidget *parent = nullptr);
+
+    /// Opens the settings window, or brings the open one to the front.
+    static QWidget *openWindow(Prefs *prefs, Dialogs *dialogs);
+
+private:
+    QWidget *generalTab();
+    QWidget *foldersTab();
+    void chooseWorkFolder(bool fromRadio);
+    void showWorkFolder();
+
+    Prefs *m_prefs;
+    Dialogs *m_dialogs;
+    QRadioButton *m_system = nullptr;
+    QRadioButton *m_chosen = nullptr;
+    QLabel *m_folderInUse = nullptr;
+};

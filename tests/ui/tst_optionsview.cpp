@@ -1,0 +1,91 @@
+// The settings window: every change is stored at once and reaches the panes.
+
+#include "ui/OptionsView.h"
+
+#include "UiFixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+template <typename T>
+T *withText(QWidget *root, const QString &text)
+{
+    for (T *w : root->findChildren<T *>()) {
+        if (w->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+bool hasParentRow(const Panel *pane)
+{
+    for (const Entry &e : pane->entries())
+        if (e.isParent)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestOptionsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void generalSettings();
+    void workFolder();
+};
+
+void TestOptionsView::generalSettings()
+{
+    UiFixture f(QStringLiteral("sub"));
+    OptionsView view(f.prefs.get(), &f.dialogs);
+    QVERIFY(hasParentRow(f.pane(0)));
+
+    withText<QCheckBox>(&view, QStringLiteral("显示「..」项"))->click();
+    QCOMPARE(f.store->value(SettingsKeys::showDotDot).toBool(), false);
+    QVERIFY(!hasParentRow(f.pane(0))); // reloaded
+
+    withText<QCheckBox>(&view, QStringLiteral("显示网格线"))->click();
+    QVERIFY(f.prefs->gridLines());
+    QVERIFY(!withText<QCheckBox>(&view, QStringLiteral("整行选择"))->isEnabled());
+
+    // A change made elsewhere (the menu) shows here too.
+    f.prefs->setShowHidden(!f.prefs->showHidden());
+    QCOMPARE(withText<QCheckBox>(&view, QStringLiteral("显示隐藏文件"))->isChecked(),
+             f.prefs->showHidden());
+}
+
+void TestOptionsView::workFolder()
+{
+    UiFixture f;
+    f.prefs->setWorkDir(QString());
+    OptionsView view(f.prefs.get(), &f.dialogs);
+    auto *system = withText<QRadioButton>(&view, QStringLiteral("系统临时文件夹"));
+    auto *chosen = withText<QRadioButton>(&view, QStringLiteral("指定位置"));
+    QVERIFY(system->isChecked());
+
+    // Cancelling the chooser keeps the system folder.
+    f.dialogs.cancelFolder();
+    chosen->click();
+    QCOMPARE(f.dialogs.asked().at(0).message, QStringLiteral("选择工作文件夹"));
+    QVERIFY(f.prefs->workDir().isEmpty());
+    QVERIFY(system->isChecked());
+    QCOMPARE(f.store->value(SettingsKeys::workDir).toString(), QString());
+
+    // "…" picks a folder and the group follows.
+    f.dialogs.answerFolder(f.path(QStringLiteral("work")));
+    withText<QPushButton>(&view, QStringLiteral("\u2026"))->click();
+    QCOMPARE(f.prefs->workDir(), f.path(QStringLiteral("work")));
+    QVERIFY(chosen->isChecked());
+
+    system->click();
+    QVERIFY(f.prefs->workDir().isEmpty());
+}
+
+QTEST_MAIN(TestOptionsView)
+#include "tst_optionsview.moc"
