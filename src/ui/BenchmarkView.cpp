@@ -1,5 +1,6 @@
 #include "BenchmarkView.h"
 
+#include "Placement.h"
 #include "TextView.h"
 
 #include "core/StreamJob.h"
@@ -158,6 +159,7 @@ QWidget *BenchmarkView::openWindow(Platform *platform)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new BenchmarkView(platform, window));
         window->resize(760, 480);
+        centreOnScreen(window);
     }
     window->show();
     window->raise();

@@ -1,5 +1,6 @@
 #include "OptionsView.h"
 
+#include "Placement.h"
 #include "core/Dialogs.h"
 #include "core/Prefs.h"
 
@@ -142,6 +143,7 @@ QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new OptionsView(prefs, dialogs, window));
         window->resize(560, 460);
+        centreOnScreen(window);
     }
     window->show();
     window->raise();

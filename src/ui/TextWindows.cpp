@@ -1,10 +1,9 @@
 #include "TextWindows.h"
 
 #include "JobView.h"
+#include "Placement.h"
 #include "TextView.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QList<QPointer<QWidget>> &TextWindows::registry()
@@ -51,11 +50,7 @@ QWidget *TextWindows::open(QWidget *window, const QString &title, const QSize &s
 {
     window->setWindowTitle(title);
     window->resize(size);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    centreOnScreen(window);
     window->show();
     window->raise();
     window->activateWindow();
