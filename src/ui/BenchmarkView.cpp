@@ -15,7 +15,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <utility>
 
 namespace {
 
@@ -76,15 +75,7 @@ BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
     column->addWidget(m_text, 1);
     column->addWidget(caption);
 
-    // The report streams in as pieces; a new launch empties the text first.
-    connect(m_job, &StreamJob::textAppended, this, [this](const QString &piece) {
-        m_text->append(piece);
-        m_appended = true;
-    });
-    connect(m_job, &StreamJob::textChanged, this, [this](const QString &text) {
-        if (!std::exchange(m_appended, false))
-            m_text->setText(text);
-    });
+    m_text->follow(m_job);
     connect(m_job, &StreamJob::runningChanged, this, &BenchmarkView::updateRunning);
     updateRunning();
 }

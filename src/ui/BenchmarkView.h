@@ -47,5 +47,4 @@ private:
     QPushButton *m_stop;
     QProgressBar *m_busy;
     TextView *m_text;
-    bool m_appended = false; // the last text change was an appended piece
 };

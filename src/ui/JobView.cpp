@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include <utility>
 
 JobView::JobView(StreamJob *job, Platform *platform, QWidget *parent)
     : QWidget(parent)
@@ -34,17 +33,7 @@ JobView::JobView(StreamJob *job, Platform *platform, QWidget *parent)
     column->addWidget(m_busy);
     column->addWidget(m_text, 1);
 
-    m_text->setText(m_job->text());
-    // Output arrives as appended pieces; any other change of the text (a new
-    // launch emptying it, a start error replacing it) is shown whole.
-    connect(m_job, &StreamJob::textAppended, this, [this](const QString &piece) {
-        m_text->append(piece);
-        m_appended = true;
-    });
-    connect(m_job, &StreamJob::textChanged, this, [this](const QString &text) {
-        if (!std::exchange(m_appended, false))
-            m_text->setText(text);
-    });
+    m_text->follow(m_job);
     connect(m_job, &StreamJob::runningChanged, this, &JobView::updateBusy);
     updateBusy();
 }

@@ -28,5 +28,4 @@ private:
     StreamJob *m_job;
     QWidget *m_busy;
     TextView *m_text;
-    bool m_appended = false;
 };

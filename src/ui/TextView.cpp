@@ -1,5 +1,6 @@
 #include "TextView.h"
 
+#include "core/StreamJob.h"
 #include "platform/Platform.h"
 
 #include <QFontDatabase>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TextView::TextView(Platform *platform, QWidget *parent)
     : QWidget(parent)
@@ -58,4 +61,17 @@ void TextView::append(const QString &piece)
     cursor.insertText(piece);
     if (atEnd)
         bar->setValue(bar->maximum());
+}
+
+void TextView::follow(StreamJob *job)
+{
+    setText(job->text());
+    connect(job, &StreamJob::textAppended, this, [this](const QString &piece) {
+        append(piece);
+        m_appended = true;
+    });
+    connect(job, &StreamJob::textChanged, this, [this](const QString &text) {
+        if (!std::exchange(m_appended, false))
+            setText(text);
+    });
 }

@@ -4,6 +4,7 @@
 
 class Platform;
 class QPlainTextEdit;
+class StreamJob;
 class QPushButton;
 
 /// A report as text: monospaced, selectable, not editable, scrolling, with
@@ -19,6 +20,9 @@ public:
     void setText(const QString &text);
     /// Adds text at the end, as a job's output arrives.
     void append(const QString &piece);
+    /// Shows a job's text from now on: appended pieces are added, any other
+    /// change (a new launch emptying it, a start error) is shown whole.
+    void follow(StreamJob *job);
 
     QPlainTextEdit *editor() const { return m_editor; }
     QPushButton *copyButton() const { return m_copy; }
@@ -27,4 +31,5 @@ private:
     Platform *m_platform;
     QPlainTextEdit *m_editor;
     QPushButton *m_copy;
+    bool m_appended = false; // the job's last text change was an appended piece
 };
