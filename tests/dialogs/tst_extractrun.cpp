@@ -88,12 +88,6 @@ struct Fixture
     std::unique_ptr<AppModel> model;
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 ExtractRequest requestFor(const QStringList &archives, const QString &dest,
                           const QStringList &items = {})
 {
@@ -230,9 +224,9 @@ void TestExtractRun::overwriteModes()
     QVERIFY(writeFile(path(QStringLiteral("marker")), "")); // appears only after a refresh
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, mode)));
     QCOMPARE(f->dialogs.asked().size(), 0);
-    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), a);
-    QCOMPARE(contents(dest + QStringLiteral("/a_1.txt")), renamed);
-    QCOMPARE(contents(dest + QStringLiteral("/d/b.txt")), QByteArray("new b"));
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), a);
+    QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), renamed);
+    QCOMPARE(readFile(dest + QStringLiteral("/d/b.txt")), QByteArray("new b"));
     QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(!f->model->extractReq());
@@ -282,7 +276,7 @@ void TestExtractRun::absolutePaths()
     auto f = make();
     ExtractOptions o = optionsFor(dest, QStringLiteral("ask"), 2);
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(contents(original), QByteArray("back again"));
+    QCOMPARE(readFile(original), QByteArray("back again"));
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -350,13 +344,13 @@ void TestExtractRun::conflictAnswers()
 
     for (int i = 0; i < targets.size(); ++i) {
         const QString target = dest + u'/' + targets.at(i);
-        QCOMPARE(contents(target), originals.at(i).toUtf8());
+        QCOMPARE(readFile(target), originals.at(i).toUtf8());
         QString copy = target;
         copy.insert(copy.lastIndexOf(u'.'), QStringLiteral("_1"));
-        QCOMPARE(contents(copy), renamed.at(i) == u"-" ? QByteArray("<missing>") : renamed.at(i).toUtf8());
+        QCOMPARE(readFile(copy), renamed.at(i) == u"-" ? QByteArray("<missing>") : renamed.at(i).toUtf8());
     }
     const QString fresh = pathMode == 0 ? QStringLiteral("/d/fresh.txt") : QStringLiteral("/fresh.txt");
-    QCOMPARE(contents(dest + fresh), QByteArray("new"));
+    QCOMPARE(readFile(dest + fresh), QByteArray("new"));
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -376,7 +370,7 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
     QTest::qWait(AppModel::dialogDelayMs + 200);
     QCOMPARE(running.size(), 0);
-    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old"));
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
 }
 
@@ -420,7 +414,7 @@ void TestExtractRun::starDestinationStillAsks()
     f->dialogs.answerButton(No);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QCOMPARE(f->questions().size(), 1);
-    QCOMPARE(contents(target), QByteArray("old"));
+    QCOMPARE(readFile(target), QByteArray("old"));
     QVERIFY(f->platform->revealed.isEmpty()); // a "*" destination is not revealed
     QVERIFY(f->alerts().isEmpty());
 }
@@ -440,9 +434,9 @@ void TestExtractRun::duplicatedRootFolder()
     o.elimRoot = true;
     QVERIFY(f->extract(requestFor({archive}, dest), o));
     QVERIFY(f->dialogs.asked().isEmpty()); // root removal: renamed, not asked
-    QCOMPARE(contents(dest + QStringLiteral("/sub/b.txt")), QByteArray("new b"));
-    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old a"));
-    QCOMPARE(contents(dest + QStringLiteral("/a_1.txt")), QByteArray("new a"));
+    QCOMPARE(readFile(dest + QStringLiteral("/sub/b.txt")), QByteArray("new b"));
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old a"));
+    QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), QByteArray("new a"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/proj")));
 }
 
@@ -457,9 +451,9 @@ void TestExtractRun::severalArchivesIntoStar()
     auto f = make();
     QVERIFY(f->extract(requestFor({a, b}, dest), optionsFor(dest)));
     QVERIFY(f->dialogs.asked().isEmpty());
-    QCOMPARE(contents(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
-    QCOMPARE(contents(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
-    QCOMPARE(contents(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
+    QCOMPARE(readFile(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
+    QCOMPARE(readFile(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
+    QCOMPARE(readFile(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
 }
@@ -480,10 +474,10 @@ void TestExtractRun::selectedMembersOnly()
         f->dialogs.answerButton(Yes);
         QVERIFY(f->extract(requestFor({archive}, dest, {"docs", "a.txt", "*.txt"}), optionsFor(dest)));
         QCOMPARE(f->questions(), QStringList{"a.txt"});
-        QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("new"));
-        QCOMPARE(contents(dest + QStringLiteral("/b.txt")), QByteArray("old"));
-        QCOMPARE(contents(dest + QStringLiteral("/docs/in/two.txt")), QByteArray("new"));
-        QCOMPARE(contents(dest + QStringLiteral("/*.txt")), QByteArray("star"));
+        QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("new"));
+        QCOMPARE(readFile(dest + QStringLiteral("/b.txt")), QByteArray("old"));
+        QCOMPARE(readFile(dest + QStringLiteral("/docs/in/two.txt")), QByteArray("new"));
+        QCOMPARE(readFile(dest + QStringLiteral("/*.txt")), QByteArray("star"));
         QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/docsx")));
     }
     {
@@ -494,8 +488,8 @@ void TestExtractRun::selectedMembersOnly()
         f->dialogs.answerButton(No);
         QVERIFY(f->extract(requestFor({archive}, flat, {"docs"}), optionsFor(flat, QStringLiteral("ask"), 1)));
         QCOMPARE(f->questions(), QStringList{"two.txt"});
-        QCOMPARE(contents(flat + QStringLiteral("/two.txt")), QByteArray("old"));
-        QCOMPARE(contents(flat + QStringLiteral("/one.txt")), QByteArray("new"));
+        QCOMPARE(readFile(flat + QStringLiteral("/two.txt")), QByteArray("old"));
+        QCOMPARE(readFile(flat + QStringLiteral("/one.txt")), QByteArray("new"));
         QVERIFY(!QFileInfo::exists(flat + QStringLiteral("/a.txt")));
     }
 }
@@ -524,7 +518,7 @@ void TestExtractRun::passwords()
     o.mode = QStringLiteral("-aoa");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
     QVERIFY(f->alerts().isEmpty());
-    QCOMPARE(contents(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
+    QCOMPARE(readFile(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
     QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("right")));
     QCOMPARE(f->model->panels().at(1)->password(), std::nullopt); // shows a folder
 }
@@ -568,8 +562,8 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
     QTest::qWait(AppModel::dialogDelayMs + 100);
     QCOMPARE(running.size(), 0);
-    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("old"));
-    QCOMPARE(contents(dest + QStringLiteral("/big.txt")), QByteArray("old"));
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
+    QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
 
     f->dialogs.clear();
     if (mode == u"ask")
@@ -577,8 +571,8 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     o.password = QStringLiteral("right");
     QVERIFY(f->extract(req, o));
     QVERIFY(f->alerts().isEmpty());
-    QCOMPARE(contents(dest + QStringLiteral("/a.txt")), QByteArray("new"));
-    QCOMPARE(contents(dest + QStringLiteral("/big.txt")).size(), 50000);
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("new"));
+    QCOMPARE(readFile(dest + QStringLiteral("/big.txt")).size(), 50000);
 }
 
 void TestExtractRun::encryptedNamesAreScannedWithThePassword()
@@ -593,7 +587,7 @@ void TestExtractRun::encryptedNamesAreScannedWithThePassword()
     o.password = QStringLiteral("right");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
     QCOMPARE(f->questions(), QStringList{"d/a.txt"});
-    QCOMPARE(contents(dest + QStringLiteral("/d/a.txt")), QByteArray("old"));
+    QCOMPARE(readFile(dest + QStringLiteral("/d/a.txt")), QByteArray("old"));
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -611,8 +605,8 @@ void TestExtractRun::awkwardArchiveNames()
     QVERIFY(f->extract(requestFor({dashed}, dest), optionsFor(dest)));
     QVERIFY(f->extract(requestFor({starred}, dest), optionsFor(dest)));
     QCOMPARE(f->alerts(), QStringList());
-    QCOMPARE(contents(dest + QStringLiteral("/d.txt")), QByteArray("dashed"));
-    QCOMPARE(contents(dest + QStringLiteral("/s.txt")), QByteArray("starred"));
+    QCOMPARE(readFile(dest + QStringLiteral("/d.txt")), QByteArray("dashed"));
+    QCOMPARE(readFile(dest + QStringLiteral("/s.txt")), QByteArray("starred"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/wrong.txt")));
 }
 
@@ -623,7 +617,7 @@ void TestExtractRun::missingDestinationIsCreated()
     auto f = make();
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QVERIFY(f->alerts().isEmpty());
-    QCOMPARE(contents(dest + QStringLiteral("/x.txt")), QByteArray("x"));
+    QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("x"));
     QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
 }
 
@@ -654,7 +648,7 @@ void TestExtractRun::readOnlyDestination()
     const QString message = f->dialogs.asked().first().message;
     QVERIFY2(message.contains(u"ERROR") || message.contains(u"rror"), qPrintable(message));
     QVERIFY(message.size() <= 1500);
-    QCOMPARE(contents(dest + QStringLiteral("/x.txt")), QByteArray("old"));
+    QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/y.txt")));
     QVERIFY(f->platform->revealed.isEmpty());
 }

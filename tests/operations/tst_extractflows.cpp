@@ -67,12 +67,6 @@ struct Fixture
     std::unique_ptr<AppModel> model;
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 bool paneLists(const Panel *pane, const QString &path)
 {
     for (const Entry &e : pane->entries())
@@ -321,9 +315,9 @@ void TestExtractFlows::quickExtractNextToArchives()
     QVERIFY(f->quick({path(QStringLiteral("a folder")), a, b}, false));
     QCOMPARE(titles.first().first().toString(), QStringLiteral("正在解压 a.7z"));
     QVERIFY(f->dialogs.asked().isEmpty());
-    QCOMPARE(contents(path(QStringLiteral("from-a.txt"))), QByteArray("old"));
-    QCOMPARE(contents(path(QStringLiteral("from-a_1.txt"))), QByteArray("a"));
-    QCOMPARE(contents(path(QStringLiteral("from-b.txt"))), QByteArray("b"));
+    QCOMPARE(readFile(path(QStringLiteral("from-a.txt"))), QByteArray("old"));
+    QCOMPARE(readFile(path(QStringLiteral("from-a_1.txt"))), QByteArray("a"));
+    QCOMPARE(readFile(path(QStringLiteral("from-b.txt"))), QByteArray("b"));
     QCOMPARE(f->platform->revealed, QList<QStringList>{{a}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("from-b.txt")))); // refreshed
 
@@ -349,7 +343,7 @@ void TestExtractFlows::quickExtractIntoSubfolders()
     QVERIFY(f->quick({gz, seven}, true));
     QVERIFY(f->dialogs.asked().isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("Movie.tar/Movie.tar"))).isFile());
-    QCOMPARE(contents(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
+    QCOMPARE(readFile(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
     // The folder the engine made for the first archive, which exists.
     QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("Movie.tar"))}});
@@ -375,7 +369,7 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->dialogs.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true, 3));
     QCOMPARE(f->titles(), (QStringList{"输入密码|「enc.7z」已加密", "输入密码|「enc.7z」已加密"}));
-    QCOMPARE(contents(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
+    QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
     QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(!f->pane()->password()); // quick extraction leaves panes alone
@@ -459,7 +453,7 @@ void TestExtractFlows::openWithDefaultApp()
     f->model->openWithDefaultApp();
     QVERIFY(QTest::qWaitFor([&] { return !f->platform->opened.isEmpty(); }, 10000));
     QVERIFY(f->platform->opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
-    QCOMPARE(contents(f->platform->opened.first()), QByteArray("m"));
+    QCOMPARE(readFile(f->platform->opened.first()), QByteArray("m"));
 }
 
 QTEST_GUILESS_MAIN(TestExtractFlows)

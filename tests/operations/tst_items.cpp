@@ -1,74 +1,32 @@
 // Renaming, deleting and creating items in folder panes and archive panes,
 // and adding files into an open archive, against the real engine.
 
-#include "operations/AppModel.h"
-
-#include "core/Prefs.h"
-#include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
-#include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
-
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace TestSupport;
 
 namespace {
 
-struct Fixture
+bool selects(const ModelFixture &f, const QString &path)
 {
-    Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
-        model->ensurePanels();
-    }
-    Panel *pane() const { return model->activePanel(); }
-    void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
-    bool selects(const QString &path) const
-    {
-        return pane()->selection() == QSet<QString>{path};
-    }
+    return f.pane()->selection() == QSet<QString>{path};
+}
 
-    // Runs a command that starts one tracked job and waits for its end.
-    bool job(const std::function<void()> &command)
-    {
-        QSignalSpy running(model->runner(), &Runner::runningChanged);
-        command();
-        return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000)
-            && !model->runner()->running();
+QStringList rowPaths(const ModelFixture &f)
+{
+    QStringList paths;
+    for (const Entry &e : f.pane()->entries()) {
+        if (!e.isParent)
+            paths << e.path;
     }
-    QStringList rowPaths() const
-    {
-        QStringList paths;
-        for (const Entry &e : pane()->entries()) {
-            if (!e.isParent)
-                paths << e.path;
-        }
-        return paths;
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
-};
+    return paths;
+}
 
 // The member paths of an archive, in listing order.
 QStringList members(const QString &archive)
@@ -104,9 +62,11 @@ private slots:
     void formatForArchive();
 
 private:
-    std::unique_ptr<Fixture> make()
+    std::unique_ptr<ModelFixture> make()
     {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+        return std::make_unique<ModelFixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+                                              path(QStringLiteral(".work-base")),
+                                              path(QStringLiteral(".trash")));
     }
     QString makeArchive(const QString &name, const QStringList &switches = {});
     QString path(const QString &relative) const { return m_root + u'/' + relative; }
@@ -178,7 +138,7 @@ void TestItems::renameInFolder()
     f->model->renameSelected();
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("one.txt"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("一 1.txt"))));
-    QVERIFY(f->selects(path(QStringLiteral("一 1.txt"))));
+    QVERIFY(selects(*f, path(QStringLiteral("一 1.txt"))));
 }
 
 void TestItems::renameInArchive()
@@ -191,18 +151,18 @@ void TestItems::renameInArchive()
     // A folder of its own: it and every member below it; docsold stays.
     f->select({QStringLiteral("docs")});
     f->dialogs.answerText(QStringLiteral("papers"));
-    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     QStringList now = members(archive);
     QVERIFY2(now.contains(u"papers") && now.contains(u"papers/a.txt")
                  && now.contains(u"papers/sub/b.txt") && now.contains(u"docsold/x.txt")
                  && !now.contains(u"docs/a.txt"),
              qPrintable(now.join(u' ')));
-    QVERIFY(f->selects(QStringLiteral("papers")));
+    QVERIFY(selects(*f, QStringLiteral("papers")));
 
     // A folder implied by its members only.
     f->select({QStringLiteral("data")});
     f->dialogs.answerText(QStringLiteral("info"));
-    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     now = members(archive);
     QVERIFY2(now.contains(u"info/old.txt") && !now.contains(u"data/old.txt"),
              qPrintable(now.join(u' ')));
@@ -212,11 +172,11 @@ void TestItems::renameInArchive()
     QCOMPARE(f->pane()->inner(), QStringLiteral("x"));
     f->select({QStringLiteral("x/a*b.txt")});
     f->dialogs.answerText(QStringLiteral("new.txt"));
-    QVERIFY(f->job([&] { f->model->renameSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     now = members(archive);
     QVERIFY2(now.contains(u"x/new.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));
-    QVERIFY(f->selects(QStringLiteral("x/new.txt")));
-    QVERIFY(f->rowPaths().contains(u"x/new.txt"));
+    QVERIFY(selects(*f, QStringLiteral("x/new.txt")));
+    QVERIFY(rowPaths(*f).contains(u"x/new.txt"));
     QCOMPARE(f->dialogs.asked().size(), 3); // the three names, no failure
 }
 
@@ -239,12 +199,12 @@ void TestItems::newItemInFolder()
     f->model->newItem(false);
     QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("新建文本文档.txt"));
     QCOMPARE(QFileInfo(path(QStringLiteral("新建文本文档.txt"))).size(), 0);
-    QVERIFY(f->selects(path(QStringLiteral("新建文本文档.txt"))));
+    QVERIFY(selects(*f, path(QStringLiteral("新建文本文档.txt"))));
 
     f->dialogs.answerText(QStringLiteral("box"));
     f->model->newItem(true);
     QVERIFY(QFileInfo(path(QStringLiteral("box"))).isDir());
-    QVERIFY(f->selects(path(QStringLiteral("box"))));
+    QVERIFY(selects(*f, path(QStringLiteral("box"))));
     QCOMPARE(f->dialogs.asked().size(), 2);
 }
 
@@ -284,15 +244,15 @@ void TestItems::deleteInFolder()
 
     f->dialogs.answerButton(1); // 取消
     f->model->deleteSelected();
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     f->dialogs.answerButton(0);
     f->model->deleteSelected();
     QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("确认删除"));
     QCOMPARE(f->dialogs.asked().at(1).message, QStringLiteral("将 3 个项目移到废纸篓？"));
     QCOMPARE(f->dialogs.asked().at(1).buttons.first(), QStringLiteral("删除"));
-    QCOMPARE(f->platform->trashed, doomed);
-    QCOMPARE(f->rowPaths(), QStringList{path(QStringLiteral("keep.txt"))});
+    QCOMPARE(f->platform.trashed, doomed);
+    QCOMPARE(rowPaths(*f), QStringList{path(QStringLiteral("keep.txt"))});
 }
 
 void TestItems::deleteInArchive()
@@ -304,19 +264,19 @@ void TestItems::deleteInArchive()
     f->pane()->goTo(archive + QStringLiteral("/x"));
     f->select({QStringLiteral("x/a*b.txt")});
     f->dialogs.answerButton(0);
-    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     QCOMPARE(f->dialogs.asked().at(0).message,
              QStringLiteral("从压缩包中删除 1 个项目？此操作不可撤销。"));
     // Only the member named, not the others its name would match.
     QStringList now = members(archive);
     QVERIFY2(!now.contains(u"x/a*b.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));
-    QCOMPARE(f->rowPaths(), QStringList{QStringLiteral("x/aXb.txt")});
+    QCOMPARE(rowPaths(*f), QStringList{QStringLiteral("x/aXb.txt")});
 
     // A folder row takes its members along.
     f->pane()->goUp();
     f->select({QStringLiteral("docs")});
     f->dialogs.answerButton(0);
-    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     now = members(archive);
     QVERIFY2(!now.join(u' ').contains(u"docs/") && now.contains(u"docsold/x.txt"),
              qPrintable(now.join(u' ')));
@@ -331,7 +291,7 @@ void TestItems::deleteInArchive()
     f->select({QStringLiteral("docsold")});
     f->dialogs.clear();
     f->dialogs.answerButton(0);
-    QVERIFY(f->job([&] { f->model->deleteSelected(); }));
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     QCOMPARE(f->dialogs.asked().size(), 2);
     QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("删除失败"));
     // The archive is untouched.

@@ -1,95 +1,28 @@
 // The commands that report on the selection: testing archives, checksums and
 // the properties text, against the real engine with archives made here.
 
-#include "operations/AppModel.h"
-#include "operations/AppView.h"
-
-#include "core/Prefs.h"
-#include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
-#include "core/StreamJob.h"
 #include "core/Values.h"
-#include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace TestSupport;
 
 namespace {
 
-// Keeps what the model shows instead of opening windows.
-struct RecordingView : AppView
+// The text of the newest job window's job once it has ended.
+QString finishedJobText(const ModelFixture &f)
 {
-    void focusPane(int) override {}
-    void bringToFront() override {}
-    void openTextWindow(const QString &title, const QString &text) override
-    {
-        texts << std::pair{title, text};
-    }
-    void openJobWindow(const QString &title, StreamJob *job) override
-    {
-        jobTitles << title;
-        job->setParent(nullptr); // taken over, as a window does
-        jobs.emplace_back(job);
-    }
-
-    QList<std::pair<QString, QString>> texts;
-    QStringList jobTitles;
-    std::vector<std::unique_ptr<StreamJob>> jobs;
-};
-
-struct Fixture
-{
-    Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
-        model->setView(&view);
-        model->ensurePanels();
-    }
-    Panel *pane() const { return model->activePanel(); }
-    void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
-
-    // Runs testSelected and waits until its jobs (a retry starts another)
-    // have ended.
-    bool test(int jobs = 1)
-    {
-        QSignalSpy running(model->runner(), &Runner::runningChanged);
-        model->testSelected();
-        return QTest::qWaitFor([&] { return running.size() >= 2 * jobs; }, 60000)
-            && !model->runner()->running();
-    }
-    QString finishedJobText()
-    {
-        StreamJob *job = view.jobs.empty() ? nullptr : view.jobs.back().get();
-        if (!job || !QTest::qWaitFor([job] { return !job->running(); }, 60000))
-            return QStringLiteral("<no job>");
-        return job->text();
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
-    RecordingView view;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
-};
+    StreamJob *job = f.view.jobs.empty() ? nullptr : f.view.jobs.back().get();
+    if (!job || !QTest::qWaitFor([job] { return !job->running(); }, 60000))
+        return QStringLiteral("<no job>");
+    return job->text();
+}
 
 } // namespace
 
@@ -109,9 +42,11 @@ private slots:
     void propertiesOfArchivePane();
 
 private:
-    std::unique_ptr<Fixture> make()
+    std::unique_ptr<ModelFixture> make()
     {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
+        return std::make_unique<ModelFixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+                                              path(QStringLiteral(".work-base")),
+                                              path(QStringLiteral(".trash")));
     }
     QString makeArchive(const QString &name, const QStringList &switches = {});
     QString path(const QString &relative) const { return m_root + u'/' + relative; }
@@ -169,7 +104,7 @@ void TestReports::testReportsOutcome()
     f->select({good, zip});
 
     QSignalSpy titles(f->model->runner(), &Runner::titleChanged);
-    QVERIFY(f->test());
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QVERIFY(!titles.isEmpty());
     QCOMPARE(titles.first().first().toString(), QStringLiteral("正在测试 2 个压缩包"));
     QCOMPARE(f->view.texts.size(), 1);
@@ -187,7 +122,7 @@ void TestReports::testReportsOutcome()
     writeFile(bad, bytes);
     f->pane()->refresh();
     f->select({bad});
-    QVERIFY(f->test());
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QCOMPARE(f->view.texts.size(), 2);
     QCOMPARE(f->view.texts.at(1).first, QStringLiteral("测试发现错误"));
     QVERIFY(f->view.texts.at(1).second.contains(u"bad.7z"));
@@ -205,14 +140,14 @@ void TestReports::testAsksForPassword()
 
     // Cancelled: nothing more.
     f->dialogs.cancelText();
-    QVERIFY(f->test());
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QVERIFY(f->view.texts.isEmpty());
 
     // A wrong answer asks again; the right one tests and stays with the pane.
     f->dialogs.clear();
     f->dialogs.answerText(QStringLiteral("wrong"));
     f->dialogs.answerText(QStringLiteral("secret"));
-    QVERIFY(f->test(3));
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }, 3));
     QCOMPARE(f->dialogs.asked().size(), 2);
     QVERIFY(f->dialogs.asked().at(0).message.contains(u"locked.7z"));
     QCOMPARE(f->view.texts.size(), 1);
@@ -238,7 +173,7 @@ void TestReports::checksumsOfFiles()
     f->select({path(QStringLiteral("a.txt")), path(QStringLiteral("-b.txt"))});
     f->model->checksumSelected(QStringLiteral("SHA256"));
     QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 SHA256")});
-    QString text = f->finishedJobText();
+    QString text = finishedJobText(*f);
     // sha256("alpha\n")
     QVERIFY2(text.contains(u"b6a98d9ce9a2d9149288fa3df42d377c3e42737afdcdaf714e33c0a100b51060"),
              qPrintable(text));
@@ -250,7 +185,7 @@ void TestReports::checksumsOfFiles()
     const QString outside = m_dir->filePath(QStringLiteral("elsewhere/c.txt"));
     f->model->runChecksums({outside}, QStringLiteral("*"), m_root);
     QCOMPARE(f->view.jobTitles.last(), QStringLiteral("校验和 全部"));
-    text = f->finishedJobText();
+    text = finishedJobText(*f);
     QVERIFY2(text.contains(u"Everything is Ok") && !text.contains(u"WARNING"), qPrintable(text));
     QVERIFY(text.contains(u"SHA512") && text.contains(u"CRC64"));
 }
@@ -266,7 +201,7 @@ void TestReports::checksumsOfMembers()
     f->select({QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub")});
     f->model->checksumSelected(QStringLiteral("CRC32,SHA1"));
     QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 CRC32,SHA1")});
-    const QString text = f->finishedJobText();
+    const QString text = finishedJobText(*f);
     // Relative names inside the work folder's docs folder; the folder's file
     // counts too.
     QVERIFY2(text.contains(u"  a.txt") && text.contains(u"  sub") && text.contains(u"b.txt"),

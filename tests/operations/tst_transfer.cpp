@@ -1,74 +1,16 @@
 // Copying and moving between panes, out of and into archives, and drops,
 // with real folders and archives made by the real engine.
 
-#include "operations/AppModel.h"
-
-#include "core/Prefs.h"
-#include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
-#include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
-
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 using namespace TestSupport;
-
-namespace {
-
-struct Fixture
-{
-    Fixture(const QString &left, const QString &right, const QString &storeFile,
-            const QString &trash)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), left);
-        store->setValue(SettingsKeys::paneDir(1), right);
-        store->setValue(SettingsKeys::workDir, QString(trash + QStringLiteral("-work")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(trash);
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
-        model->ensurePanels();
-        if (!prefs->dual())
-            model->toggleDual();
-        model->setActive(0);
-    }
-    Panel *left() const { return model->panels().at(0); }
-    Panel *right() const { return model->panels().at(1); }
-    void select(const QStringList &paths) { left()->setSelection({paths.begin(), paths.end()}); }
-
-    // Runs a command and waits for the transfer it ends with.
-    bool transfer(const std::function<void()> &command)
-    {
-        QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
-        command();
-        return done.wait(60000) || !done.isEmpty();
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
-};
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestTransfer : public QObject
 {
@@ -86,10 +28,13 @@ private slots:
     void drops();
 
 private:
-    std::unique_ptr<Fixture> make()
+    std::unique_ptr<ModelFixture> make()
     {
-        return std::make_unique<Fixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")),
-                                         m_dir->filePath(QStringLiteral("trash")));
+        auto f = std::make_unique<ModelFixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")),
+                                                m_dir->filePath(QStringLiteral("work")),
+                                                m_dir->filePath(QStringLiteral("trash")));
+        f->twoPanes();
+        return f;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -124,7 +69,7 @@ void TestTransfer::copyWithReplaceQuestions()
     f->select({m_a + QStringLiteral("/a.txt"), m_a + QStringLiteral("/sub")});
     f->dialogs.answerText(m_b);
     f->dialogs.answerButton(0); // 是
-    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, false); }));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
 
     const auto &asked = f->dialogs.asked();
     QCOMPARE(asked.size(), 2);
@@ -135,13 +80,13 @@ void TestTransfer::copyWithReplaceQuestions()
     QCOMPARE(asked.at(1).message, QStringLiteral("目标位置已存在「a.txt」，要替换吗？"));
     QCOMPARE(asked.at(1).buttons, QStringList({"是", "全是", "否", "全否", "取消"}));
 
-    QCOMPARE(contents(m_b + QStringLiteral("/a.txt")), QByteArray("new a"));
-    QCOMPARE(contents(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
-    QCOMPARE(contents(m_a + QStringLiteral("/a.txt")), QByteArray("new a")); // a copy
-    QCOMPARE(f->platform->trashed, QStringList{m_b + QStringLiteral("/a.txt")});
+    QCOMPARE(readFile(m_b + QStringLiteral("/a.txt")), QByteArray("new a"));
+    QCOMPARE(readFile(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
+    QCOMPARE(readFile(m_a + QStringLiteral("/a.txt")), QByteArray("new a")); // a copy
+    QCOMPARE(f->platform.trashed, QStringList{m_b + QStringLiteral("/a.txt")});
     // The right pane was refreshed and lists the new folder.
     bool listed = false;
-    for (const Entry &e : f->right()->entries())
+    for (const Entry &e : f->pane(1)->entries())
         listed = listed || e.path == m_b + QStringLiteral("/sub");
     QVERIFY(listed);
 
@@ -149,8 +94,8 @@ void TestTransfer::copyWithReplaceQuestions()
     f->dialogs.clear();
     f->select({m_a + QStringLiteral("/c.txt")});
     f->dialogs.answerText(QStringLiteral("later/here"));
-    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, false); }));
-    QCOMPARE(contents(m_a + QStringLiteral("/later/here/c.txt")), QByteArray("c"));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
+    QCOMPARE(readFile(m_a + QStringLiteral("/later/here/c.txt")), QByteArray("c"));
 }
 
 void TestTransfer::moveSkipsAndCancels()
@@ -166,20 +111,20 @@ void TestTransfer::moveSkipsAndCancels()
     f->model->copyOrMoveSelected(true, false);
     QTest::qWait(50);
     QVERIFY(QFileInfo::exists(m_a + QStringLiteral("/sub")));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     // 全否: both existing names kept on both sides, the rest moved.
     f->dialogs.clear();
     f->select(all);
     f->dialogs.answerText(m_b);
     f->dialogs.answerButton(3);
-    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(true, false); }));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
     QCOMPARE(f->dialogs.asked().size(), 2); // no question about c.txt
-    QCOMPARE(contents(m_b + QStringLiteral("/a.txt")), QByteArray("old a"));
-    QCOMPARE(contents(m_b + QStringLiteral("/c.txt")), QByteArray("old c"));
-    QCOMPARE(contents(m_a + QStringLiteral("/c.txt")), QByteArray("c"));
+    QCOMPARE(readFile(m_b + QStringLiteral("/a.txt")), QByteArray("old a"));
+    QCOMPARE(readFile(m_b + QStringLiteral("/c.txt")), QByteArray("old c"));
+    QCOMPARE(readFile(m_a + QStringLiteral("/c.txt")), QByteArray("c"));
     QVERIFY(!QFileInfo::exists(m_a + QStringLiteral("/sub")));
-    QCOMPARE(contents(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
+    QCOMPARE(readFile(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
 }
 
 void TestTransfer::folderIntoItself()
@@ -187,7 +132,7 @@ void TestTransfer::folderIntoItself()
     auto f = make();
     f->select({m_a + QStringLiteral("/sub")});
     f->dialogs.answerFolder(m_a + QStringLiteral("/sub/deep"));
-    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(false, true); }));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, true); }));
     QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("复制到："));
     QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("部分项目失败"));
     QVERIFY(f->dialogs.asked().last().message.startsWith(u"sub："));
@@ -201,14 +146,14 @@ void TestTransfer::copyOutOfArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->left()->openArchive(archive, false));
-    f->left()->goTo(archive + QStringLiteral("/sub/deep"));
+    QVERIFY(f->pane(0)->openArchive(archive, false));
+    f->pane(0)->goTo(archive + QStringLiteral("/sub/deep"));
     f->select({QStringLiteral("sub/deep/d.txt")});
     f->dialogs.answerText(m_b);
-    QVERIFY(f->transfer([&] { f->model->copyOrMoveSelected(true, false); }));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
     QCOMPARE(f->dialogs.asked().at(1).message,
              QStringLiteral("不能从压缩包中移动，已改为复制（解压）。"));
-    QCOMPARE(contents(m_b + QStringLiteral("/d.txt")), QByteArray("d"));
+    QCOMPARE(readFile(m_b + QStringLiteral("/d.txt")), QByteArray("d"));
     QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("sub/deep/d.txt"));
 }
 
@@ -219,8 +164,8 @@ void TestTransfer::intoTheOtherPanesArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->right()->openArchive(archive, false));
-    f->right()->goTo(archive + QStringLiteral("/sub"));
+    QVERIFY(f->pane(1)->openArchive(archive, false));
+    f->pane(1)->goTo(archive + QStringLiteral("/sub"));
     f->select({m_a + QStringLiteral("/c.txt")});
     f->model->copyOrMoveSelected(true, false);
     QVERIFY(f->dialogs.asked().isEmpty()); // no prompt
@@ -242,17 +187,17 @@ void TestTransfer::drops()
     auto f = make();
 
     // One archive from outside opens; one folder from elsewhere opens.
-    f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->right());
-    QCOMPARE(QDir::cleanPath(f->right()->dir()), m_a + QStringLiteral("/sub"));
-    f->model->dropFiles({archive}, f->right());
-    QCOMPARE(f->right()->archive(), archive);
+    f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->pane(1));
+    QCOMPARE(QDir::cleanPath(f->pane(1)->dir()), m_a + QStringLiteral("/sub"));
+    f->model->dropFiles({archive}, f->pane(1));
+    QCOMPARE(f->pane(1)->archive(), archive);
 
     // Items already in the folder stay; others are copied in.
-    f->left()->openFolder(m_a);
-    f->model->dropFiles({m_a + QStringLiteral("/c.txt")}, f->left());
+    f->pane(0)->openFolder(m_a);
+    f->model->dropFiles({m_a + QStringLiteral("/c.txt")}, f->pane(0));
     QVERIFY(f->dialogs.asked().isEmpty());
     f->model->setInternalDrag(true);
-    QVERIFY(f->transfer([&] { f->model->dropFiles({archive}, f->left()); }));
+    QVERIFY(f->fileWork([&] { f->model->dropFiles({archive}, f->pane(0)); }));
     QVERIFY(QFileInfo(m_a + QStringLiteral("/drop.7z")).isFile());
     QVERIFY(!f->model->internalDrag());
 }

@@ -1,76 +1,21 @@
 // File utilities of a folder pane: part sizes, splitting and merging files,
 // comparing two files and reading an archive's comment.
 
-#include "operations/AppModel.h"
-#include "operations/AppView.h"
 #include "operations/FileSplit.h"
 
-#include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
-#include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
-
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace TestSupport;
 
 namespace {
-
-struct TextView : AppView
-{
-    void focusPane(int) override {}
-    void bringToFront() override {}
-    void openTextWindow(const QString &title, const QString &text) override
-    {
-        texts << std::pair{title, text};
-    }
-    void openJobWindow(const QString &, StreamJob *) override {}
-    QList<std::pair<QString, QString>> texts;
-};
-
-struct Fixture
-{
-    Fixture(const QString &left, const QString &right, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), left);
-        store->setValue(SettingsKeys::paneDir(1), right);
-        prefs = std::make_unique<Prefs>(store.get());
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, &platform);
-        model->setView(&view);
-        model->ensurePanels();
-        if (!prefs->dual())
-            model->toggleDual();
-        model->setActive(0);
-    }
-    Panel *left() const { return model->panels().at(0); }
-    Panel *right() const { return model->panels().at(1); }
-    bool finished(const std::function<void()> &command)
-    {
-        QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
-        command();
-        return done.wait(60000) || !done.isEmpty();
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
-    RecordingPlatform platform;
-    TextView view;
-    std::unique_ptr<AppModel> model;
-};
 
 QByteArray randomBytes(qint64 size)
 {
@@ -81,12 +26,6 @@ QByteArray randomBytes(qint64 size)
         std::memcpy(bytes.data() + i, &v, size_t(qMin<qint64>(4, size - i)));
     }
     return bytes;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -107,9 +46,13 @@ private slots:
     void comment();
 
 private:
-    std::unique_ptr<Fixture> make()
+    std::unique_ptr<ModelFixture> make()
     {
-        return std::make_unique<Fixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")));
+        auto f = std::make_unique<ModelFixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")),
+                                                m_dir->filePath(QStringLiteral("work")),
+                                                m_dir->filePath(QStringLiteral("trash")));
+        f->twoPanes();
+        return f;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -161,8 +104,8 @@ void TestUtilities::splitFile()
     FileSplit::Outcome out = FileSplit::splitFile(source, m_b, qint64(9) << 20);
     QCOMPARE(out.error, QString());
     QCOMPARE(out.parts, 2);
-    QCOMPARE(contents(m_b + QStringLiteral("/big.bin.001")), data.first(qint64(9) << 20));
-    QCOMPARE(contents(m_b + QStringLiteral("/big.bin.002")), data.sliced(qint64(9) << 20));
+    QCOMPARE(readFile(m_b + QStringLiteral("/big.bin.001")), data.first(qint64(9) << 20));
+    QCOMPARE(readFile(m_b + QStringLiteral("/big.bin.002")), data.sliced(qint64(9) << 20));
 
     // An exact multiple gives no empty last part; an empty file no part.
     writeFile(source, data.first(300));
@@ -198,10 +141,10 @@ void TestUtilities::splitAndMergeCommands()
     const QByteArray data = randomBytes(250 * 1024);
     writeFile(m_a + QStringLiteral("/file.bin"), data);
     auto f = make();
-    f->left()->openFolder(m_a);
+    f->pane(0)->openFolder(m_a);
 
     // Answers that give no size end quietly.
-    f->left()->setSelection({m_a + QStringLiteral("/file.bin")});
+    f->pane(0)->setSelection({m_a + QStringLiteral("/file.bin")});
     for (const QString &answer : {QStringLiteral("0"), QStringLiteral("abc"), QString()}) {
         f->dialogs.answerText(answer);
         f->model->splitSelected();
@@ -213,28 +156,28 @@ void TestUtilities::splitAndMergeCommands()
     f->dialogs.clear();
     f->dialogs.answerText(QStringLiteral("100K"));
     f->dialogs.answerText(m_b);
-    QVERIFY(f->finished([&] { f->model->splitSelected(); }));
+    QVERIFY(f->fileWork([&] { f->model->splitSelected(); }));
     QCOMPARE(f->dialogs.asked().at(1).initial, m_b); // the other pane's folder
     QCOMPARE(f->dialogs.asked().at(2).title, QStringLiteral("分割完成"));
     QCOMPARE(f->dialogs.asked().at(2).message, QStringLiteral("已分割为 3 个文件。"));
 
     // Merging needs the first part, then writes next to the answer.
     f->model->setActive(1);
-    f->right()->refresh();
-    f->right()->setSelection({m_b + QStringLiteral("/file.bin.002")});
+    f->pane(1)->refresh();
+    f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.002")});
     f->dialogs.clear();
     f->model->mergeSelected();
     QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请选择第一个分卷文件（如 xxx.001）。"));
 
-    f->right()->setSelection({m_b + QStringLiteral("/file.bin.001")});
+    f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.001")});
     f->dialogs.clear();
     f->dialogs.answerText(m_a);
     f->dialogs.answerButton(0); // 覆盖: file.bin is there
-    QVERIFY(f->finished([&] { f->model->mergeSelected(); }));
+    QVERIFY(f->fileWork([&] { f->model->mergeSelected(); }));
     QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("合并 3 个分卷到："));
     QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("文件已存在"));
     QCOMPARE(f->dialogs.asked().at(2).title, QStringLiteral("合并完成"));
-    QCOMPARE(contents(m_a + QStringLiteral("/file.bin")), data);
+    QCOMPARE(readFile(m_a + QStringLiteral("/file.bin")), data);
 }
 
 void TestUtilities::compare()
@@ -244,18 +187,18 @@ void TestUtilities::compare()
     writeFile(m_a + QStringLiteral("/3.txt"), "3");
     writeFile(m_b + QStringLiteral("/4.txt"), "4");
     auto f = make();
-    f->left()->openFolder(m_a);
-    f->right()->openFolder(m_b);
+    f->pane(0)->openFolder(m_a);
+    f->pane(1)->openFolder(m_b);
 
-    f->left()->setSelection({m_a + QStringLiteral("/1.txt"), m_a + QStringLiteral("/2.txt"),
+    f->pane(0)->setSelection({m_a + QStringLiteral("/1.txt"), m_a + QStringLiteral("/2.txt"),
                              m_a + QStringLiteral("/3.txt")});
     f->model->compareSelected();
     QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("对比"));
     QVERIFY(f->platform.compared.isEmpty());
 
     // One in each pane: the active pane's file first.
-    f->left()->setSelection({m_a + QStringLiteral("/2.txt")});
-    f->right()->setSelection({m_b + QStringLiteral("/4.txt")});
+    f->pane(0)->setSelection({m_a + QStringLiteral("/2.txt")});
+    f->pane(1)->setSelection({m_b + QStringLiteral("/4.txt")});
     f->model->compareSelected();
     const QStringList pair{m_a + QStringLiteral("/2.txt"), m_b + QStringLiteral("/4.txt")};
     QCOMPARE(f->platform.compared, QList<QStringList>{pair});
@@ -275,17 +218,17 @@ void TestUtilities::comment()
     run7zz({QStringLiteral("a"), plain, QStringLiteral("c.txt")}, src, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    f->left()->openFolder(m_a);
+    f->pane(0)->openFolder(m_a);
 
     f->model->showComment();
     QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先打开或选中一个压缩包。"));
 
-    f->left()->setSelection({plain});
+    f->pane(0)->setSelection({plain});
     f->model->showComment();
     QCOMPARE(f->view.texts.last().first, QStringLiteral("注释 - plain.7z"));
     QCOMPARE(f->view.texts.last().second, QStringLiteral("（此压缩包没有注释）"));
 
-    QVERIFY(f->left()->openArchive(plain, false));
+    QVERIFY(f->pane(0)->openArchive(plain, false));
     f->model->showComment();
     QCOMPARE(f->view.texts.last().second,
              QStringLiteral("（此压缩包没有注释）\n\n说明：7zz 命令行不支持写入注释，这里只能查看。"));

@@ -15,6 +15,9 @@ QString sevenZip();
 /// the exit status when given.
 QByteArray run7zz(const QStringList &args, const QString &cwd = QString(), int *status = nullptr);
 
+/// The contents of a file, or "<missing>" when it cannot be read.
+QByteArray readFile(const QString &path);
+
 /// Writes content to path, creating missing parent folders. Returns false on failure.
 bool writeFile(const QString &path, const QByteArray &content);
 
