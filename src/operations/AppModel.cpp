@@ -2,6 +2,7 @@
 
 #include "AppView.h"
 #include "ExtractNames.h"
+#include "FileOps.h"
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
@@ -24,14 +25,6 @@ namespace {
 QString folderOf(const QString &path)
 {
     return QFileInfo(path).absolutePath();
-}
-
-QString lastComponent(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/'))
-        p.chop(1);
-    return p.sliced(p.lastIndexOf(u'/') + 1);
 }
 
 QStringList selectablePaths(const Panel *pane)
@@ -181,14 +174,14 @@ std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
     const QString cwd = folderOf(files.first());
     QString base;
     if (files.size() == 1) {
-        base = lastComponent(files.first());
+        base = FileOps::lastComponent(files.first());
         if (!QFileInfo(files.first()).isDir()) {
             const qsizetype dot = base.lastIndexOf(u'.');
             if (dot > 0)
                 base.truncate(dot);
         }
     } else {
-        base = lastComponent(cwd);
+        base = FileOps::lastComponent(cwd);
     }
     return {cwd, QDir(cwd).filePath(base + u'.' + extension)};
 }

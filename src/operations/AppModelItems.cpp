@@ -24,14 +24,6 @@ QString joined(const QString &folder, const QString &name)
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
-QString lastPathComponent(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/'))
-        p.chop(1);
-    return p.sliced(p.lastIndexOf(u'/') + 1);
-}
-
 bool hasWildcards(const QStringList &paths)
 {
     for (const QString &path : paths) {
@@ -219,7 +211,7 @@ void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
         // Added where they are.
         cwd = firstFolder;
         for (const QString &file : files)
-            names << lastPathComponent(file);
+            names << FileOps::lastComponent(file);
     } else {
         // Staged as copies below inner, so the names the engine records put
         // them into that archive folder.
@@ -232,11 +224,11 @@ void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
         const QString staging = inner.isEmpty() ? work : joined(work, inner);
         QDir().mkpath(staging);
         for (const QString &file : files)
-            FileOps::copyTree(file, joined(staging, lastPathComponent(file))); // errors: missing
+            FileOps::copyTree(file, joined(staging, FileOps::lastComponent(file))); // errors: missing
         cwd = work;
         if (inner.isEmpty()) {
             for (const QString &file : files)
-                names << lastPathComponent(file);
+                names << FileOps::lastComponent(file);
         } else {
             const QStringList components = inner.split(u'/', Qt::SkipEmptyParts);
             names << (components.isEmpty() ? inner : components.first());

@@ -22,14 +22,6 @@
 
 namespace {
 
-QString lastComponent(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/'))
-        p.chop(1);
-    return p.sliced(p.lastIndexOf(u'/') + 1);
-}
-
 QString containingFolder(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(QDir::cleanPath(path)).absolutePath());
@@ -146,7 +138,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
     QStringList failures;
 
     for (const QString &source : sources) {
-        const QString name = lastComponent(source);
+        const QString name = FileOps::lastComponent(source);
         const QString target = QDir::cleanPath(destination + u'/' + name);
         if (QDir::cleanPath(source) == target)
             continue;
@@ -194,7 +186,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
             const QString error = move ? FileOps::moveItem(source, target)
                                        : FileOps::copyTree(source, target);
             if (!error.isEmpty())
-                failures << fillPlaceholders(tr("%@：%@"), {lastComponent(source), error});
+                failures << fillPlaceholders(tr("%@：%@"), {FileOps::lastComponent(source), error});
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -109,6 +109,14 @@ QString moveItem(const QString &source, const QString &target)
     return removed ? QString() : qt_error_string(errno);
 }
 
+QString lastComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    return p.sliced(p.lastIndexOf(u'/') + 1);
+}
+
 bool isSameOrInside(const QString &path, const QString &folder)
 {
     const QString p = QDir::cleanPath(path);

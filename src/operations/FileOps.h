@@ -22,6 +22,9 @@ QString copyTree(const QString &source, const QString &target);
 /// only when all of it was copied.
 QString moveItem(const QString &source, const QString &target);
 
+/// The last component of a path, trailing "/" ignored ("/a/b/" gives "b").
+QString lastComponent(const QString &path);
+
 /// True when path is folder itself or lies below it (both cleaned, links
 /// not resolved).
 bool isSameOrInside(const QString &path, const QString &folder);
