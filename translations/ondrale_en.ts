@@ -1327,67 +1327,102 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     <context>
         <name>OptionsView</name>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="51" />
+            <location filename="../src/ui/OptionsView.cpp" line="55" />
             <source>文件管理器</source>
             <translation>File Manager</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="52" />
+            <location filename="../src/ui/OptionsView.cpp" line="56" />
             <source>文件夹</source>
             <translation>Folders</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="62" />
+            <location filename="../src/ui/OptionsView.cpp" line="57" />
+            <source>语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="67" />
             <source>显示「..」项</source>
             <translation>Show the “..” item</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="64" />
+            <location filename="../src/ui/OptionsView.cpp" line="69" />
             <source>显示隐藏文件</source>
             <translation>Show Hidden Files</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="66" />
+            <location filename="../src/ui/OptionsView.cpp" line="71" />
             <source>整行选择</source>
             <translation>Select whole rows</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="68" />
+            <location filename="../src/ui/OptionsView.cpp" line="73" />
             <source>显示网格线</source>
             <translation>Show grid lines</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="77" />
+            <location filename="../src/ui/OptionsView.cpp" line="82" />
             <source>（表格始终整行选择）</source>
             <translation>(Tables always select whole rows.)</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="87" />
+            <location filename="../src/ui/OptionsView.cpp" line="92" />
             <source>系统临时文件夹</source>
             <translation>The system's temporary folder</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="88" />
+            <location filename="../src/ui/OptionsView.cpp" line="93" />
             <source>指定位置</source>
             <translation>A chosen location</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="95" />
+            <location filename="../src/ui/OptionsView.cpp" line="100" />
             <source>工作文件夹：</source>
             <translation>Work folder:</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="109" />
+            <location filename="../src/ui/OptionsView.cpp" line="114" />
             <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
             <translation>Used for temporary extraction when files are dragged out of an archive or opened from it.</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="118" />
+            <location filename="../src/ui/OptionsView.cpp" line="123" />
             <source>选择工作文件夹</source>
             <translation>Choose the work folder</translation>
         </message>
         <message>
-            <location filename="../src/ui/OptionsView.cpp" line="141" />
+            <location filename="../src/ui/OptionsView.cpp" line="145" />
+            <source>跟随系统</source>
+            <translation>Follow the system</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="153" />
+            <source>语言：</source>
+            <translation>Language:</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="154" />
+            <source>更改语言后需要重新启动应用。</source>
+            <translation>Changing the language requires restarting the application.</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="161" />
+            <source>需要重新启动</source>
+            <translation>Restart Required</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="161" />
+            <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
+            <translation>The new language takes effect after a restart. Restart now?</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="162" />
+            <source>立即重新启动</source>
+            <translation>Restart Now</translation>
+        </message>
+        <message>
+            <location filename="../src/ui/OptionsView.cpp" line="173" />
             <source>设置</source>
             <translation>Settings</translation>
         </message>

@@ -15,9 +15,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ondrale"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrale"));
-    installTranslations(&app);
-
     Prefs &prefs = Prefs::shared();
+    installTranslations(&app, prefs.store());
+
     QtDialogs dialogs;
     DesktopPlatform platform;
     AppModel model(&prefs, &dialogs, &platform);

@@ -1,8 +1,11 @@
 #include "Startup.h"
 
+#include "SettingsKeys.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include <ctime>
@@ -15,12 +18,49 @@ void prepareProcess()
     }
 }
 
-void installTranslations(QCoreApplication *app)
+void installTranslations(QCoreApplication *app, QSettings *store)
 {
+    const QString chosen = store ? currentLanguage(store) : QStringLiteral("system");
+    // "zh-Hans" names the same language as the locale "zh_Hans".
+    const QLocale locale = chosen == u"system" ? QLocale::system()
+                                                : QLocale(QString(chosen).replace(u'-', u'_'));
     auto *translator = new QTranslator(app);
-    if (translator->load(QLocale::system(), QStringLiteral("ondrale"), QStringLiteral("_"),
+    if (translator->load(locale, QStringLiteral("ondrale"), QStringLiteral("_"),
                          QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+const QList<InterfaceLanguage> &interfaceLanguages()
+{
+    static const QList<InterfaceLanguage> languages{
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+        {QStringLiteral("ko"), QStringLiteral("한국어")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+    };
+    return languages;
+}
+
+QString currentLanguage(const QSettings *store)
+{
+    const QStringList stored = store->value(SettingsKeys::languages).toStringList();
+    return stored.isEmpty() || stored.first().isEmpty() ? QStringLiteral("system") : stored.first();
+}
+
+void storeLanguage(QSettings *store, const QString &code)
+{
+    if (code == u"system")
+        store->remove(SettingsKeys::languages);
+    else
+        store->setValue(SettingsKeys::languages, QStringList{code});
+    store->sync();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class QCoreApplication;
+class QSettings;
 
 /// Process-wide set-up that must happen before any date is formatted or any
 /// child started: pins TZ to /etc/localtime when unset, so the C library
@@ -8,7 +12,24 @@ class QCoreApplication;
 /// faster formatting of large listings).
 void prepareProcess();
 
-/// Loads the translation of the user interface for the system language from
-/// the embedded tables, when there is one. The source texts are Simplified
-/// Chinese and need none.
-void installTranslations(QCoreApplication *app);
+/// Loads the translation of the user interface from the embedded tables,
+/// when there is one: for the language chosen in the settings window (see
+/// currentLanguage()), else for the system's. The source texts are
+/// Simplified Chinese and need none.
+void installTranslations(QCoreApplication *app, QSettings *store = nullptr);
+
+/// The languages the interface can be switched to: code and name, the name
+/// in the language itself.
+struct InterfaceLanguage
+{
+    QString code;
+    QString name;
+};
+const QList<InterfaceLanguage> &interfaceLanguages();
+
+/// The chosen interface language: the first entry of the list stored under
+/// "AppleLanguages", or "system" when none is stored.
+QString currentLanguage(const QSettings *store);
+/// Stores a choice ("system" removes it) and writes the store at once; it
+/// takes effect at the next launch.
+void storeLanguage(QSettings *store, const QString &code);

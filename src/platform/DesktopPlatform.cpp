@@ -1,6 +1,7 @@
 #include "DesktopPlatform.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -120,4 +121,13 @@ bool DesktopPlatform::compareFiles(const QString &first, const QString &second)
     process.setStandardErrorFile(QProcess::nullDevice());
     process.startDetached(); // a start failure is not reported
     return true;
+}
+
+void DesktopPlatform::relaunch()
+{
+    // The new instance starts whether or not this one is still running; a
+    // failed start still ends this one (the choice is kept for next time).
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            QCoreApplication::arguments().mid(1));
+    QCoreApplication::quit();
 }

@@ -19,6 +19,7 @@ public:
     QStringList clipboardFiles() const override;
     void setClipboardText(const QString &text) override;
     bool compareFiles(const QString &first, const QString &second) override;
+    void relaunch() override;
 
     /// The clipboard contents for file locations (exposed for tests).
     static QMimeData *fileMimeData(const QStringList &paths);

@@ -34,4 +34,7 @@ public:
     /// Opens two files side by side in a file comparison tool, without
     /// waiting for it. False when no such tool is installed.
     virtual bool compareFiles(const QString &first, const QString &second) = 0;
+
+    /// Starts a new instance of the application and ends this one normally.
+    virtual void relaunch() = 0;
 };

@@ -62,3 +62,8 @@ bool RecordingPlatform::compareFiles(const QString &first, const QString &second
     compared << QStringList{first, second};
     return true;
 }
+
+void RecordingPlatform::relaunch()
+{
+    ++relaunched;
+}

@@ -19,12 +19,14 @@ public:
     QStringList clipboardFiles() const override;
     void setClipboardText(const QString &text) override;
     bool compareFiles(const QString &first, const QString &second) override;
+    void relaunch() override;
 
     QStringList opened;
     QList<QStringList> revealed;
     QStringList trashed;
     QList<QStringList> compared;
     bool hasComparisonTool = true;
+    int relaunched = 0;
     QStringList clipboardPaths;
     QString clipboardText;
 

@@ -186,7 +186,7 @@ void AppMenus::buildEdit(QMenu *menu)
             [m] { m->selectByPattern(false); });
     menu->addSeparator();
     addItem(menu, tr("设置…"), keys(Cmd | Qt::Key_Comma),
-            [m] { OptionsView::openWindow(m->prefs(), m->dialogs()); });
+            [m] { OptionsView::openWindow(m->prefs(), m->dialogs(), m->platform()); });
 }
 
 void AppMenus::buildView(QMenu *menu)

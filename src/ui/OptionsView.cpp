@@ -3,9 +3,12 @@
 #include "Placement.h"
 #include "core/Dialogs.h"
 #include "core/Prefs.h"
+#include "core/Startup.h"
+#include "platform/Platform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -42,14 +45,16 @@ QCheckBox *boundBox(const QString &title, bool value, QWidget *parent,
 
 } // namespace
 
-OptionsView::OptionsView(Prefs *prefs, Dialogs *dialogs, QWidget *parent)
+OptionsView::OptionsView(Prefs *prefs, Dialogs *dialogs, Platform *platform, QWidget *parent)
     : QWidget(parent)
     , m_prefs(prefs)
     , m_dialogs(dialogs)
+    , m_platform(platform)
 {
     auto *tabs = new QTabWidget(this);
     tabs->addTab(generalTab(), tr("文件管理器"));
     tabs->addTab(foldersTab(), tr("文件夹"));
+    tabs->addTab(languageTab(), tr("语言"));
     auto *column = new QVBoxLayout(this);
     column->addWidget(tabs);
 }
@@ -131,7 +136,34 @@ void OptionsView::showWorkFolder()
     m_folderInUse->setText(dir.isEmpty() ? QDir::tempPath() : dir);
 }
 
-QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs)
+QWidget *OptionsView::languageTab()
+{
+    auto *tab = new QWidget(this);
+    auto *form = new QFormLayout(tab);
+    auto *choice = new QComboBox(tab);
+    choice->setObjectName(QStringLiteral("language"));
+    choice->addItem(tr("跟随系统"), QStringLiteral("system"));
+    choice->insertSeparator(1);
+    for (const InterfaceLanguage &language : interfaceLanguages())
+        choice->addItem(language.name, language.code);
+    const int current = choice->findData(currentLanguage(m_prefs->store()));
+    choice->setCurrentIndex(qMax(0, current)); // before the signal: not a change
+    connect(choice, &QComboBox::currentIndexChanged, this,
+            [this, choice] { applyLanguage(choice->currentData().toString()); });
+    form->addRow(tr("语言："), choice);
+    form->addRow(note(tr("更改语言后需要重新启动应用。"), tab));
+    return tab;
+}
+
+void OptionsView::applyLanguage(const QString &code)
+{
+    storeLanguage(m_prefs->store(), code);
+    if (m_dialogs->confirm(tr("需要重新启动"), tr("新的语言将在重新启动后生效。现在重新启动吗？"),
+                           tr("立即重新启动")))
+        m_platform->relaunch();
+}
+
+QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs, Platform *platform)
 {
     static QPointer<QWidget> window;
     if (!window) {
@@ -141,7 +173,7 @@ QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs)
         window->setWindowTitle(tr("设置"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new OptionsView(prefs, dialogs, window));
+        layout->addWidget(new OptionsView(prefs, dialogs, platform, window));
         window->resize(560, 460);
         centreOnScreen(window);
     }

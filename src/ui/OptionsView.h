@@ -3,34 +3,40 @@
 #include <QWidget>
 
 class Dialogs;
+class Platform;
 class Prefs;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 
 /// The settings window's content: tabs over the shared preferences. Every
 /// change is stored at once; there is no apply or cancel step. The general
 /// tab ("文件管理器") holds the row and list options, the folders tab
-/// ("文件夹") the work folder for temporary extraction.
+/// ("文件夹") the work folder for temporary extraction, the language tab
+/// ("语言") the interface language, which takes effect at the next launch.
 class OptionsView : public QWidget
 {
     Q_OBJECT
 
 public:
-    OptionsView(Prefs *prefs, Dialogs *dialogs, QWidget *parent = nullptr);
+    OptionsView(Prefs *prefs, Dialogs *dialogs, Platform *platform, QWidget *parent = nullptr);
 
     /// Opens the settings window, or brings the open one to the front.
-    static QWidget *openWindow(Prefs *prefs, Dialogs *dialogs);
+    static QWidget *openWindow(Prefs *prefs, Dialogs *dialogs, Platform *platform);
 
 private:
     QWidget *generalTab();
     QWidget *foldersTab();
+    QWidget *languageTab();
+    void applyLanguage(const QString &code);
     void chooseWorkFolder(bool fromRadio);
     void showWorkFolder();
 
     Prefs *m_prefs;
     Dialogs *m_dialogs;
+    Platform *m_platform;
     QRadioButton *m_system = nullptr;
     QRadioButton *m_chosen = nullptr;
     QLabel *m_folderInUse = nullptr;

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -38,12 +39,13 @@ class TestOptionsView : public QObject
 private slots:
     void generalSettings();
     void workFolder();
+    void language();
 };
 
 void TestOptionsView::generalSettings()
 {
     UiFixture f(QStringLiteral("sub"));
-    OptionsView view(f.prefs.get(), &f.dialogs);
+    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
     QVERIFY(hasParentRow(f.pane(0)));
 
     withText<QCheckBox>(&view, QStringLiteral("显示「..」项"))->click();
@@ -64,7 +66,7 @@ void TestOptionsView::workFolder()
 {
     UiFixture f;
     f.prefs->setWorkDir(QString());
-    OptionsView view(f.prefs.get(), &f.dialogs);
+    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
     auto *system = withText<QRadioButton>(&view, QStringLiteral("系统临时文件夹"));
     auto *chosen = withText<QRadioButton>(&view, QStringLiteral("指定位置"));
     QVERIFY(system->isChecked());
@@ -85,6 +87,35 @@ void TestOptionsView::workFolder()
 
     system->click();
     QVERIFY(f.prefs->workDir().isEmpty());
+}
+
+void TestOptionsView::language()
+{
+    UiFixture f;
+    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
+    auto *choice = view.findChild<QComboBox *>(QStringLiteral("language"));
+    QCOMPARE(choice->currentData().toString(), QStringLiteral("system")); // nothing stored
+    QVERIFY(f.dialogs.asked().isEmpty());
+
+    // A choice is stored at once; declining the restart keeps it for later.
+    f.dialogs.answerButton(1);
+    choice->setCurrentIndex(choice->findData(QStringLiteral("ja")));
+    QCOMPARE(f.store->value(SettingsKeys::languages).toStringList(), QStringList{"ja"});
+    QCOMPARE(f.dialogs.asked().at(0).title, QStringLiteral("需要重新启动"));
+    QCOMPARE(f.platform.relaunched, 0);
+    QCOMPARE(currentLanguage(f.store.get()), QStringLiteral("ja"));
+
+    // Following the system again removes the key; confirming relaunches.
+    f.dialogs.answerButton(0);
+    choice->setCurrentIndex(0);
+    QVERIFY(!f.store->contains(SettingsKeys::languages));
+    QCOMPARE(f.platform.relaunched, 1);
+
+    // A new window shows the stored choice.
+    storeLanguage(f.store.get(), QStringLiteral("en"));
+    OptionsView again(f.prefs.get(), &f.dialogs, &f.platform);
+    QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("language"))->currentData().toString(),
+             QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestOptionsView)
