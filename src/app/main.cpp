@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "app/ServiceChannel.h"
 #include "core/Prefs.h"
 #include "core/Startup.h"
 #include "operations/AppModel.h"
@@ -8,6 +9,7 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +19,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Ondrale"));
     Prefs &prefs = Prefs::shared();
     installTranslations(&app, prefs.store());
+
+    // A file-browser action: a running instance takes it over.
+    const QStringList arguments = QCoreApplication::arguments();
+    const std::optional<ServiceChannel::Request> service =
+        ServiceChannel::requestFromArguments(arguments);
+    if (service && ServiceChannel::sendToRunning(*service))
+        return 0;
 
     QtDialogs dialogs;
     DesktopPlatform platform;
@@ -30,7 +39,17 @@ int main(int argc, char *argv[])
     window.show();
 
     Launch launch([&model](const QStringList &files) { model.openFiles(files); });
-    launch.finishLaunching(QCoreApplication::arguments());
+    // The files of a service are its own, not files to open.
+    launch.finishLaunching(service ? arguments.first(1) : arguments);
+    ServiceChannel channel(
+        [&model](const ServiceChannel::Request &request) {
+            model.runService(request.service, request.files);
+        });
+    channel.listen();
+    if (service)
+        QTimer::singleShot(0, &model, [&model, service] {
+            model.runService(service->service, service->files);
+        });
     app.installEventFilter(new KeyFilter(&model, &app));
 
     // Whatever was extracted for viewing goes when the application does.

@@ -160,6 +160,14 @@ public:
     /// Shows the comment of the open archive or of the selected archive.
     void showComment();
 
+    // Desktop services: the file browser's actions for selected items.
+    /// The services, by the name the desktop files pass ("add", "7z", "zip",
+    /// "extract-here", "extract-to", "hash").
+    static QStringList serviceNames();
+    /// Runs a service for file locations handed over by the file browser;
+    /// false for an unknown name. No items: nothing happens.
+    bool runService(const QString &name, const QStringList &files);
+
     // Reports on the selection.
     /// Tests the selected archives of a folder pane, or the open archive of
     /// an archive pane, as a tracked job; the report opens in a text window.

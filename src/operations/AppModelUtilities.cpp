@@ -208,3 +208,34 @@ void AppModel::showComment()
     if (m_view)
         m_view->openTextWindow(title, text);
 }
+
+QStringList AppModel::serviceNames()
+{
+    return {QStringLiteral("add"), QStringLiteral("7z"), QStringLiteral("zip"),
+            QStringLiteral("extract-here"), QStringLiteral("extract-to"), QStringLiteral("hash")};
+}
+
+bool AppModel::runService(const QString &name, const QStringList &files)
+{
+    if (!serviceNames().contains(name))
+        return false;
+    if (files.isEmpty())
+        return true;
+    if (name == u"add" || name == u"hash") {
+        if (m_view)
+            m_view->bringToFront();
+    }
+    const QString folder = QFileInfo(files.first()).absolutePath();
+    if (name == u"add") {
+        if (Panel *pane = activePanel())
+            pane->openFolder(folder);
+        addSelected(files);
+    } else if (name == u"7z" || name == u"zip") {
+        addWithFormat(files, name);
+    } else if (name == u"extract-here" || name == u"extract-to") {
+        quickExtract(files, name == u"extract-to");
+    } else {
+        runChecksums(files, QStringLiteral("CRC32,SHA256"), folder);
+    }
+    return true;
+}

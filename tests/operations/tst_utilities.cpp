@@ -44,6 +44,7 @@ private slots:
     void splitAndMergeCommands();
     void compare();
     void comment();
+    void services();
 
 private:
     std::unique_ptr<ModelFixture> make()
@@ -232,6 +233,36 @@ void TestUtilities::comment()
     f->model->showComment();
     QCOMPARE(f->view.texts.last().second,
              QStringLiteral("（此压缩包没有注释）\n\n说明：7zz 命令行不支持写入注释，这里只能查看。"));
+}
+
+void TestUtilities::services()
+{
+    writeFile(m_b + QStringLiteral("/one.txt"), "1");
+    QDir().mkpath(m_b + QStringLiteral("/dir"));
+    const QString archive = m_b + QStringLiteral("/arc.7z");
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("one.txt")}, m_b, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+
+    QVERIFY(!f->model->runService(QStringLiteral("rm"), {archive}));
+    QVERIFY(f->model->runService(QStringLiteral("hash"), {}));
+    QVERIFY(f->view.jobTitles.isEmpty());
+
+    // Add: the active pane shows the first item's folder; the dialog lists all.
+    f->model->runService(QStringLiteral("add"),
+                         {m_b + QStringLiteral("/dir"), m_b + QStringLiteral("/one.txt")});
+    QCOMPARE(QDir::cleanPath(f->pane()->dir()), m_b);
+    QVERIFY(f->model->addReq());
+    QCOMPARE(f->model->addReq()->files.size(), 2);
+
+    // Checksums in the first item's folder.
+    f->model->runService(QStringLiteral("hash"), {m_b + QStringLiteral("/one.txt"), archive});
+    QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 CRC32,SHA256")});
+
+    // Extract into a folder named after the archive.
+    QVERIFY(f->jobs([&] { f->model->runService(QStringLiteral("extract-to"), {archive}); }));
+    QCOMPARE(readFile(m_b + QStringLiteral("/arc/one.txt")), QByteArray("1"));
 }
 
 QTEST_GUILESS_MAIN(TestUtilities)

@@ -1,0 +1,76 @@
+#include "ServiceChannel.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+ServiceChannel::ServiceChannel(Handler handler, QObject *parent)
+    : QObject(parent)
+    , m_handler(std::move(handler))
+{
+}
+
+std::optional<ServiceChannel::Request>
+ServiceChannel::requestFromArguments(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--service"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    Request request{arguments.at(at + 1), {}};
+    for (const QString &file : arguments.sliced(at + 2))
+        request.files << QDir::cleanPath(QDir::current().absoluteFilePath(file));
+    return request;
+}
+
+QString ServiceChannel::serverName()
+{
+    return QStringLiteral("ondrale-service-%1").arg(::getuid());
+}
+
+bool ServiceChannel::sendToRunning(const Request &request, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out << (QStringList{request.service} + request.files);
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return true;
+}
+
+bool ServiceChannel::listen()
+{
+    m_server = new QLocalServer(this);
+    // The socket file is the user's alone: no other account can hand files
+    // to this instance.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(serverName())) {
+        // A socket left by an instance that ended without closing it.
+        QLocalServer::removeServer(serverName());
+        if (!m_server->listen(serverName()))
+            return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                QDataStream in(socket->readAll());
+                QStringList parts;
+                in >> parts;
+                socket->deleteLater();
+                if (in.status() == QDataStream::Ok && !parts.isEmpty())
+                    m_handler({parts.first(), parts.sliced(1)});
+            });
+        }
+    });
+    return true;
+}

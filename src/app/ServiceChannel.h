@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QLocalServer;
+
+/// The file browser's actions reach the application as a start with
+/// "--service NAME FILE…". A start that finds the application running hands
+/// its request over a local socket of the user's own and ends; the running
+/// instance listens on that socket. Only the same user can connect.
+class ServiceChannel : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QString service;
+        QStringList files;
+    };
+    using Handler = std::function<void(const Request &request)>;
+
+    explicit ServiceChannel(Handler handler, QObject *parent = nullptr);
+
+    /// The request in a start's arguments (the program's own path first):
+    /// "--service" followed by the name and the files, relative ones made
+    /// absolute. Nothing without "--service" or without a name.
+    static std::optional<Request> requestFromArguments(const QStringList &arguments);
+
+    /// Hands a request to a running instance; false when none answered.
+    static bool sendToRunning(const Request &request, int timeoutMs = 2000);
+
+    /// Starts taking requests of later starts; false when the socket could
+    /// not be made (the application then works without it).
+    bool listen();
+
+    /// The socket's name: one per user.
+    static QString serverName();
+
+private:
+    Handler m_handler;
+    QLocalServer *m_server = nullptr;
+};
