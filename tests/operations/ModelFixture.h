@@ -17,6 +17,7 @@
 #include "platform/RecordingPlatform.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -62,6 +63,26 @@ struct ModelFixture
         model->ensurePanels();
     }
     ~ModelFixture() { model.reset(); }
+
+    /// Both panes in root; the settings in dir, the work folder and the
+    /// trash below root.
+    static std::unique_ptr<ModelFixture> inFolder(const QString &root, const QTemporaryDir &dir)
+    {
+        return std::make_unique<ModelFixture>(root, root, dir.filePath(QStringLiteral("store.json")),
+                                              root + QStringLiteral("/.work-base"),
+                                              root + QStringLiteral("/.trash"));
+    }
+    /// Two panes, the left one in left and active; the settings, the work
+    /// folder and the trash in dir.
+    static std::unique_ptr<ModelFixture> twoFolders(const QString &left, const QString &right,
+                                                    const QTemporaryDir &dir)
+    {
+        auto f = std::make_unique<ModelFixture>(left, right, dir.filePath(QStringLiteral("store.json")),
+                                                dir.filePath(QStringLiteral("work")),
+                                                dir.filePath(QStringLiteral("trash")));
+        f->twoPanes();
+        return f;
+    }
 
     Panel *pane() const { return model->activePanel(); }
     Panel *pane(int index) const { return model->panels().at(index); }

@@ -42,12 +42,7 @@ private slots:
     void propertiesOfArchivePane();
 
 private:
-    std::unique_ptr<ModelFixture> make()
-    {
-        return std::make_unique<ModelFixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
-                                              path(QStringLiteral(".work-base")),
-                                              path(QStringLiteral(".trash")));
-    }
+    std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
     QString makeArchive(const QString &name, const QStringList &switches = {});
     QString path(const QString &relative) const { return m_root + u'/' + relative; }
 

@@ -28,14 +28,7 @@ private slots:
     void drops();
 
 private:
-    std::unique_ptr<ModelFixture> make()
-    {
-        auto f = std::make_unique<ModelFixture>(m_a, m_b, m_dir->filePath(QStringLiteral("store.json")),
-                                                m_dir->filePath(QStringLiteral("work")),
-                                                m_dir->filePath(QStringLiteral("trash")));
-        f->twoPanes();
-        return f;
-    }
+    std::unique_ptr<ModelFixture> make() { return ModelFixture::twoFolders(m_a, m_b, *m_dir); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_a; // the left pane's folder

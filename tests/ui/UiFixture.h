@@ -15,10 +15,13 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -68,3 +71,12 @@ struct UiFixture
     std::unique_ptr<Prefs> prefs;
     std::unique_ptr<AppModel> model;
 };
+
+/// Shows a window and waits until it is the active one.
+inline void activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}

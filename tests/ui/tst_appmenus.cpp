@@ -15,18 +15,6 @@
 #include <QMenuBar>
 #include <QTest>
 
-namespace {
-
-void activate(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-} // namespace
-
 class TestAppMenus : public QObject
 {
     Q_OBJECT

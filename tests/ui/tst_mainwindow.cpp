@@ -21,14 +21,6 @@
 
 namespace {
 
-void activate(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // Records every request the model publishes, including those the window
 // clears again at once.
 struct Requests
