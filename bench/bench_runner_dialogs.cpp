@@ -10,8 +10,8 @@
 #include "core/Engine.h"
 #include "core/Runner.h"
 #include "core/Startup.h"
-#include "dialogs/AddCommand.h"
-#include "dialogs/ExtractCommand.h"
+#include "operations/AddFlow.h"
+#include "operations/ExtractFlow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         extractOptions.dest = extract.dest;
         OverwriteDecision decision;
         decision.overwriteSwitch = QStringLiteral("-aoa");
-        return extractArguments(extract, extractOptions, decision);
+        return extractCommand(extract, extractOptions, decision).args;
     }, work.path());
     return 0;
 }

@@ -11,6 +11,11 @@ struct ArcItem
 {
     QString path;
     bool isDir = false;
+    /// Whether extracting makes a folder: the "Folder" line decides when
+    /// there is one (the engine goes by it), else a "D" attribute. isDir is
+    /// wider ("Folder = -" with a "D" attribute shows as a folder), but a
+    /// check for files the engine would replace must count such a member.
+    bool extractsAsDir = false;
     qint64 size = -1;
     qint64 packed = -1;
     QString modified;

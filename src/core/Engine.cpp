@@ -1,9 +1,12 @@
 #include "Engine.h"
 
+#include "EngineCommands.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -38,12 +41,6 @@ bool isWritingCommand(const QString &command)
 {
     return command == u"x" || command == u"e" || command == u"a" || command == u"u"
         || command == u"d" || command == u"rn";
-}
-
-// Commands that create or change an archive: they need "-p" to encrypt new data.
-bool isArchiveWritingCommand(const QString &command)
-{
-    return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
 }
 
 } // namespace
@@ -106,7 +103,8 @@ EngineInvocation prepareInvocation(const QStringList &args)
     EngineInvocation inv{args, {}};
     if (args.isEmpty())
         return inv;
-    const bool keepBareSwitch = isArchiveWritingCommand(args.first());
+    // Commands that create or change an archive need "-p" to encrypt new data.
+    const bool keepBareSwitch = EngineCommands::writes(args);
     for (qsizetype i = 1; i < inv.args.size(); ++i) {
         const QString &arg = inv.args.at(i);
         if (arg == u"--")
@@ -139,7 +137,23 @@ namespace {
 bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
                     QProcess::ProcessChannelMode mode, int outputFd = -1)
 {
-    const EngineInvocation inv = prepareInvocation(args);
+    EngineInvocation inv = prepareInvocation(args);
+
+    // A selection longer than a command line can hold goes to a list file
+    // (private to the account) that lives as long as the child does.
+    if (EngineCommands::spillNames(inv.args, QString())) {
+        auto *list = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/ondrale-names-XXXXXX"),
+                                        proc);
+        if (list->open()) {
+            const auto spilled = EngineCommands::spillNames(inv.args, list->fileName());
+            list->write(spilled->listFile);
+            list->flush();
+            inv.args = spilled->args;
+            QObject::connect(proc, &QProcess::finished, list, &QObject::deleteLater);
+        } else {
+            delete list; // the long command line is tried as it is
+        }
+    }
 
     // Computed once: the environment is copied for every child otherwise.
     static const QProcessEnvironment env = engineEnvironment();

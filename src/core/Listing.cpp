@@ -240,6 +240,7 @@ struct ListingParser::Private
     ArcItem item;            // the member being read
     bool blockTouched = false;
     bool folderPlus = false;
+    bool folderSeen = false;
     bool attrsDir = false;
 
     // 7zz prints a value that has line breaks as "Key = " followed by the
@@ -401,6 +402,8 @@ void ListingParser::Private::headerLine(QByteArrayView text)
     if (eq < 0)
         return;
     QString key = QString::fromUtf8(text.first(eq));
+    if (key == u"Type")
+        listing.types << QString::fromUtf8(text.sliced(eq + 3));
     if (eq + 3 == text.size()) {
         emptyHeader = true;
         emptyHeaderKey = key;
@@ -430,6 +433,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         break;
     case Key::Folder:
         folderPlus = isChar(v, '+');
+        folderSeen = true;
         break;
     case Key::Size:
         item.size = strictInt(v);
@@ -472,13 +476,14 @@ void ListingParser::Private::endBlock()
         return;
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
+        item.extractsAsDir = folderSeen ? folderPlus : attrsDir;
         reserveForLargeListing();
         listing.items.append(std::move(item)); // leaves the texts null
         item.size = item.packed = -1;
     } else {
         item = ArcItem();
     }
-    blockTouched = folderPlus = attrsDir = false;
+    blockTouched = folderPlus = folderSeen = attrsDir = false;
 }
 
 ListingParser::ListingParser()

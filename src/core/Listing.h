@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,6 +16,9 @@ struct Listing
 {
     QList<ArcItem> items;
     QHash<QString, QString> header;
+    /// Every "Type" of the header in order: the archive's levels, outermost
+    /// first ("Split", "7z"), on which the engine's naming of "*" depends.
+    QStringList types;
 };
 
 /// Parses the output of `7zz l -slt`. Never fails: text it does not

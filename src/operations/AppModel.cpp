@@ -1,15 +1,18 @@
 #include "AppModel.h"
 
 #include "AppView.h"
-#include "ExtractNames.h"
+#include "core/ExtractNames.h"
 #include "FileOps.h"
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/SettingsKeys.h"
 #include "core/Values.h"
+#include "core/WorkFolder.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -36,24 +39,16 @@ QStringList selectablePaths(const Panel *pane)
     return paths;
 }
 
-QStringList rowPaths(const QList<Entry> &rows)
+// Rows of an archive pane extracted with their paths into a work folder.
+EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
+                                   const QList<Entry> &rows)
 {
-    QStringList paths;
-    for (const Entry &e : rows)
-        paths << e.path;
-    return paths;
-}
-
-QStringList extractArgs(const Panel *pane, const QString &workFolder, const QList<Entry> &rows,
-                        bool yes)
-{
-    QStringList args{QStringLiteral("x"), pane->archive(), QStringLiteral("-o") + workFolder,
-                     QStringLiteral("-aoa")};
-    if (yes)
-        args << QStringLiteral("-y");
-    args << QStringLiteral("-p") + pane->password().value_or(QString()) << QStringLiteral("--")
-         << rowPaths(rows);
-    return args;
+    EngineCommands::Extraction e;
+    e.archives = {pane->archive()};
+    e.members = entryPaths(rows);
+    e.destination = workFolder;
+    e.password = pane->password();
+    return EngineCommands::extract(e);
 }
 
 } // namespace
@@ -307,11 +302,6 @@ void AppModel::perform(const KeyAction &action)
     }
 }
 
-void AppModel::showEngineFailure(const QString &title, const QString &output, int chars)
-{
-    m_dialogs->alert(title, output.size() > chars ? output.right(chars) : output);
-}
-
 // ---------------------------------------------------------------- extraction
 
 QString AppModel::archiveBaseName(const QString &name)
@@ -387,27 +377,23 @@ void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
 
 void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
-    QStringList args{QStringLiteral("x"), QStringLiteral("-an")};
-    bool wildcards = false;
-    for (const QString &archive : std::as_const(job->archives)) {
-        args << QStringLiteral("-ai!") + archive;
-        wildcards = wildcards || archive.contains(u'*') || archive.contains(u'?');
-    }
-    args << QStringLiteral("-o") + job->dest << QStringLiteral("-aou")
-         << QStringLiteral("-p") + job->password;
-    // The engine matches "-ai!" names as wildcards unless told not to.
-    if (wildcards)
-        args << QStringLiteral("-spd");
+    EngineCommands::Extraction e;
+    e.archives = job->archives;
+    e.destination = job->dest;
+    e.overwrite = QStringLiteral("-aou");
+    e.password = job->password;
+    const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
 
-    m_runner->run(title, args, QString(), job->total, QString(),
+    m_runner->run(title, command.args, command.cwd, job->total, QString(),
                   [this, job, firstName](int status, const QString &output) {
-        if (status == -2) {
+        const EngineOutcome outcome = EngineOutcome::of(status, output);
+        if (outcome.cancelled()) {
             refreshAll();
             return;
         }
-        if (status != 0 && (output.contains(u"Wrong password") || output.contains(u"encrypted"))) {
+        if (outcome.wrongPassword()) {
             const std::optional<QString> answer = m_dialogs->askPassword(firstName);
             if (!answer)
                 return;
@@ -415,8 +401,7 @@ void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
             runQuickExtract(job);
             return;
         }
-        if (status != 0) {
-            showEngineFailure(tr("解压出错"), output);
+        if (outcome.report(m_dialogs, EngineOutcome::Action::Extract)) {
             refreshAll();
             return;
         }
@@ -466,15 +451,6 @@ void AppModel::openWithDefaultApp()
 
 // ---------------------------------------------------------------- work folders
 
-QString AppModel::insideFolder(const QString &folder, const QString &relative)
-{
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QString target = QFileInfo(QDir(folder).filePath(relative)).canonicalFilePath();
-    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + u'/'))
-        return QString();
-    return target;
-}
-
 void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 {
     if (!pane || !pane->inArchive())
@@ -487,19 +463,15 @@ void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
     }
     const QString title = fillPlaceholders(tr("正在解压 %@"),
                                            {rows.isEmpty() ? QString() : rows.first().name});
-    m_runner->run(title, extractArgs(pane, work, rows, false), QString(), 0, QString(),
+    const EngineCommand command = workFolderExtraction(pane, work, rows);
+    m_runner->run(title, command.args, command.cwd, 0, QString(),
                   [this, work, rows](int status, const QString &output) {
-                      if (status == -2)
+                      const EngineOutcome outcome = EngineOutcome::of(status, output);
+                      outcome.report(m_dialogs, EngineOutcome::Action::Extract);
+                      if (!outcome.ok())
                           return;
-                      if (status != 0) {
-                          showEngineFailure(tr("解压失败"), output);
-                          return;
-                      }
-                      for (const Entry &row : rows) {
-                          const QString file = insideFolder(work, row.path);
-                          if (!file.isEmpty())
-                              m_platform->openWithDefaultApp(file);
-                      }
+                      for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
+                          m_platform->openWithDefaultApp(file);
                   });
 }
 
@@ -513,11 +485,11 @@ std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<En
         m_dialogs->alert(tr("解压失败"), error);
         return std::nullopt;
     }
-    const EngineResult r = runEngine(extractArgs(pane, work, rows, true));
-    if (r.status != 0) {
-        showEngineFailure(tr("解压失败"), r.output, 1200);
+    const EngineCommand command = workFolderExtraction(pane, work, rows);
+    const EngineResult r = runEngine(command.args, command.cwd);
+    if (EngineOutcome::of(r.status, r.output, EngineOutcome::shortTailChars)
+            .report(m_dialogs, EngineOutcome::Action::Extract))
         return std::nullopt;
-    }
     return work;
 }
 
@@ -537,7 +509,7 @@ std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
     const auto work = extractToWorkFolder(pane, {row});
     if (!work)
         return std::nullopt;
-    const QString file = insideFolder(*work, row.path);
+    const QString file = WorkFolder(*work).file(row.path);
     if (file.isEmpty())
         return std::nullopt;
     return file;
@@ -551,16 +523,12 @@ void AppModel::copyToClipboard()
         return;
     QStringList paths;
     if (!pane->inArchive()) {
-        paths = rowPaths(rows);
+        paths = entryPaths(rows);
     } else {
         const auto work = extractToWorkFolder(pane, rows);
         if (!work)
             return;
-        for (const Entry &row : rows) {
-            const QString file = insideFolder(*work, row.path);
-            if (!file.isEmpty())
-                paths << file;
-        }
+        paths = WorkFolder(*work).files(entryPaths(rows));
     }
     m_platform->setClipboardFiles(paths);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AddRequest.h"
-#include "ExtractRequest.h"
+#include "options/AddRequest.h"
+#include "options/ExtractRequest.h"
 #include "KeyCommand.h"
 
 #include "panes/PanelHooks.h"
@@ -216,8 +216,6 @@ public:
     void showHistory();
     static constexpr int historyLimit = 40;
 
-    /// The usual alert for a failed engine run: title and the end of output.
-    void showEngineFailure(const QString &title, const QString &output, int chars = 1500);
 
 signals:
     void panelsChanged();
@@ -233,9 +231,6 @@ signals:
 
 private:
     void openFile(const QString &path) override;
-    /// path inside folder, with symbolic links resolved; empty when it leads
-    /// outside (a hostile member name or a link in the archive).
-    static QString insideFolder(const QString &folder, const QString &relative);
     void markInternalDrag();
     struct QuickExtract;
     void runQuickExtract(const std::shared_ptr<QuickExtract> &job);

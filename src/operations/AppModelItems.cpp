@@ -7,6 +7,8 @@
 #include "FileOps.h"
 
 #include "core/Dialogs.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/Values.h"
@@ -22,31 +24,6 @@ namespace {
 QString joined(const QString &folder, const QString &name)
 {
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
-}
-
-bool hasWildcards(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (path.contains(u'*') || path.contains(u'?'))
-            return true;
-    }
-    return false;
-}
-
-// The archive, the password switch and "--" before member names. The engine
-// takes a bare "-p" on an updating command as "ask for the password", which
-// fails without a terminal, so an archive without one gets no switch; and it
-// matches member names as wildcards unless told not to ("a*.txt" would
-// delete "ab.txt" too).
-QStringList memberCommand(const QString &command, const Panel *pane, const QStringList &members)
-{
-    QStringList args{command, pane->archive()};
-    if (const QString password = pane->password().value_or(QString()); !password.isEmpty())
-        args << QStringLiteral("-p") + password;
-    if (hasWildcards(members))
-        args << QStringLiteral("-spd");
-    args << QStringLiteral("--");
-    return args;
 }
 
 } // namespace
@@ -91,10 +68,9 @@ void AppModel::renameSelected()
     }
     if (pairs.isEmpty())
         return;
-    m_runner->run(tr("正在重命名"), memberCommand(QStringLiteral("rn"), pane, pairs) + pairs,
+    m_runner->run(tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
                   QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
-        if (status != 0 && status != -2)
-            showEngineFailure(tr("重命名失败"), output);
+        EngineOutcome::of(status, output).report(m_dialogs, EngineOutcome::Action::Rename);
         pane->refresh();
         pane->setSelection({newPath});
     });
@@ -172,10 +148,9 @@ void AppModel::deleteSelected()
     QStringList members;
     for (const Entry &row : rows)
         members << row.path;
-    m_runner->run(tr("正在删除"), memberCommand(QStringLiteral("d"), pane, members) + members,
+    m_runner->run(tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
                   QString(), 0, QString(), [this, pane](int status, const QString &output) {
-        if (status != 0 && status != -2)
-            showEngineFailure(tr("删除失败"), output);
+        EngineOutcome::of(status, output).report(m_dialogs, EngineOutcome::Action::Delete);
         pane->refresh();
     });
 }

@@ -7,9 +7,12 @@
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
 #include "core/Values.h"
+#include "core/WorkFolder.h"
 #include "panes/Panel.h"
 
 #include <QFileInfo>
@@ -32,15 +35,6 @@ QString withoutBanner(const QString &output)
 QString sizeOrEmpty(qint64 n)
 {
     return n < 0 ? QString() : fileSizeText(n);
-}
-
-bool hasWildcards(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (path.contains(u'*') || path.contains(u'?'))
-            return true;
-    }
-    return false;
 }
 
 // The archive's own properties shown above the rows, in this order.
@@ -73,22 +67,17 @@ void AppModel::testSelected()
     const QString name = archives.size() == 1
         ? firstName
         : fillPlaceholders(tr("%@ 个压缩包"), {QString::number(archives.size())});
-    QStringList args{QStringLiteral("t"), QStringLiteral("-an")};
     qint64 total = 0;
-    for (const QString &archive : std::as_const(archives)) {
-        args << QStringLiteral("-ai!") + archive;
+    for (const QString &archive : std::as_const(archives))
         total += totalSize(archive);
-    }
-    args << QStringLiteral("-p") + pane->password().value_or(QString());
-    // The engine matches "-ai!" names as wildcards unless told not to.
-    if (hasWildcards(archives))
-        args << QStringLiteral("-spd");
+    const QStringList args = EngineCommands::test(archives, pane->password());
 
     m_runner->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
                   [this, pane, firstName](int status, const QString &output) {
-        if (status == -2)
+        const EngineOutcome outcome = EngineOutcome::of(status, output);
+        if (outcome.cancelled())
             return;
-        if (status != 0 && (output.contains(u"Wrong password") || output.contains(u"encrypted"))) {
+        if (outcome.wrongPassword()) {
             const std::optional<QString> answer = m_dialogs->askPassword(firstName);
             if (!answer)
                 return;
@@ -120,10 +109,13 @@ void AppModel::checksumSelected(const QString &algorithm)
         const std::optional<QString> work = extractToWorkFolder(pane, rows);
         if (!work)
             return;
-        const QString prefix = pane->inner().isEmpty() ? QString() : pane->inner() + u'/';
-        cwd = *work + u'/' + prefix;
-        for (const Entry &e : rows)
-            files << cwd + e.name;
+        // Named as in the pane: relative to the folder it shows.
+        const WorkFolder folder(*work);
+        cwd = pane->inner().isEmpty() ? QFileInfo(*work).canonicalFilePath()
+                                      : folder.file(pane->inner());
+        files = folder.items(entryPaths(rows));
+        if (cwd.isEmpty() || files.isEmpty())
+            return;
     }
     runChecksums(files, algorithm, cwd);
 }
@@ -131,17 +123,12 @@ void AppModel::checksumSelected(const QString &algorithm)
 void AppModel::runChecksums(const QStringList &files, const QString &algorithm,
                             const QString &cwd)
 {
-    QStringList args{QStringLiteral("h")};
-    if (algorithm == u"*") {
-        args << QStringLiteral("-scrc*");
-    } else {
-        for (const QString &method : algorithm.split(u',', Qt::SkipEmptyParts))
-            args << QStringLiteral("-scrc") + method;
-    }
-    args << QStringLiteral("--");
     const QString base = cwd.endsWith(u'/') ? cwd : cwd + u'/';
+    QStringList names;
     for (const QString &file : files)
-        args << (file.startsWith(base) ? file.sliced(base.size()) : file);
+        names << (file.startsWith(base) ? file.sliced(base.size()) : file);
+    const QStringList args =
+        EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
 
     auto *job = new StreamJob(this); // the window takes it over
     job->launch(args, cwd);
@@ -210,11 +197,7 @@ QString AppModel::propertiesText()
                 text += fillPlaceholders(format, {value});
         }
         if (!inArchive && !row.isDir && isArchive(row.path)) {
-            // "-spd": a "*" or "?" in the name is part of it, not a pattern
-            // that lists other archives too.
-            QStringList args{QStringLiteral("l"), QStringLiteral("-p"), row.path};
-            if (hasWildcards({row.path}))
-                args.insert(2, QStringLiteral("-spd"));
+            const QStringList args = EngineCommands::list(row.path, std::nullopt, false);
             text += u'\n' + withoutBanner(runEngine(args).output);
         }
         return text;

@@ -7,9 +7,13 @@
 #include "FileOps.h"
 
 #include "core/Dialogs.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
+#include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/Values.h"
+#include "core/WorkFolder.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -21,19 +25,6 @@
 #include <QUrl>
 
 namespace {
-
-QString containingFolder(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(QDir::cleanPath(path)).absolutePath());
-}
-
-QStringList selectedPaths(const QList<Entry> &rows)
-{
-    QStringList paths;
-    for (const Entry &e : rows)
-        paths << e.path;
-    return paths;
-}
 
 } // namespace
 
@@ -58,16 +49,14 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
         Panel *other = otherPanel();
         if (other && other->inArchive()) {
             if (!pane->inArchive()) {
-                addIntoArchive(other->archive(), selectedPaths(rows), other->inner(),
+                addIntoArchive(other->archive(), entryPaths(rows), other->inner(),
                                other->password(), move);
                 return;
             }
             const std::optional<QString> work = extractToWorkFolder(pane, rows);
             if (!work)
                 return;
-            QStringList staged;
-            for (const Entry &e : rows)
-                staged << *work + u'/' + e.path;
+            const QStringList staged = WorkFolder(*work).items(entryPaths(rows));
             addIntoArchive(other->archive(), staged, other->inner(), other->password(), false);
             return;
         }
@@ -82,51 +71,40 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
 
     if (destination.isEmpty())
         return;
-    if (destination == u"~" || destination.startsWith(u"~/"))
-        destination = realHome() + destination.sliced(1);
     // A relative location means one below the folder the pane shows, not
     // below wherever the application was started.
-    destination = QDir::cleanPath(QDir(pane->dir()).absoluteFilePath(destination));
+    destination = Paths::absolute(destination, pane->dir());
     QDir().mkpath(destination);
 
     if (!pane->inArchive()) {
-        transferFiles(selectedPaths(rows), destination, move);
+        transferFiles(entryPaths(rows), destination, move);
         return;
     }
 
     if (move)
         m_dialogs->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
-    const QString prefix = pane->inner().isEmpty() ? QString() : pane->inner() + u'/';
     QString error;
     const QString work = m_prefs->newWorkFolder(&error);
     if (work.isEmpty()) {
         m_dialogs->alert(tr("解压失败"), error);
         return;
     }
-    const QStringList members = selectedPaths(rows);
-    QStringList args{QStringLiteral("x"), pane->archive(), QStringLiteral("-o") + work,
-                     QStringLiteral("-aoa"),
-                     QStringLiteral("-p") + pane->password().value_or(QString())};
-    for (const QString &member : members) {
-        // Member names are literal: "a*.txt" must not bring its neighbours.
-        if (member.contains(u'*') || member.contains(u'?')) {
-            args << QStringLiteral("-spd");
-            break;
-        }
-    }
-    args << QStringLiteral("--") << members;
-    QStringList extracted;
-    for (const Entry &e : rows)
-        extracted << work + u'/' + prefix + e.name;
-    m_runner->run(tr("正在解压"), args, QString(), 0, QString(),
-                  [this, extracted, destination](int status, const QString &output) {
-        if (status == -2)
+    const QStringList members = entryPaths(rows);
+    EngineCommands::Extraction e;
+    e.archives = {pane->archive()};
+    e.members = members;
+    e.destination = work;
+    e.password = pane->password();
+    const EngineCommand command = EngineCommands::extract(e);
+    m_runner->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
+                  [this, work, members, destination](int status, const QString &output) {
+        const EngineOutcome outcome = EngineOutcome::of(status, output);
+        outcome.report(m_dialogs, EngineOutcome::Action::Extract);
+        if (!outcome.ok())
             return;
-        if (status != 0) {
-            showEngineFailure(tr("解压失败"), output);
-            return;
-        }
-        transferFiles(extracted, destination, true);
+        // Where the engine put each row: checked, as member names are
+        // outside input.
+        transferFiles(WorkFolder(work).items(members), destination, true);
     });
 }
 
@@ -140,10 +118,13 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
     for (const QString &source : sources) {
         const QString name = FileOps::lastComponent(source);
         const QString target = QDir::cleanPath(destination + u'/' + name);
-        if (QDir::cleanPath(source) == target)
+        // Already there (perhaps through a link): replacing it would trash
+        // the source itself.
+        if (Paths::containingFolder(source) == Paths::canonical(destination)
+            || Paths::same(source, target))
             continue;
         // A folder copied or moved into itself would never end.
-        if (QFileInfo(source).isDir() && FileOps::isSameOrInside(destination, source)) {
+        if (QFileInfo(source).isDir() && Paths::sameOrInside(destination, source)) {
             failures << fillPlaceholders(tr("%@：%@"), {name, tr("目标文件夹在它自己之内。")});
             continue;
         }
@@ -217,14 +198,14 @@ void AppModel::dropFiles(const QStringList &files, Panel *target)
             target->openArchive(files.first(), false);
             return;
         }
-        if (one.isDir() && containingFolder(files.first()) != QDir::cleanPath(target->dir())) {
+        if (one.isDir() && !Paths::same(Paths::containingFolder(files.first()), target->dir())) {
             target->openFolder(files.first());
             return;
         }
     }
     bool allThere = true;
     for (const QString &file : files)
-        allThere = allThere && containingFolder(file) == QDir::cleanPath(target->dir());
+        allThere = allThere && Paths::same(Paths::containingFolder(file), target->dir());
     if (allThere)
         return;
     transferFiles(files, target->dir(), false);

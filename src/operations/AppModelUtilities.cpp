@@ -8,6 +8,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Paths.h"
 #include "core/Listing.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
@@ -44,12 +46,10 @@ QString proposedFolder(const Panel *active, const Panel *other)
 // pane's folder. Empty for an empty answer (nothing is written then).
 QString typedFolder(const QString &answer, const Panel *pane)
 {
-    QString folder = answer.trimmed();
+    const QString folder = answer.trimmed();
     if (folder.isEmpty())
         return {};
-    if (folder == u"~" || folder.startsWith(u"~/"))
-        folder = realHome() + folder.sliced(1);
-    return QDir::cleanPath(QDir(pane->dir()).absoluteFilePath(folder));
+    return Paths::absolute(folder, pane->dir());
 }
 
 } // namespace
@@ -195,13 +195,8 @@ void AppModel::showComment()
             m_dialogs->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;
         }
-        QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p")};
-        // A "*" or "?" in the name is part of it, not a pattern.
-        if (row->path.contains(u'*') || row->path.contains(u'?'))
-            args << QStringLiteral("-spd");
-        args << row->path;
-        const QString comment =
-            parseListing(runEngine(args).output).header.value(QStringLiteral("Comment"));
+        const QString comment = parseListing(runEngine(EngineCommands::list(row->path, std::nullopt)).output)
+                                    .header.value(QStringLiteral("Comment"));
         text = comment.isEmpty() ? none : comment;
         title = fillPlaceholders(tr("注释 - %@"), {row->name});
     }

@@ -117,11 +117,4 @@ QString lastComponent(const QString &path)
     return p.sliced(p.lastIndexOf(u'/') + 1);
 }
 
-bool isSameOrInside(const QString &path, const QString &folder)
-{
-    const QString p = QDir::cleanPath(path);
-    const QString f = QDir::cleanPath(folder);
-    return p == f || p.startsWith(f.endsWith(u'/') ? f : f + u'/');
-}
-
 } // namespace FileOps

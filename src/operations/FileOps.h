@@ -25,8 +25,4 @@ QString moveItem(const QString &source, const QString &target);
 /// The last component of a path, trailing "/" ignored ("/a/b/" gives "b").
 QString lastComponent(const QString &path);
 
-/// True when path is folder itself or lies below it (both cleaned, links
-/// not resolved).
-bool isSameOrInside(const QString &path, const QString &folder);
-
 } // namespace FileOps

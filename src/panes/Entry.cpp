@@ -44,3 +44,12 @@ size_t qHash(const Entry &e, size_t seed) noexcept
     return qHashMulti(seed, e.name, e.path, e.isDir, e.isParent, e.size, e.packed, e.modified,
                       e.created, e.attrs, e.crc, e.method, e.encrypted, e.comment);
 }
+
+QStringList entryPaths(const QList<Entry> &rows)
+{
+    QStringList paths;
+    paths.reserve(rows.size());
+    for (const Entry &e : rows)
+        paths << e.path;
+    return paths;
+}

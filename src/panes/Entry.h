@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QTypeInfo>
 
 /// One row of a pane: an item of a folder, an archive member, a folder that
@@ -54,6 +56,9 @@ struct Entry
 };
 
 size_t qHash(const Entry &entry, size_t seed = 0) noexcept;
+
+/// The paths of rows, in their order.
+QStringList entryPaths(const QList<Entry> &rows);
 
 // Every member is relocatable: lists of rows grow by moving memory.
 Q_DECLARE_TYPEINFO(Entry, Q_RELOCATABLE_TYPE);

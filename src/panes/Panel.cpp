@@ -1,12 +1,15 @@
 #include "Panel.h"
 
 #include "FolderReader.h"
-#include "core/HugePages.h"
 #include "PanelHooks.h"
 
 #include "core/Dialogs.h"
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
+#include "core/HugePages.h"
 #include "core/Listing.h"
+#include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/SettingsKeys.h"
 #include "core/Values.h"
@@ -18,7 +21,6 @@
 
 #include <algorithm>
 
-#include <pwd.h>
 
 namespace {
 
@@ -52,7 +54,8 @@ public:
         m_last.append(chunk);
     }
 
-    bool contains(QByteArrayView needle) const { return text().contains(needle); }
+    /// Everything kept, decoded.
+    QString decoded() const { return QString::fromUtf8(text()); }
 
     /// The last n characters of the output, decoded.
     QString lastChars(qsizetype n) const
@@ -87,26 +90,6 @@ QString parentFolder(const QString &path)
 QString fileName(const QString &path)
 {
     return path.sliced(path.lastIndexOf(u'/') + 1);
-}
-
-// "~" and "~/..." are the home folder the process sees; "~user" that user's.
-QString expandTilde(const QString &text)
-{
-    if (!text.startsWith(u'~'))
-        return text;
-    const qsizetype slash = text.indexOf(u'/');
-    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
-    QString home;
-    if (user.isEmpty()) {
-        home = QDir::homePath();
-    } else {
-        const QByteArray name = user.toLocal8Bit();
-        if (const passwd *pw = getpwnam(name.constData()))
-            home = QFile::decodeName(pw->pw_dir);
-        else
-            return text;
-    }
-    return slash < 0 ? home : home + text.mid(slash);
 }
 
 } // namespace
@@ -260,11 +243,7 @@ void Panel::refresh()
 Panel::ListingRun Panel::runListing(const QString &archivePath,
                                     const std::optional<QString> &password) const
 {
-    // "-spd": a "*" or "?" in the archive's name is part of the name, not a
-    // pattern that lists other archives too. The launcher moves a non-empty
-    // password off the command line.
-    const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-spd"),
-                           QStringLiteral("-p") + password.value_or(QString()), archivePath};
+    const QStringList args = EngineCommands::list(archivePath, password);
     ListingParser parser;
     OutputEnds ends;
     QString startError;
@@ -285,7 +264,7 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
         run.message = startError;
         return run;
     }
-    run.needsPassword = ends.contains("password") || ends.contains("encrypted");
+    run.needsPassword = EngineOutcome::mentionsWrongPassword(ends.decoded());
     run.message = ends.lastChars(1500);
     return run;
 }
@@ -413,7 +392,7 @@ void Panel::goUp()
 
 void Panel::goTo(const QString &text)
 {
-    const QString target = absolute(expandTilde(text));
+    const QString target = absolute(Paths::expandHome(text));
     const QFileInfo info(target);
     if (info.exists()) {
         if (info.isDir())

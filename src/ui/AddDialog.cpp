@@ -1,7 +1,7 @@
 #include "AddDialog.h"
 
-#include "dialogs/AddChoices.h"
-#include "dialogs/AddCommand.h"
+#include "options/AddChoices.h"
+#include "operations/AddFlow.h"
 
 #include "core/Values.h"
 #include "operations/AppModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/AddOptions.h"
-#include "operations/AddRequest.h"
+#include "options/AddOptions.h"
+#include "options/AddRequest.h"
 
 #include <QDialog>
 #include <QPointer>

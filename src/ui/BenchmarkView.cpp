@@ -3,6 +3,7 @@
 #include "Placement.h"
 #include "TextView.h"
 
+#include "core/EngineCommands.h"
 #include "core/StreamJob.h"
 #include "core/Values.h"
 
@@ -111,8 +112,7 @@ void BenchmarkView::setDict(int exponent)
 
 void BenchmarkView::startBenchmark()
 {
-    m_job->launch({QStringLiteral("b"), QStringLiteral("-mmt") + QString::number(threads()),
-                   QStringLiteral("-md") + QString::number(dict())});
+    m_job->launch(EngineCommands::benchmark(threads(), QString::number(dict())));
 }
 
 void BenchmarkView::stopBenchmark()

@@ -1,6 +1,6 @@
 #include "ExtractDialog.h"
 
-#include "dialogs/ExtractCommand.h"
+#include "operations/ExtractFlow.h"
 
 #include "core/Dialogs.h"
 #include "core/Values.h"

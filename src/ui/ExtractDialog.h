@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ExtractOptions.h"
-#include "operations/ExtractRequest.h"
+#include "options/ExtractOptions.h"
+#include "options/ExtractRequest.h"
 
 #include <QDialog>
 

@@ -347,7 +347,7 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     f->dialogs.clear();
     QVERIFY(!f->model->extractToWorkFolder(pane, {one}));
     QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压失败"));
+    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压出错"));
     QVERIFY(f->dialogs.asked().first().message.size() <= 1200);
 }
 

@@ -3,7 +3,7 @@
 // extraction with its password retries, and the two open commands.
 
 #include "operations/AppModel.h"
-#include "operations/ExtractNames.h"
+#include "core/ExtractNames.h"
 
 #include "core/Engine.h"
 #include "core/Prefs.h"

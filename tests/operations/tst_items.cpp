@@ -277,7 +277,7 @@ void TestItems::deleteInArchive()
              qPrintable(now.join(u' ')));
     QCOMPARE(f->dialogs.asked().size(), 2);
 
-    // A wrong stored password: the failure is shown and the pane listed again.
+    // A wrong stored password: said as such, and the pane listed again.
     const QString locked = makeArchive(QStringLiteral("locked.7z"),
                                        {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
     f->dialogs.answerText(QStringLiteral("secret"));
@@ -288,7 +288,7 @@ void TestItems::deleteInArchive()
     f->dialogs.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     QCOMPARE(f->dialogs.asked().size(), 2);
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("删除失败"));
+    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("密码错误"));
     // The archive is untouched.
     QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked}).contains("docsold/x.txt"));
 }

@@ -527,7 +527,7 @@ void TestArchive::alertShowsEndOfLongOutput()
     QFile args(fake + u".args"_qs);
     QVERIFY(args.open(QIODevice::ReadOnly));
     QCOMPARE(args.readAll().trimmed(),
-             (u"l -slt -spd -p "_qs + fixture(u"notes.txt"_qs)).toUtf8());
+             (u"l -slt -p -spd -- "_qs + fixture(u"notes.txt"_qs)).toUtf8());
 }
 
 void TestArchive::passwordMentionInLongOutput_data()

@@ -51,4 +51,20 @@ QString writeScript(const QString &path, const QByteArray &body)
     return path;
 }
 
+QList<HostileName> hostileNames()
+{
+    return {
+        {"star", QStringLiteral("a*.txt"), QStringLiteral("abc.txt")},
+        {"question mark", QStringLiteral("a?.txt"), QStringLiteral("ab.txt")},
+        {"brackets", QStringLiteral("[ab].txt"), QStringLiteral("a.txt")},
+        {"leading dash", QStringLiteral("-rf.txt"), QString()},
+        {"password look-alike", QStringLiteral("-psecret"), QString()},
+        {"double dash", QStringLiteral("--"), QString()},
+        {"list-file marker", QStringLiteral("@names.txt"), QStringLiteral("names.txt")},
+        {"exclusion look-alike", QStringLiteral("-x!keep.txt"), QStringLiteral("keep.txt")},
+        {"blanks", QStringLiteral(" lead and trail .txt"), QString()},
+        {"non-ASCII", QStringLiteral("名字 ü.txt"), QString()},
+    };
+}
+
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,20 @@ bool writeFile(const QString &path, const QByteArray &content);
 
 /// Writes an executable shell script (a fake engine, say) and returns its path.
 QString writeScript(const QString &path, const QByteArray &body);
+
+/// A name that has tripped up engine commands, and the harmless neighbour
+/// it must not drag along (empty: none).
+struct HostileName
+{
+    const char *label;
+    QString name;
+    QString decoy;
+};
+
+/// The one table of hostile names: every command that takes names runs
+/// through it (wildcards, switch look-alikes, list-file markers, blanks,
+/// non-ASCII). Names that no file system or listing can carry through the
+/// engine (a line feed) are tested where they are refused.
+QList<HostileName> hostileNames();
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #include "ui/AddDialog.h"
 
-#include "dialogs/AddChoices.h"
-#include "dialogs/AddCommand.h"
+#include "options/AddChoices.h"
+#include "operations/AddFlow.h"
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
@@ -181,7 +181,7 @@ void TestAddDialog::opensOnTheRequest()
     QCOMPARE(d->width(), 760);
     QCOMPARE(d->windowModality(), Qt::WindowModal);
     QCOMPARE(argsOf(d),
-             expected({"a", "-t7z", "-mx=5", "ROOT/root.7z", "--", "a.txt", "docs"}));
+             expected({"a", "-t7z", "-mx=5", "-spd", "--", "ROOT/root.7z", "a.txt", "docs"}));
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/root.7z"));
     QCOMPARE(child<QComboBox>(d, "level")->currentText(), QStringLiteral("标准压缩"));
     QCOMPARE(child<QComboBox>(d, "dict")->itemText(3), QStringLiteral("1M"));
@@ -210,28 +210,25 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
         << "7z"
         << QStringList{"format=zip", "method=Deflate64", "level=9", "password=pw", "password2=pw",
                        "encMethod=ZipCrypto"}
-        << QStringList({"a", "-tzip", "-mx=9", "-mm=Deflate64", "-ppw", "-mem=ZipCrypto", "ROOT/root.zip", "--",
-                     "a.txt", "docs"});
+        << QStringList({"a", "-tzip", "-mx=9", "-mm=Deflate64", "-mem=ZipCrypto", "-ppw", "-spd", "--", "ROOT/root.zip", "a.txt", "docs"});
     QTest::newRow("every 7z control")
         << "7z"
         << QStringList{"level=7", "method=PPMd", "dict=64m", "word=273", "solid=16g", "threads=2",
                        "password=p w", "password2=p w", "encryptNames=1", "presets=650M - CD",
                        "params=-mf=off  -mqs=on", "update=1", "pathMode=2", "deleteAfter=1"}
-        << QStringList({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=7", "-m0=PPMd", "-md=64m", "-mfb=273", "-ms=16g",
-                     "-mmt=2", "-pp w", "-mhe=on", "-v650m", "-spf", "-sdel", "-mf=off", "-mqs=on",
-                     "ROOT/root.7z", "--", "ROOT/a.txt", "ROOT/docs"});
+        << QStringList({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=7", "-m0=PPMd", "-md=64m", "-mfb=273", "-ms=16g", "-mmt=2", "-mhe=on", "-v650m", "-spf", "-mf=off", "-mqs=on", "-pp w", "-sdel", "-spd", "--", "ROOT/root.7z", "ROOT/a.txt", "ROOT/docs"});
     QTest::newRow("solid and non-solid markers")
         << "7z" << QStringList{"solid=" + AddOptions::solidChoice()}
-        << QStringList({"a", "-t7z", "-mx=5", "-ms=on", "ROOT/root.7z", "--", "a.txt", "docs"});
+        << QStringList({"a", "-t7z", "-mx=5", "-ms=on", "-spd", "--", "ROOT/root.7z", "a.txt", "docs"});
     QTest::newRow("xz keeps dictionary and word, drops solid")
         << "7z" << QStringList{"dict=1536m", "word=64", "solid=" + AddOptions::nonSolidChoice(), "format=xz"}
-        << QStringList({"a", "-txz", "-mx=5", "-md=1536m", "-mfb=64", "ROOT/root.xz", "--", "a.txt", "docs"});
+        << QStringList({"a", "-txz", "-mx=5", "-md=1536m", "-mfb=64", "-spd", "--", "ROOT/root.xz", "a.txt", "docs"});
     QTest::newRow("tar from a zip request")
         << "zip" << QStringList{"format=tar", "threads=1", "password=x", "password2=x", "pathMode=1"}
-        << QStringList({"a", "-ttar", "-spf2", "ROOT/root.tar", "--", "ROOT/a.txt", "ROOT/docs"});
+        << QStringList({"a", "-ttar", "-spf2", "-spd", "--", "ROOT/root.tar", "ROOT/a.txt", "ROOT/docs"});
     QTest::newRow("typed volume and archive")
         << "7z" << QStringList{"volume=2GB", "archivePath=/elsewhere/x y.7z", "update=3"}
-        << QStringList({"u", "-t7z", "-up0q0r2x1y2z1w2", "-mx=5", "-v2g", "/elsewhere/x y.7z", "--", "a.txt", "docs"});
+        << QStringList({"u", "-t7z", "-up0q0r2x1y2z1w2", "-mx=5", "-v2g", "-spd", "--", "/elsewhere/x y.7z", "a.txt", "docs"});
 }
 
 void TestAddDialog::controlsMakeTheCommandLine()
@@ -317,7 +314,7 @@ void TestAddDialog::existingArchive()
     browse->click();
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/other.zip"));
     QCOMPARE(argsOf(d),
-             expected({"a", "-mx=5", "ROOT/other.zip", "--", "a.txt", "docs"}));
+             expected({"a", "-mx=5", "-spd", "--", "ROOT/other.zip", "a.txt", "docs"}));
     d->reject();
 }
 

@@ -1,6 +1,9 @@
-#include "ExtractCommand.h"
+#include "ExtractFlow.h"
 
 #include "core/Dialogs.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
+#include "core/Paths.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"
@@ -21,69 +24,34 @@ QString tr(const char *text)
     return QCoreApplication::translate("Extract", text);
 }
 
-bool hasWildcard(const QString &name)
-{
-    return name.contains(u'*') || name.contains(u'?');
-}
-
 } // namespace
 
-QStringList extractArguments(const ExtractRequest &request, const ExtractOptions &options,
+EngineCommand extractCommand(const ExtractRequest &request, const ExtractOptions &options,
                              const OverwriteDecision &decision)
 {
-    QStringList args{options.pathMode == 1 ? QStringLiteral("e") : QStringLiteral("x")};
-    // "-spd" makes names literal: the items, and archive names, which the
-    // engine otherwise matches as wildcards even after "-ai!".
-    const bool literal = !request.items.isEmpty()
-        || std::any_of(request.archives.begin(), request.archives.end(), hasWildcard);
-
-    if (request.archives.size() == 1 && !request.archives.first().startsWith(u'-')) {
-        args << request.archives.first();
-    } else {
-        for (const QString &archive : request.archives)
-            args << QStringLiteral("-ai!") + archive;
-        args << QStringLiteral("-an");
-    }
-    args << QStringLiteral("-o") + options.dest << decision.overwriteSwitch
-         << QStringLiteral("-p") + options.password;
-    if (options.pathMode == 2)
-        args << QStringLiteral("-spf");
-    if (options.elimRoot)
-        args << QStringLiteral("-spe");
-
-    if (options.pathMode == 0 && decision.overwriteSwitch != u"-aou") {
+    EngineCommands::Extraction e;
+    e.archives = request.archives;
+    e.members = request.items;
+    e.destination = options.dest;
+    e.overwrite = decision.overwriteSwitch;
+    e.password = options.password;
+    e.flat = options.pathMode == 1;
+    e.absolutePaths = options.pathMode == 2;
+    e.removeRoot = options.elimRoot;
+    // With full paths, automatic renaming keeps every existing file, so the
+    // members answered "no" before it are extracted under new names.
+    if (options.pathMode == 1 || decision.overwriteSwitch != u"-aou") {
         for (const Conflict &c : decision.exclusions)
-            args << QStringLiteral("-x!") + c.name;
+            e.excluded << c.path;
     }
-    if (options.pathMode == 1 && !decision.exclusions.isEmpty()) {
-        if (!literal) {
-            // The name in every folder, then at the top.
-            for (const Conflict &c : decision.exclusions)
-                args << QStringLiteral("-x!*/") + c.name;
-            for (const Conflict &c : decision.exclusions)
-                args << QStringLiteral("-x!") + c.name;
-        } else {
-            // "-spd" below makes "*/" literal: name each member instead.
-            for (const Conflict &c : decision.exclusions)
-                args << QStringLiteral("-x!") + c.path;
-        }
-    }
-    if (literal)
-        args << QStringLiteral("-spd");
-    if (!request.items.isEmpty())
-        args << QStringLiteral("--") << request.items;
-    return args;
+    return EngineCommands::extract(e);
 }
 
 QString absoluteDestination(const QString &dest, const ExtractRequest &request)
 {
-    QString path = dest;
-    if (path == u"~" || path.startsWith(QStringLiteral("~/")))
-        path = QDir::homePath() + path.mid(1);
-    if (QDir::isAbsolutePath(path) || request.archives.isEmpty())
-        return path;
-    const QString folder = QFileInfo(request.archives.first()).absolutePath();
-    return path.isEmpty() ? folder : QDir(folder).filePath(path);
+    if (request.archives.isEmpty())
+        return Paths::expandHome(dest);
+    return Paths::absolute(dest, QFileInfo(request.archives.first()).absolutePath());
 }
 
 bool confirmExtract(AppModel *model, const ExtractRequest &request, const ExtractOptions &given)
@@ -108,7 +76,7 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
         }
     }
 
-    const QStringList args = extractArguments(request, options, *decision);
+    const EngineCommand command = extractCommand(request, options, *decision);
     qint64 total = 0;
     for (const QString &archive : request.archives)
         total += totalSize(archive);
@@ -119,9 +87,12 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
 
     // The runner belongs to the model, so neither outlives the other.
     QTimer::singleShot(AppModel::dialogDelayMs, model,
-                       [model, title, args, total, password = options.password,
+                       [model, title, command, total, password = options.password,
                         dest = options.dest, archives = request.archives] {
-        model->runner()->run(title, args, QString(), total, QString(),
+        // A "*" in a folder's name: the job runs in that folder, made first.
+        if (!command.cwd.isEmpty())
+            QDir().mkpath(command.cwd);
+        model->runner()->run(title, command.args, command.cwd, total, QString(),
                              [model, password, dest, archives](int status, const QString &output) {
             finishExtract(model, status, output, password, dest, archives);
         });
@@ -132,13 +103,10 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
 void finishExtract(AppModel *model, int status, const QString &output, const QString &password,
                    const QString &dest, const QStringList &archives)
 {
-    if (status == -2)
+    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    if (outcome.cancelled())
         return;
-    if (status != 0) {
-        if (output.contains(u"Wrong password") || output.contains(u"encrypted"))
-            model->dialogs()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
-        else
-            model->showEngineFailure(tr("解压出错"), output);
+    if (outcome.report(model->dialogs(), EngineOutcome::Action::Extract)) {
         model->refreshAll();
         return;
     }

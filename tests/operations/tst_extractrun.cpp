@@ -3,7 +3,7 @@
 // existing files, "*" destinations, selected members, passwords, bad input
 // and cancelling.
 
-#include "dialogs/ExtractCommand.h"
+#include "operations/ExtractFlow.h"
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
@@ -725,7 +725,11 @@ void TestExtractRun::finishOutcomes_data()
     QTest::newRow("cancelled") << -2 << "ERROR: Wrong password" << "/o" << "" << false << false;
     QTest::newRow("wrong password inside a longer message")
         << 2 << "ERROR: Data Error in encrypted file. Wrong password? : a.txt" << "/o" << "密码错误" << false << true;
-    QTest::newRow("the word encrypted") << 2 << "Cannot open encrypted archive" << "/o" << "密码错误" << false << true;
+    QTest::newRow("an encrypted archive's header")
+        << 2 << "ERROR: a.7z\nCannot open encrypted archive. Wrong password?" << "/o" << "密码错误" << false << true;
+    // Words in a member's name are not the engine's message.
+    QTest::newRow("a member named for a password")
+        << 2 << "ERROR: Data Error : encrypted password.txt" << "/o" << "解压出错" << false << true;
     QTest::newRow("phrases are case-sensitive") << 2 << "wrong PASSWORD, Encrypted" << "/o" << "解压出错" << false << true;
     QTest::newRow("warnings count as failure") << 1 << tail << "/o" << "解压出错" << false << true;
     QTest::newRow("start failure") << -1 << "No such file or directory" << "/o" << "解压出错" << false << true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/AddRequest.h"
+#include "options/AddRequest.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "dialogs/AddCommand.h"
-#include "dialogs/AddOptions.h"
+#include "operations/AddFlow.h"
+#include "options/AddOptions.h"
 
 #include "core/Engine.h"
 #include "core/Prefs.h"
@@ -288,8 +288,7 @@ void TestAddJob::childCommandLineAndDelay()
     };
     // The password reaches the engine on standard input, never as an argument.
     QCOMPARE(read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{"a", "-bsp1", "-bb0", "-y", "-t7z", "-mx=5", "-p", m_root + "/w.7z", "--",
-                          "a.txt", "docs"}));
+             (QStringList{"a", "-bsp1", "-bb0", "-y", "-t7z", "-mx=5", "-p", "-spd", "--", m_root + "/w.7z", "a.txt", "docs"}));
     QCOMPARE(read(log + QStringLiteral(".stdin")), QStringLiteral("s3cret\ns3cret\n"));
     QCOMPARE(QFileInfo(read(log + QStringLiteral(".cwd")).trimmed()).canonicalFilePath(),
              QFileInfo(m_root).canonicalFilePath());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/ExtractRequest.h"
+#include "options/ExtractRequest.h"
 
 #include <QList>
 #include <QString>

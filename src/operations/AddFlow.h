@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AddOptions.h"
+#include "options/AddOptions.h"
 
-#include "operations/AddRequest.h"
+#include "options/AddRequest.h"
 
 #include <QString>
 #include <QStringList>

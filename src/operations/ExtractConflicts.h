@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtractOptions.h"
+#include "options/ExtractOptions.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,10 @@
-#include "AddCommand.h"
+#include "AddFlow.h"
 
-#include "AddChoices.h"
+#include "options/AddChoices.h"
 
 #include "core/Dialogs.h"
+#include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"
@@ -49,8 +51,8 @@ std::optional<QStringList> addArguments(const AddRequest &request, const AddOpti
     const bool zip = format == QLatin1String("zip");
     const bool storeOnly = format == QLatin1String("tar") || format == QLatin1String("wim");
 
+    // Everything but the password and the names.
     QStringList args;
-    args << (o.update == 0 ? QStringLiteral("a") : QStringLiteral("u"));
     if (!request.existing)
         args << QStringLiteral("-t") + format;
     if (const QString up = updateSwitch(o.update); !up.isEmpty())
@@ -75,8 +77,8 @@ std::optional<QStringList> addArguments(const AddRequest &request, const AddOpti
     }
     if (o.threads != autoChoice && !storeOnly)
         args << QStringLiteral("-mmt=") + o.threads;
-    if (!o.password.isEmpty() && (sevenZip || zip)) {
-        args << QStringLiteral("-p") + o.password;
+    const bool encrypts = !o.password.isEmpty() && (sevenZip || zip);
+    if (encrypts) {
         if (zip)
             args << (o.encMethod == QLatin1String("ZipCrypto") ? QStringLiteral("-mem=ZipCrypto")
                                                                 : QStringLiteral("-mem=AES256"));
@@ -94,22 +96,23 @@ std::optional<QStringList> addArguments(const AddRequest &request, const AddOpti
         args << QStringLiteral("-spf2");
     else if (o.pathMode == 2)
         args << QStringLiteral("-spf");
-    if (o.deleteAfter && request.originals.isEmpty())
-        args << QStringLiteral("-sdel");
     args << o.paramList();
-    // The archive comes before "--": a relative name starting with "-" would
-    // be read as a switch, and the first item taken for the archive.
-    args << (o.archivePath.startsWith(u'-') ? QStringLiteral("./") + o.archivePath : o.archivePath);
-    args << QStringLiteral("--");
+
+    EngineCommands::Addition addition;
+    addition.update = o.update != 0;
+    addition.switches = args;
+    addition.password = encrypts ? o.password : QString();
+    addition.archive = o.archivePath;
+    addition.deleteSources = o.deleteAfter && request.originals.isEmpty();
     if (o.pathMode != 0) {
-        args << request.files;
+        addition.names = request.files;
     } else if (request.names) {
-        args << *request.names;
+        addition.names = *request.names;
     } else {
         for (const QString &file : request.files)
-            args << lastComponent(file);
+            addition.names << lastComponent(file);
     }
-    return args;
+    return EngineCommands::add(addition);
 }
 
 bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &options)
@@ -150,12 +153,9 @@ bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &op
 void finishAdd(AppModel *model, int status, const QString &output, const QStringList &trashList,
                const QString &archivePath)
 {
-    if (status == -2) {
-        model->refreshAll();
-        return;
-    }
-    if (status != 0) {
-        model->showEngineFailure(tr("压缩出错"), output);
+    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    if (!outcome.ok()) {
+        outcome.report(model->dialogs(), EngineOutcome::Action::Add);
         model->refreshAll();
         return;
     }

@@ -1,7 +1,7 @@
 // The extract command line as a pure function of request, options and the
 // overwrite decision; no engine runs here.
 
-#include "dialogs/ExtractCommand.h"
+#include "operations/ExtractFlow.h"
 
 #include "core/ScriptedDialogs.h"
 
@@ -62,73 +62,55 @@ void TestExtractCommand::arguments_data()
 
     QTest::newRow("skip existing, the worked example")
         << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aos" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aos", "-p"};
+        << QStringList{"x", "-o/tmp/a", "-aos", "-p", "-spd", "--", "/tmp/a.zip"};
     QTest::newRow("ask with two archives: -ai! each, -an, -aou")
         << QStringList{"/d/a.7z", "/d/b.zip"} << QStringList() << "/d/*" << "" << 0 << false
         << "-aou" << none
-        << QStringList{"x", "-ai!/d/a.7z", "-ai!/d/b.zip", "-an", "-o/d/*", "-aou", "-p"};
+        << QStringList{"x", "-o/d/*", "-aou", "-p", "-spd", "-ai!/d/a.7z", "-ai!/d/b.zip", "-an", "--"};
     QTest::newRow("ask with root removal: -aou and -spe")
         << one << QStringList() << "/tmp/a" << "" << 0 << true << "-aou" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aou", "-p", "-spe"};
-    QTest::newRow("ask, nothing exists: -aoa")
-        << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p"};
+        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spe", "-spd", "--", "/tmp/a.zip"};
     QTest::newRow("three conflicts excluded, full paths")
         << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa"
         << named({"a.txt", "d/b.txt", "c.txt"})
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p", "-x!a.txt", "-x!d/b.txt", "-x!c.txt"};
+        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-x!a.txt", "-x!d/b.txt", "-x!c.txt", "-spd",
+                       "--", "/tmp/a.zip"};
     QTest::newRow("no, then rename, full paths: no exclusion")
         << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aou" << named({"d/b.txt"})
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aou", "-p"};
-    QTest::newRow("no, then rename, no paths: still excluded everywhere")
+        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spd", "--", "/tmp/a.zip"};
+    QTest::newRow("no, then rename, no paths: still excluded, by member path")
         << one << QStringList() << "/tmp/a" << "" << 1 << false << "-aou"
         << named({"d/b.txt", "c.txt"}, true)
-        << QStringList{"e", "/tmp/a.zip", "-o/tmp/a", "-aou", "-p", "-x!*/b.txt", "-x!*/c.txt",
-                       "-x!b.txt", "-x!c.txt"};
-    QTest::newRow("no paths: command e")
-        << one << QStringList() << "/tmp/a" << "" << 1 << false << "-aoa" << none
-        << QStringList{"e", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p"};
+        << QStringList{"e", "-o/tmp/a", "-aou", "-p", "-x!d/b.txt", "-x!c.txt", "-spd", "--",
+                       "/tmp/a.zip"};
     QTest::newRow("absolute paths: -spf")
         << one << QStringList() << "/tmp/a" << "" << 2 << false << "-aou" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aou", "-p", "-spf"};
-    QTest::newRow("selected members: -spd, --, items in order")
+        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spf", "-spd", "--", "/tmp/a.zip"};
+    QTest::newRow("selected members: items in order after the archive")
         << one << QStringList{"docs", "a.txt"} << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p", "-spd", "--", "docs", "a.txt"};
-    QTest::newRow("selected members, full paths, excluded")
+        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-spd", "--", "/tmp/a.zip", "docs", "a.txt"};
+    QTest::newRow("selected members, full paths, excluded literally")
         << one << QStringList{"docs"} << "/tmp/a" << "" << 0 << false << "-aoa" << named({"docs/*.txt"})
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p", "-x!docs/*.txt", "-spd", "--", "docs"};
-    // With -spd "*/name" would be a literal name: each member path instead.
-    QTest::newRow("selected members, no paths, excluded by member path")
-        << one << QStringList{"docs", "x"} << "/tmp/a" << "" << 1 << false << "-aoa"
-        << named({"docs/a.txt", "docs/in/a.txt"}, true)
-        << QStringList{"e", "/tmp/a.zip", "-o/tmp/a", "-aoa", "-p", "-x!docs/a.txt",
-                       "-x!docs/in/a.txt", "-spd", "--", "docs", "x"};
+        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-x!docs/*.txt", "-spd", "--", "/tmp/a.zip", "docs"};
     QTest::newRow("items that look like switches stay after --")
         << one << QStringList{"-r", "--", "-psecret"} << "/tmp/a" << "" << 0 << false << "-aos" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aos", "-p", "-spd", "--", "-r", "--", "-psecret"};
+        << QStringList{"x", "-o/tmp/a", "-aos", "-p", "-spd", "--", "/tmp/a.zip", "-r", "--", "-psecret"};
     QTest::newRow("password joined to -p")
         << one << QStringList() << "/tmp/a" << "pa ss" << 0 << false << "-aot" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/a", "-aot", "-ppa ss"};
+        << QStringList{"x", "-o/tmp/a", "-aot", "-ppa ss", "-spd", "--", "/tmp/a.zip"};
     QTest::newRow("destination with blanks and a star, as typed")
         << one << QStringList() << "/tmp/my out/*" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "/tmp/a.zip", "-o/tmp/my out/*", "-aoa", "-p"};
-    QTest::newRow("one archive with a wildcard in its name: -spd")
-        << QStringList{"/tmp/a*.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "/tmp/a*.7z", "-o/tmp/a", "-aoa", "-p", "-spd"};
-    QTest::newRow("wildcard in an archive's name, no paths, excluded by member path")
-        << QStringList{"/tmp/a?.7z"} << QStringList() << "/tmp/a" << "" << 1 << false << "-aoa"
-        << named({"d/x.txt"}, true)
-        << QStringList{"e", "/tmp/a?.7z", "-o/tmp/a", "-aoa", "-p", "-x!d/x.txt", "-spd"};
-    QTest::newRow("several archives, one with a wildcard: -ai! and -spd")
+        << QStringList{"x", "-o/tmp/my out/*", "-aoa", "-p", "-spd", "--", "/tmp/a.zip"};
+    QTest::newRow("a star in a folder's name: run there")
+        << one << QStringList() << "/tmp/a*b/out" << "" << 0 << false << "-aoa" << none
+        << QStringList{"x", "-oout", "-aoa", "-p", "-spd", "--", "/tmp/a.zip"};
+    QTest::newRow("several archives, one with a wildcard: -ai!")
         << QStringList{"/d/a.7z", "/d/b*.zip"} << QStringList() << "/d/*" << "" << 0 << false
         << "-aou" << none
-        << QStringList{"x", "-ai!/d/a.7z", "-ai!/d/b*.zip", "-an", "-o/d/*", "-aou", "-p", "-spd"};
-    QTest::newRow("one archive named like a switch: -ai!")
+        << QStringList{"x", "-o/d/*", "-aou", "-p", "-spd", "-ai!/d/a.7z", "-ai!/d/b*.zip", "-an", "--"};
+    QTest::newRow("one archive named like a switch: after --")
         << QStringList{"-a.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-ai!-a.7z", "-an", "-o/tmp/a", "-aoa", "-p"};
-    QTest::newRow("blanks and a leading dash inside an absolute path: as it is")
-        << QStringList{"/tmp/-x y.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "/tmp/-x y.7z", "-o/tmp/a", "-aoa", "-p"};
+        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-spd", "--", "-a.7z"};
 }
 
 void TestExtractCommand::arguments()
@@ -148,7 +130,10 @@ void TestExtractCommand::arguments()
     options.password = password;
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
-    QCOMPARE(extractArguments(request(archives, items), options, {overwrite, exclusions, std::nullopt}), expected);
+    const EngineCommand command =
+        extractCommand(request(archives, items), options, {overwrite, exclusions, std::nullopt});
+    QCOMPARE(command.args, expected);
+    QCOMPARE(command.cwd, dest.contains(u"a*b") ? QStringLiteral("/tmp/a*b") : QString());
 }
 
 void TestExtractCommand::decisionsWithoutQuestions_data()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ExtractConflicts.h"
-#include "ExtractOptions.h"
+#include "options/ExtractOptions.h"
 
-#include "operations/ExtractRequest.h"
+#include "core/EngineCommands.h"
+
+#include "options/ExtractRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,12 +28,9 @@ class AppModel;
 //
 // confirmExtract() is the dialog's OK; finishExtract() the job's completion.
 
-/// The argument list. Several archives, or one whose path the engine would
-/// read as a switch (a leading "-"), are named with "-ai!" and "-an". With
-/// selected items, or "*" or "?" in an archive's path, "-spd" keeps every
-/// name literal; the no-paths exclusions then name each member path, as
-/// "*/name" would no longer match.
-QStringList extractArguments(const ExtractRequest &request, const ExtractOptions &options,
+/// The command line (see EngineCommands::extract()); the conflicts answered
+/// "no" are excluded unless automatic renaming keeps them anyway.
+EngineCommand extractCommand(const ExtractRequest &request, const ExtractOptions &options,
                              const OverwriteDecision &decision);
 
 /// dest as the engine should get it: "~" expanded and a relative path (or

@@ -1,0 +1,209 @@
+#include "EngineCommands.h"
+
+namespace EngineCommands {
+
+namespace {
+
+QString literalSwitch()
+{
+    return QStringLiteral("-spd");
+}
+
+QString endOfSwitches()
+{
+    return QStringLiteral("--");
+}
+
+// Reading commands: always a password switch, bare when none is known.
+QString readingPassword(const std::optional<QString> &password)
+{
+    return QStringLiteral("-p") + password.value_or(QString());
+}
+
+// Writing commands: the switch only with a secret.
+void addWritingPassword(QStringList &args, const std::optional<QString> &password)
+{
+    if (password && !password->isEmpty())
+        args << QStringLiteral("-p") + *password;
+}
+
+// Several archives, or the one, after the switches: one archive is named
+// after "--"; several through "-ai!" (which must precede "--") and "-an".
+void addArchives(QStringList &switches, QStringList &names, const QStringList &archives)
+{
+    if (archives.size() == 1) {
+        names << archives.first();
+        return;
+    }
+    for (const QString &archive : archives)
+        switches << QStringLiteral("-ai!") + archive;
+    switches << QStringLiteral("-an");
+}
+
+} // namespace
+
+QStringList list(const QString &archive, const std::optional<QString> &password, bool technical)
+{
+    QStringList args{QStringLiteral("l")};
+    if (technical)
+        args << QStringLiteral("-slt");
+    args << readingPassword(password) << literalSwitch() << endOfSwitches() << archive;
+    return args;
+}
+
+QStringList test(const QStringList &archives, const std::optional<QString> &password)
+{
+    QStringList args{QStringLiteral("t"), readingPassword(password), literalSwitch()};
+    QStringList names;
+    addArchives(args, names, archives);
+    return args << endOfSwitches() << names;
+}
+
+QStringList testMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password)
+{
+    return QStringList{QStringLiteral("t"), readingPassword(password), literalSwitch(),
+                       endOfSwitches(), archive}
+        + members;
+}
+
+EngineCommand extract(const Extraction &e)
+{
+    EngineCommand command;
+    QStringList &args = command.args;
+    args << (e.flat ? QStringLiteral("e") : QStringLiteral("x"));
+
+    // A "*" above the last component is part of a folder's name: run there.
+    QString destination = e.destination;
+    const qsizetype slash = destination.lastIndexOf(u'/');
+    if (slash > 0 && destination.left(slash).contains(u'*')) {
+        command.cwd = destination.left(slash);
+        destination = destination.sliced(slash + 1);
+        if (destination.isEmpty())
+            destination = QStringLiteral(".");
+    }
+    args << QStringLiteral("-o") + destination << e.overwrite << readingPassword(e.password);
+    if (e.absolutePaths)
+        args << QStringLiteral("-spf");
+    if (e.removeRoot)
+        args << QStringLiteral("-spe");
+    // With "-spd" an exclusion is one exact member path, in every path mode.
+    for (const QString &member : e.excluded)
+        args << QStringLiteral("-x!") + member;
+    args << literalSwitch();
+
+    QStringList names;
+    addArchives(args, names, e.archives);
+    if (!e.members.isEmpty() && e.archives.size() == 1)
+        names << e.members;
+    args << endOfSwitches() << names;
+    return command;
+}
+
+QStringList add(const Addition &a)
+{
+    QStringList args{a.update ? QStringLiteral("u") : QStringLiteral("a")};
+    args << a.switches;
+    addWritingPassword(args, a.password);
+    if (a.deleteSources)
+        args << QStringLiteral("-sdel");
+    args << literalSwitch() << endOfSwitches() << a.archive << a.names;
+    return args;
+}
+
+QStringList remove(const QString &archive, const QStringList &members,
+                   const std::optional<QString> &password)
+{
+    QStringList args{QStringLiteral("d")};
+    addWritingPassword(args, password);
+    return args << literalSwitch() << endOfSwitches() << archive << members;
+}
+
+QStringList rename(const QString &archive, const QStringList &pairs,
+                   const std::optional<QString> &password)
+{
+    QStringList args{QStringLiteral("rn")};
+    addWritingPassword(args, password);
+    return args << literalSwitch() << endOfSwitches() << archive << pairs;
+}
+
+QStringList hash(const QStringList &methods, const QStringList &files)
+{
+    QStringList args{QStringLiteral("h")};
+    for (const QString &method : methods)
+        args << QStringLiteral("-scrc") + method;
+    return args << literalSwitch() << endOfSwitches() << files;
+}
+
+QStringList benchmark(int threads, const QString &dictionary)
+{
+    return {QStringLiteral("b"), QStringLiteral("-mmt") + QString::number(threads),
+            QStringLiteral("-md") + dictionary};
+}
+
+bool writes(const QStringList &args)
+{
+    if (args.isEmpty())
+        return false;
+    const QString &command = args.first();
+    return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
+}
+
+std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
+                                  qsizetype limit)
+{
+    const qsizetype end = args.indexOf(endOfSwitches());
+    if (end < 0 || args.isEmpty())
+        return std::nullopt;
+    const QString &command = args.first();
+    // The archive stays on the command line: it is not one of the names.
+    const bool namesArchive = command != u"h" && !args.sliced(0, end).contains(QStringLiteral("-an"));
+    const qsizetype first = end + 1 + (namesArchive ? 1 : 0);
+    if (first >= args.size())
+        return std::nullopt;
+
+    // The engine trims blanks at both ends of a list file's lines, and a line
+    // feed ends one: such names stay on the command line.
+    const auto listable = [](const QString &name) {
+        return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
+            && !name.contains(u'\n') && !name.contains(u'\r');
+    };
+    qsizetype bytes = 0;
+    QByteArray content;
+    QStringList kept;
+    for (qsizetype i = first; i < args.size(); ++i) {
+        const QString &name = args.at(i);
+        if (!listable(name)) {
+            kept << name;
+            continue;
+        }
+        const QByteArray line = name.toUtf8();
+        bytes += line.size() + 1;
+        content += line + '\n';
+    }
+    if (bytes <= limit)
+        return std::nullopt;
+
+    // "-scsUTF-8": the list is read as UTF-8. "rn" takes its pairs only as a
+    // list-file argument after the archive, where "--" must not precede it
+    // (an "@" after "--" is a name); the archive is then absolute or "./"
+    // is put before it, and every pair must be listable. The other commands
+    // take the names as an include list.
+    Spilled spilled;
+    spilled.args = args.sliced(0, end);
+    spilled.args << QStringLiteral("-scsUTF-8");
+    if (command == u"rn") {
+        if (!kept.isEmpty())
+            return std::nullopt;
+        const QString &archive = args.at(end + 1);
+        spilled.args << (archive.startsWith(u'-') ? QStringLiteral("./") + archive : archive)
+                     << QStringLiteral("@") + listPath;
+    } else {
+        spilled.args << QStringLiteral("-i@") + listPath << endOfSwitches()
+                     << args.sliced(end + 1, first - end - 1) << kept;
+    }
+    spilled.listFile = content;
+    return spilled;
+}
+
+} // namespace EngineCommands

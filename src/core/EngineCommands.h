@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The one place that builds the `7zz` command lines (without the program,
+// and without the job runner's own progress switches).
+//
+// Every list that names an archive, a member or a file comes from here, so
+// these rules hold for every command:
+//  - names follow "--" (or sit in "-ai!" switches), so a name that starts
+//    with "-" or "@" is never read as a switch or a list file;
+//  - "-spd" on every command that names anything: "*" and "?" in names are
+//    literal (without it, adding "a*.txt" also adds "abc.txt", deleting it
+//    deletes "aXb.txt", and a "-x!a*.txt" exclusion skips "abc.txt" too);
+//  - passwords: reading commands always get "-p<secret>", a bare "-p" when
+//    none is known, so the engine fails instead of asking; writing commands
+//    ("a", "u", "d", "rn") get the switch only with a secret, since a bare
+//    "-p" makes them ask. The launcher keeps the secret off the command line;
+//  - the engine puts each archive's name in place of "*" in "-o": only a
+//    "*" in the last component of a destination means that; a "*" or "?"
+//    further up is part of a folder's name, so the command then runs in
+//    that folder (EngineCommand::cwd) and "-o" names only the rest;
+//  - a selection too long for a command line goes to a list file
+//    (spillNames(), applied by the launcher).
+//
+// Example: extract({.archives = {"/t/a*.zip"}, .members = {"x/-y.txt"},
+// .destination = "/t/out"}) gives
+//     {"x", "-o/t/out", "-aoa", "-p", "-spd", "--", "/t/a*.zip", "x/-y.txt"}.
+
+/// A command line and the folder it must run in (empty: any).
+struct EngineCommand
+{
+    QStringList args;
+    QString cwd;
+};
+
+namespace EngineCommands {
+
+/// The technical listing ("l -slt") of an archive, or the plain one (the
+/// table that the properties text shows).
+QStringList list(const QString &archive, const std::optional<QString> &password,
+                 bool technical = true);
+
+/// Tests archives as a whole.
+QStringList test(const QStringList &archives, const std::optional<QString> &password);
+
+/// Tests members of one archive only (whether a password opens them).
+QStringList testMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password);
+
+/// What an extraction takes.
+struct Extraction
+{
+    QStringList archives;
+    QStringList members;  // paths inside the one archive; empty: everything
+    QString destination;  // absolute; "*" in its last component: each archive's name
+    QString overwrite = QStringLiteral("-aoa"); // "-aoa", "-aos", "-aou", "-aot"
+    std::optional<QString> password;
+    bool flat = false;          // "e": no paths
+    bool absolutePaths = false; // "-spf"
+    bool removeRoot = false;    // "-spe": drop a duplicated root folder
+    QStringList excluded;       // member paths not to extract
+};
+EngineCommand extract(const Extraction &extraction);
+
+/// What an addition takes. names are relative to the folder the job runs in
+/// (or absolute); archive likewise.
+struct Addition
+{
+    bool update = false;    // "u" instead of "a"
+    QStringList switches;   // compression, volume, path and free switches: they name nothing
+    QString password;       // empty: none
+    QString archive;
+    QStringList names;
+    bool deleteSources = false; // "-sdel"
+};
+QStringList add(const Addition &addition);
+
+/// Deletes members from an archive.
+QStringList remove(const QString &archive, const QStringList &members,
+                   const std::optional<QString> &password);
+
+/// Renames members: pairs of old and new paths.
+QStringList rename(const QString &archive, const QStringList &pairs,
+                   const std::optional<QString> &password);
+
+/// Checksums of files (relative to the folder the job runs in, or
+/// absolute). methods: engine hash methods, or {"*"} for all of them.
+QStringList hash(const QStringList &methods, const QStringList &files);
+
+/// The engine's benchmark with a thread count and a dictionary size (as
+/// "-md" takes it: "24" for 2^24 bytes, or "64m").
+QStringList benchmark(int threads, const QString &dictionary);
+
+/// Above this many bytes of names a command line goes to a list file.
+constexpr qsizetype namesLimit = 96 * 1024;
+
+/// args with the names after "--" moved to a list file at listPath, when
+/// they take more than limit bytes: {the new arguments, the file's content}.
+/// Names a list file cannot carry (blanks at either end, a line break) stay
+/// on the command line; nothing when the names fit, or for a rename that
+/// has such a name: then the command line stays as it is.
+struct Spilled
+{
+    QStringList args;
+    QByteArray listFile;
+};
+std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
+                                  qsizetype limit = namesLimit);
+
+/// Whether a command is one that writes an archive ("a", "u", "d", "rn").
+bool writes(const QStringList &args);
+
+} // namespace EngineCommands

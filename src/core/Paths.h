@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// How paths relate: the one place that decides whether two paths name the
+// same item, whether one lies inside another, and what a typed location
+// means. Relations are decided on canonical paths (symbolic links resolved,
+// "." and ".." gone), so a link to a folder and the folder itself are the
+// same place, and "copy into itself" cannot be missed through a link.
+namespace Paths {
+
+/// "~" and "~/..." as the home folder the process sees, "~user/..." as that
+/// user's home; any other text (and "~nobody-known") unchanged.
+QString expandHome(const QString &text);
+
+/// A typed location as an absolute clean path: "~" expanded, a relative one
+/// taken below base. Links are not resolved (the path stays as the user
+/// wrote it); use canonical() to compare.
+QString absolute(const QString &text, const QString &base);
+
+/// path with every symbolic link resolved. For a path that does not exist
+/// (yet), the canonical path of its nearest existing ancestor followed by
+/// the rest, so a destination still to be made compares correctly too.
+QString canonical(const QString &path);
+
+/// Whether a and b name the same place.
+bool same(const QString &a, const QString &b);
+
+/// Whether path lies strictly below folder.
+bool inside(const QString &path, const QString &folder);
+
+/// Whether path is folder or lies below it: a source folder for which this
+/// holds with the destination as path cannot be copied or moved there.
+bool sameOrInside(const QString &path, const QString &folder);
+
+/// The canonical folder that holds path (path's own links not resolved: a
+/// link lies in the folder it sits in).
+QString containingFolder(const QString &path);
+
+} // namespace Paths

@@ -1,0 +1,249 @@
+// Every command that names files or members, run against the real engine
+// with the hostile names: each touches exactly the item named, never its
+// neighbour, and nothing is taken for a switch or a list file.
+
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Listing.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+
+// Commands are described by naming just the fields that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+QSet<QString> members(const QString &archive)
+{
+    const EngineResult r = runEngine(EngineCommands::list(archive, std::nullopt));
+    QSet<QString> paths;
+    for (const ArcItem &item : parseListing(r.output).items)
+        paths << item.path;
+    return paths;
+}
+
+QSet<QString> filesIn(const QString &folder)
+{
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+} // namespace
+
+class TestEngineCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hostileNames_data();
+    void hostileNames();
+    void longSelectionGoesToListFile();
+    void spill_data();
+    void spill();
+    void starInFolderName();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestEngineCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFile::exists(sevenZip()), "the real 7zz is needed");
+}
+
+void TestEngineCommands::hostileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy");
+    for (const HostileName &h : TestSupport::hostileNames())
+        QTest::newRow(h.label) << h.name << h.decoy;
+}
+
+void TestEngineCommands::hostileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QString src = work + QStringLiteral("/src");
+    QVERIFY(writeFile(src + u'/' + name, "hostile"));
+    QVERIFY(writeFile(src + QStringLiteral("/other.txt"), "other"));
+    if (!decoy.isEmpty())
+        QVERIFY(writeFile(src + u'/' + decoy, "decoy"));
+    // The archive carries the hostile name too.
+    const QString archive = work + u'/' + name + QStringLiteral(".7z");
+
+    // Add: only what was named.
+    EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = {name}}), src);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), QSet<QString>{name});
+    r = runEngine(EngineCommands::add({.update = true, .archive = archive,
+                                       .names = {QStringLiteral("other.txt")}}),
+                  src);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    if (!decoy.isEmpty()) {
+        r = runEngine(EngineCommands::add({.archive = archive, .names = {decoy}}), src);
+        QVERIFY2(r.status == 0, qPrintable(r.output));
+    }
+    QSet<QString> all{name, QStringLiteral("other.txt")};
+    if (!decoy.isEmpty())
+        all << decoy;
+    QCOMPARE(members(archive), all);
+
+    // Test the archive; hash the one file.
+    r = runEngine(EngineCommands::test({archive}, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    r = runEngine(EngineCommands::hash({QStringLiteral("CRC32")}, {name}), src);
+    // One file gives no "Files:" count.
+    QVERIFY2(r.status == 0 && !r.output.contains(u"Files:"), qPrintable(r.output));
+
+    // Extract the one member, then everything but it.
+    const QString one = work + QStringLiteral("/one");
+    r = runEngine(EngineCommands::extract({.archives = {archive}, .members = {name},
+                                           .destination = one})
+                      .args);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(filesIn(one), QSet<QString>{name});
+    QCOMPARE(readFile(one + u'/' + name), QByteArray("hostile"));
+    const QString rest = work + QStringLiteral("/rest");
+    for (bool flat : {false, true}) {
+        QDir(rest).removeRecursively();
+        r = runEngine(EngineCommands::extract({.archives = {archive}, .destination = rest,
+                                               .flat = flat, .excluded = {name}})
+                          .args);
+        QVERIFY2(r.status == 0, qPrintable(r.output));
+        QCOMPARE(filesIn(rest), all - QSet<QString>{name});
+    }
+
+    // Rename and delete touch the one member.
+    r = runEngine(EngineCommands::rename(archive, {name, name + QStringLiteral(".renamed")},
+                                         std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), (all - QSet<QString>{name}) | QSet<QString>{name + u".renamed"});
+    r = runEngine(EngineCommands::remove(archive, {name + QStringLiteral(".renamed")}, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), all - QSet<QString>{name});
+}
+
+void TestEngineCommands::longSelectionGoesToListFile()
+{
+    // More names than fit the limit: the launcher hands them over in a list
+    // file, with the hostile ones among them.
+    const QString src = m_dir.filePath(QStringLiteral("long/src"));
+    QStringList names;
+    for (int i = 0; i < 900; ++i)
+        names << QStringLiteral("%1-%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(QString(100, u'x'));
+    for (const HostileName &h : TestSupport::hostileNames())
+        names << h.name;
+    for (const QString &name : std::as_const(names))
+        QVERIFY(writeFile(src + u'/' + name, name.toUtf8()));
+    QVERIFY(writeFile(src + QStringLiteral("/abc.txt"), "decoy")); // the star's neighbour
+    const QString archive = m_dir.filePath(QStringLiteral("long/all.7z"));
+    const QStringList add = EngineCommands::add({.archive = archive, .names = names});
+    QVERIFY(EngineCommands::spillNames(add, QStringLiteral("/x")));
+
+    EngineResult r = runEngine(add, src);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), QSet<QString>(names.begin(), names.end()));
+
+    // Renamed through a list file of pairs; a name with blanks at its ends
+    // cannot be listed, so it is left out here to keep the list in use.
+    QStringList pairs;
+    QStringList renamed;
+    for (const QString &name : std::as_const(names)) {
+        const bool listable = !name.front().isSpace();
+        renamed << (listable ? QStringLiteral("r/") + name : name);
+        if (listable)
+            pairs << name << renamed.last();
+    }
+    QVERIFY(EngineCommands::spillNames(EngineCommands::rename(archive, pairs, std::nullopt),
+                                       QStringLiteral("/x")));
+    r = runEngine(EngineCommands::rename(archive, pairs, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), QSet<QString>(renamed.begin(), renamed.end()));
+
+    const QString out = m_dir.filePath(QStringLiteral("long/out"));
+    r = runEngine(EngineCommands::extract({.archives = {archive}, .members = renamed.mid(0, 899),
+                                           .destination = out})
+                      .args);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(filesIn(out + QStringLiteral("/r")).size(), 899);
+
+    r = runEngine(EngineCommands::remove(archive, renamed.mid(1), std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), QSet<QString>{renamed.first()});
+}
+
+void TestEngineCommands::spill_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected"); // empty: stays on the command line
+    QTest::addColumn<QByteArray>("list");
+
+    QTest::newRow("members after the archive")
+        << QStringList{"d", "-spd", "--", "/a.7z", "x", "-y"}
+        << QStringList{"d", "-spd", "-scsUTF-8", "-i@/L", "--", "/a.7z"} << QByteArray("x\n-y\n");
+    QTest::newRow("several archives: every name is a member")
+        << QStringList{"t", "-p", "-spd", "-ai!/a.7z", "-an", "--", "x"}
+        << QStringList{"t", "-p", "-spd", "-ai!/a.7z", "-an", "-scsUTF-8", "-i@/L", "--"}
+        << QByteArray("x\n");
+    QTest::newRow("hash: files only")
+        << QStringList{"h", "-scrcCRC32", "-spd", "--", "a", "@b"}
+        << QStringList{"h", "-scrcCRC32", "-spd", "-scsUTF-8", "-i@/L", "--"} << QByteArray("a\n@b\n");
+    QTest::newRow("rename: the list follows the archive, no --")
+        << QStringList{"rn", "-spd", "--", "-a.7z", "x", "y"}
+        << QStringList{"rn", "-spd", "-scsUTF-8", "./-a.7z", "@/L"} << QByteArray("x\ny\n");
+    QTest::newRow("names a list cannot carry stay on the command line")
+        << QStringList{"d", "-spd", "--", "/a.7z", "x\ny", "a", " b"}
+        << QStringList{"d", "-spd", "-scsUTF-8", "-i@/L", "--", "/a.7z", "x\ny", " b"}
+        << QByteArray("a\n");
+    QTest::newRow("a rename with such a name is not spilled")
+        << QStringList{"rn", "-spd", "--", "/a.7z", "x", "y "} << QStringList() << QByteArray();
+}
+
+void TestEngineCommands::spill()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    QFETCH(QByteArray, list);
+    const auto spilled = EngineCommands::spillNames(args, QStringLiteral("/L"), 0);
+    QCOMPARE(bool(spilled), !expected.isEmpty() || !list.isEmpty());
+    if (spilled) {
+        QCOMPARE(spilled->args, expected);
+        QCOMPARE(spilled->listFile, list);
+    }
+    QVERIFY(!EngineCommands::spillNames(args, QStringLiteral("/L")));
+}
+
+void TestEngineCommands::starInFolderName()
+{
+    // The engine would put the archive's name in place of a "*" in "-o".
+    const QString src = m_dir.filePath(QStringLiteral("star/src"));
+    QVERIFY(writeFile(src + QStringLiteral("/f.txt"), "f"));
+    const QString archive = m_dir.filePath(QStringLiteral("star/a.7z"));
+    QCOMPARE(runEngine(EngineCommands::add({.archive = archive, .names = {QStringLiteral("f.txt")}}),
+                       src)
+                 .status,
+             0);
+    const QString folder = m_dir.filePath(QStringLiteral("star/x*y"));
+    QVERIFY(QDir().mkpath(folder));
+    const EngineCommand command = EngineCommands::extract(
+        {.archives = {archive}, .destination = folder + QStringLiteral("/out")});
+    QCOMPARE(command.cwd, folder);
+    const EngineResult r = runEngine(command.args, command.cwd);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(readFile(folder + QStringLiteral("/out/f.txt")), QByteArray("f"));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("star/xay"))));
+}
+
+QTEST_GUILESS_MAIN(TestEngineCommands)
+#include "tst_enginecommands.moc"
