@@ -21,7 +21,7 @@
 
 #include "core/Engine.h"
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "panes/Panel.h"
@@ -59,8 +59,8 @@ int openOnce(const QString &archive)
     QTemporaryDir settingsDir;
     const auto store = SettingsStore::openStore(settingsDir.filePath(QStringLiteral("s.json")));
     Prefs prefs(store.get());
-    ScriptedDialogs dialogs;
-    Panel pane(0, &prefs, &dialogs);
+    ScriptedQuestions questions;
+    Panel pane(0, &prefs, &questions);
 
     const qint64 before = residentBytes();
     const double cpuBefore = cpuSeconds();

@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "panes/Panel.h"
@@ -147,8 +147,8 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     auto store = SettingsStore::openStore(work.filePath(QStringLiteral("settings.json")));
     Prefs prefs(store.get());
-    ScriptedDialogs dialogs;
-    Panel pane(0, &prefs, &dialogs);
+    ScriptedQuestions questions;
+    Panel pane(0, &prefs, &questions);
 
     const QStringList findArgs{folder, QStringLiteral("-maxdepth"), QStringLiteral("1"),
                                QStringLiteral("-printf"), QStringLiteral("%s %T@ %m %y %f\\n")};

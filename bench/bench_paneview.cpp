@@ -16,13 +16,13 @@
 
 #include "core/Engine.h"
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 #include "ui/EntryModel.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
@@ -92,7 +92,7 @@ struct Setup
     std::unique_ptr<QSettings> store =
         SettingsStore::openStore(settingsDir.filePath(QStringLiteral("settings.json")));
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     RecordingPlatform platform;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<MainWindow> window;
@@ -103,9 +103,9 @@ struct Setup
         store->setValue(SettingsKeys::paneDir(0), emptyFolder);
         store->setValue(SettingsKeys::paneDir(1), emptyFolder);
         prefs = std::make_unique<Prefs>(store.get());
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, &platform);
+        model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
         model->ensurePanels();
-        reference = std::make_unique<Panel>(1, prefs.get(), &dialogs);
+        reference = std::make_unique<Panel>(1, prefs.get(), &questions);
         window = std::make_unique<MainWindow>(model.get());
         window->resize(1200, 800);
         window->show();

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         note(QStringLiteral("cannot unpack the sources"));
         return 1;
     }
-    QTemporaryDir work(fixtures.filePath(QStringLiteral("tmp-runner-dialogs-XXXXXX")));
+    QTemporaryDir work(fixtures.filePath(QStringLiteral("tmp-runner-questions-XXXXXX")));
 
     // Creating: the add dialog's defaults at level 1 for a 7z of the 50 files.
     QStringList files;

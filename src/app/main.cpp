@@ -6,7 +6,7 @@
 #include "platform/DesktopPlatform.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
-#include "ui/QtDialogs.h"
+#include "ui/QtQuestions.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,15 +27,15 @@ int main(int argc, char *argv[])
     if (service && ServiceChannel::sendToRunning(*service))
         return 0;
 
-    QtDialogs dialogs;
+    QtQuestions questions;
     DesktopPlatform platform;
-    AppModel model(&prefs, &dialogs, &platform);
+    AppModel model(&prefs, &questions, &platform);
     model.ensurePanels();
 
     // The window registers itself with the model (focus, raising) and with
     // the runner (progress window), and restores its frame.
     MainWindow window(&model);
-    dialogs.setParentWidget(&window);
+    questions.setParentWidget(&window);
     window.show();
 
     Launch launch([&model](const QStringList &files) { model.openFiles(files); });

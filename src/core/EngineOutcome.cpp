@@ -1,6 +1,6 @@
 #include "EngineOutcome.h"
 
-#include "Dialogs.h"
+#include "Questions.h"
 
 EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tail)
 {
@@ -48,17 +48,17 @@ QString EngineOutcome::failureTitle(Action action)
     return QString();
 }
 
-bool EngineOutcome::report(Dialogs *dialogs, Action action) const
+bool EngineOutcome::report(Questions *questions, Action action) const
 {
     switch (m_kind) {
     case Kind::Ok:
     case Kind::Cancelled:
         return false;
     case Kind::WrongPassword:
-        dialogs->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
+        questions->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
         return true;
     case Kind::Failed:
-        dialogs->alert(failureTitle(action), m_message);
+        questions->alert(failureTitle(action), m_message);
         return true;
     }
     return false;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class Dialogs;
+class Questions;
 
 // What an engine run came to, decided in one place from its exit status and
 // output, and the one way it is shown to the user.
@@ -49,7 +49,7 @@ public:
     /// Shows the outcome of a failed run: "密码错误" for a wrong password,
     /// else the action's title and the message. Nothing for success or a
     /// cancelled job. Returns whether the run failed.
-    bool report(Dialogs *dialogs, Action action) const;
+    bool report(Questions *questions, Action action) const;
 
 private:
     Kind m_kind = Kind::Ok;

@@ -1,6 +1,6 @@
 #include "Runner.h"
 
-#include "Dialogs.h"
+#include "Questions.h"
 #include "Engine.h"
 
 #include <QCoreApplication>
@@ -33,9 +33,9 @@ QStringView trimBlanks(QStringView s)
 
 } // namespace
 
-Runner::Runner(Dialogs *dialogs, QObject *parent)
+Runner::Runner(Questions *questions, QObject *parent)
     : QObject(parent)
-    , m_dialogs(dialogs)
+    , m_questions(questions)
 {
     m_start.start();
 }
@@ -92,8 +92,8 @@ void Runner::run(const QString &title, const QStringList &args, const QString &c
                  const QString &ratioPath, Completion completion)
 {
     if (m_running) {
-        if (m_dialogs)
-            m_dialogs->alert(tr("请稍候"), tr("已有任务正在进行。"));
+        if (m_questions)
+            m_questions->alert(tr("请稍候"), tr("已有任务正在进行。"));
         return;
     }
     Q_ASSERT(!args.isEmpty());

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class Dialogs;
+class Questions;
 
 /// Where a Runner shows its progress: the widget layer supplies the window;
 /// without one, jobs run with no window.
@@ -52,7 +52,7 @@ class Runner : public QObject
 public:
     using Completion = std::function<void(int status, const QString &output)>;
 
-    explicit Runner(Dialogs *dialogs, QObject *parent = nullptr);
+    explicit Runner(Questions *questions, QObject *parent = nullptr);
     ~Runner() override;
 
     bool running() const { return m_running; }
@@ -109,7 +109,7 @@ private:
     void setRunning(bool value);
     void setPaused(bool value);
 
-    Dialogs *m_dialogs;
+    Questions *m_questions;
     RunnerWindow *m_window = nullptr;
 
     bool m_running = false;

@@ -2,7 +2,7 @@
 
 #include "options/AddChoices.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Runner.h"
@@ -118,11 +118,11 @@ std::optional<QStringList> addArguments(const AddRequest &request, const AddOpti
 bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &options)
 {
     if (options.passwordsDiffer()) {
-        model->dialogs()->alert(tr("密码不一致"), tr("两次输入的密码不同。"));
+        model->questions()->alert(tr("密码不一致"), tr("两次输入的密码不同。"));
         return false;
     }
     if (const auto bad = options.badParameter()) {
-        model->dialogs()->alert(tr("参数无效"),
+        model->questions()->alert(tr("参数无效"),
                                 fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
         return false;
     }
@@ -155,7 +155,7 @@ void finishAdd(AppModel *model, int status, const QString &output, const QString
 {
     const EngineOutcome outcome = EngineOutcome::of(status, output);
     if (!outcome.ok()) {
-        outcome.report(model->dialogs(), EngineOutcome::Action::Add);
+        outcome.report(model->questions(), EngineOutcome::Action::Add);
         model->refreshAll();
         return;
     }

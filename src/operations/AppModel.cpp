@@ -4,7 +4,7 @@
 #include "core/ExtractNames.h"
 #include "FileOps.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -53,12 +53,12 @@ EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
 
 } // namespace
 
-AppModel::AppModel(Prefs *prefs, Dialogs *dialogs, Platform *platform, QObject *parent)
+AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
-    , m_dialogs(dialogs)
+    , m_questions(questions)
     , m_platform(platform)
-    , m_runner(new Runner(dialogs, this))
+    , m_runner(new Runner(questions, this))
 {
     m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
@@ -72,8 +72,8 @@ void AppModel::ensurePanels()
 {
     if (!m_panels.isEmpty())
         return;
-    m_panels << new Panel(0, m_prefs, m_dialogs, this, this)
-             << new Panel(1, m_prefs, m_dialogs, this, this);
+    m_panels << new Panel(0, m_prefs, m_questions, this, this)
+             << new Panel(1, m_prefs, m_questions, this, this);
     emit panelsChanged();
 }
 
@@ -189,7 +189,7 @@ void AppModel::addSelected(const std::optional<QStringList> &files)
     } else {
         Panel *pane = activePanel();
         if (pane->inArchive()) {
-            m_dialogs->alert(tr("添加"),
+            m_questions->alert(tr("添加"),
                              tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
             return;
         }
@@ -197,7 +197,7 @@ void AppModel::addSelected(const std::optional<QStringList> &files)
             list << url.toLocalFile();
     }
     if (list.isEmpty()) {
-        m_dialogs->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));
+        m_questions->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));
         return;
     }
     AddRequest req;
@@ -332,7 +332,7 @@ void AppModel::extractSelected()
             if (!e.isDir)
                 req.archives << e.path;
         if (req.archives.isEmpty()) {
-            m_dialogs->alert(tr("解压"), tr("请先选择压缩包。"));
+            m_questions->alert(tr("解压"), tr("请先选择压缩包。"));
             return;
         }
         req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
@@ -394,14 +394,14 @@ void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
             return;
         }
         if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_dialogs->askPassword(firstName);
+            const std::optional<QString> answer = m_questions->askPassword(firstName);
             if (!answer)
                 return;
             job->password = *answer;
             runQuickExtract(job);
             return;
         }
-        if (outcome.report(m_dialogs, EngineOutcome::Action::Extract)) {
+        if (outcome.report(m_questions, EngineOutcome::Action::Extract)) {
             refreshAll();
             return;
         }
@@ -458,7 +458,7 @@ void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
     QString error;
     const QString work = m_prefs->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_dialogs->alert(tr("解压失败"), error);
+        m_questions->alert(tr("解压失败"), error);
         return;
     }
     const QString title = fillPlaceholders(tr("正在解压 %@"),
@@ -467,7 +467,7 @@ void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
     m_runner->run(title, command.args, command.cwd, 0, QString(),
                   [this, work, rows](int status, const QString &output) {
                       const EngineOutcome outcome = EngineOutcome::of(status, output);
-                      outcome.report(m_dialogs, EngineOutcome::Action::Extract);
+                      outcome.report(m_questions, EngineOutcome::Action::Extract);
                       if (!outcome.ok())
                           return;
                       for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
@@ -482,13 +482,13 @@ std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<En
     QString error;
     const QString work = m_prefs->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_dialogs->alert(tr("解压失败"), error);
+        m_questions->alert(tr("解压失败"), error);
         return std::nullopt;
     }
     const EngineCommand command = workFolderExtraction(pane, work, rows);
     const EngineResult r = runEngine(command.args, command.cwd);
     if (EngineOutcome::of(r.status, r.output, EngineOutcome::shortTailChars)
-            .report(m_dialogs, EngineOutcome::Action::Extract))
+            .report(m_questions, EngineOutcome::Action::Extract))
         return std::nullopt;
     return work;
 }
@@ -563,7 +563,7 @@ void AppModel::invertSelection()
 
 void AppModel::selectByPattern(bool select)
 {
-    const auto pattern = m_dialogs->askText(select ? tr("选择") : tr("取消选择"),
+    const auto pattern = m_questions->askText(select ? tr("选择") : tr("取消选择"),
                                             tr("通配符（如 *.txt）："), QStringLiteral("*"));
     if (!pattern)
         return;
@@ -619,7 +619,7 @@ void AppModel::showHistory()
 {
     if (m_history.isEmpty())
         return;
-    const auto chosen = m_dialogs->askChoice(tr("文件夹历史"), m_history, tr("打开"));
+    const auto chosen = m_questions->askChoice(tr("文件夹历史"), m_history, tr("打开"));
     if (chosen && *chosen >= 0 && *chosen < m_history.size())
         activePanel()->goTo(m_history.at(*chosen));
 }

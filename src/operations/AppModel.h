@@ -14,7 +14,7 @@
 #include <optional>
 
 class AppView;
-class Dialogs;
+class Questions;
 class Panel;
 class Platform;
 class Prefs;
@@ -35,11 +35,11 @@ class AppModel : public QObject, private PanelHooks
     Q_OBJECT
 
 public:
-    AppModel(Prefs *prefs, Dialogs *dialogs, Platform *platform, QObject *parent = nullptr);
+    AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent = nullptr);
     ~AppModel() override;
 
     Prefs *prefs() const { return m_prefs; }
-    Dialogs *dialogs() const { return m_dialogs; }
+    Questions *questions() const { return m_questions; }
     Platform *platform() const { return m_platform; }
     Runner *runner() const { return m_runner; }
     void setView(AppView *view) { m_view = view; }
@@ -236,7 +236,7 @@ private:
     void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
 
     Prefs *m_prefs;
-    Dialogs *m_dialogs;
+    Questions *m_questions;
     Platform *m_platform;
     AppView *m_view = nullptr;
     Runner *m_runner;

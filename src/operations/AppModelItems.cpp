@@ -6,7 +6,7 @@
 
 #include "FileOps.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"
@@ -35,7 +35,7 @@ void AppModel::renameSelected()
     if (rows.isEmpty())
         return;
     const Entry row = rows.first();
-    const std::optional<QString> answer = m_dialogs->askText(tr("重命名"), tr("新名称："), row.name);
+    const std::optional<QString> answer = m_questions->askText(tr("重命名"), tr("新名称："), row.name);
     if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
         return;
     const QString name = *answer;
@@ -44,7 +44,7 @@ void AppModel::renameSelected()
         const QString target = joined(QFileInfo(row.path).absolutePath(), name);
         const QString error = FileOps::renameNoReplace(row.path, target);
         if (!error.isEmpty()) {
-            m_dialogs->alert(tr("重命名失败"), error);
+            m_questions->alert(tr("重命名失败"), error);
             return;
         }
         pane->refresh();
@@ -70,7 +70,7 @@ void AppModel::renameSelected()
         return;
     m_runner->run(tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
                   QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_dialogs, EngineOutcome::Action::Rename);
+        EngineOutcome::of(status, output).report(m_questions, EngineOutcome::Action::Rename);
         pane->refresh();
         pane->setSelection({newPath});
     });
@@ -82,7 +82,7 @@ void AppModel::newItem(bool folder)
     if (!pane)
         return;
     const std::optional<QString> answer =
-        m_dialogs->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
+        m_questions->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
                            folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
     if (!answer || answer->isEmpty() || answer->contains(u'/'))
         return;
@@ -91,7 +91,7 @@ void AppModel::newItem(bool folder)
     if (!pane->inArchive()) {
         const QString target = joined(pane->dir(), name);
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-            m_dialogs->alert(tr("已存在"), name);
+            m_questions->alert(tr("已存在"), name);
             return;
         }
         if (folder) {
@@ -108,7 +108,7 @@ void AppModel::newItem(bool folder)
     QString error;
     const QString work = m_prefs->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_dialogs->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
+        m_questions->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
         return;
     }
     const QString item = joined(work, name);
@@ -130,7 +130,7 @@ void AppModel::deleteSelected()
     const QString count = QString::number(rows.size());
 
     if (!pane->inArchive()) {
-        if (!m_dialogs->confirm(tr("确认删除"),
+        if (!m_questions->confirm(tr("确认删除"),
                                 fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
                                 tr("删除")))
             return;
@@ -140,7 +140,7 @@ void AppModel::deleteSelected()
         return;
     }
 
-    if (!m_dialogs->confirm(tr("确认删除"),
+    if (!m_questions->confirm(tr("确认删除"),
                             fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"),
                                              {count}),
                             tr("删除")))
@@ -150,7 +150,7 @@ void AppModel::deleteSelected()
         members << row.path;
     m_runner->run(tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
                   QString(), 0, QString(), [this, pane](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_dialogs, EngineOutcome::Action::Delete);
+        EngineOutcome::of(status, output).report(m_questions, EngineOutcome::Action::Delete);
         pane->refresh();
     });
 }
@@ -193,7 +193,7 @@ void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
         QString error;
         const QString work = m_prefs->newWorkFolder(&error);
         if (work.isEmpty()) {
-            m_dialogs->alert(tr("添加失败"), error);
+            m_questions->alert(tr("添加失败"), error);
             return;
         }
         const QString staging = inner.isEmpty() ? work : joined(work, inner);

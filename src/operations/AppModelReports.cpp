@@ -5,7 +5,7 @@
 
 #include "AppView.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -58,7 +58,7 @@ void AppModel::testSelected()
                 archives << e.path;
         }
         if (archives.isEmpty()) {
-            m_dialogs->alert(tr("测试"), tr("请先选择压缩包。"));
+            m_questions->alert(tr("测试"), tr("请先选择压缩包。"));
             return;
         }
     }
@@ -78,7 +78,7 @@ void AppModel::testSelected()
         if (outcome.cancelled())
             return;
         if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_dialogs->askPassword(firstName);
+            const std::optional<QString> answer = m_questions->askPassword(firstName);
             if (!answer)
                 return;
             pane->setPassword(*answer);
@@ -96,7 +96,7 @@ void AppModel::checksumSelected(const QString &algorithm)
     Panel *pane = activePanel();
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty()) {
-        m_dialogs->alert(tr("CRC SHA"), tr("请先选择文件。"));
+        m_questions->alert(tr("CRC SHA"), tr("请先选择文件。"));
         return;
     }
     QStringList files;

@@ -6,7 +6,7 @@
 
 #include "FileOps.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"
@@ -34,14 +34,14 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     const QString verb = move ? tr("移动") : tr("复制");
     if (rows.isEmpty()) {
-        m_dialogs->alert(verb, tr("请先选择项目。"));
+        m_questions->alert(verb, tr("请先选择项目。"));
         return;
     }
 
     QString destination;
     if (browse) {
         const std::optional<QString> chosen =
-            m_dialogs->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
+            m_questions->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
         if (!chosen)
             return;
         destination = *chosen;
@@ -61,7 +61,7 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
             return;
         }
         const QString proposal = other ? other->dir() : pane->dir();
-        const std::optional<QString> typed = m_dialogs->askText(
+        const std::optional<QString> typed = m_questions->askText(
             verb, fillPlaceholders(tr("%@ %@ 个项目到："), {verb, QString::number(rows.size())}),
             proposal);
         if (!typed)
@@ -82,11 +82,11 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     }
 
     if (move)
-        m_dialogs->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
+        m_questions->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
     QString error;
     const QString work = m_prefs->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_dialogs->alert(tr("解压失败"), error);
+        m_questions->alert(tr("解压失败"), error);
         return;
     }
     const QStringList members = entryPaths(rows);
@@ -99,7 +99,7 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     m_runner->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
                   [this, work, members, destination](int status, const QString &output) {
         const EngineOutcome outcome = EngineOutcome::of(status, output);
-        outcome.report(m_dialogs, EngineOutcome::Action::Extract);
+        outcome.report(m_questions, EngineOutcome::Action::Extract);
         if (!outcome.ok())
             return;
         // Where the engine put each row: checked, as member names are
@@ -132,7 +132,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
         if (existing.exists() || existing.isSymLink()) {
             bool replace = policy == Policy::ReplaceAll;
             if (policy == Policy::Ask) {
-                const int answer = m_dialogs->askButtons(
+                const int answer = m_questions->askButtons(
                     tr("确认文件替换"),
                     fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {name}),
                     {tr("是"), tr("全是"), tr("否"), tr("全否"), tr("取消")});
@@ -175,7 +175,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
                 if (!self)
                     return;
                 if (!failures.isEmpty())
-                    self->m_dialogs->alert(tr("部分项目失败"), failures.join(u'\n'));
+                    self->m_questions->alert(tr("部分项目失败"), failures.join(u'\n'));
                 self->refreshAll();
                 emit self->fileWorkFinished();
             },

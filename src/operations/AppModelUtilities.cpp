@@ -6,7 +6,7 @@
 #include "AppView.h"
 #include "FileSplit.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Paths.h"
@@ -59,10 +59,10 @@ void AppModel::splitSelected()
     Panel *pane = activePanel();
     const std::optional<Entry> row = firstSelected(pane);
     if (!row || pane->inArchive() || row->isDir) {
-        m_dialogs->alert(tr("分割文件"), tr("请选择一个文件。"));
+        m_questions->alert(tr("分割文件"), tr("请选择一个文件。"));
         return;
     }
-    const std::optional<QString> sizeText = m_dialogs->askText(
+    const std::optional<QString> sizeText = m_questions->askText(
         tr("分割文件"), tr("分卷大小（如 10M、100M、650M、4092M）："), QStringLiteral("100M"),
         false,
         {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M"),
@@ -73,7 +73,7 @@ void AppModel::splitSelected()
     const std::optional<qint64> size = FileSplit::parseVolumeSize(*sizeText);
     if (!size || *size <= 0)
         return;
-    const std::optional<QString> answer = m_dialogs->askText(
+    const std::optional<QString> answer = m_questions->askText(
         tr("分割文件"), tr("分割到："), proposedFolder(pane, otherPanel()));
     if (!answer)
         return;
@@ -90,9 +90,9 @@ void AppModel::splitSelected()
                 if (!self)
                     return;
                 if (!outcome.error.isEmpty())
-                    self->m_dialogs->alert(tr("分割失败"), outcome.error);
+                    self->m_questions->alert(tr("分割失败"), outcome.error);
                 else
-                    self->m_dialogs->alert(tr("分割完成"),
+                    self->m_questions->alert(tr("分割完成"),
                                            fillPlaceholders(tr("已分割为 %@ 个文件。"),
                                                             {QString::number(outcome.parts)}));
                 self->refreshAll();
@@ -108,12 +108,12 @@ void AppModel::mergeSelected()
     const std::optional<Entry> row = firstSelected(pane);
     static const QRegularExpression firstPart(QStringLiteral("\\.0*1$"));
     if (!row || pane->inArchive() || !firstPart.match(row->name).hasMatch()) {
-        m_dialogs->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
+        m_questions->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
         return;
     }
     const QString outputName = QFileInfo(row->name).completeBaseName();
     const QStringList parts = FileSplit::findVolumes(row->path);
-    const std::optional<QString> answer = m_dialogs->askText(
+    const std::optional<QString> answer = m_questions->askText(
         tr("合并文件"),
         fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
         proposedFolder(pane, otherPanel()));
@@ -124,7 +124,7 @@ void AppModel::mergeSelected()
         return;
     const QString output = folder + u'/' + outputName;
     if (QFileInfo::exists(output)
-        && !m_dialogs->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
+        && !m_questions->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
                                tr("覆盖")))
         return;
 
@@ -137,9 +137,9 @@ void AppModel::mergeSelected()
                 if (!self)
                     return;
                 if (!error.isEmpty())
-                    self->m_dialogs->alert(tr("合并失败"), error);
+                    self->m_questions->alert(tr("合并失败"), error);
                 else
-                    self->m_dialogs->alert(tr("合并完成"),
+                    self->m_questions->alert(tr("合并完成"),
                                            fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
                                                             {QString::number(count), output}));
                 self->refreshAll();
@@ -169,11 +169,11 @@ void AppModel::compareSelected()
         }
     }
     if (files.size() != 2) {
-        m_dialogs->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
+        m_questions->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
         return;
     }
     if (!m_platform->compareFiles(files.at(0), files.at(1)))
-        m_dialogs->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
+        m_questions->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
 }
 
 void AppModel::showComment()
@@ -192,7 +192,7 @@ void AppModel::showComment()
     } else {
         const std::optional<Entry> row = firstSelected(pane);
         if (!row || !isArchive(row->path)) {
-            m_dialogs->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
+            m_questions->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;
         }
         const QString comment = parseListing(runEngine(EngineCommands::list(row->path, std::nullopt)).output)

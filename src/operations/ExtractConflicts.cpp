@@ -1,6 +1,6 @@
 #include "ExtractConflicts.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -96,7 +96,7 @@ QList<Conflict> scanConflicts(const QString &archive, const QStringList &items,
 }
 
 std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
-                                                 const ExtractOptions &options, Dialogs *dialogs)
+                                                 const ExtractOptions &options, Questions *questions)
 {
     if (options.mode != ExtractOptions::askMode())
         return OverwriteDecision{options.mode, {}, std::nullopt};
@@ -119,7 +119,7 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
             continue;
         const QString message = fillPlaceholders(
             tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"), {conflict.name});
-        switch (dialogs->askButtons(tr("确认文件替换"), message, buttons)) {
+        switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
         case Yes:
             decision.replaced->append(conflict);
             break;

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class Dialogs;
+class Questions;
 
 /// An archive member whose extraction target already exists. name is what
 /// the user is asked about and what "-x!" excludes: the member path with
@@ -57,7 +57,7 @@ struct OverwriteDecision
 /// the switch is "-aoa" with the "no" answers excluded, or "-aou" once the
 /// user chose automatic renaming. Nothing when the user chose "取消".
 std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
-                                                 const ExtractOptions &options, Dialogs *dialogs);
+                                                 const ExtractOptions &options, Questions *questions);
 
 /// Whether password opens the encrypted members among conflicts, tested on
 /// the smallest of them. True when there is none, or the test fails for a

@@ -1,6 +1,6 @@
 #include "ExtractFlow.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"
@@ -59,7 +59,7 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
     const std::optional<OverwriteDecision> decision =
-        decideOverwrite(request, options, model->dialogs());
+        decideOverwrite(request, options, model->questions());
     if (!decision)
         return false;
     if (decision->overwriteSwitch == u"-aoa") {
@@ -70,7 +70,7 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
                 ? *decision->replaced
                 : scanConflicts(archive, request.items, options);
             if (!passwordOpens(archive, replaced, options.password)) {
-                model->dialogs()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
+                model->questions()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
                 return false;
             }
         }
@@ -106,7 +106,7 @@ void finishExtract(AppModel *model, int status, const QString &output, const QSt
     const EngineOutcome outcome = EngineOutcome::of(status, output);
     if (outcome.cancelled())
         return;
-    if (outcome.report(model->dialogs(), EngineOutcome::Action::Extract)) {
+    if (outcome.report(model->questions(), EngineOutcome::Action::Extract)) {
         model->refreshAll();
         return;
     }

@@ -3,7 +3,7 @@
 #include "FolderReader.h"
 #include "PanelHooks.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -102,11 +102,11 @@ struct Panel::ListingRun
     QString message;
 };
 
-Panel::Panel(int idx, Prefs *prefs, Dialogs *dialogs, PanelHooks *hooks, QObject *parent)
+Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QObject *parent)
     : QObject(parent)
     , m_idx(idx)
     , m_prefs(prefs)
-    , m_dialogs(dialogs)
+    , m_questions(questions)
     , m_hooks(hooks)
 {
     QSettings *store = m_prefs->store();
@@ -280,7 +280,7 @@ bool Panel::openArchive(const QString &path, bool quiet)
     ListingRun run = runListing(archivePath, std::nullopt);
     if (run.status != 0 && run.needsPassword) {
         const std::optional<QString> answer =
-            m_dialogs ? m_dialogs->askPassword(fileName(archivePath)) : std::nullopt;
+            m_questions ? m_questions->askPassword(fileName(archivePath)) : std::nullopt;
         if (!answer) {
             m_password = previousPassword;
             return false;
@@ -290,8 +290,8 @@ bool Panel::openArchive(const QString &path, bool quiet)
     }
     if (run.status != 0) {
         m_password = previousPassword;
-        if (!quiet && m_dialogs)
-            m_dialogs->alert(tr("无法作为压缩包打开"), run.message);
+        if (!quiet && m_questions)
+            m_questions->alert(tr("无法作为压缩包打开"), run.message);
         return false;
     }
 
@@ -413,8 +413,8 @@ void Panel::goTo(const QString &text)
             return;
         }
     }
-    if (m_dialogs)
-        m_dialogs->alert(tr("路径不存在"), target);
+    if (m_questions)
+        m_questions->alert(tr("路径不存在"), target);
 }
 
 // The archive is open at its root. A folder inside it is shown; a file
@@ -451,8 +451,8 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath)
             setInner(folder);
             buildArchiveView();
         }
-        if (m_dialogs)
-            m_dialogs->alert(tr("路径不存在"), target);
+        if (m_questions)
+            m_questions->alert(tr("路径不存在"), target);
         return;
     }
     }

@@ -17,7 +17,7 @@
 
 #include <optional>
 
-class Dialogs;
+class Questions;
 class PanelHooks;
 class Prefs;
 
@@ -45,7 +45,7 @@ class Panel : public QObject
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
 
 public:
-    Panel(int idx, Prefs *prefs, Dialogs *dialogs, PanelHooks *hooks = nullptr,
+    Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks = nullptr,
           QObject *parent = nullptr);
     ~Panel() override;
 
@@ -166,7 +166,7 @@ private:
 
     const int m_idx;
     Prefs *m_prefs;
-    Dialogs *m_dialogs;
+    Questions *m_questions;
     PanelHooks *m_hooks;
 
     QString m_dir;

@@ -4,7 +4,7 @@
 #include "OptionsView.h"
 #include "TextWindows.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/Prefs.h"
 #include "core/Values.h"
@@ -186,7 +186,7 @@ void AppMenus::buildEdit(QMenu *menu)
             [m] { m->selectByPattern(false); });
     menu->addSeparator();
     addItem(menu, tr("设置…"), keys(Cmd | Qt::Key_Comma),
-            [m] { OptionsView::openWindow(m->prefs(), m->dialogs(), m->platform()); });
+            [m] { OptionsView::openWindow(m->prefs(), m->questions(), m->platform()); });
 }
 
 void AppMenus::buildView(QMenu *menu)
@@ -262,7 +262,7 @@ void AppMenus::buildGo(QMenu *menu)
         Panel *pane = m->activePanel();
         if (!pane)
             return;
-        const std::optional<QString> typed = m->dialogs()->askText(
+        const std::optional<QString> typed = m->questions()->askText(
             tr("前往文件夹"), tr("输入路径："), pane->currentLocation());
         if (typed)
             pane->goTo(*typed);

@@ -2,7 +2,7 @@
 
 #include "operations/ExtractFlow.h"
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"
 
@@ -199,7 +199,7 @@ void ExtractDialog::chooseDestination()
     if (!m_model)
         return;
     const QString start = m_dest->text().isEmpty() ? QString() : QFileInfo(m_dest->text()).path();
-    const std::optional<QString> folder = m_model->dialogs()->chooseFolder(tr("解压到："), start);
+    const std::optional<QString> folder = m_model->questions()->chooseFolder(tr("解压到："), start);
     if (!folder)
         return;
     // Several archives: each into a folder of its own name below the choice.

@@ -1,7 +1,7 @@
 #include "OptionsView.h"
 
 #include "Placement.h"
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Prefs.h"
 #include "core/Startup.h"
 #include "platform/Platform.h"
@@ -45,10 +45,10 @@ QCheckBox *boundBox(const QString &title, bool value, QWidget *parent,
 
 } // namespace
 
-OptionsView::OptionsView(Prefs *prefs, Dialogs *dialogs, Platform *platform, QWidget *parent)
+OptionsView::OptionsView(Prefs *prefs, Questions *questions, Platform *platform, QWidget *parent)
     : QWidget(parent)
     , m_prefs(prefs)
-    , m_dialogs(dialogs)
+    , m_questions(questions)
     , m_platform(platform)
 {
     auto *tabs = new QTabWidget(this);
@@ -120,7 +120,7 @@ QWidget *OptionsView::foldersTab()
 
 void OptionsView::chooseWorkFolder(bool fromRadio)
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(tr("选择工作文件夹"));
+    const std::optional<QString> chosen = m_questions->chooseFolder(tr("选择工作文件夹"));
     if (chosen)
         m_prefs->setWorkDir(*chosen);
     else if (fromRadio)
@@ -158,12 +158,12 @@ QWidget *OptionsView::languageTab()
 void OptionsView::applyLanguage(const QString &code)
 {
     storeLanguage(m_prefs->store(), code);
-    if (m_dialogs->confirm(tr("需要重新启动"), tr("新的语言将在重新启动后生效。现在重新启动吗？"),
+    if (m_questions->confirm(tr("需要重新启动"), tr("新的语言将在重新启动后生效。现在重新启动吗？"),
                            tr("立即重新启动")))
         m_platform->relaunch();
 }
 
-QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs, Platform *platform)
+QWidget *OptionsView::openWindow(Prefs *prefs, Questions *questions, Platform *platform)
 {
     static QPointer<QWidget> window;
     if (!window) {
@@ -173,7 +173,7 @@ QWidget *OptionsView::openWindow(Prefs *prefs, Dialogs *dialogs, Platform *platf
         window->setWindowTitle(tr("设置"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new OptionsView(prefs, dialogs, platform, window));
+        layout->addWidget(new OptionsView(prefs, questions, platform, window));
         window->resize(560, 460);
         centreOnScreen(window);
     }

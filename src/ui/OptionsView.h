@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Dialogs;
+class Questions;
 class Platform;
 class Prefs;
 class QButtonGroup;
@@ -21,10 +21,10 @@ class OptionsView : public QWidget
     Q_OBJECT
 
 public:
-    OptionsView(Prefs *prefs, Dialogs *dialogs, Platform *platform, QWidget *parent = nullptr);
+    OptionsView(Prefs *prefs, Questions *questions, Platform *platform, QWidget *parent = nullptr);
 
     /// Opens the settings window, or brings the open one to the front.
-    static QWidget *openWindow(Prefs *prefs, Dialogs *dialogs, Platform *platform);
+    static QWidget *openWindow(Prefs *prefs, Questions *questions, Platform *platform);
 
 private:
     QWidget *generalTab();
@@ -35,7 +35,7 @@ private:
     void showWorkFolder();
 
     Prefs *m_prefs;
-    Dialogs *m_dialogs;
+    Questions *m_questions;
     Platform *m_platform;
     QRadioButton *m_system = nullptr;
     QRadioButton *m_chosen = nullptr;

@@ -1,4 +1,4 @@
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
@@ -17,7 +17,7 @@ using namespace TestSupport;
 namespace {
 
 // Records alerts; answers every question with its first button.
-class RecordingDialogs : public Dialogs
+class RecordingQuestions : public Questions
 {
 public:
     std::optional<QString> askText(const QString &, const QString &, const QString &, bool,
@@ -157,8 +157,8 @@ void TestRunner::parseProgress()
 
 void TestRunner::realJobReportsProgressAndOutput()
 {
-    RecordingDialogs dialogs;
-    Runner runner(&dialogs);
+    RecordingQuestions questions;
+    Runner runner(&questions);
     QSignalSpy percents(&runner, &Runner::percentChanged);
     const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
     auto outcome = start(runner, {"a", "-mx=1", "--", archive, m_big}, QFileInfo(m_big).size(), archive);
@@ -170,7 +170,7 @@ void TestRunner::realJobReportsProgressAndOutput()
     QVERIFY2(percents.size() >= 2, "progress arrives while the job runs");
     QCOMPARE(runner.current(), QStringLiteral("big.bin"));
     QVERIFY(outcome->output.contains(u"Everything is Ok"));
-    QVERIFY(dialogs.asked.isEmpty());
+    QVERIFY(questions.asked.isEmpty());
     QVERIFY(QFile::exists(archive));
 }
 
@@ -227,11 +227,11 @@ void TestRunner::cancel()
 
 void TestRunner::secondRunRefused()
 {
-    RecordingDialogs dialogs;
-    Runner runner(&dialogs);
+    RecordingQuestions questions;
+    Runner runner(&questions);
     auto first = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("one.7z")), m_big});
     auto second = start(runner, {"t", m_dir.filePath(QStringLiteral("one.7z"))});
-    QCOMPARE(dialogs.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
+    QCOMPARE(questions.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
     QVERIFY(runner.running());
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(first->done, 10000);

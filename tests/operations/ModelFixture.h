@@ -9,12 +9,12 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StreamJob.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,7 +58,7 @@ struct ModelFixture
         store->setValue(SettingsKeys::paneDir(1), pane1);
         store->setValue(SettingsKeys::workDir, work);
         prefs = std::make_unique<Prefs>(store.get());
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, &platform);
+        model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
         model->setView(&view);
         model->ensurePanels();
     }
@@ -113,7 +113,7 @@ struct ModelFixture
     }
 
     std::unique_ptr<QSettings> store;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     RecordingPlatform platform;
     RecordingView view;
     std::unique_ptr<Prefs> prefs;

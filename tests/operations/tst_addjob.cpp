@@ -4,12 +4,12 @@
 #include "core/Engine.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -37,7 +37,7 @@ struct Fixture
         store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(trash);
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
 
@@ -58,14 +58,14 @@ struct Fixture
     QStringList alerts() const
     {
         QStringList list;
-        for (const auto &q : dialogs.asked())
+        for (const auto &q : questions.asked())
             list << q.title;
         return list;
     }
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -516,8 +516,8 @@ void TestAddJob::nothingDeletedOnFailure()
     QVERIFY(f->add(req, o));
 
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
-    QVERIFY2(f->dialogs.asked().first().message.contains(engineText),
-             qPrintable(f->dialogs.asked().first().message));
+    QVERIFY2(f->questions.asked().first().message.contains(engineText),
+             qPrintable(f->questions.asked().first().message));
     QVERIFY(f->platform->trashed.isEmpty());
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
@@ -535,20 +535,20 @@ void TestAddJob::finishAddOutcomes()
 
     // Cancelled: no message, nothing trashed.
     finishAdd(f->model.get(), -2, QStringLiteral("whatever"), {a}, archive);
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(f->platform->trashed.isEmpty());
 
     // Warnings count as failure; the alert shows the last 1500 characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
     finishAdd(f->model.get(), 1, output, {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
-    QCOMPARE(f->dialogs.asked().first().message, output.right(1500));
+    QCOMPARE(f->questions.asked().first().message, output.right(1500));
     QVERIFY(f->platform->trashed.isEmpty());
 
     // Success: an item that cannot move is skipped, the next still goes.
-    f->dialogs.clear();
+    f->questions.clear();
     finishAdd(f->model.get(), 0, QString(), {missing, a}, archive);
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QCOMPARE(f->platform->trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
 }
@@ -570,7 +570,7 @@ void TestAddJob::oddNames()
     req.archivePath = QStringLiteral("-输出 包.7z");
     AddOptions o = optionsFor(req);
     QVERIFY(f->add(req, o));
-    QVERIFY2(f->alerts().isEmpty(), qPrintable(f->dialogs.asked().value(0).message));
+    QVERIFY2(f->alerts().isEmpty(), qPrintable(f->questions.asked().value(0).message));
 
     const QString archive = folder + QStringLiteral("/-输出 包.7z");
     QCOMPARE(memberPaths(archive),
@@ -599,9 +599,9 @@ void TestAddJob::refusedBeforeRunning()
     differ.password = QStringLiteral("one");
     differ.password2 = QStringLiteral("two");
     QVERIFY(!confirmAdd(f->model.get(), req, differ));
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("密码不一致"));
-    QCOMPARE(f->dialogs.asked().first().message, QStringLiteral("两次输入的密码不同。"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().title, QStringLiteral("密码不一致"));
+    QCOMPARE(f->questions.asked().first().message, QStringLiteral("两次输入的密码不同。"));
 
     // A word that is not a switch would become the archive name and the
     // archive an item; with "-sdel" the sources would be gone.
@@ -609,9 +609,9 @@ void TestAddJob::refusedBeforeRunning()
     stray.deleteAfter = true;
     stray.params = QStringLiteral("-mf=off mx=9");
     QVERIFY(!confirmAdd(f->model.get(), req, stray));
-    QCOMPARE(f->dialogs.asked().size(), 2);
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("参数无效"));
-    QVERIFY(f->dialogs.asked().at(1).message.contains(QStringLiteral("mx=9")));
+    QCOMPARE(f->questions.asked().size(), 2);
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
+    QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));
 
     QTest::qWait(AppModel::dialogDelayMs + 200);
     QCOMPARE(running.count(), 0);

@@ -2,11 +2,11 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -32,21 +32,21 @@ struct Fixture
         store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
     Panel *pane() const { return model->activePanel(); }
     QStringList titles() const
     {
         QStringList t;
-        for (const auto &q : dialogs.asked())
+        for (const auto &q : questions.asked())
             t << q.title + u'|' + q.message;
         return t;
     }
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -139,7 +139,7 @@ void TestAppModel::addSelectedPreconditions()
     // Inside an archive the archive message wins even with rows selected.
     QVERIFY(f->pane()->openArchive(archive, false));
     f->pane()->setSelection({QStringLiteral("x.txt")});
-    f->dialogs.clear();
+    f->questions.clear();
     f->model->addSelected();
     QCOMPARE(f->titles(), QStringList{QStringLiteral("添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
     QVERIFY(!f->model->addReq());
@@ -211,7 +211,7 @@ void TestAppModel::openFiles()
     m.openFiles({m_root + QStringLiteral("/sub/broken.7z")});
     QVERIFY(!f->pane()->inArchive());
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/sub"));
-    QCOMPARE(f->dialogs.asked().size(), 1); // the archive's own failure alert
+    QCOMPARE(f->questions.asked().size(), 1); // the archive's own failure alert
 
     const QStringList two{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/c.md")};
     m.openFiles(two);
@@ -256,10 +256,10 @@ void TestAppModel::historyAndFavorites()
     // The history dialog lists the history and goes to the chosen entry.
     f->pane()->openFolder(m_root);
     QCOMPARE(m.history().mid(0, 2), (QStringList{m_root, m_root + QStringLiteral("/Photos")}));
-    f->dialogs.answerChoice(1);
+    f->questions.answerChoice(1);
     m.showHistory();
-    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("文件夹历史"));
-    QCOMPARE(f->dialogs.asked().last().choices.first(), m_root);
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("文件夹历史"));
+    QCOMPARE(f->questions.asked().last().choices.first(), m_root);
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
 }
 
@@ -269,9 +269,9 @@ void TestAppModel::selectionCommands()
     AppModel &m = *f->model;
     const QString a = m_root + QStringLiteral("/a.txt"), b = m_root + QStringLiteral("/B.Txt");
 
-    f->dialogs.answerText(QStringLiteral("*.TXT"));
+    f->questions.answerText(QStringLiteral("*.TXT"));
     m.selectByPattern(true);
-    QCOMPARE(f->dialogs.asked().last().initial, QStringLiteral("*"));
+    QCOMPARE(f->questions.asked().last().initial, QStringLiteral("*"));
     QCOMPARE(f->pane()->selection(), (QSet<QString>{a, b}));
 
     m.invertSelection();
@@ -282,12 +282,12 @@ void TestAppModel::selectionCommands()
     QVERIFY(f->pane()->selection().isEmpty());
 
     m.selectAll();
-    f->dialogs.answerText(QStringLiteral("*"));
+    f->questions.answerText(QStringLiteral("*"));
     m.selectByPattern(false);
-    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("取消选择"));
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("取消选择"));
     QVERIFY(f->pane()->selection().isEmpty());
 
-    f->dialogs.cancelText();
+    f->questions.cancelText();
     m.selectByPattern(true);
     QVERIFY(f->pane()->selection().isEmpty());
 
@@ -297,10 +297,10 @@ void TestAppModel::selectionCommands()
     QCOMPARE(f->platform->clipboardPaths, (QStringList{a, b})); // display order
     QVERIFY(!m.internalDrag());
     // Pasted where they are: nothing to copy, and the paste's mark is used up.
-    const qsizetype questions = f->dialogs.asked().size();
+    const qsizetype questions = f->questions.asked().size();
     m.pasteFromClipboard();
     QVERIFY(!m.internalDrag());
-    QCOMPARE(f->dialogs.asked().size(), questions);
+    QCOMPARE(f->questions.asked().size(), questions);
 }
 
 void TestAppModel::archiveMembersThroughWorkFolder()
@@ -344,11 +344,11 @@ void TestAppModel::archiveMembersThroughWorkFolder()
 
     // A failed extraction (the archive went away): the end of the engine's output in an alert.
     QVERIFY(QFile::remove(archive));
-    f->dialogs.clear();
+    f->questions.clear();
     QVERIFY(!f->model->extractToWorkFolder(pane, {one}));
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压出错"));
-    QVERIFY(f->dialogs.asked().first().message.size() <= 1200);
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().title, QStringLiteral("解压出错"));
+    QVERIFY(f->questions.asked().first().message.size() <= 1200);
 }
 
 void TestAppModel::hostileMembersStayInWorkFolder()

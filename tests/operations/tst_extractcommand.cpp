@@ -3,7 +3,7 @@
 
 #include "operations/ExtractFlow.h"
 
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 
 #include <QDir>
 #include <QTest>
@@ -167,12 +167,12 @@ void TestExtractCommand::decisionsWithoutQuestions()
     options.mode = mode;
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
-    ScriptedDialogs dialogs;
-    const auto decision = decideOverwrite(request(archives), options, &dialogs);
+    ScriptedQuestions questions;
+    const auto decision = decideOverwrite(request(archives), options, &questions);
     QVERIFY(decision);
     QCOMPARE(decision->overwriteSwitch, expected);
     QVERIFY(decision->exclusions.isEmpty());
-    QVERIFY(dialogs.asked().isEmpty());
+    QVERIFY(questions.asked().isEmpty());
 }
 
 void TestExtractCommand::archivesText()

@@ -8,11 +8,11 @@
 #include "core/Engine.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -37,7 +37,7 @@ struct Fixture
         store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
     Panel *pane() const { return model->activePanel(); }
@@ -55,14 +55,14 @@ struct Fixture
     QStringList titles() const
     {
         QStringList t;
-        for (const auto &q : dialogs.asked())
+        for (const auto &q : questions.asked())
             t << q.title + u'|' + q.message;
         return t;
     }
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -283,7 +283,7 @@ void TestExtractFlows::extractSelectedFromArchive()
     const QString archive = makeArchive(QStringLiteral("enc.7z"),
         {{"docs/one.txt", "1"}, {"b.txt", "b"}, {"a.txt", "a"}}, {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
     auto f = make();
-    f->dialogs.answerText(QStringLiteral("k"));
+    f->questions.answerText(QStringLiteral("k"));
     QVERIFY(f->pane()->openArchive(archive, false));
 
     // Nothing selected: the whole archive, with the pane's password.
@@ -299,7 +299,7 @@ void TestExtractFlows::extractSelectedFromArchive()
     f->model->extractSelected();
     req = *f->model->extractReq();
     QCOMPARE(req.items, (QStringList{"docs", "a.txt", "b.txt"}));
-    QVERIFY(f->dialogs.unanswered().isEmpty());
+    QVERIFY(f->questions.unanswered().isEmpty());
 }
 
 void TestExtractFlows::quickExtractNextToArchives()
@@ -314,7 +314,7 @@ void TestExtractFlows::quickExtractNextToArchives()
     // The folder is ignored; the archives go next to the first; nothing is replaced.
     QVERIFY(f->quick({path(QStringLiteral("a folder")), a, b}, false));
     QCOMPARE(titles.first().first().toString(), QStringLiteral("正在解压 a.7z"));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QCOMPARE(readFile(path(QStringLiteral("from-a.txt"))), QByteArray("old"));
     QCOMPARE(readFile(path(QStringLiteral("from-a_1.txt"))), QByteArray("a"));
     QCOMPARE(readFile(path(QStringLiteral("from-b.txt"))), QByteArray("b"));
@@ -341,7 +341,7 @@ void TestExtractFlows::quickExtractIntoSubfolders()
 
     auto f = make();
     QVERIFY(f->quick({gz, seven}, true));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("Movie.tar/Movie.tar"))).isFile());
     QCOMPARE(readFile(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
@@ -355,7 +355,7 @@ void TestExtractFlows::quickExtractPasswordRetries()
     auto f = make();
 
     // Cancelling the prompt: nothing else happens, not even a refresh.
-    f->dialogs.cancelText();
+    f->questions.cancelText();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QVERIFY(f->quick({enc}, true));
     QCOMPARE(f->titles(), QStringList{"输入密码|「enc.7z」已加密"});
@@ -364,9 +364,9 @@ void TestExtractFlows::quickExtractPasswordRetries()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("enc/s.txt"))));
 
     // A wrong answer asks again; the right one extracts and reveals.
-    f->dialogs.clear();
-    f->dialogs.answerText(QStringLiteral("wrong"));
-    f->dialogs.answerText(QStringLiteral("right"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("wrong"));
+    f->questions.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true, 3));
     QCOMPARE(f->titles(), (QStringList{"输入密码|「enc.7z」已加密", "输入密码|「enc.7z」已加密"}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
@@ -380,16 +380,16 @@ void TestExtractFlows::quickExtractFailures()
     QVERIFY(writeFile(path(QStringLiteral("broken.7z")), QByteArray(2000, 'b')));
     auto f = make();
     QVERIFY(f->quick({path(QStringLiteral("broken.7z"))}, false));
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("解压出错"));
-    QVERIFY(f->dialogs.asked().first().message.contains(u"broken.7z"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().title, QStringLiteral("解压出错"));
+    QVERIFY(f->questions.asked().first().message.contains(u"broken.7z"));
     QVERIFY(f->platform->revealed.isEmpty());
 
     // A job cancelled by the user: panes refreshed, no message. An engine
     // that hangs stands in for a long extraction.
     const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")), "#!/bin/sh\nexec sleep 30\n");
     setEnginePathForTesting(hang);
-    f->dialogs.clear();
+    f->questions.clear();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->quickExtract({path(QStringLiteral("broken.7z"))}, false);
@@ -398,7 +398,7 @@ void TestExtractFlows::quickExtractFailures()
     const bool ended = QTest::qWaitFor([&] { return running.size() >= 2; }, 10000);
     setEnginePathForTesting(sevenZip());
     QVERIFY(ended);
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
 }
 
@@ -415,8 +415,8 @@ void TestExtractFlows::openAsArchive()
 
     f->pane()->setSelection({path(QStringLiteral("notes.txt"))});
     f->model->openAsArchive();
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("无法作为压缩包打开"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().title, QStringLiteral("无法作为压缩包打开"));
     QVERIFY(!f->pane()->inArchive());
 
     f->pane()->setSelection({path(QStringLiteral("data.bin"))});

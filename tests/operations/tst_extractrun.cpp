@@ -7,12 +7,12 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -43,7 +43,7 @@ struct Fixture
         store->setValue(SettingsKeys::paneDir(1), root);
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
 
@@ -63,10 +63,10 @@ struct Fixture
         return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000);
     }
 
-    QStringList questions() const
+    QStringList replaceQuestions() const
     {
         QStringList names;
-        for (const auto &q : dialogs.asked())
+        for (const auto &q : questions.asked())
             if (q.title == u"确认文件替换")
                 names << q.message.section(u'\n', 1, 1);
         return names;
@@ -75,7 +75,7 @@ struct Fixture
     QStringList alerts() const
     {
         QStringList list;
-        for (const auto &q : dialogs.asked())
+        for (const auto &q : questions.asked())
             if (q.buttons.size() == 1)
                 list << q.title;
         return list;
@@ -83,7 +83,7 @@ struct Fixture
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -223,7 +223,7 @@ void TestExtractRun::overwriteModes()
     auto f = make();
     QVERIFY(writeFile(path(QStringLiteral("marker")), "")); // appears only after a refresh
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, mode)));
-    QCOMPARE(f->dialogs.asked().size(), 0);
+    QCOMPARE(f->questions.asked().size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), a);
     QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), renamed);
     QCOMPARE(readFile(dest + QStringLiteral("/d/b.txt")), QByteArray("new b"));
@@ -331,14 +331,14 @@ void TestExtractRun::conflictAnswers()
 
     auto f = make();
     for (int a : answers)
-        f->dialogs.answerButton(a);
+        f->questions.answerButton(a);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
 
     const QStringList asked = pathMode == 0 ? QStringList{"a.txt", "b.txt", "d/c.txt"}
                                             : QStringList{"a.txt", "b.txt", "c.txt"};
-    QCOMPARE(f->questions(), asked.mid(0, questions));
-    QCOMPARE(f->dialogs.pendingAnswers(), 0);
-    const auto &first = f->dialogs.asked().first();
+    QCOMPARE(f->replaceQuestions(), asked.mid(0, questions));
+    QCOMPARE(f->questions.pendingAnswers(), 0);
+    const auto &first = f->questions.asked().first();
     QCOMPARE(first.message, QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
     QCOMPARE(first.buttons, (QStringList{"是", "全是", "否", "全否", "自动重命名", "取消"}));
 
@@ -362,11 +362,11 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
 
     auto f = make();
-    f->dialogs.answerButton(Cancel);
+    f->questions.answerButton(Cancel);
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, optionsFor(dest)));
-    QCOMPARE(f->questions(), QStringList{"a.txt"});
+    QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
     QTest::qWait(AppModel::dialogDelayMs + 200);
     QCOMPARE(running.size(), 0);
@@ -411,9 +411,9 @@ void TestExtractRun::starDestinationStillAsks()
     QVERIFY(writeFile(target, "old"));
 
     auto f = make();
-    f->dialogs.answerButton(No);
+    f->questions.answerButton(No);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
-    QCOMPARE(f->questions().size(), 1);
+    QCOMPARE(f->replaceQuestions().size(), 1);
     QCOMPARE(readFile(target), QByteArray("old"));
     QVERIFY(f->platform->revealed.isEmpty()); // a "*" destination is not revealed
     QVERIFY(f->alerts().isEmpty());
@@ -433,7 +433,7 @@ void TestExtractRun::duplicatedRootFolder()
     ExtractOptions o = optionsFor(dest);
     o.elimRoot = true;
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QVERIFY(f->dialogs.asked().isEmpty()); // root removal: renamed, not asked
+    QVERIFY(f->questions.asked().isEmpty()); // root removal: renamed, not asked
     QCOMPARE(readFile(dest + QStringLiteral("/sub/b.txt")), QByteArray("new b"));
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old a"));
     QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), QByteArray("new a"));
@@ -450,7 +450,7 @@ void TestExtractRun::severalArchivesIntoStar()
 
     auto f = make();
     QVERIFY(f->extract(requestFor({a, b}, dest), optionsFor(dest)));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QCOMPARE(readFile(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
     QCOMPARE(readFile(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
     QCOMPARE(readFile(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
@@ -471,9 +471,9 @@ void TestExtractRun::selectedMembersOnly()
         // Full paths: only a.txt of the existing files is in scope; "*.txt"
         // is a name, not a wildcard.
         auto f = make();
-        f->dialogs.answerButton(Yes);
+        f->questions.answerButton(Yes);
         QVERIFY(f->extract(requestFor({archive}, dest, {"docs", "a.txt", "*.txt"}), optionsFor(dest)));
-        QCOMPARE(f->questions(), QStringList{"a.txt"});
+        QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
         QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("new"));
         QCOMPARE(readFile(dest + QStringLiteral("/b.txt")), QByteArray("old"));
         QCOMPARE(readFile(dest + QStringLiteral("/docs/in/two.txt")), QByteArray("new"));
@@ -485,9 +485,9 @@ void TestExtractRun::selectedMembersOnly()
         const QString flat = path(QStringLiteral("flat"));
         QVERIFY(writeFile(flat + QStringLiteral("/two.txt"), "old"));
         auto f = make();
-        f->dialogs.answerButton(No);
+        f->questions.answerButton(No);
         QVERIFY(f->extract(requestFor({archive}, flat, {"docs"}), optionsFor(flat, QStringLiteral("ask"), 1)));
-        QCOMPARE(f->questions(), QStringList{"two.txt"});
+        QCOMPARE(f->replaceQuestions(), QStringList{"two.txt"});
         QCOMPARE(readFile(flat + QStringLiteral("/two.txt")), QByteArray("old"));
         QCOMPARE(readFile(flat + QStringLiteral("/one.txt")), QByteArray("new"));
         QVERIFY(!QFileInfo::exists(flat + QStringLiteral("/a.txt")));
@@ -509,11 +509,11 @@ void TestExtractRun::passwords()
     o.password = QStringLiteral("wrong");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
     QCOMPARE(f->alerts(), QStringList{"密码错误"});
-    QCOMPARE(f->dialogs.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
+    QCOMPARE(f->questions.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(!f->pane()->password());
 
-    f->dialogs.clear();
+    f->questions.clear();
     o.password = QStringLiteral("right");
     o.mode = QStringLiteral("-aoa");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
@@ -552,7 +552,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
 
     auto f = make();
     if (mode == u"ask")
-        f->dialogs.answerButton(YesAll);
+        f->questions.answerButton(YesAll);
     ExtractOptions o = optionsFor(dest, mode);
     o.password = QStringLiteral("wrong");
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
@@ -565,9 +565,9 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
 
-    f->dialogs.clear();
+    f->questions.clear();
     if (mode == u"ask")
-        f->dialogs.answerButton(YesAll);
+        f->questions.answerButton(YesAll);
     o.password = QStringLiteral("right");
     QVERIFY(f->extract(req, o));
     QVERIFY(f->alerts().isEmpty());
@@ -582,11 +582,11 @@ void TestExtractRun::encryptedNamesAreScannedWithThePassword()
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/d/a.txt"), "old"));
     auto f = make();
-    f->dialogs.answerButton(No);
+    f->questions.answerButton(No);
     ExtractOptions o = optionsFor(dest);
     o.password = QStringLiteral("right");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(f->questions(), QStringList{"d/a.txt"});
+    QCOMPARE(f->replaceQuestions(), QStringList{"d/a.txt"});
     QCOMPARE(readFile(dest + QStringLiteral("/d/a.txt")), QByteArray("old"));
     QVERIFY(f->alerts().isEmpty());
 }
@@ -645,7 +645,7 @@ void TestExtractRun::readOnlyDestination()
     lock(false);
     QVERIFY(ran);
     QCOMPARE(f->alerts(), QStringList{"解压出错"});
-    const QString message = f->dialogs.asked().first().message;
+    const QString message = f->questions.asked().first().message;
     QVERIFY2(message.contains(u"ERROR") || message.contains(u"rror"), qPrintable(message));
     QVERIFY(message.size() <= 1500);
     QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("old"));
@@ -671,7 +671,7 @@ void TestExtractRun::damagedArchive()
         const QString dest = path(QStringLiteral("out"));
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
         QCOMPARE(f->alerts(), QStringList{"解压出错"});
-        const QString message = f->dialogs.asked().first().message;
+        const QString message = f->questions.asked().first().message;
         QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"), qPrintable(message));
         QVERIFY(f->platform->revealed.isEmpty());
     }
@@ -707,7 +707,7 @@ void TestExtractRun::cancelLargeExtraction()
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     f->model->runner()->cancel();
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker")))); // no refresh
 }
@@ -751,7 +751,7 @@ void TestExtractRun::finishOutcomes()
     finishExtract(f->model.get(), status, output, QString(), dest, {path(QStringLiteral("a.7z"))});
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
-        const QString message = f->dialogs.asked().first().message;
+        const QString message = f->questions.asked().first().message;
         QCOMPARE(message, output.right(1500));
     }
     QCOMPARE(f->platform->revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());

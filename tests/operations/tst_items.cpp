@@ -111,25 +111,25 @@ void TestItems::renameInFolder()
     // Names that end the command without a word.
     for (const QString &answer : {QStringLiteral("a/b.txt"), QStringLiteral("one.txt"), QString()}) {
         f->select({path(QStringLiteral("one.txt"))});
-        f->dialogs.answerText(answer);
+        f->questions.answerText(answer);
         f->model->renameSelected();
     }
-    QCOMPARE(f->dialogs.asked().size(), 3);
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("重命名"));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("新名称："));
-    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("one.txt"));
+    QCOMPARE(f->questions.asked().size(), 3);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("重命名"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("新名称："));
+    QCOMPARE(f->questions.asked().at(0).initial, QStringLiteral("one.txt"));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("one.txt"))));
 
     // An existing name is never replaced.
-    f->dialogs.clear();
-    f->dialogs.answerText(QStringLiteral("two.txt"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("two.txt"));
     f->model->renameSelected();
-    QCOMPARE(f->dialogs.asked().size(), 2);
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("重命名失败"));
+    QCOMPARE(f->questions.asked().size(), 2);
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("重命名失败"));
     QCOMPARE(QFile(path(QStringLiteral("two.txt"))).size(), 1);
     QVERIFY(QFileInfo::exists(path(QStringLiteral("one.txt"))));
 
-    f->dialogs.answerText(QStringLiteral("一 1.txt"));
+    f->questions.answerText(QStringLiteral("一 1.txt"));
     f->model->renameSelected();
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("one.txt"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("一 1.txt"))));
@@ -145,7 +145,7 @@ void TestItems::renameInArchive()
 
     // A folder of its own: it and every member below it; docsold stays.
     f->select({QStringLiteral("docs")});
-    f->dialogs.answerText(QStringLiteral("papers"));
+    f->questions.answerText(QStringLiteral("papers"));
     QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     QStringList now = members(archive);
     QVERIFY2(now.contains(u"papers") && now.contains(u"papers/a.txt")
@@ -156,7 +156,7 @@ void TestItems::renameInArchive()
 
     // A folder implied by its members only.
     f->select({QStringLiteral("data")});
-    f->dialogs.answerText(QStringLiteral("info"));
+    f->questions.answerText(QStringLiteral("info"));
     QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     now = members(archive);
     QVERIFY2(now.contains(u"info/old.txt") && !now.contains(u"data/old.txt"),
@@ -166,13 +166,13 @@ void TestItems::renameInArchive()
     f->pane()->goTo(archive + QStringLiteral("/x"));
     QCOMPARE(f->pane()->inner(), QStringLiteral("x"));
     f->select({QStringLiteral("x/a*b.txt")});
-    f->dialogs.answerText(QStringLiteral("new.txt"));
+    f->questions.answerText(QStringLiteral("new.txt"));
     QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     now = members(archive);
     QVERIFY2(now.contains(u"x/new.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));
     QVERIFY(selects(*f, QStringLiteral("x/new.txt")));
     QVERIFY(rowPaths(*f).contains(u"x/new.txt"));
-    QCOMPARE(f->dialogs.asked().size(), 3); // the three names, no failure
+    QCOMPARE(f->questions.asked().size(), 3); // the three names, no failure
 }
 
 void TestItems::newItemInFolder()
@@ -181,26 +181,26 @@ void TestItems::newItemInFolder()
     auto f = make();
     f->pane()->openFolder(m_root);
 
-    f->dialogs.answerText(QStringLiteral("新建文件夹"));
+    f->questions.answerText(QStringLiteral("新建文件夹"));
     f->model->newItem(true);
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("新建文件夹"));
-    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("新建文件夹"));
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("已存在"));
-    QCOMPARE(f->dialogs.asked().at(1).message, QStringLiteral("新建文件夹"));
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("新建文件夹"));
+    QCOMPARE(f->questions.asked().at(0).initial, QStringLiteral("新建文件夹"));
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("已存在"));
+    QCOMPARE(f->questions.asked().at(1).message, QStringLiteral("新建文件夹"));
     QVERIFY(QFileInfo(path(QStringLiteral("新建文件夹"))).isFile());
 
-    f->dialogs.clear();
-    f->dialogs.answerText(QStringLiteral("新建文本文档.txt"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("新建文本文档.txt"));
     f->model->newItem(false);
-    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("新建文本文档.txt"));
+    QCOMPARE(f->questions.asked().at(0).initial, QStringLiteral("新建文本文档.txt"));
     QCOMPARE(QFileInfo(path(QStringLiteral("新建文本文档.txt"))).size(), 0);
     QVERIFY(selects(*f, path(QStringLiteral("新建文本文档.txt"))));
 
-    f->dialogs.answerText(QStringLiteral("box"));
+    f->questions.answerText(QStringLiteral("box"));
     f->model->newItem(true);
     QVERIFY(QFileInfo(path(QStringLiteral("box"))).isDir());
     QVERIFY(selects(*f, path(QStringLiteral("box"))));
-    QCOMPARE(f->dialogs.asked().size(), 2);
+    QCOMPARE(f->questions.asked().size(), 2);
 }
 
 void TestItems::newItemInArchive()
@@ -212,7 +212,7 @@ void TestItems::newItemInArchive()
     f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
 
-    f->dialogs.answerText(QStringLiteral("note.txt"));
+    f->questions.answerText(QStringLiteral("note.txt"));
     f->model->newItem(false);
     QVERIFY(f->model->addReq());
     const AddRequest req = *f->model->addReq();
@@ -237,15 +237,15 @@ void TestItems::deleteInFolder()
                              path(QStringLiteral("c.txt"))};
     f->select(doomed);
 
-    f->dialogs.answerButton(1); // 取消
+    f->questions.answerButton(1); // 取消
     f->model->deleteSelected();
     QVERIFY(f->platform.trashed.isEmpty());
 
-    f->dialogs.answerButton(0);
+    f->questions.answerButton(0);
     f->model->deleteSelected();
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("确认删除"));
-    QCOMPARE(f->dialogs.asked().at(1).message, QStringLiteral("将 3 个项目移到废纸篓？"));
-    QCOMPARE(f->dialogs.asked().at(1).buttons.first(), QStringLiteral("删除"));
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("确认删除"));
+    QCOMPARE(f->questions.asked().at(1).message, QStringLiteral("将 3 个项目移到废纸篓？"));
+    QCOMPARE(f->questions.asked().at(1).buttons.first(), QStringLiteral("删除"));
     QCOMPARE(f->platform.trashed, doomed);
     QCOMPARE(rowPaths(*f), QStringList{path(QStringLiteral("keep.txt"))});
 }
@@ -258,9 +258,9 @@ void TestItems::deleteInArchive()
     QVERIFY(f->pane()->openArchive(archive, false));
     f->pane()->goTo(archive + QStringLiteral("/x"));
     f->select({QStringLiteral("x/a*b.txt")});
-    f->dialogs.answerButton(0);
+    f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
-    QCOMPARE(f->dialogs.asked().at(0).message,
+    QCOMPARE(f->questions.asked().at(0).message,
              QStringLiteral("从压缩包中删除 1 个项目？此操作不可撤销。"));
     // Only the member named, not the others its name would match.
     QStringList now = members(archive);
@@ -270,25 +270,25 @@ void TestItems::deleteInArchive()
     // A folder row takes its members along.
     f->pane()->goUp();
     f->select({QStringLiteral("docs")});
-    f->dialogs.answerButton(0);
+    f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     now = members(archive);
     QVERIFY2(!now.join(u' ').contains(u"docs/") && now.contains(u"docsold/x.txt"),
              qPrintable(now.join(u' ')));
-    QCOMPARE(f->dialogs.asked().size(), 2);
+    QCOMPARE(f->questions.asked().size(), 2);
 
     // A wrong stored password: said as such, and the pane listed again.
     const QString locked = makeArchive(QStringLiteral("locked.7z"),
                                        {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
-    f->dialogs.answerText(QStringLiteral("secret"));
+    f->questions.answerText(QStringLiteral("secret"));
     QVERIFY(f->pane()->openArchive(locked, false));
     f->pane()->setPassword(QStringLiteral("wrong"));
     f->select({QStringLiteral("docsold")});
-    f->dialogs.clear();
-    f->dialogs.answerButton(0);
+    f->questions.clear();
+    f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
-    QCOMPARE(f->dialogs.asked().size(), 2);
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("密码错误"));
+    QCOMPARE(f->questions.asked().size(), 2);
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("密码错误"));
     // The archive is untouched.
     QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked}).contains("docsold/x.txt"));
 }

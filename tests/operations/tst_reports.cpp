@@ -80,9 +80,9 @@ void TestReports::testNeedsAnArchive()
     f->pane()->openFolder(m_root);
     f->select({path(QStringLiteral("folder"))});
     f->model->testSelected();
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("测试"));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择压缩包。"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("测试"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先选择压缩包。"));
     QVERIFY(!f->model->runner()->running());
 }
 
@@ -121,7 +121,7 @@ void TestReports::testReportsOutcome()
     QCOMPARE(f->view.texts.size(), 2);
     QCOMPARE(f->view.texts.at(1).first, QStringLiteral("测试发现错误"));
     QVERIFY(f->view.texts.at(1).second.contains(u"bad.7z"));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
 }
 
 void TestReports::testAsksForPassword()
@@ -134,17 +134,17 @@ void TestReports::testAsksForPassword()
     f->select({locked});
 
     // Cancelled: nothing more.
-    f->dialogs.cancelText();
+    f->questions.cancelText();
     QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QVERIFY(f->view.texts.isEmpty());
 
     // A wrong answer asks again; the right one tests and stays with the pane.
-    f->dialogs.clear();
-    f->dialogs.answerText(QStringLiteral("wrong"));
-    f->dialogs.answerText(QStringLiteral("secret"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("wrong"));
+    f->questions.answerText(QStringLiteral("secret"));
     QVERIFY(f->jobs([&] { f->model->testSelected(); }, 3));
-    QCOMPARE(f->dialogs.asked().size(), 2);
-    QVERIFY(f->dialogs.asked().at(0).message.contains(u"locked.7z"));
+    QCOMPARE(f->questions.asked().size(), 2);
+    QVERIFY(f->questions.asked().at(0).message.contains(u"locked.7z"));
     QCOMPARE(f->view.texts.size(), 1);
     QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));
     QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("secret")));
@@ -159,9 +159,9 @@ void TestReports::checksumsOfFiles()
     f->pane()->openFolder(m_root);
 
     f->model->checksumSelected(QStringLiteral("SHA256"));
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("CRC SHA"));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择文件。"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("CRC SHA"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先选择文件。"));
     QVERIFY(f->view.jobs.empty());
 
     // Names below the pane's folder are relative; a leading "-" is a name.

@@ -51,20 +51,20 @@ void TestTransfer::needsASelection()
 {
     auto f = make();
     f->model->copyOrMoveSelected(true, false);
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("移动"));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先选择项目。"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("移动"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先选择项目。"));
 }
 
 void TestTransfer::copyWithReplaceQuestions()
 {
     auto f = make();
     f->select({m_a + QStringLiteral("/a.txt"), m_a + QStringLiteral("/sub")});
-    f->dialogs.answerText(m_b);
-    f->dialogs.answerButton(0); // 是
+    f->questions.answerText(m_b);
+    f->questions.answerButton(0); // 是
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
 
-    const auto &asked = f->dialogs.asked();
+    const auto &asked = f->questions.asked();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(0).title, QStringLiteral("复制"));
     QCOMPARE(asked.at(0).message, QStringLiteral("复制 2 个项目到："));
@@ -84,9 +84,9 @@ void TestTransfer::copyWithReplaceQuestions()
     QVERIFY(listed);
 
     // A relative location lies below the pane's folder.
-    f->dialogs.clear();
+    f->questions.clear();
     f->select({m_a + QStringLiteral("/c.txt")});
-    f->dialogs.answerText(QStringLiteral("later/here"));
+    f->questions.answerText(QStringLiteral("later/here"));
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
     QCOMPARE(readFile(m_a + QStringLiteral("/later/here/c.txt")), QByteArray("c"));
 }
@@ -99,20 +99,20 @@ void TestTransfer::moveSkipsAndCancels()
 
     // 取消 at the first question: nothing moves.
     f->select(all);
-    f->dialogs.answerText(m_b);
-    f->dialogs.answerButton(4);
+    f->questions.answerText(m_b);
+    f->questions.answerButton(4);
     f->model->copyOrMoveSelected(true, false);
     QTest::qWait(50);
     QVERIFY(QFileInfo::exists(m_a + QStringLiteral("/sub")));
     QVERIFY(f->platform.trashed.isEmpty());
 
     // 全否: both existing names kept on both sides, the rest moved.
-    f->dialogs.clear();
+    f->questions.clear();
     f->select(all);
-    f->dialogs.answerText(m_b);
-    f->dialogs.answerButton(3);
+    f->questions.answerText(m_b);
+    f->questions.answerButton(3);
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
-    QCOMPARE(f->dialogs.asked().size(), 2); // no question about c.txt
+    QCOMPARE(f->questions.asked().size(), 2); // no question about c.txt
     QCOMPARE(readFile(m_b + QStringLiteral("/a.txt")), QByteArray("old a"));
     QCOMPARE(readFile(m_b + QStringLiteral("/c.txt")), QByteArray("old c"));
     QCOMPARE(readFile(m_a + QStringLiteral("/c.txt")), QByteArray("c"));
@@ -124,11 +124,11 @@ void TestTransfer::folderIntoItself()
 {
     auto f = make();
     f->select({m_a + QStringLiteral("/sub")});
-    f->dialogs.answerFolder(m_a + QStringLiteral("/sub/deep"));
+    f->questions.answerFolder(m_a + QStringLiteral("/sub/deep"));
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, true); }));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("复制到："));
-    QCOMPARE(f->dialogs.asked().last().title, QStringLiteral("部分项目失败"));
-    QVERIFY(f->dialogs.asked().last().message.startsWith(u"sub："));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("复制到："));
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("部分项目失败"));
+    QVERIFY(f->questions.asked().last().message.startsWith(u"sub："));
     QVERIFY(!QFileInfo::exists(m_a + QStringLiteral("/sub/deep/sub")));
 }
 
@@ -142,9 +142,9 @@ void TestTransfer::copyOutOfArchive()
     QVERIFY(f->pane(0)->openArchive(archive, false));
     f->pane(0)->goTo(archive + QStringLiteral("/sub/deep"));
     f->select({QStringLiteral("sub/deep/d.txt")});
-    f->dialogs.answerText(m_b);
+    f->questions.answerText(m_b);
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
-    QCOMPARE(f->dialogs.asked().at(1).message,
+    QCOMPARE(f->questions.asked().at(1).message,
              QStringLiteral("不能从压缩包中移动，已改为复制（解压）。"));
     QCOMPARE(readFile(m_b + QStringLiteral("/d.txt")), QByteArray("d"));
     QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("sub/deep/d.txt"));
@@ -161,7 +161,7 @@ void TestTransfer::intoTheOtherPanesArchive()
     f->pane(1)->goTo(archive + QStringLiteral("/sub"));
     f->select({m_a + QStringLiteral("/c.txt")});
     f->model->copyOrMoveSelected(true, false);
-    QVERIFY(f->dialogs.asked().isEmpty()); // no prompt
+    QVERIFY(f->questions.asked().isEmpty()); // no prompt
     QVERIFY(f->model->addReq());
     const AddRequest req = *f->model->addReq();
     QCOMPARE(req.archivePath, archive);
@@ -188,7 +188,7 @@ void TestTransfer::drops()
     // Items already in the folder stay; others are copied in.
     f->pane(0)->openFolder(m_a);
     f->model->dropFiles({m_a + QStringLiteral("/c.txt")}, f->pane(0));
-    QVERIFY(f->dialogs.asked().isEmpty());
+    QVERIFY(f->questions.asked().isEmpty());
     f->model->setInternalDrag(true);
     QVERIFY(f->fileWork([&] { f->model->dropFiles({archive}, f->pane(0)); }));
     QVERIFY(QFileInfo(m_a + QStringLiteral("/drop.7z")).isFile());

@@ -140,37 +140,37 @@ void TestUtilities::splitAndMergeCommands()
     // Answers that give no size end quietly.
     f->pane(0)->setSelection({m_a + QStringLiteral("/file.bin")});
     for (const QString &answer : {QStringLiteral("0"), QStringLiteral("abc"), QString()}) {
-        f->dialogs.answerText(answer);
+        f->questions.answerText(answer);
         f->model->splitSelected();
     }
-    QCOMPARE(f->dialogs.asked().size(), 3);
-    QCOMPARE(f->dialogs.asked().at(0).suggestions.size(), 7);
-    QCOMPARE(f->dialogs.asked().at(0).initial, QStringLiteral("100M"));
+    QCOMPARE(f->questions.asked().size(), 3);
+    QCOMPARE(f->questions.asked().at(0).suggestions.size(), 7);
+    QCOMPARE(f->questions.asked().at(0).initial, QStringLiteral("100M"));
 
-    f->dialogs.clear();
-    f->dialogs.answerText(QStringLiteral("100K"));
-    f->dialogs.answerText(m_b);
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("100K"));
+    f->questions.answerText(m_b);
     QVERIFY(f->fileWork([&] { f->model->splitSelected(); }));
-    QCOMPARE(f->dialogs.asked().at(1).initial, m_b); // the other pane's folder
-    QCOMPARE(f->dialogs.asked().at(2).title, QStringLiteral("分割完成"));
-    QCOMPARE(f->dialogs.asked().at(2).message, QStringLiteral("已分割为 3 个文件。"));
+    QCOMPARE(f->questions.asked().at(1).initial, m_b); // the other pane's folder
+    QCOMPARE(f->questions.asked().at(2).title, QStringLiteral("分割完成"));
+    QCOMPARE(f->questions.asked().at(2).message, QStringLiteral("已分割为 3 个文件。"));
 
     // Merging needs the first part, then writes next to the answer.
     f->model->setActive(1);
     f->pane(1)->refresh();
     f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.002")});
-    f->dialogs.clear();
+    f->questions.clear();
     f->model->mergeSelected();
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请选择第一个分卷文件（如 xxx.001）。"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请选择第一个分卷文件（如 xxx.001）。"));
 
     f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.001")});
-    f->dialogs.clear();
-    f->dialogs.answerText(m_a);
-    f->dialogs.answerButton(0); // 覆盖: file.bin is there
+    f->questions.clear();
+    f->questions.answerText(m_a);
+    f->questions.answerButton(0); // 覆盖: file.bin is there
     QVERIFY(f->fileWork([&] { f->model->mergeSelected(); }));
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("合并 3 个分卷到："));
-    QCOMPARE(f->dialogs.asked().at(1).title, QStringLiteral("文件已存在"));
-    QCOMPARE(f->dialogs.asked().at(2).title, QStringLiteral("合并完成"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("合并 3 个分卷到："));
+    QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("文件已存在"));
+    QCOMPARE(f->questions.asked().at(2).title, QStringLiteral("合并完成"));
     QCOMPARE(readFile(m_a + QStringLiteral("/file.bin")), data);
 }
 
@@ -187,7 +187,7 @@ void TestUtilities::compare()
     f->pane(0)->setSelection({m_a + QStringLiteral("/1.txt"), m_a + QStringLiteral("/2.txt"),
                              m_a + QStringLiteral("/3.txt")});
     f->model->compareSelected();
-    QCOMPARE(f->dialogs.asked().at(0).title, QStringLiteral("对比"));
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("对比"));
     QVERIFY(f->platform.compared.isEmpty());
 
     // One in each pane: the active pane's file first.
@@ -199,8 +199,8 @@ void TestUtilities::compare()
 
     f->platform.hasComparisonTool = false;
     f->model->compareSelected();
-    QCOMPARE(f->dialogs.asked().size(), 2);
-    QVERIFY(f->dialogs.asked().at(1).message.contains(u"meld"));
+    QCOMPARE(f->questions.asked().size(), 2);
+    QVERIFY(f->questions.asked().at(1).message.contains(u"meld"));
 }
 
 void TestUtilities::comment()
@@ -215,7 +215,7 @@ void TestUtilities::comment()
     f->pane(0)->openFolder(m_a);
 
     f->model->showComment();
-    QCOMPARE(f->dialogs.asked().at(0).message, QStringLiteral("请先打开或选中一个压缩包。"));
+    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先打开或选中一个压缩包。"));
 
     f->pane(0)->setSelection({plain});
     f->model->showComment();

@@ -8,7 +8,7 @@
 #include "panes/PanelHooks.h"
 
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 
@@ -51,13 +51,13 @@ struct PaneFixture
     /// A pane over this fixture's store, dialogs and hooks.
     std::unique_ptr<Panel> pane(int idx = 0)
     {
-        return std::make_unique<Panel>(idx, &prefs, &dialogs, &hooks);
+        return std::make_unique<Panel>(idx, &prefs, &questions, &hooks);
     }
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QSettings> store;
     Prefs prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     RecordingHooks hooks;
 };
 
@@ -80,10 +80,10 @@ inline const Entry *findRow(const QList<Entry> &rows, const QString &name)
 }
 
 /// Titles of the questions asked so far.
-inline QStringList askedTitles(const ScriptedDialogs &dialogs)
+inline QStringList askedTitles(const ScriptedQuestions &questions)
 {
     QStringList titles;
-    for (const ScriptedDialogs::Question &q : dialogs.asked())
+    for (const ScriptedQuestions::Question &q : questions.asked())
         titles.append(q.title);
     return titles;
 }

@@ -234,7 +234,7 @@ void TestArchive::openShowsRoot()
     QVERIFY(!pane->password().has_value());
     QCOMPARE(m_fx->hooks.history, QStringList{archive});
     QCOMPARE(m_fx->store->value(u"pane0dir"_qs).toString(), m_fixtures.path());
-    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(m_fx->questions.asked().isEmpty());
 
     const Entry *a = findRow(pane->entries(), u"a"_qs);
     QVERIFY(a->modified.isEmpty());
@@ -300,13 +300,13 @@ void TestArchive::encryptedNames()
     pane->openFolder(m_fixtures.path());
     const QList<Entry> before = pane->entries();
     if (answer == u"cancel")
-        m_fx->dialogs.cancelText();
+        m_fx->questions.cancelText();
     else
-        m_fx->dialogs.answerText(answer);
+        m_fx->questions.answerText(answer);
 
     QCOMPARE(pane->openArchive(archive, false), opened);
-    QTEST(askedTitles(m_fx->dialogs), "titles");
-    const ScriptedDialogs::Question &prompt = m_fx->dialogs.asked().first();
+    QTEST(askedTitles(m_fx->questions), "titles");
+    const ScriptedQuestions::Question &prompt = m_fx->questions.asked().first();
     QCOMPARE(prompt.message, QStringLiteral("「hidden names.7z」已加密"));
     QVERIFY(prompt.secure);
     if (opened) {
@@ -318,8 +318,8 @@ void TestArchive::encryptedNames()
         QVERIFY(!pane->password().has_value());
         QCOMPARE(pane->entries(), before);
     }
-    if (m_fx->dialogs.asked().size() > 1) {
-        const QString message = m_fx->dialogs.asked().at(1).message;
+    if (m_fx->questions.asked().size() > 1) {
+        const QString message = m_fx->questions.asked().at(1).message;
         QVERIFY(!message.isEmpty() && message.size() <= 1500);
         QVERIFY2(message.contains(u"password"_qs) || message.contains(u"encrypted"_qs),
                  qPrintable(message));
@@ -344,7 +344,7 @@ void TestArchive::encryptedDataOnly()
     QVERIFY(!archive.isEmpty());
     auto pane = m_fx->pane();
     QVERIFY(pane->openArchive(archive, false));
-    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(m_fx->questions.asked().isEmpty());
     QVERIFY(!pane->password().has_value());
     QCOMPARE(findRow(pane->entries(), u"secret.txt"_qs)->encrypted, QStringLiteral("+"));
 }
@@ -367,11 +367,11 @@ void TestArchive::notAnArchive()
     QCOMPARE(pane->dir(), m_fixtures.path());
     QVERIFY(m_fx->hooks.history.isEmpty());
     if (quiet) {
-        QVERIFY(m_fx->dialogs.asked().isEmpty());
+        QVERIFY(m_fx->questions.asked().isEmpty());
     } else {
-        QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"无法作为压缩包打开"});
-        const ScriptedDialogs::Question &q = m_fx->dialogs.asked().first();
-        QCOMPARE(q.buttons, Dialogs::okButtons());
+        QCOMPARE(askedTitles(m_fx->questions), QStringList{"无法作为压缩包打开"});
+        const ScriptedQuestions::Question &q = m_fx->questions.asked().first();
+        QCOMPARE(q.buttons, Questions::okButtons());
         QVERIFY2(q.message.contains(u"notes.txt"_qs), qPrintable(q.message));
     }
 }
@@ -386,15 +386,15 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
                                       {u"-pOther"_qs, u"-mhe=on"_qs});
     QVERIFY(!archive.isEmpty() && !other.isEmpty());
     auto pane = m_fx->pane();
-    m_fx->dialogs.answerText(u"Secret 1"_qs);
+    m_fx->questions.answerText(u"Secret 1"_qs);
     QVERIFY(pane->openArchive(archive, false));
 
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false)); // not an archive
-    m_fx->dialogs.cancelText();
+    m_fx->questions.cancelText();
     QVERIFY(!pane->openArchive(other, false)); // prompt cancelled
-    m_fx->dialogs.answerText(u"wrong"_qs);
+    m_fx->questions.answerText(u"wrong"_qs);
     QVERIFY(!pane->openArchive(other, true)); // wrong password
-    QVERIFY(m_fx->dialogs.unanswered().isEmpty());
+    QVERIFY(m_fx->questions.unanswered().isEmpty());
 
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->password(), std::optional<QString>(u"Secret 1"_qs));
@@ -428,7 +428,7 @@ void TestArchive::refreshListsArchiveAgain()
     QVERIFY(QFile::remove(archive));
     pane->refresh();
     QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "secret.txt"}));
-    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(m_fx->questions.asked().isEmpty());
 }
 
 // Blanks, quotes, per-cent signs, "%@" and a leading "-" in the archive's
@@ -517,12 +517,12 @@ void TestArchive::alertShowsEndOfLongOutput()
 
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
-    QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"无法作为压缩包打开"});
-    const QString message = m_fx->dialogs.asked().first().message;
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{"无法作为压缩包打开"});
+    const QString message = m_fx->questions.asked().first().message;
     QCOMPARE(message.size(), 1500);
     QVERIFY(message.endsWith(u"line 5999 of a long error text\n"_qs));
     QVERIFY(message.contains(u"\nline 5970 of a long error text\n"_qs));
-    QCOMPARE(m_fx->dialogs.asked().size(), 1); // no password prompt
+    QCOMPARE(m_fx->questions.asked().size(), 1); // no password prompt
 
     QFile args(fake + u".args"_qs);
     QVERIFY(args.open(QIODevice::ReadOnly));
@@ -551,10 +551,10 @@ void TestArchive::passwordMentionInLongOutput()
                             "  else echo \"Path = member $i\"; fi; i=$((i+1))\n"
                             "done\nexit 2\n";
     setEnginePathForTesting(writeScript(fixture(u"fake7zz-pw"_qs), body));
-    m_fx->dialogs.answerText(u"x"_qs);
+    m_fx->questions.answerText(u"x"_qs);
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
-    QTEST(askedTitles(m_fx->dialogs), "titles");
+    QTEST(askedTitles(m_fx->questions), "titles");
 }
 
 QTEST_GUILESS_MAIN(TestArchive)

@@ -289,7 +289,7 @@ void TestFolderListing::vanishedFolder()
     QCOMPARE(pane->dir(), gone);
     QCOMPARE(pane->address(), gone);
     QVERIFY(pane->selection().isEmpty());
-    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(m_fx->questions.asked().isEmpty());
 
     pane->openEntry(pane->entries().first());
     QCOMPARE(pane->dir(), m_dir->path());
@@ -307,7 +307,7 @@ void TestFolderListing::unreadableFolder()
     pane->openFolder(locked);
     QCOMPARE(rowNames(pane->entries()), QStringList{".."});
     QCOMPARE(pane->address(), locked);
-    QVERIFY(m_fx->dialogs.asked().isEmpty());
+    QVERIFY(m_fx->questions.asked().isEmpty());
     ::chmod(QFile::encodeName(locked).constData(), 0755);
 }
 

@@ -146,12 +146,12 @@ void TestNavigation::openEntry()
     QFETCH(QString, archive);
     QFETCH(QString, dir);
     auto pane = paneAt(path(u"home/a"_qs));
-    m_fx->dialogs.cancelText();
+    m_fx->questions.cancelText();
     pane->openEntry(*findRow(pane->entries(), row));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), dir);
     QTEST(m_fx->hooks.openedFiles, "opened");
-    for (const QString &title : askedTitles(m_fx->dialogs))
+    for (const QString &title : askedTitles(m_fx->questions))
         QCOMPARE(title, QStringLiteral("输入密码"));
 }
 
@@ -204,12 +204,12 @@ void TestNavigation::goTo()
     auto pane = paneAt(path(u"home/a/b"_qs));
     pane->goTo(typed);
     QTEST(pane->currentLocation(), "location");
-    QTEST(askedTitles(m_fx->dialogs), "titles");
+    QTEST(askedTitles(m_fx->questions), "titles");
     const QStringList selection(pane->selection().cbegin(), pane->selection().cend());
     QCOMPARE(selection, selected);
     QCOMPARE(pane->address(), pane->currentLocation());
-    if (!m_fx->dialogs.asked().isEmpty() && m_fx->dialogs.asked().first().title == u"路径不存在")
-        QCOMPARE(m_fx->dialogs.asked().first().message, typed);
+    if (!m_fx->questions.asked().isEmpty() && m_fx->questions.asked().first().title == u"路径不存在")
+        QCOMPARE(m_fx->questions.asked().first().message, typed);
 }
 
 void TestNavigation::goToInsideArchiveRecordsRootFirst()
@@ -241,8 +241,8 @@ void TestNavigation::goToMissingInsideArchive()
     pane->goTo(m_archive + rest);
     QCOMPARE(pane->archive(), m_archive);
     QTEST(pane->inner(), "inner");
-    QCOMPARE(askedTitles(m_fx->dialogs), QStringList{"路径不存在"});
-    QCOMPARE(m_fx->dialogs.asked().first().message, m_archive + rest);
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{"路径不存在"});
+    QCOMPARE(m_fx->questions.asked().first().message, m_archive + rest);
     QVERIFY(pane->raw().size() > 0);
 }
 
@@ -287,7 +287,7 @@ void TestNavigation::backAndForward()
 void TestNavigation::backIntoEncryptedArchiveAsksAgain()
 {
     auto pane = paneAt(path(u"home/a"_qs));
-    m_fx->dialogs.answerText(u"pw"_qs);
+    m_fx->questions.answerText(u"pw"_qs);
     pane->goTo(m_locked + u"/docs"_qs);
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     pane->goUp();
@@ -295,15 +295,15 @@ void TestNavigation::backIntoEncryptedArchiveAsksAgain()
     QVERIFY(!pane->inArchive());
     QVERIFY(!pane->password().has_value());
 
-    m_fx->dialogs.answerText(u"pw"_qs);
-    m_fx->dialogs.answerText(u"pw"_qs);
+    m_fx->questions.answerText(u"pw"_qs);
+    m_fx->questions.answerText(u"pw"_qs);
     pane->goBack(); // the archive root: listed anew
     QCOMPARE(pane->currentLocation(), m_locked);
     pane->goBack(); // its docs folder: the archive is opened again
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
-    QCOMPARE(askedTitles(m_fx->dialogs),
+    QCOMPARE(askedTitles(m_fx->questions),
              (QStringList{"输入密码", "输入密码", "输入密码"}));
-    QVERIFY(m_fx->dialogs.unanswered().isEmpty());
+    QVERIFY(m_fx->questions.unanswered().isEmpty());
 }
 
 void TestNavigation::refreshAddsNoStep()

@@ -52,7 +52,7 @@ void TestSandbox::grantedFolderListedAgain()
 {
     PaneFixture fx;
     GrantingHooks hooks;
-    Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+    Panel pane(0, &fx.prefs, &fx.questions, &hooks);
     const QString folder = m_dir.filePath(u"granted"_qs);
     pane.openFolder(folder);
     QCOMPARE(rowNames(pane.entries()), QStringList{".."});
@@ -66,7 +66,7 @@ void TestSandbox::refusedGrantLeavesPane()
 {
     PaneFixture fx;
     GrantingHooks hooks;
-    Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+    Panel pane(0, &fx.prefs, &fx.questions, &hooks);
     const QString folder = m_dir.filePath(u"refused"_qs);
     pane.openFolder(folder);
     QTRY_COMPARE(hooks.asked, QStringList{folder});
@@ -80,7 +80,7 @@ void TestSandbox::paneGoneBeforeTheQuestion()
     PaneFixture fx;
     GrantingHooks hooks;
     {
-        Panel pane(0, &fx.prefs, &fx.dialogs, &hooks);
+        Panel pane(0, &fx.prefs, &fx.questions, &hooks);
         pane.openFolder(m_dir.filePath(u"gone/granted"_qs));
     }
     QTest::qWait(600);

@@ -5,13 +5,13 @@
 // model with its two panes, over a folder of files made for the test.
 
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -48,7 +48,7 @@ struct UiFixture
     {
         model.reset();
         prefs = std::make_unique<Prefs>(store.get());
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, &platform);
+        model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
         model->ensurePanels();
     }
 
@@ -66,7 +66,7 @@ struct UiFixture
     QTemporaryDir settingsDir;
     QTemporaryDir root;
     std::unique_ptr<QSettings> store;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     RecordingPlatform platform{settingsDir.filePath(QStringLiteral("trash"))};
     std::unique_ptr<Prefs> prefs;
     std::unique_ptr<AppModel> model;

@@ -5,11 +5,11 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "operations/AppModel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -41,7 +41,7 @@ struct Fixture
         store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/../trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
     // Publishes req and opens the dialog on it, as the main window does.
@@ -59,7 +59,7 @@ struct Fixture
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -413,8 +413,8 @@ void TestAddDialog::okRunsTheJobAndCloses()
     auto *ok = child<QPushButton>(d, "ok");
     ok->click();
     // Passwords differ: an alert, and the dialog stays as it was.
-    QCOMPARE(f->dialogs.asked().size(), 1);
-    QCOMPARE(f->dialogs.asked().first().title, QStringLiteral("密码不一致"));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().title, QStringLiteral("密码不一致"));
     QVERIFY(d && d->isVisible());
     QVERIFY(f->model->addReq());
     QCOMPARE(d->options().password2, QStringLiteral("two"));
@@ -427,7 +427,7 @@ void TestAddDialog::okRunsTheJobAndCloses()
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QTRY_VERIFY(!d);
     QVERIFY(f->waitForJob());
-    QCOMPARE(f->dialogs.asked().size(), 1);
+    QCOMPARE(f->questions.asked().size(), 1);
     int status = -1;
     run7zz({QStringLiteral("t"), QStringLiteral("-pone"), m_root + QStringLiteral("/root.7z")}, QString(), &status);
     QCOMPARE(status, 0);

@@ -44,17 +44,17 @@ void TestAppMenus::keysServeTheTextFieldFirst()
     field->setCursorPosition(5);
     QTest::keyClick(&window, Qt::Key_Backspace, Qt::ControlModifier);
     QCOMPARE(field->text(), QStringLiteral("/typed/path"));
-    QVERIFY(f.dialogs.asked().isEmpty()); // no deletion was asked about
+    QVERIFY(f.questions.asked().isEmpty()); // no deletion was asked about
     QVERIFY(QFileInfo::exists(file));
 
     // Without a text field the keys act on the files: copy, then delete.
     window.paneView(0)->focusRows();
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(f.platform.clipboardPaths, QStringList{file});
-    f.dialogs.answerButton(0);
+    f.questions.answerButton(0);
     QTest::keyClick(&window, Qt::Key_Backspace, Qt::ControlModifier);
-    QCOMPARE(f.dialogs.asked().size(), 1);
-    QCOMPARE(f.dialogs.asked().at(0).title, QStringLiteral("确认删除"));
+    QCOMPARE(f.questions.asked().size(), 1);
+    QCOMPARE(f.questions.asked().at(0).title, QStringLiteral("确认删除"));
     QCOMPARE(f.platform.trashed, QStringList{file});
 }
 

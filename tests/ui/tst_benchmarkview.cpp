@@ -6,7 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/StreamJob.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 

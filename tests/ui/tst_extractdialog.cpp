@@ -6,11 +6,11 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "operations/AppModel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -40,7 +40,7 @@ struct Fixture
         store->setValue(SettingsKeys::paneDir(1), root);
         prefs = std::make_unique<Prefs>(store.get());
         platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &dialogs, platform.get());
+        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
         model->ensurePanels();
     }
 
@@ -53,7 +53,7 @@ struct Fixture
 
     std::unique_ptr<QSettings> store;
     std::unique_ptr<Prefs> prefs;
-    ScriptedDialogs dialogs;
+    ScriptedQuestions questions;
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<AppModel> model;
 };
@@ -122,13 +122,13 @@ void TestExtractDialog::oneArchive()
     QVERIFY(child<QPushButton>(d, "ok")->isDefault());
 
     // "…": starts in the destination's folder; one archive takes the folder as it is.
-    m_f->dialogs.answerFolder(QStringLiteral("/tmp/out"));
+    m_f->questions.answerFolder(QStringLiteral("/tmp/out"));
     QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
-    QCOMPARE(m_f->dialogs.asked().last().message, QStringLiteral("解压到："));
-    QCOMPARE(m_f->dialogs.asked().last().startFolder, QStringLiteral("/tmp/x"));
+    QCOMPARE(m_f->questions.asked().last().message, QStringLiteral("解压到："));
+    QCOMPARE(m_f->questions.asked().last().startFolder, QStringLiteral("/tmp/x"));
     QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out"));
 
-    m_f->dialogs.cancelFolder();
+    m_f->questions.cancelFolder();
     QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out"));
     d->reject();
@@ -142,9 +142,9 @@ void TestExtractDialog::severalArchives()
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("「*」会替换成各压缩包的名称"));
 
-    m_f->dialogs.answerFolder(QStringLiteral("/tmp/out"));
+    m_f->questions.answerFolder(QStringLiteral("/tmp/out"));
     QTest::mouseClick(child<QPushButton>(d, "chooseDest"), Qt::LeftButton);
-    QCOMPARE(m_f->dialogs.asked().last().startFolder, QStringLiteral("/d"));
+    QCOMPARE(m_f->questions.asked().last().startFolder, QStringLiteral("/d"));
     QCOMPARE(child<QLineEdit>(d, "dest")->text(), QStringLiteral("/tmp/out/*"));
     d->reject();
 }
@@ -267,10 +267,10 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
 
     QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, dest));
     child<QLineEdit>(d, "password")->setText(QStringLiteral("kept"));
-    m_f->dialogs.answerButton(5); // "取消"
+    m_f->questions.answerButton(5); // "取消"
     QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
-    QCOMPARE(m_f->dialogs.asked().size(), 1);
-    QCOMPARE(m_f->dialogs.asked().first().title, QStringLiteral("确认文件替换"));
+    QCOMPARE(m_f->questions.asked().size(), 1);
+    QCOMPARE(m_f->questions.asked().first().title, QStringLiteral("确认文件替换"));
     QVERIFY(d && d->isVisible());
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));

@@ -1,12 +1,12 @@
 #include "ui/KeyFilter.h"
 
 #include "core/Prefs.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,7 +33,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QSettings> m_store;
     std::unique_ptr<Prefs> m_prefs;
-    ScriptedDialogs m_dialogs;
+    ScriptedQuestions m_questions;
     RecordingPlatform m_platform;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<QWidget> m_window; // stands in for the main window
@@ -48,7 +48,7 @@ void TestKeyFilter::initTestCase()
     m_store->setValue(SettingsKeys::paneDir(0), m_dir.filePath(QStringLiteral("one/two")));
     m_store->setValue(SettingsKeys::paneDir(1), m_dir.path());
     m_prefs = std::make_unique<Prefs>(m_store.get());
-    m_model = std::make_unique<AppModel>(m_prefs.get(), &m_dialogs, &m_platform);
+    m_model = std::make_unique<AppModel>(m_prefs.get(), &m_questions, &m_platform);
     m_model->ensurePanels();
     qApp->installEventFilter(new KeyFilter(m_model.get(), this));
 

@@ -123,8 +123,8 @@ void TestMainWindow::toolbarButtonsRunTheirOperations()
 
     // Nothing selected: the operation says so.
     QTest::mouseClick(w.toolbar()->button(QStringLiteral("添加")), Qt::LeftButton);
-    QCOMPARE(f.dialogs.asked().size(), 1);
-    QCOMPARE(f.dialogs.asked().first().message, QStringLiteral("请先选择要压缩的文件或文件夹。"));
+    QCOMPARE(f.questions.asked().size(), 1);
+    QCOMPARE(f.questions.asked().first().message, QStringLiteral("请先选择要压缩的文件或文件夹。"));
     QVERIFY(requests.adds.isEmpty());
 
     // The requests open their dialogs on the window, which clear them.

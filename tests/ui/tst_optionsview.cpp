@@ -45,7 +45,7 @@ private slots:
 void TestOptionsView::generalSettings()
 {
     UiFixture f(QStringLiteral("sub"));
-    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
+    OptionsView view(f.prefs.get(), &f.questions, &f.platform);
     QVERIFY(hasParentRow(f.pane(0)));
 
     withText<QCheckBox>(&view, QStringLiteral("显示「..」项"))->click();
@@ -66,21 +66,21 @@ void TestOptionsView::workFolder()
 {
     UiFixture f;
     f.prefs->setWorkDir(QString());
-    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
+    OptionsView view(f.prefs.get(), &f.questions, &f.platform);
     auto *system = withText<QRadioButton>(&view, QStringLiteral("系统临时文件夹"));
     auto *chosen = withText<QRadioButton>(&view, QStringLiteral("指定位置"));
     QVERIFY(system->isChecked());
 
     // Cancelling the chooser keeps the system folder.
-    f.dialogs.cancelFolder();
+    f.questions.cancelFolder();
     chosen->click();
-    QCOMPARE(f.dialogs.asked().at(0).message, QStringLiteral("选择工作文件夹"));
+    QCOMPARE(f.questions.asked().at(0).message, QStringLiteral("选择工作文件夹"));
     QVERIFY(f.prefs->workDir().isEmpty());
     QVERIFY(system->isChecked());
     QCOMPARE(f.store->value(SettingsKeys::workDir).toString(), QString());
 
     // "…" picks a folder and the group follows.
-    f.dialogs.answerFolder(f.path(QStringLiteral("work")));
+    f.questions.answerFolder(f.path(QStringLiteral("work")));
     withText<QPushButton>(&view, QStringLiteral("\u2026"))->click();
     QCOMPARE(f.prefs->workDir(), f.path(QStringLiteral("work")));
     QVERIFY(chosen->isChecked());
@@ -92,28 +92,28 @@ void TestOptionsView::workFolder()
 void TestOptionsView::language()
 {
     UiFixture f;
-    OptionsView view(f.prefs.get(), &f.dialogs, &f.platform);
+    OptionsView view(f.prefs.get(), &f.questions, &f.platform);
     auto *choice = view.findChild<QComboBox *>(QStringLiteral("language"));
     QCOMPARE(choice->currentData().toString(), QStringLiteral("system")); // nothing stored
-    QVERIFY(f.dialogs.asked().isEmpty());
+    QVERIFY(f.questions.asked().isEmpty());
 
     // A choice is stored at once; declining the restart keeps it for later.
-    f.dialogs.answerButton(1);
+    f.questions.answerButton(1);
     choice->setCurrentIndex(choice->findData(QStringLiteral("ja")));
     QCOMPARE(f.store->value(SettingsKeys::languages).toStringList(), QStringList{"ja"});
-    QCOMPARE(f.dialogs.asked().at(0).title, QStringLiteral("需要重新启动"));
+    QCOMPARE(f.questions.asked().at(0).title, QStringLiteral("需要重新启动"));
     QCOMPARE(f.platform.relaunched, 0);
     QCOMPARE(currentLanguage(f.store.get()), QStringLiteral("ja"));
 
     // Following the system again removes the key; confirming relaunches.
-    f.dialogs.answerButton(0);
+    f.questions.answerButton(0);
     choice->setCurrentIndex(0);
     QVERIFY(!f.store->contains(SettingsKeys::languages));
     QCOMPARE(f.platform.relaunched, 1);
 
     // A new window shows the stored choice.
     storeLanguage(f.store.get(), QStringLiteral("en"));
-    OptionsView again(f.prefs.get(), &f.dialogs, &f.platform);
+    OptionsView again(f.prefs.get(), &f.questions, &f.platform);
     QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("language"))->currentData().toString(),
              QStringLiteral("en"));
 }

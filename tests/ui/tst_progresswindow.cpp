@@ -3,7 +3,7 @@
 
 #include "core/Engine.h"
 #include "core/Runner.h"
-#include "core/ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 #include "core/Values.h"
 
 #include "TestSupport.h"
@@ -125,8 +125,8 @@ void TestProgressWindow::followsARealJob()
         dir.filePath(QStringLiteral("7zz")),
         "#!/bin/sh\nprintf ' 12%%\\b\\b\\b\\b 42%% 3 + dir/very/long/path/to/member.txt'\nexec sleep 30\n");
     setEnginePathForTesting(engine);
-    ScriptedDialogs dialogs;
-    Runner runner(&dialogs);
+    ScriptedQuestions questions;
+    Runner runner(&questions);
     ProgressWindow window(&runner);
     runner.setWindow(&window);
     QCOMPARE(window.size(), QSize(480, 280));

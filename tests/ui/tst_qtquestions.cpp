@@ -1,4 +1,4 @@
-#include "ui/QtDialogs.h"
+#include "ui/QtQuestions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +35,7 @@ static QPushButton *button(QWidget *dialog, int index)
     return dialog->findChild<QPushButton *>(QStringLiteral("button") + QString::number(index));
 }
 
-class TstQtDialogs : public QObject
+class TstQtQuestions : public QObject
 {
     Q_OBJECT
 
@@ -50,9 +50,9 @@ private slots:
     void chooseFolderPicksFoldersOnly();
 };
 
-void TstQtDialogs::askTextWithSuggestionsReturnsTypedText()
+void TstQtQuestions::askTextWithSuggestionsReturnsTypedText()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     const QStringList suggestions { QStringLiteral("one.7z"), QStringLiteral("two.7z") };
     bool checked = false;
     whenShown([&](QWidget *dialog) {
@@ -72,15 +72,15 @@ void TstQtDialogs::askTextWithSuggestionsReturnsTypedText()
         checked = true;
         button(dialog, 0)->click();
     });
-    const auto answer = dialogs.askText(QStringLiteral("压缩包名称"), QStringLiteral("message"),
+    const auto answer = questions.askText(QStringLiteral("压缩包名称"), QStringLiteral("message"),
         QStringLiteral("start"), false, suggestions);
     QVERIFY(checked);
     QCOMPARE(answer, QStringLiteral("three.zip"));
 }
 
-void TstQtDialogs::askTextEmptyFieldWithOkReturnsEmptyText()
+void TstQtQuestions::askTextEmptyFieldWithOkReturnsEmptyText()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     whenShown([](QWidget *dialog) {
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("input"));
         QVERIFY(field);
@@ -88,22 +88,22 @@ void TstQtDialogs::askTextEmptyFieldWithOkReturnsEmptyText()
         button(dialog, 0)->click();
     });
     const auto answer
-        = dialogs.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("prefilled"));
+        = questions.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("prefilled"));
     QVERIFY(answer.has_value());
     QCOMPARE(*answer, QString());
 }
 
-void TstQtDialogs::askTextCancelReturnsNothing()
+void TstQtQuestions::askTextCancelReturnsNothing()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
-    QCOMPARE(dialogs.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
+    QCOMPARE(questions.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
         std::nullopt);
 }
 
-void TstQtDialogs::askTextSecureHidesTypingAndReturnAccepts()
+void TstQtQuestions::askTextSecureHidesTypingAndReturnAccepts()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     bool checked = false;
     whenShown([&](QWidget *dialog) {
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("input"));
@@ -116,14 +116,14 @@ void TstQtDialogs::askTextSecureHidesTypingAndReturnAccepts()
         // Return presses the default button.
         QTest::keyClick(field, Qt::Key_Return);
     });
-    const auto answer = dialogs.askPassword(QStringLiteral("x.7z"));
+    const auto answer = questions.askPassword(QStringLiteral("x.7z"));
     QVERIFY(checked);
     QCOMPARE(answer, QStringLiteral("p@ss"));
 }
 
-void TstQtDialogs::askButtonsReturnsIndexInListOrder()
+void TstQtQuestions::askButtonsReturnsIndexInListOrder()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     const QStringList labels { QStringLiteral("替换"), QStringLiteral("跳过"),
         QStringLiteral("全部替换") };
     bool checked = false;
@@ -136,26 +136,26 @@ void TstQtDialogs::askButtonsReturnsIndexInListOrder()
         checked = true;
         button(dialog, 2)->click();
     });
-    QCOMPARE(dialogs.askButtons(QStringLiteral("文件已存在"), QStringLiteral("m"), labels), 2);
+    QCOMPARE(questions.askButtons(QStringLiteral("文件已存在"), QStringLiteral("m"), labels), 2);
     QVERIFY(checked);
 }
 
-void TstQtDialogs::askButtonsEscapeChoosesCancel()
+void TstQtQuestions::askButtonsEscapeChoosesCancel()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QVERIFY(
-        !dialogs.confirm(QStringLiteral("删除？"), QStringLiteral("m"), QStringLiteral("删除")));
+        !questions.confirm(QStringLiteral("删除？"), QStringLiteral("m"), QStringLiteral("删除")));
 
     whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    QCOMPARE(dialogs.askButtons(QStringLiteral("t"), QStringLiteral("m"),
+    QCOMPARE(questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
                  { QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b") }),
         1);
 }
 
-void TstQtDialogs::askChoiceReturnsSelectedIndex()
+void TstQtQuestions::askChoiceReturnsSelectedIndex()
 {
-    QtDialogs dialogs;
+    QtQuestions questions;
     const QStringList history { QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c") };
     bool checked = false;
     whenShown([&](QWidget *dialog) {
@@ -171,22 +171,22 @@ void TstQtDialogs::askChoiceReturnsSelectedIndex()
         checked = true;
         button(dialog, 0)->click();
     });
-    QCOMPARE(dialogs.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")), 2);
+    QCOMPARE(questions.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")), 2);
     QVERIFY(checked);
 
     whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
-    QCOMPARE(dialogs.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")),
+    QCOMPARE(questions.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")),
         std::nullopt);
 }
 
-void TstQtDialogs::chooseFolderPicksFoldersOnly()
+void TstQtQuestions::chooseFolderPicksFoldersOnly()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("target")));
     const QString target = root.filePath(QStringLiteral("target"));
 
-    QtDialogs dialogs;
+    QtQuestions questions;
     bool checked = false;
     whenShown([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -204,14 +204,14 @@ void TstQtDialogs::chooseFolderPicksFoldersOnly()
         checked = true;
         choose->click();
     });
-    const auto chosen = dialogs.chooseFolder(QStringLiteral("选择目标文件夹"), root.path());
+    const auto chosen = questions.chooseFolder(QStringLiteral("选择目标文件夹"), root.path());
     QVERIFY(checked);
     QVERIFY(chosen.has_value());
     QCOMPARE(QDir(*chosen).canonicalPath(), QDir(target).canonicalPath());
 
     whenShown([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    QCOMPARE(dialogs.chooseFolder(QStringLiteral("m"), root.path()), std::nullopt);
+    QCOMPARE(questions.chooseFolder(QStringLiteral("m"), root.path()), std::nullopt);
 }
 
-QTEST_MAIN(TstQtDialogs)
-#include "tst_qtdialogs.moc"
+QTEST_MAIN(TstQtQuestions)
+#include "tst_qtquestions.moc"

@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "QtQuestions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Dialogs", text);
+    return QCoreApplication::translate("Questions", text);
 }
 
 // An alert in the usual form: icon, bold title, the message below it, an
@@ -98,12 +98,12 @@ private:
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget *parent)
+QtQuestions::QtQuestions(QWidget *parent)
     : m_parent(parent)
 {
 }
 
-std::optional<QString> QtDialogs::askText(const QString &title, const QString &message,
+std::optional<QString> QtQuestions::askText(const QString &title, const QString &message,
     const QString &initial, bool secure, const QStringList &suggestions)
 {
     Alert alert(m_parent, title, message);
@@ -132,7 +132,7 @@ std::optional<QString> QtDialogs::askText(const QString &title, const QString &m
     return combo ? combo->currentText() : field->text();
 }
 
-int QtDialogs::askButtons(const QString &title, const QString &message, const QStringList &buttons)
+int QtQuestions::askButtons(const QString &title, const QString &message, const QStringList &buttons)
 {
     const QStringList shown = buttons.isEmpty() ? okButtons() : buttons;
     Alert alert(m_parent, title, message);
@@ -145,7 +145,7 @@ int QtDialogs::askButtons(const QString &title, const QString &message, const QS
     return int(cancel >= 0 ? cancel : shown.size() - 1);
 }
 
-std::optional<int> QtDialogs::askChoice(
+std::optional<int> QtQuestions::askChoice(
     const QString &title, const QStringList &choices, const QString &confirmTitle)
 {
     Alert alert(m_parent, title, QString());
@@ -160,7 +160,7 @@ std::optional<int> QtDialogs::askChoice(
     return list->currentIndex();
 }
 
-std::optional<QString> QtDialogs::chooseFolder(const QString &message, const QString &startFolder)
+std::optional<QString> QtQuestions::chooseFolder(const QString &message, const QString &startFolder)
 {
     QFileDialog dialog(m_parent, message, startFolder);
     dialog.setFileMode(QFileDialog::Directory);

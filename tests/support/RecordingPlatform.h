@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 /// A Platform for tests: records what was opened, revealed and trashed, keeps
 /// an in-memory clipboard, and moves trashed items into a folder of its own

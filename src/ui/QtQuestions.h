@@ -1,21 +1,21 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "core/Questions.h"
 
 #include <QPointer>
 #include <QWidget>
 
-/// The Dialogs of the running application: small modal Qt dialogs on the
+/// The Questions of the running application: small modal Qt dialogs on the
 /// given parent window (or none). Every dialog blocks in exec() until the
 /// user answers.
 ///
 /// Object names, for tests and accessibility tools: the input control of
 /// askText and askChoice is "input", the buttons are "button0", "button1", … in the order
 /// they were given.
-class QtDialogs : public Dialogs
+class QtQuestions : public Questions
 {
 public:
-    explicit QtDialogs(QWidget *parent = nullptr);
+    explicit QtQuestions(QWidget *parent = nullptr);
 
     /// The window the dialogs are shown over.
     void setParentWidget(QWidget *parent) { m_parent = parent; }

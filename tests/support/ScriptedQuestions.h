@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "core/Questions.h"
 
 #include <QList>
 #include <QQueue>
 
-/// Dialogs that answer from queues filled by a test and record every
+/// Questions that answer from queues filled by a test and record every
 /// question, so tests of any layer run without windows and assert what the
 /// user would have been asked:
 ///
-///     ScriptedDialogs dialogs;
+///     ScriptedQuestions dialogs;
 ///     dialogs.answerText(QStringLiteral("secret"));   // next askText/askPassword
 ///     dialogs.answerButton(0);                         // next multi-button askButtons
 ///     runTheOperation(dialogs);
@@ -21,7 +21,7 @@
 /// question that finds its queue empty is recorded in unanswered(), logged
 /// with qWarning, and answered "cancel" (nothing, or the last button), so a
 /// test never hangs on it.
-class ScriptedDialogs : public Dialogs
+class ScriptedQuestions : public Questions
 {
 public:
     enum class Kind { Text, Buttons, Folder, Choice };

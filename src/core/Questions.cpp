@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "Questions.h"
 
 #include "Values.h"
 
@@ -8,32 +8,32 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Dialogs", text);
+    return QCoreApplication::translate("Questions", text);
 }
 
 } // namespace
 
-QStringList Dialogs::okButtons()
+QStringList Questions::okButtons()
 {
     return { tr("确定") };
 }
 
-std::optional<int> Dialogs::askChoice(const QString &, const QStringList &, const QString &)
+std::optional<int> Questions::askChoice(const QString &, const QStringList &, const QString &)
 {
     return std::nullopt;
 }
 
-void Dialogs::alert(const QString &title, const QString &message)
+void Questions::alert(const QString &title, const QString &message)
 {
     askButtons(title, message, okButtons());
 }
 
-bool Dialogs::confirm(const QString &title, const QString &message, const QString &confirmTitle)
+bool Questions::confirm(const QString &title, const QString &message, const QString &confirmTitle)
 {
     return askButtons(title, message, { confirmTitle, tr("取消") }) == 0;
 }
 
-std::optional<QString> Dialogs::askPassword(const QString &archiveName)
+std::optional<QString> Questions::askPassword(const QString &archiveName)
 {
     // Plain replacement: a name holding "%@" or "%" is shown as it is.
     const QString message = fillPlaceholders(tr("「%@」已加密"), { archiveName });

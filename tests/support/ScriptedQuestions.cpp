@@ -1,49 +1,49 @@
-#include "ScriptedDialogs.h"
+#include "ScriptedQuestions.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 
-void ScriptedDialogs::answerText(const QString &text)
+void ScriptedQuestions::answerText(const QString &text)
 {
     m_texts.enqueue(text);
 }
 
-void ScriptedDialogs::cancelText()
+void ScriptedQuestions::cancelText()
 {
     m_texts.enqueue(std::nullopt);
 }
 
-void ScriptedDialogs::answerButton(int index)
+void ScriptedQuestions::answerButton(int index)
 {
     m_buttons.enqueue(index);
 }
 
-void ScriptedDialogs::answerChoice(int index)
+void ScriptedQuestions::answerChoice(int index)
 {
     m_choices.enqueue(index);
 }
 
-void ScriptedDialogs::cancelChoice()
+void ScriptedQuestions::cancelChoice()
 {
     m_choices.enqueue(std::nullopt);
 }
 
-void ScriptedDialogs::answerFolder(const QString &folder)
+void ScriptedQuestions::answerFolder(const QString &folder)
 {
     m_folders.enqueue(folder);
 }
 
-void ScriptedDialogs::cancelFolder()
+void ScriptedQuestions::cancelFolder()
 {
     m_folders.enqueue(std::nullopt);
 }
 
-qsizetype ScriptedDialogs::pendingAnswers() const
+qsizetype ScriptedQuestions::pendingAnswers() const
 {
     return m_texts.size() + m_buttons.size() + m_folders.size() + m_choices.size();
 }
 
-void ScriptedDialogs::clear()
+void ScriptedQuestions::clear()
 {
     m_texts.clear();
     m_buttons.clear();
@@ -53,7 +53,7 @@ void ScriptedDialogs::clear()
     m_unanswered.clear();
 }
 
-std::optional<QString> ScriptedDialogs::askText(const QString &title, const QString &message,
+std::optional<QString> ScriptedQuestions::askText(const QString &title, const QString &message,
     const QString &initial, bool secure, const QStringList &suggestions)
 {
     Question question;
@@ -71,7 +71,7 @@ std::optional<QString> ScriptedDialogs::askText(const QString &title, const QStr
     return m_texts.dequeue();
 }
 
-int ScriptedDialogs::askButtons(
+int ScriptedQuestions::askButtons(
     const QString &title, const QString &message, const QStringList &buttons)
 {
     Question question;
@@ -89,7 +89,7 @@ int ScriptedDialogs::askButtons(
     return m_buttons.dequeue();
 }
 
-std::optional<QString> ScriptedDialogs::chooseFolder(
+std::optional<QString> ScriptedQuestions::chooseFolder(
     const QString &message, const QString &startFolder)
 {
     Question question;
@@ -104,14 +104,14 @@ std::optional<QString> ScriptedDialogs::chooseFolder(
     return m_folders.dequeue();
 }
 
-std::optional<int> ScriptedDialogs::askChoice(
+std::optional<int> ScriptedQuestions::askChoice(
     const QString &title, const QStringList &choices, const QString &confirmTitle)
 {
     Question question;
     question.kind = Kind::Choice;
     question.title = title;
     question.choices = choices;
-    question.buttons = QStringList { confirmTitle, QCoreApplication::translate("Dialogs", "取消") };
+    question.buttons = QStringList { confirmTitle, QCoreApplication::translate("Questions", "取消") };
     m_asked.append(question);
     if (m_choices.isEmpty()) {
         recordUnanswered(question);
@@ -120,9 +120,9 @@ std::optional<int> ScriptedDialogs::askChoice(
     return m_choices.dequeue();
 }
 
-void ScriptedDialogs::recordUnanswered(const Question &question)
+void ScriptedQuestions::recordUnanswered(const Question &question)
 {
     m_unanswered.append(question);
-    qWarning().noquote() << "ScriptedDialogs: no answer queued for" << question.title
+    qWarning().noquote() << "ScriptedQuestions: no answer queued for" << question.title
                          << question.message << question.buttons;
 }

@@ -7,12 +7,12 @@
 
 /// Every question the application asks the user goes through this interface,
 /// so operations run (and are tested) without a window: the Qt implementation
-/// shows modal dialogs, the scripted one (ScriptedDialogs) answers from a
+/// shows modal dialogs, the scripted one (ScriptedQuestions) answers from a
 /// queue and records what was asked. All calls are modal and main-thread only.
-class Dialogs
+class Questions
 {
 public:
-    virtual ~Dialogs() = default;
+    virtual ~Questions() = default;
 
     /// A text-input alert: title in bold, message below, one input control
     /// (an editable combo box when suggestions is not empty, else a line edit
