@@ -107,7 +107,7 @@ int main(int argc, char **argv)
         AddOptions addOptions;
         addOptions.applyRequest(add);
         addOptions.level = 1;
-        return addArguments(add, addOptions).value_or(QStringList());
+        return AddFlow::arguments(add, addOptions).value_or(QStringList());
     }, sources);
 
     // Extracting: the extract dialog's command for the archive, overwriting.
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         extractOptions.dest = extract.dest;
         OverwriteDecision decision;
         decision.overwriteSwitch = QStringLiteral("-aoa");
-        return extractCommand(extract, extractOptions, decision).args;
+        return ExtractFlow::command(extract, extractOptions, decision).args;
     }, work.path());
     return 0;
 }

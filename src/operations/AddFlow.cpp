@@ -1,4 +1,11 @@
+// Adding to archives: the request that opens the add dialog (for the
+// selection, for a format, for files going into an open archive), the
+// dialog's OK with its command line and job, and the job's outcome.
+
 #include "AddFlow.h"
+
+#include "AppModel.h"
+#include "FileOps.h"
 
 #include "options/AddChoices.h"
 
@@ -7,7 +14,7 @@
 #include "core/EngineOutcome.h"
 #include "core/Runner.h"
 #include "core/Values.h"
-#include "operations/AppModel.h"
+#include "core/Prefs.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -17,11 +24,6 @@
 #include <QTimer>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AddCommand", text);
-}
 
 QString updateSwitch(int update)
 {
@@ -33,14 +35,14 @@ QString updateSwitch(int update)
     }
 }
 
-QString lastComponent(const QString &path)
+QString joined(const QString &folder, const QString &name)
 {
-    return path.section(u'/', -1);
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
 } // namespace
 
-std::optional<QStringList> addArguments(const AddRequest &request, const AddOptions &o)
+std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const AddOptions &o)
 {
     if (o.passwordsDiffer() || o.badParameter())
         return std::nullopt;
@@ -110,23 +112,23 @@ std::optional<QStringList> addArguments(const AddRequest &request, const AddOpti
         addition.names = *request.names;
     } else {
         for (const QString &file : request.files)
-            addition.names << lastComponent(file);
+            addition.names << FileOps::lastComponent(file);
     }
     return EngineCommands::add(addition);
 }
 
-bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &options)
+bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
 {
     if (options.passwordsDiffer()) {
-        model->questions()->alert(tr("密码不一致"), tr("两次输入的密码不同。"));
+        m_model->questions()->alert(tr("密码不一致"), tr("两次输入的密码不同。"));
         return false;
     }
     if (const auto bad = options.badParameter()) {
-        model->questions()->alert(tr("参数无效"),
+        m_model->questions()->alert(tr("参数无效"),
                                 fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
         return false;
     }
-    const std::optional<QStringList> args = addArguments(request, options);
+    const std::optional<QStringList> args = arguments(request, options);
     if (!args)
         return false;
 
@@ -134,33 +136,162 @@ bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &op
     for (const QString &file : request.files)
         total += totalSize(file);
     const QStringList trashList = options.deleteAfter ? request.originals : QStringList();
-    const QString title = fillPlaceholders(tr("正在压缩 %@"), {lastComponent(options.archivePath)});
+    const QString title = fillPlaceholders(tr("正在压缩 %@"), {FileOps::lastComponent(options.archivePath)});
     // The runner measures the growing archive and the pane selects it: both
     // need the path the engine resolves against cwd.
     const QString archive = QDir::cleanPath(QDir(request.cwd).absoluteFilePath(options.archivePath));
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(AppModel::dialogDelayMs, model, [model, title, args, cwd, total, archive, trashList] {
-        model->runner()->run(title, *args, cwd, total, archive,
-                             [model, trashList, archive](int status, const QString &output) {
-                                 finishAdd(model, status, output, trashList, archive);
-                             });
+    QTimer::singleShot(AppModel::dialogDelayMs, m_model,
+                       [this, title, args, cwd, total, archive, trashList] {
+        m_model->runner()->run(title, *args, cwd, total, archive,
+                               [this, trashList, archive](int status, const QString &output) {
+            finish(status, output, trashList, archive);
+        });
     });
     return true;
 }
 
-void finishAdd(AppModel *model, int status, const QString &output, const QStringList &trashList,
-               const QString &archivePath)
+void AddFlow::finish(int status, const QString &output, const QStringList &trashList,
+                     const QString &archivePath)
 {
     const EngineOutcome outcome = EngineOutcome::of(status, output);
     if (!outcome.ok()) {
-        outcome.report(model->questions(), EngineOutcome::Action::Add);
-        model->refreshAll();
+        outcome.report(m_model->questions(), EngineOutcome::Action::Add);
+        m_model->refreshAll();
         return;
     }
     for (const QString &path : trashList)
-        model->platform()->moveToTrash(path); // one that cannot move stays; the rest still go
-    model->refreshAll();
-    model->activePanel()->setSelection({archivePath});
+        m_model->platform()->moveToTrash(path); // one that cannot move stays; the rest still go
+    m_model->refreshAll();
+    m_model->activePanel()->setSelection({archivePath});
+}
+
+std::pair<QString, QString> AddFlow::proposedArchive(const QStringList &files,
+                                                      const QString &extension)
+{
+    const QString cwd = QFileInfo(files.first()).absolutePath();
+    QString base;
+    if (files.size() == 1) {
+        base = FileOps::lastComponent(files.first());
+        if (!QFileInfo(files.first()).isDir()) {
+            const qsizetype dot = base.lastIndexOf(u'.');
+            if (dot > 0)
+                base.truncate(dot);
+        }
+    } else {
+        base = FileOps::lastComponent(cwd);
+    }
+    return {cwd, QDir(cwd).filePath(base + u'.' + extension)};
+}
+
+void AddFlow::addSelected(const std::optional<QStringList> &files)
+{
+    QStringList list;
+    if (files) {
+        list = *files;
+    } else {
+        Panel *pane = m_model->activePanel();
+        if (pane->inArchive()) {
+            m_model->questions()->alert(tr("添加"),
+                             tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
+            return;
+        }
+        for (const QUrl &url : pane->selectedURLs())
+            list << url.toLocalFile();
+    }
+    if (list.isEmpty()) {
+        m_model->questions()->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));
+        return;
+    }
+    AddRequest req;
+    req.files = list;
+    std::tie(req.cwd, req.archivePath) = proposedArchive(list, QStringLiteral("7z"));
+    m_model->presentAdd(req);
+}
+
+void AddFlow::addWithFormat(const QStringList &files, const QString &format)
+{
+    if (files.isEmpty())
+        return;
+    AddRequest req;
+    req.files = files;
+    req.format = format;
+    std::tie(req.cwd, req.archivePath) = proposedArchive(files, format);
+    Panel *pane = m_model->activePanel();
+    if (!pane->inArchive()) {
+        pane->openFolder(req.cwd);
+        pane->setSelection(QSet<QString>(files.begin(), files.end()));
+    }
+    m_model->presentAdd(req);
+}
+
+QString AddFlow::formatForArchive(const QString &archive)
+{
+    const QString extension = QFileInfo(archive).suffix().toLower();
+    if (extension == u"gz" || extension == u"tgz")
+        return QStringLiteral("gzip");
+    if (extension == u"bz2")
+        return QStringLiteral("bzip2");
+    for (const char *same : {"7z", "zip", "tar", "xz", "wim"}) {
+        if (extension == QLatin1StringView(same))
+            return extension;
+    }
+    return QStringLiteral("7z");
+}
+
+void AddFlow::addIntoArchive(const QString &archive, const QStringList &files,
+                              const QString &inner, const std::optional<QString> &password,
+                              bool move)
+{
+    if (files.isEmpty())
+        return;
+    const QString firstFolder = QFileInfo(files.first()).absolutePath();
+    bool oneFolder = true;
+    for (const QString &file : files)
+        oneFolder = oneFolder && QFileInfo(file).absolutePath() == firstFolder;
+
+    QString cwd;
+    QStringList names;
+    if (oneFolder && inner.isEmpty()) {
+        // Added where they are.
+        cwd = firstFolder;
+        for (const QString &file : files)
+            names << FileOps::lastComponent(file);
+    } else {
+        // Staged as copies below inner, so the names the engine records put
+        // them into that archive folder.
+        QString error;
+        const QString work = m_model->prefs()->newWorkFolder(&error);
+        if (work.isEmpty()) {
+            m_model->questions()->alert(tr("添加失败"), error);
+            return;
+        }
+        const QString staging = inner.isEmpty() ? work : joined(work, inner);
+        QDir().mkpath(staging);
+        for (const QString &file : files)
+            FileOps::copyTree(file, joined(staging, FileOps::lastComponent(file))); // errors: missing
+        cwd = work;
+        if (inner.isEmpty()) {
+            for (const QString &file : files)
+                names << FileOps::lastComponent(file);
+        } else {
+            const QStringList components = inner.split(u'/', Qt::SkipEmptyParts);
+            names << (components.isEmpty() ? inner : components.first());
+        }
+    }
+
+    AddRequest req;
+    req.files = files;
+    req.cwd = cwd;
+    req.archivePath = archive;
+    req.format = formatForArchive(archive);
+    req.existing = true;
+    req.names = names;
+    req.password = password.value_or(QString());
+    req.deleteSource = move;
+    if (cwd != firstFolder)
+        req.originals = files; // a move removes the user's files, not the copies
+    m_model->presentAdd(req);
 }

@@ -1,45 +1,72 @@
 #pragma once
 
 #include "options/AddOptions.h"
-
 #include "options/AddRequest.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class AppModel;
 
-// The add command line and its job.
-//
-// addArguments() turns a request and the dialog's options into the `7zz`
-// argument list (without the program and the runner's own switches):
-//
-//     "a" | "u" <update switch>, "-t<format>" (new archives only), "-mx=<level>",
-//     method, dictionary, word, solid and thread switches, "-p<password>" and
-//     "-mem=..." / "-mhe=on", "-v<size>", "-spf2" | "-spf", "-sdel",
-//     the free parameters, the archive, "--", the items
-//
-// confirmAdd() is the dialog's OK: it checks the options, and when they pass
-// it schedules the job on the model's runner and returns true (the dialog
-// then closes). finishAdd() is the job's completion.
+/// Adding to archives: the requests that open the add dialog (for the
+/// selection, with a format, for files going into an open archive), the
+/// dialog's OK with its command line and job, and the job's outcome. The
+/// command line itself comes from EngineCommands::add(): arguments() maps
+/// the dialog's options to the engine's switches,
+///
+///     "a" | "u", "-t<format>" (new archives only), <update switch>,
+///     "-mx=<level>", method, dictionary, word, solid and thread switches,
+///     "-mem=..." / "-mhe=on", "-v<size>", "-spf2" | "-spf", the free
+///     parameters, "-p<password>", "-sdel", "-spd", "--", the archive, the items
+class AddFlow
+{
+    Q_DECLARE_TR_FUNCTIONS(AddFlow)
 
-/// The argument list, or nothing when the command must not run: the two
-/// passwords differ (while both fields are shown), or a free parameter is
-/// not a switch. Passwords go in as "-p<secret>"; the engine launcher keeps
-/// the secret off the child's command line.
-std::optional<QStringList> addArguments(const AddRequest &request, const AddOptions &options);
+public:
+    explicit AddFlow(AppModel *model) : m_model(model) {}
 
-/// Checks the options (alerting the user and returning false when they do
-/// not pass: the dialog stays open), then starts the job after the dialog
-/// had time to close (AppModel::dialogDelayMs). The caller closes the dialog
-/// when this returns true.
-bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &options);
+    /// The add dialog for files (default: the active folder pane's
+    /// selection), with the proposed 7z archive.
+    void addSelected(const std::optional<QStringList> &files = std::nullopt);
+    /// The add dialog for files with format chosen (a desktop service).
+    void addWithFormat(const QStringList &files, const QString &format);
+    /// Presents the add dialog for adding files into the folder inner of the
+    /// existing archive (staged in a work folder when they must land below
+    /// inner or come from several folders). move: the add job removes the
+    /// originals afterwards.
+    void addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
+                        const std::optional<QString> &password, bool move);
 
-/// The job's completion: -2 (cancelled) only refreshes; another failure
-/// alerts with the end of the output and keeps every source; success moves
-/// trashList to the trash (failures skipped), refreshes and selects the
-/// archive (an absolute path) in the active pane.
-void finishAdd(AppModel *model, int status, const QString &output, const QStringList &trashList,
-               const QString &archivePath);
+    /// The proposed archive for files: their folder and a name from the one
+    /// item or from the folder, with the extension. Returns {cwd, path}.
+    static std::pair<QString, QString> proposedArchive(const QStringList &files,
+                                                       const QString &extension);
+    /// The add format for an existing archive, by its extension.
+    static QString formatForArchive(const QString &archive);
+
+    /// The argument list, or nothing when the command must not run: the two
+    /// passwords differ (while both fields are shown), or a free parameter is
+    /// not a switch. Passwords go in as "-p<secret>"; the engine launcher
+    /// keeps the secret off the child's command line.
+    static std::optional<QStringList> arguments(const AddRequest &request,
+                                                const AddOptions &options);
+
+    /// The dialog's OK: checks the options (alerting the user and returning
+    /// false when they do not pass: the dialog stays open), then starts the
+    /// job after the dialog had time to close (AppModel::dialogDelayMs).
+    bool confirm(const AddRequest &request, const AddOptions &options);
+
+    /// The job's completion: a failure is reported (EngineOutcome) and every
+    /// source kept; success moves trashList to the trash (failures skipped),
+    /// refreshes and selects the archive (an absolute path) in the active
+    /// pane. Every outcome refreshes the panes.
+    void finish(int status, const QString &output, const QStringList &trashList,
+                const QString &archivePath);
+
+private:
+    AppModel *m_model;
+};

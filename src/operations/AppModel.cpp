@@ -1,6 +1,13 @@
 #include "AppModel.h"
 
+#include "AddFlow.h"
 #include "AppView.h"
+#include "ExtractFlow.h"
+#include "ItemsFlow.h"
+#include "MemberFiles.h"
+#include "ReportsFlow.h"
+#include "TransferFlow.h"
+#include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
 #include "FileOps.h"
 
@@ -25,11 +32,6 @@
 
 namespace {
 
-QString folderOf(const QString &path)
-{
-    return QFileInfo(path).absolutePath();
-}
-
 QStringList selectablePaths(const Panel *pane)
 {
     QStringList paths;
@@ -37,18 +39,6 @@ QStringList selectablePaths(const Panel *pane)
         if (!e.isParent)
             paths << e.path;
     return paths;
-}
-
-// Rows of an archive pane extracted with their paths into a work folder.
-EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
-                                   const QList<Entry> &rows)
-{
-    EngineCommands::Extraction e;
-    e.archives = {pane->archive()};
-    e.members = entryPaths(rows);
-    e.destination = workFolder;
-    e.password = pane->password();
-    return EngineCommands::extract(e);
 }
 
 } // namespace
@@ -60,6 +50,13 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObje
     , m_platform(platform)
     , m_runner(new Runner(questions, this))
 {
+    m_extract = std::make_unique<ExtractFlow>(this);
+    m_add = std::make_unique<AddFlow>(this);
+    m_members = std::make_unique<MemberFiles>(this);
+    m_transfer = std::make_unique<TransferFlow>(this);
+    m_items = std::make_unique<ItemsFlow>(this);
+    m_reports = std::make_unique<ReportsFlow>(this);
+    m_utilities = std::make_unique<UtilitiesFlow>(this);
     m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
@@ -163,65 +160,6 @@ void AppModel::presentExtract(const ExtractRequest &req)
     setExtractReq(req);
 }
 
-std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
-                                                      const QString &extension)
-{
-    const QString cwd = folderOf(files.first());
-    QString base;
-    if (files.size() == 1) {
-        base = FileOps::lastComponent(files.first());
-        if (!QFileInfo(files.first()).isDir()) {
-            const qsizetype dot = base.lastIndexOf(u'.');
-            if (dot > 0)
-                base.truncate(dot);
-        }
-    } else {
-        base = FileOps::lastComponent(cwd);
-    }
-    return {cwd, QDir(cwd).filePath(base + u'.' + extension)};
-}
-
-void AppModel::addSelected(const std::optional<QStringList> &files)
-{
-    QStringList list;
-    if (files) {
-        list = *files;
-    } else {
-        Panel *pane = activePanel();
-        if (pane->inArchive()) {
-            m_questions->alert(tr("添加"),
-                             tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
-            return;
-        }
-        for (const QUrl &url : pane->selectedURLs())
-            list << url.toLocalFile();
-    }
-    if (list.isEmpty()) {
-        m_questions->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));
-        return;
-    }
-    AddRequest req;
-    req.files = list;
-    std::tie(req.cwd, req.archivePath) = proposedArchive(list, QStringLiteral("7z"));
-    presentAdd(req);
-}
-
-void AppModel::addWithFormat(const QStringList &files, const QString &format)
-{
-    if (files.isEmpty())
-        return;
-    AddRequest req;
-    req.files = files;
-    req.format = format;
-    std::tie(req.cwd, req.archivePath) = proposedArchive(files, format);
-    Panel *pane = activePanel();
-    if (!pane->inArchive()) {
-        pane->openFolder(req.cwd);
-        pane->setSelection(QSet<QString>(files.begin(), files.end()));
-    }
-    presentAdd(req);
-}
-
 void AppModel::openFiles(const QStringList &files)
 {
     if (files.isEmpty())
@@ -309,118 +247,6 @@ QString AppModel::archiveBaseName(const QString &name)
     return ::archiveBaseName(name);
 }
 
-QString AppModel::defaultExtractDest(const QString &archive, bool many)
-{
-    const QFileInfo info(archive);
-    const QString folder = info.absolutePath();
-    if (many)
-        return QDir(folder).filePath(QStringLiteral("*"));
-    const QString candidate = QDir(folder).filePath(::archiveBaseName(info.fileName()));
-    const QFileInfo there(candidate);
-    // A file (or a link to one) holds the name: extract next to the archive.
-    if ((there.exists() || there.isSymLink()) && !there.isDir())
-        return folder;
-    return candidate;
-}
-
-void AppModel::extractSelected()
-{
-    Panel *pane = activePanel();
-    ExtractRequest req;
-    if (!pane->inArchive()) {
-        for (const Entry &e : pane->selectedEntries())
-            if (!e.isDir)
-                req.archives << e.path;
-        if (req.archives.isEmpty()) {
-            m_questions->alert(tr("解压"), tr("请先选择压缩包。"));
-            return;
-        }
-        req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
-    } else {
-        req.archives << pane->archive();
-        for (const Entry &e : pane->selectedEntries())
-            req.items << e.path;
-        req.dest = defaultExtractDest(pane->archive(), false);
-        req.password = pane->password().value_or(QString());
-    }
-    presentExtract(req);
-}
-
-// What a quick extraction keeps across its password retries.
-struct AppModel::QuickExtract
-{
-    QStringList archives;
-    QString folder;
-    QString dest;
-    bool toSubfolders = false;
-    qint64 total = 0;
-    QString password;
-};
-
-void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
-{
-    auto job = std::make_shared<QuickExtract>();
-    for (const QString &file : files) {
-        const QFileInfo info(file);
-        if (!info.isDir())
-            job->archives << info.absoluteFilePath();
-    }
-    if (job->archives.isEmpty())
-        return;
-    job->folder = QFileInfo(job->archives.first()).absolutePath();
-    job->dest = toSubfolders ? QDir(job->folder).filePath(QStringLiteral("*")) : job->folder;
-    job->toSubfolders = toSubfolders;
-    for (const QString &archive : std::as_const(job->archives))
-        job->total += totalSize(archive);
-    runQuickExtract(job);
-}
-
-void AppModel::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
-{
-    EngineCommands::Extraction e;
-    e.archives = job->archives;
-    e.destination = job->dest;
-    e.overwrite = QStringLiteral("-aou");
-    e.password = job->password;
-    const EngineCommand command = EngineCommands::extract(e);
-    const QString firstName = QFileInfo(job->archives.first()).fileName();
-    const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
-
-    m_runner->run(title, command.args, command.cwd, job->total, QString(),
-                  [this, job, firstName](int status, const QString &output) {
-        const EngineOutcome outcome = EngineOutcome::of(status, output);
-        if (outcome.cancelled()) {
-            refreshAll();
-            return;
-        }
-        if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_questions->askPassword(firstName);
-            if (!answer)
-                return;
-            job->password = *answer;
-            runQuickExtract(job);
-            return;
-        }
-        if (outcome.report(m_questions, EngineOutcome::Action::Extract)) {
-            refreshAll();
-            return;
-        }
-        QString shown = job->archives.first();
-        if (job->toSubfolders) {
-            // The folder the engine made for the first archive; its naming
-            // keeps ".tar" of "x.tar.gz", so the proposed name is the fallback.
-            const QString made = engineDestination(job->dest, job->archives.first());
-            const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
-            if (QFileInfo(made).isDir())
-                shown = made;
-            else if (QFileInfo(proposed).isDir())
-                shown = proposed;
-        }
-        m_platform->reveal({shown});
-        refreshAll();
-    });
-}
-
 void AppModel::openAsArchive()
 {
     Panel *pane = activePanel();
@@ -451,95 +277,10 @@ void AppModel::openWithDefaultApp()
 
 // ---------------------------------------------------------------- work folders
 
-void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
-{
-    if (!pane || !pane->inArchive())
-        return;
-    QString error;
-    const QString work = m_prefs->newWorkFolder(&error);
-    if (work.isEmpty()) {
-        m_questions->alert(tr("解压失败"), error);
-        return;
-    }
-    const QString title = fillPlaceholders(tr("正在解压 %@"),
-                                           {rows.isEmpty() ? QString() : rows.first().name});
-    const EngineCommand command = workFolderExtraction(pane, work, rows);
-    m_runner->run(title, command.args, command.cwd, 0, QString(),
-                  [this, work, rows](int status, const QString &output) {
-                      const EngineOutcome outcome = EngineOutcome::of(status, output);
-                      outcome.report(m_questions, EngineOutcome::Action::Extract);
-                      if (!outcome.ok())
-                          return;
-                      for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
-                          m_platform->openWithDefaultApp(file);
-                  });
-}
-
-std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
-{
-    if (!pane || !pane->inArchive())
-        return std::nullopt;
-    QString error;
-    const QString work = m_prefs->newWorkFolder(&error);
-    if (work.isEmpty()) {
-        m_questions->alert(tr("解压失败"), error);
-        return std::nullopt;
-    }
-    const EngineCommand command = workFolderExtraction(pane, work, rows);
-    const EngineResult r = runEngine(command.args, command.cwd);
-    if (EngineOutcome::of(r.status, r.output, EngineOutcome::shortTailChars)
-            .report(m_questions, EngineOutcome::Action::Extract))
-        return std::nullopt;
-    return work;
-}
-
 void AppModel::markInternalDrag()
 {
     m_internalDrag = true;
     QTimer::singleShot(internalDragMs, this, [this] { m_internalDrag = false; });
-}
-
-std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
-{
-    if (row.isParent)
-        return std::nullopt;
-    markInternalDrag();
-    if (!pane->inArchive())
-        return row.path;
-    const auto work = extractToWorkFolder(pane, {row});
-    if (!work)
-        return std::nullopt;
-    const QString file = WorkFolder(*work).file(row.path);
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
-}
-
-void AppModel::copyToClipboard()
-{
-    Panel *pane = activePanel();
-    const QList<Entry> rows = pane->selectedEntries();
-    if (rows.isEmpty())
-        return;
-    QStringList paths;
-    if (!pane->inArchive()) {
-        paths = entryPaths(rows);
-    } else {
-        const auto work = extractToWorkFolder(pane, rows);
-        if (!work)
-            return;
-        paths = WorkFolder(*work).files(entryPaths(rows));
-    }
-    m_platform->setClipboardFiles(paths);
-}
-
-void AppModel::pasteFromClipboard()
-{
-    const QStringList files = m_platform->clipboardFiles();
-    if (files.isEmpty())
-        return;
-    m_internalDrag = true; // a paste always copies, never opens what it brings
-    dropFiles(files, activePanel());
 }
 
 // ---------------------------------------------------------------- selection
@@ -628,3 +369,113 @@ void AppModel::openFile(const QString &path)
 {
     m_platform->openWithDefaultApp(path);
 }
+
+QStringList AppModel::serviceNames()
+{
+    return {QStringLiteral("add"), QStringLiteral("7z"), QStringLiteral("zip"),
+            QStringLiteral("extract-here"), QStringLiteral("extract-to"), QStringLiteral("hash")};
+}
+
+bool AppModel::runService(const QString &name, const QStringList &files)
+{
+    if (!serviceNames().contains(name))
+        return false;
+    if (files.isEmpty())
+        return true;
+    if (name == u"add" || name == u"hash") {
+        if (m_view)
+            m_view->bringToFront();
+    }
+    const QString folder = QFileInfo(files.first()).absolutePath();
+    if (name == u"add") {
+        if (Panel *pane = activePanel())
+            pane->openFolder(folder);
+        addSelected(files);
+    } else if (name == u"7z" || name == u"zip") {
+        addWithFormat(files, name);
+    } else if (name == u"extract-here" || name == u"extract-to") {
+        quickExtract(files, name == u"extract-to");
+    } else {
+        runChecksums(files, QStringLiteral("CRC32,SHA256"), folder);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- forwarded commands
+
+void AppModel::addSelected(const std::optional<QStringList> &files) { m_add->addSelected(files); }
+void AppModel::addWithFormat(const QStringList &files, const QString &format)
+{
+    m_add->addWithFormat(files, format);
+}
+void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
+                              const QString &inner, const std::optional<QString> &password,
+                              bool move)
+{
+    m_add->addIntoArchive(archive, files, inner, password, move);
+}
+std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
+                                                      const QString &extension)
+{
+    return AddFlow::proposedArchive(files, extension);
+}
+QString AppModel::formatForArchive(const QString &archive)
+{
+    return AddFlow::formatForArchive(archive);
+}
+
+void AppModel::extractSelected() { m_extract->extractSelected(); }
+void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
+{
+    m_extract->quickExtract(files, toSubfolders);
+}
+QString AppModel::defaultExtractDest(const QString &archive, bool many)
+{
+    return ExtractFlow::defaultExtractDest(archive, many);
+}
+
+void AppModel::copyOrMoveSelected(bool move, bool browse)
+{
+    m_transfer->copyOrMoveSelected(move, browse);
+}
+void AppModel::transferFiles(const QStringList &sources, const QString &destination, bool move)
+{
+    m_transfer->transferFiles(sources, destination, move);
+}
+void AppModel::dropFiles(const QStringList &files, Panel *target)
+{
+    m_transfer->dropFiles(files, target);
+}
+
+void AppModel::renameSelected() { m_items->renameSelected(); }
+void AppModel::newItem(bool folder) { m_items->newItem(folder); }
+void AppModel::deleteSelected() { m_items->deleteSelected(); }
+
+void AppModel::splitSelected() { m_utilities->splitSelected(); }
+void AppModel::mergeSelected() { m_utilities->mergeSelected(); }
+void AppModel::compareSelected() { m_utilities->compareSelected(); }
+void AppModel::showComment() { m_utilities->showComment(); }
+
+void AppModel::testSelected() { m_reports->testSelected(); }
+void AppModel::checksumSelected(const QString &algorithm) { m_reports->checksumSelected(algorithm); }
+void AppModel::runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd)
+{
+    m_reports->runChecksums(files, algorithm, cwd);
+}
+QString AppModel::propertiesText() { return m_reports->propertiesText(); }
+void AppModel::showProperties() { m_reports->showProperties(); }
+
+void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
+{
+    m_members->openMembers(pane, rows);
+}
+std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+{
+    return m_members->extractToWorkFolder(pane, rows);
+}
+std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
+{
+    return m_members->dragOutURL(pane, row);
+}
+void AppModel::copyToClipboard() { m_members->copyToClipboard(); }
+void AppModel::pasteFromClipboard() { m_members->pasteFromClipboard(); }

@@ -12,8 +12,16 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
+class AddFlow;
 class AppView;
+class ExtractFlow;
+class ItemsFlow;
+class MemberFiles;
+class ReportsFlow;
+class TransferFlow;
+class UtilitiesFlow;
 class Questions;
 class Panel;
 class Platform;
@@ -21,14 +29,17 @@ class Prefs;
 class Runner;
 
 /// The application model: the two panes and which is active, the requests
-/// that open the add and extract dialogs, the recent-locations history, and
-/// the single job runner. Every command on the panes' selection (menus,
-/// toolbar, keys, context menu, desktop services) is an operation here; the
+/// that open the add and extract dialogs, the recent-locations history, the
+/// favorites, and the single job runner. Every command on the panes'
+/// selection (menus, toolbar, keys, context menu, desktop services) is an
+/// operation here; the commands of each feature live in a flow class of
+/// their own (ExtractFlow, AddFlow, TransferFlow, ItemsFlow, ReportsFlow,
+/// UtilitiesFlow, MemberFiles), which the model owns and forwards to. The
 /// views observe the change signals and call these operations.
 ///
-/// Collaborators are handed in: prefs (and its settings store), dialogs for
-/// every question, platform for the desktop, and later a view for focus and
-/// raising the window. Operations report failures to the user themselves and
+/// Collaborators are handed in: prefs (and its settings store), questions
+/// for everything asked of the user, platform for the desktop, and later a
+/// view for focus and raising the window. Operations report failures to the user themselves and
 /// return an empty or false result. Main thread only.
 class AppModel : public QObject, private PanelHooks
 {
@@ -42,6 +53,7 @@ public:
     Questions *questions() const { return m_questions; }
     Platform *platform() const { return m_platform; }
     Runner *runner() const { return m_runner; }
+    AppView *view() const { return m_view; }
     void setView(AppView *view) { m_view = view; }
 
     // Panes.
@@ -71,94 +83,61 @@ public:
     /// before a job starts after its dialog closed.
     static constexpr int dialogDelayMs = 300;
 
-    /// The proposed archive for files: their folder and a name from the one
-    /// item or from the folder, with the extension. Returns {cwd, path}.
-    static std::pair<QString, QString> proposedArchive(const QStringList &files,
-                                                       const QString &extension);
+    // Commands. Each feature is a flow of its own; these forward to them, so
+    // menus, keys and services name one model.
+    ExtractFlow &extraction() { return *m_extract; }
+    AddFlow &adding() { return *m_add; }
+    MemberFiles &memberFiles() { return *m_members; }
 
-    // Commands.
     void addSelected(const std::optional<QStringList> &files = std::nullopt);
     void addWithFormat(const QStringList &files, const QString &format);
-    void openFiles(const QStringList &files);
-    void openSelected();
-    /// Runs the command a key of the main window stands for.
-    void perform(const KeyAction &action);
+    void addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
+                        const std::optional<QString> &password, bool move);
+    static std::pair<QString, QString> proposedArchive(const QStringList &files,
+                                                       const QString &extension);
+    static QString formatForArchive(const QString &archive);
 
-    // Extraction.
-    /// Publishes an extract request for the selected archives of a folder
-    /// pane (destination: a folder named after the archive, or "<folder>/*"
-    /// for several), or for the selected members of an archive pane (all of
-    /// it when none is selected) with the pane's password.
     void extractSelected();
-    /// Extracts archives at once, without a dialog: into the folder of the
-    /// first one, or each into a folder of its own name there. A wrong
-    /// password asks for another and tries again; success is revealed.
-    /// Folders among files are ignored.
     void quickExtract(const QStringList &files, bool toSubfolders);
-    /// The folder proposed for extracting archive: "<folder>/*" for several
-    /// archives, else the archive's base name next to it, or its folder
-    /// itself when a file occupies that name.
     static QString defaultExtractDest(const QString &archive, bool many);
     /// See ExtractNames.h.
     static QString archiveBaseName(const QString &name);
+
+    void openFiles(const QStringList &files);
+    void openSelected();
     /// Opens the first selected file as an archive whatever its name; other
     /// rows open as usual.
     void openAsArchive();
     /// Opens the selected items with their default applications (archive
     /// members through a work folder).
     void openWithDefaultApp();
+    /// Runs the command a key of the main window stands for.
+    void perform(const KeyAction &action);
 
-    // Commands built by later work; until then they report nothing.
-
-    // Copy and move.
-    /// Copies or moves the selection of the active pane: to a folder typed in
-    /// a prompt proposing the other pane's folder, or picked in a folder
-    /// chooser (browse), or into the archive the other pane shows. Members of
-    /// an archive are extracted first and never moved out.
     void copyOrMoveSelected(bool move, bool browse);
-    /// Copies or moves items into destination, asking about each item that is
-    /// there already (replaced ones go to the trash). The file work runs on a
-    /// background thread; failures are reported together, then every pane is
-    /// refreshed and fileWorkFinished() is emitted.
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
-    /// Items dropped or pasted onto a pane: copied into its folder, offered
-    /// to the add dialog for its archive, or, for one item from outside, an
-    /// archive or folder opened in the pane.
     void dropFiles(const QStringList &files, Panel *target);
 
-    // Rename, delete and new items, in a folder or inside an archive.
-    /// Renames the first selected row: a file-system rename that never
-    /// replaces, or the engine's "rn" for the member (and every member below
-    /// a folder row).
     void renameSelected();
-    /// Creates a new folder or empty file in the folder shown; inside an
-    /// archive the item is made in a work folder and offered to the add
-    /// dialog.
     void newItem(bool folder);
-    /// Moves the selected rows to the trash, or deletes them from the open
-    /// archive with the engine's "d", after a confirmation.
     void deleteSelected();
-    /// Presents the add dialog for adding files into the folder inner of the
-    /// existing archive (staged in a work folder when they must land below
-    /// inner or come from several folders). move: the add job removes the
-    /// originals afterwards.
-    void addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
-                        const std::optional<QString> &password, bool move);
-    /// The add format for an existing archive, by its extension.
-    static QString formatForArchive(const QString &archive);
 
-    // File utilities of a folder pane.
-    /// Cuts the first selected file into numbered parts of a size the user
-    /// types, into a folder the user types; the work runs in the background.
     void splitSelected();
-    /// Joins the numbered parts that start with the first selected file
-    /// ("x.001") into one file in a folder the user types.
     void mergeSelected();
-    /// Opens two selected files (two in one pane, or one in each) in the
-    /// desktop's file comparison tool.
     void compareSelected();
-    /// Shows the comment of the open archive or of the selected archive.
     void showComment();
+
+    void testSelected();
+    void checksumSelected(const QString &algorithm);
+    void runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd);
+    QString propertiesText();
+    void showProperties();
+
+    void openMembers(Panel *pane, const QList<Entry> &rows) override;
+    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
+    void copyToClipboard();
+    void pasteFromClipboard();
 
     // Desktop services: the file browser's actions for selected items.
     /// The services, by the name the desktop files pass ("add", "7z", "zip",
@@ -168,38 +147,13 @@ public:
     /// false for an unknown name. No items: nothing happens.
     bool runService(const QString &name, const QStringList &files);
 
-    // Reports on the selection.
-    /// Tests the selected archives of a folder pane, or the open archive of
-    /// an archive pane, as a tracked job; the report opens in a text window.
-    /// A password the archive needs is asked for and kept by the pane.
-    void testSelected();
-    /// Checksums of the selected items (members of an open archive are first
-    /// extracted to a work folder). algorithm: one engine hash method, several
-    /// joined by ",", or "*" for all of them.
-    void checksumSelected(const QString &algorithm);
-    /// Starts the checksum job for files, named relative to cwd where they
-    /// lie below it, and opens its window.
-    void runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd);
-    /// The properties text of the selected rows (all rows when none is
-    /// selected), with the archive's own properties in an archive pane.
-    QString propertiesText();
-    /// Shows propertiesText() in a text window.
-    void showProperties();
-
-    // Temporary extraction and the clipboard.
-    /// Extracts rows of an archive pane into a new work folder as a tracked
-    /// job, then opens each with its default application.
-    void openMembers(Panel *pane, const QList<Entry> &rows) override;
-    /// Extracts rows synchronously into a new work folder; the folder, or
-    /// nothing (after an alert) when that failed or the pane shows no archive.
-    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
-    /// The file standing for a row dragged out of a pane; nothing for the
-    /// parent row or a failed extraction.
-    std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
-    void copyToClipboard();
-    void pasteFromClipboard();
+    /// A drag out of a pane started: drops of what it brings are copies,
+    /// not opened, for internalDragMs.
+    void markInternalDrag();
     bool internalDrag() const { return m_internalDrag; }
     void setInternalDrag(bool value) { m_internalDrag = value; }
+    /// internalDrag(), cleared: a drop uses the mark up.
+    bool takeInternalDrag() { return std::exchange(m_internalDrag, false); }
     static constexpr int internalDragMs = 60000;
 
     // Selection by name.
@@ -231,9 +185,6 @@ signals:
 
 private:
     void openFile(const QString &path) override;
-    void markInternalDrag();
-    struct QuickExtract;
-    void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
 
     Prefs *m_prefs;
     Questions *m_questions;
@@ -247,4 +198,12 @@ private:
     std::optional<ExtractRequest> m_extractReq;
     QStringList m_history;
     bool m_internalDrag = false;
+
+    std::unique_ptr<ExtractFlow> m_extract;
+    std::unique_ptr<AddFlow> m_add;
+    std::unique_ptr<MemberFiles> m_members;
+    std::unique_ptr<TransferFlow> m_transfer;
+    std::unique_ptr<ItemsFlow> m_items;
+    std::unique_ptr<ReportsFlow> m_reports;
+    std::unique_ptr<UtilitiesFlow> m_utilities;
 };

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Extract", text);
-}
-
 // Where the engine writes a member: its path without empty, "." and ".."
 // parts (the engine drops them, so a hostile "../x" lands inside as "x").
 QByteArray targetPath(const QByteArray &member, bool fullPaths)
@@ -58,8 +53,8 @@ bool underItems(const QString &path, const QStringList &items)
 
 } // namespace
 
-QList<Conflict> scanConflicts(const QString &archive, const QStringList &items,
-                              const ExtractOptions &options)
+QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList &items,
+                                       const ExtractOptions &options)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -95,8 +90,9 @@ QList<Conflict> scanConflicts(const QString &archive, const QStringList &items,
     return result;
 }
 
-std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
-                                                 const ExtractOptions &options, Questions *questions)
+std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const ExtractRequest &request,
+                                                                   const ExtractOptions &options,
+                                                                   Questions *questions)
 {
     if (options.mode != ExtractOptions::askMode())
         return OverwriteDecision{options.mode, {}, std::nullopt};
@@ -109,7 +105,7 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
 
     OverwriteDecision decision{QStringLiteral("-aoa"), {}, QList<Conflict>()};
     State state = State::Asking;
-    const QList<Conflict> conflicts = scanConflicts(request.archives.first(), request.items, options);
+    const QList<Conflict> conflicts = scan(request.archives.first(), request.items, options);
     for (const Conflict &conflict : conflicts) {
         if (state == State::ExcludeRest)
             decision.exclusions << conflict;
@@ -146,7 +142,8 @@ std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
     return decision;
 }
 
-bool passwordOpens(const QString &archive, const QList<Conflict> &conflicts, const QString &password)
+bool ExtractConflicts::passwordOpens(const QString &archive, const QList<Conflict> &conflicts,
+                                     const QString &password)
 {
     const Conflict *smallest = nullptr;
     for (const Conflict &c : conflicts)

@@ -1,56 +1,79 @@
 #pragma once
 
 #include "ExtractConflicts.h"
-#include "options/ExtractOptions.h"
 
 #include "core/EngineCommands.h"
-
+#include "options/ExtractOptions.h"
 #include "options/ExtractRequest.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AppModel;
 
-// The extract command line and its job.
-//
-// extractArguments() turns a request, the dialog's options and the overwrite
-// decision into the `7zz` argument list (without the program and the
-// runner's own switches):
-//
-//     "x" | "e", the archive | "-ai!<archive>"... "-an", "-o<dest>",
-//     the overwrite switch, "-p<password>", "-spf", "-spe",
-//     "-x!<name>"... (full paths, unless "-aou") |
-//     "-x!*/<name>"... "-x!<name>"... (no paths),
-//     "-spd", "--" <items>...
-//
-// for example {"x", "/tmp/a.zip", "-o/tmp/a", "-aos", "-p"}.
-//
-// confirmExtract() is the dialog's OK; finishExtract() the job's completion.
+/// Extracting archives: the request that opens the extract dialog, the
+/// dialog's OK (overwrite questions, password check, command line, job) and
+/// the job's outcome, and the quick extraction the desktop's services ask
+/// for. The command line itself comes from EngineCommands::extract().
+class ExtractFlow
+{
+    Q_DECLARE_TR_FUNCTIONS(ExtractFlow)
 
-/// The command line (see EngineCommands::extract()); the conflicts answered
-/// "no" are excluded unless automatic renaming keeps them anyway.
-EngineCommand extractCommand(const ExtractRequest &request, const ExtractOptions &options,
-                             const OverwriteDecision &decision);
+public:
+    explicit ExtractFlow(AppModel *model) : m_model(model) {}
 
-/// dest as the engine should get it: "~" expanded and a relative path (or
-/// none) taken from the folder of the first archive, since the job runs in
-/// no particular folder.
-QString absoluteDestination(const QString &dest, const ExtractRequest &request);
+    /// Publishes an extract request for the selected archives of a folder
+    /// pane (destination: a folder named after the archive, or "<folder>/*"
+    /// for several), or for the selected members of an archive pane (all of
+    /// it when none is selected) with the pane's password.
+    void extractSelected();
 
-/// Decides the overwrite switch (asking about conflicts through the model's
-/// dialogs), builds the command line, clears the model's extract request
-/// (which closes the dialog) and starts the job on the model's runner
-/// AppModel::dialogDelayMs later. False when the user cancelled a conflict
-/// question, or when existing files would be replaced by encrypted members
-/// and the password does not open them ("密码错误"): nothing runs and the
-/// dialog stays open.
-bool confirmExtract(AppModel *model, const ExtractRequest &request, const ExtractOptions &options);
+    /// Extracts archives at once, without a dialog: into the folder of the
+    /// first one, or each into a folder of its own name there. A wrong
+    /// password asks for another and tries again; success is revealed.
+    /// Folders among files are ignored.
+    void quickExtract(const QStringList &files, bool toSubfolders);
 
-/// The job's completion. -2 (cancelled) does nothing at all. Another failure
-/// shows "密码错误" when the output names a wrong password ("Wrong password"
-/// or "encrypted"), else "解压出错" with the end of the output, then refreshes
-/// every pane. Success remembers a non-empty password in the panes showing
-/// one of archives, reveals dest unless it holds "*", and refreshes.
-void finishExtract(AppModel *model, int status, const QString &output, const QString &password,
-                   const QString &dest, const QStringList &archives);
+    /// The folder proposed for extracting archive: "<folder>/*" for several
+    /// archives, else the archive's base name next to it, or its folder
+    /// itself when a file occupies that name.
+    static QString defaultExtractDest(const QString &archive, bool many);
+
+    /// The command line for a request, the dialog's options and the
+    /// overwrite decision. The conflicts answered "no" are excluded, except
+    /// with full paths after automatic renaming, which keeps every existing
+    /// file anyway. For example {"x", "-o/tmp/a", "-aos", "-p", "-spd", "--",
+    /// "/tmp/a.zip"}.
+    static EngineCommand command(const ExtractRequest &request, const ExtractOptions &options,
+                                 const OverwriteDecision &decision);
+
+    /// dest as the engine should get it: "~" expanded and a relative path (or
+    /// none) taken from the folder of the first archive, since the job runs in
+    /// no particular folder.
+    static QString absoluteDestination(const QString &dest, const ExtractRequest &request);
+
+    /// The dialog's OK: decides the overwrite switch (asking about
+    /// conflicts), builds the command line, clears the model's extract
+    /// request (which closes the dialog) and starts the job on the model's
+    /// runner AppModel::dialogDelayMs later. False when the user cancelled a
+    /// conflict question, or when existing files would be replaced by
+    /// encrypted members and the password does not open them ("密码错误"):
+    /// nothing runs and the dialog stays open.
+    bool confirm(const ExtractRequest &request, const ExtractOptions &options);
+
+    /// The job's completion. A cancelled job does nothing at all; a failure
+    /// is reported (EngineOutcome), then every pane is refreshed. Success
+    /// remembers a non-empty password in the panes showing one of archives,
+    /// reveals dest unless it holds "*", and refreshes.
+    void finish(int status, const QString &output, const QString &password, const QString &dest,
+                const QStringList &archives);
+
+private:
+    struct QuickExtract;
+    void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
+
+    AppModel *m_model;
+};

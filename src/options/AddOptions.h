@@ -8,7 +8,7 @@
 #include <optional>
 
 /// The values the add dialog holds, as shown to the user, from which
-/// addArguments() builds the engine's command line. One set per open dialog,
+/// AddFlow::arguments() builds the engine's command line. One set per open dialog,
 /// starting at the initial values below; applyRequest() then takes over what
 /// the request proposes.
 ///

@@ -442,7 +442,7 @@ void AddDialog::chooseArchivePath()
 
 void AddDialog::confirm()
 {
-    if (m_model && confirmAdd(m_model, m_req, m_opts))
+    if (m_model && m_model->adding().confirm(m_req, m_opts))
         accept();
 }
 

@@ -21,7 +21,7 @@ class QToolButton;
 
 /// The add-to-archive dialog: the archive to write, every compression option
 /// with the choices that suit the format, the memory estimate, volume,
-/// update, path and encryption options. OK runs confirmAdd(); the dialog
+/// update, path and encryption options. OK runs AddFlow::confirm(); the dialog
 /// lives while its request is the model's addReq and clears it when it
 /// closes, however it closes (and closes when addReq is replaced).
 ///

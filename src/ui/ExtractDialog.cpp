@@ -216,7 +216,7 @@ void ExtractDialog::confirm()
     // A cancelled question leaves the dialog open with its values; a started
     // job has cleared the request, and the dialog closes as accepted.
     m_confirming = true;
-    const bool started = confirmExtract(m_model, m_req, options());
+    const bool started = m_model->extraction().confirm(m_req, options());
     m_confirming = false;
     if (started)
         accept();

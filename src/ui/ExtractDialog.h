@@ -14,7 +14,7 @@ class QPushButton;
 
 /// The extract dialog: what is extracted, the destination (typed, or chosen
 /// with "…"), path mode, removal of a duplicated root folder, overwrite mode
-/// and the password. OK runs confirmExtract(), which may ask about existing
+/// and the password. OK runs ExtractFlow::confirm(), which may ask about existing
 /// files first and leaves the dialog open when such a question is cancelled.
 /// The dialog lives while its request is the model's extractReq and clears
 /// it when it closes, however it closes (and closes when extractReq is

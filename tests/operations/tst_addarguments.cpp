@@ -237,7 +237,7 @@ void TestAddArguments::arguments()
     o.applyRequest(req);
     c.setup(req, o);
     const QStringList none{QStringLiteral("(none)")};
-    QCOMPARE(addArguments(req, o).value_or(none), c.expected.value_or(none));
+    QCOMPARE(AddFlow::arguments(req, o).value_or(none), c.expected.value_or(none));
 }
 
 void TestAddArguments::changeFormat_data()

@@ -47,7 +47,7 @@ struct Fixture
     {
         Runner *runner = model->runner();
         QSignalSpy running(runner, &Runner::runningChanged);
-        if (!confirmAdd(model.get(), req, options))
+        if (!model->adding().confirm(req, options))
             return false;
         const bool ended = QTest::qWaitFor([&] { return running.count() >= 2 && !runner->running(); }, 120000);
         if (!ended)
@@ -273,7 +273,7 @@ void TestAddJob::childCommandLineAndDelay()
             startedAfter = clock.elapsed();
     });
     QSignalSpy running(runner, &Runner::runningChanged);
-    QVERIFY(confirmAdd(f->model.get(), req, o));
+    QVERIFY(f->model->adding().confirm(req, o));
     QVERIFY(!runner->running()); // not before the dialog had time to close
     QTRY_VERIFY(running.count() >= 1);
     QVERIFY2(startedAfter >= 250, qPrintable(QString::number(startedAfter)));
@@ -534,20 +534,20 @@ void TestAddJob::finishAddOutcomes()
     const QString archive = m_root + QStringLiteral("/w.7z");
 
     // Cancelled: no message, nothing trashed.
-    finishAdd(f->model.get(), -2, QStringLiteral("whatever"), {a}, archive);
+    f->model->adding().finish(-2, QStringLiteral("whatever"), {a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(f->platform->trashed.isEmpty());
 
     // Warnings count as failure; the alert shows the last 1500 characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
-    finishAdd(f->model.get(), 1, output, {a}, archive);
+    f->model->adding().finish(1, output, {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QCOMPARE(f->questions.asked().first().message, output.right(1500));
     QVERIFY(f->platform->trashed.isEmpty());
 
     // Success: an item that cannot move is skipped, the next still goes.
     f->questions.clear();
-    finishAdd(f->model.get(), 0, QString(), {missing, a}, archive);
+    f->model->adding().finish(0, QString(), {missing, a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
     QCOMPARE(f->platform->trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
@@ -598,7 +598,7 @@ void TestAddJob::refusedBeforeRunning()
     AddOptions differ = optionsFor(req);
     differ.password = QStringLiteral("one");
     differ.password2 = QStringLiteral("two");
-    QVERIFY(!confirmAdd(f->model.get(), req, differ));
+    QVERIFY(!f->model->adding().confirm(req, differ));
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("密码不一致"));
     QCOMPARE(f->questions.asked().first().message, QStringLiteral("两次输入的密码不同。"));
@@ -608,7 +608,7 @@ void TestAddJob::refusedBeforeRunning()
     AddOptions stray = optionsFor(req);
     stray.deleteAfter = true;
     stray.params = QStringLiteral("-mf=off mx=9");
-    QVERIFY(!confirmAdd(f->model.get(), req, stray));
+    QVERIFY(!f->model->adding().confirm(req, stray));
     QCOMPARE(f->questions.asked().size(), 2);
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
     QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));

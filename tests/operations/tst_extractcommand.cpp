@@ -131,7 +131,7 @@ void TestExtractCommand::arguments()
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
     const EngineCommand command =
-        extractCommand(request(archives, items), options, {overwrite, exclusions, std::nullopt});
+        ExtractFlow::command(request(archives, items), options, {overwrite, exclusions, std::nullopt});
     QCOMPARE(command.args, expected);
     QCOMPARE(command.cwd, dest.contains(u"a*b") ? QStringLiteral("/tmp/a*b") : QString());
 }
@@ -168,7 +168,7 @@ void TestExtractCommand::decisionsWithoutQuestions()
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
     ScriptedQuestions questions;
-    const auto decision = decideOverwrite(request(archives), options, &questions);
+    const auto decision = ExtractConflicts::decideOverwrite(request(archives), options, &questions);
     QVERIFY(decision);
     QCOMPARE(decision->overwriteSwitch, expected);
     QVERIFY(decision->exclusions.isEmpty());
@@ -219,7 +219,7 @@ void TestExtractCommand::absoluteDestination()
 {
     QFETCH(QString, dest);
     QFETCH(QString, expected);
-    QCOMPARE(::absoluteDestination(dest, request({"/data/arch/a.zip"})), expected);
+    QCOMPARE(ExtractFlow::absoluteDestination(dest, request({"/data/arch/a.zip"})), expected);
 }
 
 QTEST_GUILESS_MAIN(TestExtractCommand)

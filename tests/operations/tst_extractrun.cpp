@@ -56,7 +56,7 @@ struct Fixture
     {
         model->presentExtract(req);
         QSignalSpy running(model->runner(), &Runner::runningChanged);
-        if (!confirmExtract(model.get(), req, options))
+        if (!model->extraction().confirm(req, options))
             return false;
         if (model->extractReq())
             qWarning("the request was not cleared");
@@ -699,7 +699,7 @@ void TestExtractRun::cancelLargeExtraction()
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     QElapsedTimer sinceConfirm;
     sinceConfirm.start();
-    QVERIFY(confirmExtract(f->model.get(), req, optionsFor(dest, QStringLiteral("-aoa"))));
+    QVERIFY(f->model->extraction().confirm(req, optionsFor(dest, QStringLiteral("-aoa"))));
     QVERIFY(!f->model->extractReq());
     QVERIFY(!f->model->runner()->running()); // the dialog closes first
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
@@ -748,7 +748,7 @@ void TestExtractRun::finishOutcomes()
 
     auto f = make();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
-    finishExtract(f->model.get(), status, output, QString(), dest, {path(QStringLiteral("a.7z"))});
+    f->model->extraction().finish(status, output, QString(), dest, {path(QStringLiteral("a.7z"))});
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
         const QString message = f->questions.asked().first().message;

@@ -112,7 +112,7 @@ void setControl(QWidget *dialog, const QString &setting)
 // The dialog's command line; "(none)" when it would not run.
 QStringList argsOf(const AddDialog *dialog)
 {
-    return addArguments(dialog->request(), dialog->options()).value_or(QStringList{QStringLiteral("(none)")});
+    return AddFlow::arguments(dialog->request(), dialog->options()).value_or(QStringList{QStringLiteral("(none)")});
 }
 
 } // namespace
@@ -359,11 +359,11 @@ void TestAddDialog::passwordFields()
     setControl(d, QStringLiteral("showPw=1"));
     QVERIFY(!password2->isVisible());
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
-    QVERIFY(addArguments(d->request(), d->options())); // one field: nothing to compare
+    QVERIFY(AddFlow::arguments(d->request(), d->options())); // one field: nothing to compare
     setControl(d, QStringLiteral("showPw=0"));
     QVERIFY(password2->isVisible());
     QCOMPARE(password2->text(), QStringLiteral("typo"));
-    QVERIFY(!addArguments(d->request(), d->options()));
+    QVERIFY(!AddFlow::arguments(d->request(), d->options()));
 
     setControl(d, QStringLiteral("presets=8128M - DVD DL"));
     QCOMPARE(child<QLineEdit>(d, "volume")->text(), QStringLiteral("8128M"));
@@ -379,7 +379,7 @@ void TestAddDialog::pathModeFixedByNames()
     auto *pathMode = child<QComboBox>(d, "pathMode");
     QVERIFY(!pathMode->isEnabled());
     QCOMPARE(pathMode->currentIndex(), 0);
-    QCOMPARE(addArguments(d->request(), d->options()).value().last(), QStringLiteral("x/a.txt"));
+    QCOMPARE(AddFlow::arguments(d->request(), d->options()).value().last(), QStringLiteral("x/a.txt"));
     d->reject();
 }
 

@@ -2,6 +2,8 @@
 // archive by extracting first, into an archive through the add dialog, and
 // items dropped or pasted onto a pane.
 
+#include "TransferFlow.h"
+
 #include "AppModel.h"
 
 #include "FileOps.h"
@@ -28,40 +30,40 @@ namespace {
 
 } // namespace
 
-void AppModel::copyOrMoveSelected(bool move, bool browse)
+void TransferFlow::copyOrMoveSelected(bool move, bool browse)
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     const QString verb = move ? tr("移动") : tr("复制");
     if (rows.isEmpty()) {
-        m_questions->alert(verb, tr("请先选择项目。"));
+        m_model->questions()->alert(verb, tr("请先选择项目。"));
         return;
     }
 
     QString destination;
     if (browse) {
         const std::optional<QString> chosen =
-            m_questions->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
+            m_model->questions()->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
         if (!chosen)
             return;
         destination = *chosen;
     } else {
-        Panel *other = otherPanel();
+        Panel *other = m_model->otherPanel();
         if (other && other->inArchive()) {
             if (!pane->inArchive()) {
-                addIntoArchive(other->archive(), entryPaths(rows), other->inner(),
+                m_model->addIntoArchive(other->archive(), entryPaths(rows), other->inner(),
                                other->password(), move);
                 return;
             }
-            const std::optional<QString> work = extractToWorkFolder(pane, rows);
+            const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
             if (!work)
                 return;
             const QStringList staged = WorkFolder(*work).items(entryPaths(rows));
-            addIntoArchive(other->archive(), staged, other->inner(), other->password(), false);
+            m_model->addIntoArchive(other->archive(), staged, other->inner(), other->password(), false);
             return;
         }
         const QString proposal = other ? other->dir() : pane->dir();
-        const std::optional<QString> typed = m_questions->askText(
+        const std::optional<QString> typed = m_model->questions()->askText(
             verb, fillPlaceholders(tr("%@ %@ 个项目到："), {verb, QString::number(rows.size())}),
             proposal);
         if (!typed)
@@ -82,11 +84,11 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     }
 
     if (move)
-        m_questions->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
+        m_model->questions()->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
     QString error;
-    const QString work = m_prefs->newWorkFolder(&error);
+    const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_questions->alert(tr("解压失败"), error);
+        m_model->questions()->alert(tr("解压失败"), error);
         return;
     }
     const QStringList members = entryPaths(rows);
@@ -96,10 +98,10 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     e.destination = work;
     e.password = pane->password();
     const EngineCommand command = EngineCommands::extract(e);
-    m_runner->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
+    m_model->runner()->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
                   [this, work, members, destination](int status, const QString &output) {
         const EngineOutcome outcome = EngineOutcome::of(status, output);
-        outcome.report(m_questions, EngineOutcome::Action::Extract);
+        outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
         if (!outcome.ok())
             return;
         // Where the engine put each row: checked, as member names are
@@ -108,7 +110,7 @@ void AppModel::copyOrMoveSelected(bool move, bool browse)
     });
 }
 
-void AppModel::transferFiles(const QStringList &sources, const QString &destination, bool move)
+void TransferFlow::transferFiles(const QStringList &sources, const QString &destination, bool move)
 {
     enum class Policy { Ask, ReplaceAll, SkipAll };
     Policy policy = Policy::Ask;
@@ -132,7 +134,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
         if (existing.exists() || existing.isSymLink()) {
             bool replace = policy == Policy::ReplaceAll;
             if (policy == Policy::Ask) {
-                const int answer = m_questions->askButtons(
+                const int answer = m_model->questions()->askButtons(
                     tr("确认文件替换"),
                     fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {name}),
                     {tr("是"), tr("全是"), tr("否"), tr("全否"), tr("取消")});
@@ -155,13 +157,13 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
             }
             if (!replace)
                 continue;
-            m_platform->moveToTrash(target); // if it stays, the transfer of this item fails
+            m_model->platform()->moveToTrash(target); // if it stays, the transfer of this item fails
         }
         pairs.append({source, target});
     }
 
     // The file work on a pool thread; it touches no model object.
-    QPointer<AppModel> self(this);
+    QPointer<AppModel> self(m_model);
     QThreadPool::globalInstance()->start([self, pairs, move, failures]() mutable {
         for (const auto &[source, target] : std::as_const(pairs)) {
             const QString error = move ? FileOps::moveItem(source, target)
@@ -175,7 +177,7 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
                 if (!self)
                     return;
                 if (!failures.isEmpty())
-                    self->m_questions->alert(tr("部分项目失败"), failures.join(u'\n'));
+                    self->questions()->alert(tr("部分项目失败"), failures.join(u'\n'));
                 self->refreshAll();
                 emit self->fileWorkFinished();
             },
@@ -183,13 +185,13 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
     });
 }
 
-void AppModel::dropFiles(const QStringList &files, Panel *target)
+void TransferFlow::dropFiles(const QStringList &files, Panel *target)
 {
     if (files.isEmpty() || !target)
         return;
-    const bool internal = std::exchange(m_internalDrag, false);
+    const bool internal = m_model->takeInternalDrag();
     if (target->inArchive()) {
-        addIntoArchive(target->archive(), files, target->inner(), target->password(), false);
+        m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(), false);
         return;
     }
     if (files.size() == 1 && !internal) {

@@ -2,6 +2,8 @@
 // system and in an archive pane with the engine, and adding files into an
 // open archive through the add dialog.
 
+#include "ItemsFlow.h"
+
 #include "AppModel.h"
 
 #include "FileOps.h"
@@ -28,14 +30,14 @@ QString joined(const QString &folder, const QString &name)
 
 } // namespace
 
-void AppModel::renameSelected()
+void ItemsFlow::renameSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty())
         return;
     const Entry row = rows.first();
-    const std::optional<QString> answer = m_questions->askText(tr("重命名"), tr("新名称："), row.name);
+    const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"), tr("新名称："), row.name);
     if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
         return;
     const QString name = *answer;
@@ -44,7 +46,7 @@ void AppModel::renameSelected()
         const QString target = joined(QFileInfo(row.path).absolutePath(), name);
         const QString error = FileOps::renameNoReplace(row.path, target);
         if (!error.isEmpty()) {
-            m_questions->alert(tr("重命名失败"), error);
+            m_model->questions()->alert(tr("重命名失败"), error);
             return;
         }
         pane->refresh();
@@ -68,21 +70,21 @@ void AppModel::renameSelected()
     }
     if (pairs.isEmpty())
         return;
-    m_runner->run(tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
+    m_model->runner()->run(tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
                   QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_questions, EngineOutcome::Action::Rename);
+        EngineOutcome::of(status, output).report(m_model->questions(), EngineOutcome::Action::Rename);
         pane->refresh();
         pane->setSelection({newPath});
     });
 }
 
-void AppModel::newItem(bool folder)
+void ItemsFlow::newItem(bool folder)
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     if (!pane)
         return;
     const std::optional<QString> answer =
-        m_questions->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
+        m_model->questions()->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
                            folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
     if (!answer || answer->isEmpty() || answer->contains(u'/'))
         return;
@@ -91,7 +93,7 @@ void AppModel::newItem(bool folder)
     if (!pane->inArchive()) {
         const QString target = joined(pane->dir(), name);
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-            m_questions->alert(tr("已存在"), name);
+            m_model->questions()->alert(tr("已存在"), name);
             return;
         }
         if (folder) {
@@ -106,9 +108,9 @@ void AppModel::newItem(bool folder)
     }
 
     QString error;
-    const QString work = m_prefs->newWorkFolder(&error);
+    const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_questions->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
+        m_model->questions()->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
         return;
     }
     const QString item = joined(work, name);
@@ -118,29 +120,29 @@ void AppModel::newItem(bool folder)
         QFile file(item);
         file.open(QIODevice::WriteOnly);
     }
-    addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
+    m_model->addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
 }
 
-void AppModel::deleteSelected()
+void ItemsFlow::deleteSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty())
         return;
     const QString count = QString::number(rows.size());
 
     if (!pane->inArchive()) {
-        if (!m_questions->confirm(tr("确认删除"),
+        if (!m_model->questions()->confirm(tr("确认删除"),
                                 fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
                                 tr("删除")))
             return;
         for (const Entry &row : rows)
-            m_platform->moveToTrash(row.path); // one that fails stays where it is
+            m_model->platform()->moveToTrash(row.path); // one that fails stays where it is
         pane->refresh();
         return;
     }
 
-    if (!m_questions->confirm(tr("确认删除"),
+    if (!m_model->questions()->confirm(tr("确认删除"),
                             fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"),
                                              {count}),
                             tr("删除")))
@@ -148,78 +150,9 @@ void AppModel::deleteSelected()
     QStringList members;
     for (const Entry &row : rows)
         members << row.path;
-    m_runner->run(tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
+    m_model->runner()->run(tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
                   QString(), 0, QString(), [this, pane](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_questions, EngineOutcome::Action::Delete);
+        EngineOutcome::of(status, output).report(m_model->questions(), EngineOutcome::Action::Delete);
         pane->refresh();
     });
-}
-
-QString AppModel::formatForArchive(const QString &archive)
-{
-    const QString extension = QFileInfo(archive).suffix().toLower();
-    if (extension == u"gz" || extension == u"tgz")
-        return QStringLiteral("gzip");
-    if (extension == u"bz2")
-        return QStringLiteral("bzip2");
-    for (const char *same : {"7z", "zip", "tar", "xz", "wim"}) {
-        if (extension == QLatin1StringView(same))
-            return extension;
-    }
-    return QStringLiteral("7z");
-}
-
-void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
-                              const QString &inner, const std::optional<QString> &password,
-                              bool move)
-{
-    if (files.isEmpty())
-        return;
-    const QString firstFolder = QFileInfo(files.first()).absolutePath();
-    bool oneFolder = true;
-    for (const QString &file : files)
-        oneFolder = oneFolder && QFileInfo(file).absolutePath() == firstFolder;
-
-    QString cwd;
-    QStringList names;
-    if (oneFolder && inner.isEmpty()) {
-        // Added where they are.
-        cwd = firstFolder;
-        for (const QString &file : files)
-            names << FileOps::lastComponent(file);
-    } else {
-        // Staged as copies below inner, so the names the engine records put
-        // them into that archive folder.
-        QString error;
-        const QString work = m_prefs->newWorkFolder(&error);
-        if (work.isEmpty()) {
-            m_questions->alert(tr("添加失败"), error);
-            return;
-        }
-        const QString staging = inner.isEmpty() ? work : joined(work, inner);
-        QDir().mkpath(staging);
-        for (const QString &file : files)
-            FileOps::copyTree(file, joined(staging, FileOps::lastComponent(file))); // errors: missing
-        cwd = work;
-        if (inner.isEmpty()) {
-            for (const QString &file : files)
-                names << FileOps::lastComponent(file);
-        } else {
-            const QStringList components = inner.split(u'/', Qt::SkipEmptyParts);
-            names << (components.isEmpty() ? inner : components.first());
-        }
-    }
-
-    AddRequest req;
-    req.files = files;
-    req.cwd = cwd;
-    req.archivePath = archive;
-    req.format = formatForArchive(archive);
-    req.existing = true;
-    req.names = names;
-    req.password = password.value_or(QString());
-    req.deleteSource = move;
-    if (cwd != firstFolder)
-        req.originals = files; // a move removes the user's files, not the copies
-    presentAdd(req);
 }

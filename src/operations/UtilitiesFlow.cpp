@@ -1,6 +1,8 @@
 // File utilities of a folder pane: splitting a file into numbered parts,
 // merging them again, comparing two files, and reading an archive's comment.
 
+#include "UtilitiesFlow.h"
+
 #include "AppModel.h"
 
 #include "AppView.h"
@@ -54,15 +56,15 @@ QString typedFolder(const QString &answer, const Panel *pane)
 
 } // namespace
 
-void AppModel::splitSelected()
+void UtilitiesFlow::splitSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const std::optional<Entry> row = firstSelected(pane);
     if (!row || pane->inArchive() || row->isDir) {
-        m_questions->alert(tr("分割文件"), tr("请选择一个文件。"));
+        m_model->questions()->alert(tr("分割文件"), tr("请选择一个文件。"));
         return;
     }
-    const std::optional<QString> sizeText = m_questions->askText(
+    const std::optional<QString> sizeText = m_model->questions()->askText(
         tr("分割文件"), tr("分卷大小（如 10M、100M、650M、4092M）："), QStringLiteral("100M"),
         false,
         {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M"),
@@ -73,15 +75,15 @@ void AppModel::splitSelected()
     const std::optional<qint64> size = FileSplit::parseVolumeSize(*sizeText);
     if (!size || *size <= 0)
         return;
-    const std::optional<QString> answer = m_questions->askText(
-        tr("分割文件"), tr("分割到："), proposedFolder(pane, otherPanel()));
+    const std::optional<QString> answer = m_model->questions()->askText(
+        tr("分割文件"), tr("分割到："), proposedFolder(pane, m_model->otherPanel()));
     if (!answer)
         return;
     const QString destination = typedFolder(*answer, pane);
     if (destination.isEmpty())
         return;
 
-    QPointer<AppModel> self(this);
+    QPointer<AppModel> self(m_model);
     QThreadPool::globalInstance()->start([self, source = row->path, destination, size = *size] {
         const FileSplit::Outcome outcome = FileSplit::splitFile(source, destination, size);
         QMetaObject::invokeMethod(
@@ -90,9 +92,9 @@ void AppModel::splitSelected()
                 if (!self)
                     return;
                 if (!outcome.error.isEmpty())
-                    self->m_questions->alert(tr("分割失败"), outcome.error);
+                    self->questions()->alert(tr("分割失败"), outcome.error);
                 else
-                    self->m_questions->alert(tr("分割完成"),
+                    self->questions()->alert(tr("分割完成"),
                                            fillPlaceholders(tr("已分割为 %@ 个文件。"),
                                                             {QString::number(outcome.parts)}));
                 self->refreshAll();
@@ -102,21 +104,21 @@ void AppModel::splitSelected()
     });
 }
 
-void AppModel::mergeSelected()
+void UtilitiesFlow::mergeSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const std::optional<Entry> row = firstSelected(pane);
     static const QRegularExpression firstPart(QStringLiteral("\\.0*1$"));
     if (!row || pane->inArchive() || !firstPart.match(row->name).hasMatch()) {
-        m_questions->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
+        m_model->questions()->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
         return;
     }
     const QString outputName = QFileInfo(row->name).completeBaseName();
     const QStringList parts = FileSplit::findVolumes(row->path);
-    const std::optional<QString> answer = m_questions->askText(
+    const std::optional<QString> answer = m_model->questions()->askText(
         tr("合并文件"),
         fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
-        proposedFolder(pane, otherPanel()));
+        proposedFolder(pane, m_model->otherPanel()));
     if (!answer)
         return;
     const QString folder = typedFolder(*answer, pane);
@@ -124,11 +126,11 @@ void AppModel::mergeSelected()
         return;
     const QString output = folder + u'/' + outputName;
     if (QFileInfo::exists(output)
-        && !m_questions->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
+        && !m_model->questions()->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
                                tr("覆盖")))
         return;
 
-    QPointer<AppModel> self(this);
+    QPointer<AppModel> self(m_model);
     QThreadPool::globalInstance()->start([self, parts, output] {
         const QString error = FileSplit::mergeFiles(parts, output);
         QMetaObject::invokeMethod(
@@ -137,9 +139,9 @@ void AppModel::mergeSelected()
                 if (!self)
                     return;
                 if (!error.isEmpty())
-                    self->m_questions->alert(tr("合并失败"), error);
+                    self->questions()->alert(tr("合并失败"), error);
                 else
-                    self->m_questions->alert(tr("合并完成"),
+                    self->questions()->alert(tr("合并完成"),
                                            fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
                                                             {QString::number(count), output}));
                 self->refreshAll();
@@ -149,9 +151,9 @@ void AppModel::mergeSelected()
     });
 }
 
-void AppModel::compareSelected()
+void UtilitiesFlow::compareSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     QStringList files;
     if (pane && !pane->inArchive()) {
         for (const Entry &e : pane->selectedEntries()) {
@@ -159,7 +161,7 @@ void AppModel::compareSelected()
                 files << e.path;
         }
     }
-    Panel *other = otherPanel();
+    Panel *other = m_model->otherPanel();
     if (files.size() == 1 && other && !other->inArchive()) {
         for (const Entry &e : other->selectedEntries()) {
             if (!e.isDir) {
@@ -169,16 +171,16 @@ void AppModel::compareSelected()
         }
     }
     if (files.size() != 2) {
-        m_questions->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
+        m_model->questions()->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
         return;
     }
-    if (!m_platform->compareFiles(files.at(0), files.at(1)))
-        m_questions->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
+    if (!m_model->platform()->compareFiles(files.at(0), files.at(1)))
+        m_model->questions()->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
 }
 
-void AppModel::showComment()
+void UtilitiesFlow::showComment()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     if (!pane)
         return;
     const QString none = tr("（此压缩包没有注释）");
@@ -192,7 +194,7 @@ void AppModel::showComment()
     } else {
         const std::optional<Entry> row = firstSelected(pane);
         if (!row || !isArchive(row->path)) {
-            m_questions->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
+            m_model->questions()->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;
         }
         const QString comment = parseListing(runEngine(EngineCommands::list(row->path, std::nullopt)).output)
@@ -200,37 +202,6 @@ void AppModel::showComment()
         text = comment.isEmpty() ? none : comment;
         title = fillPlaceholders(tr("注释 - %@"), {row->name});
     }
-    if (m_view)
-        m_view->openTextWindow(title, text);
-}
-
-QStringList AppModel::serviceNames()
-{
-    return {QStringLiteral("add"), QStringLiteral("7z"), QStringLiteral("zip"),
-            QStringLiteral("extract-here"), QStringLiteral("extract-to"), QStringLiteral("hash")};
-}
-
-bool AppModel::runService(const QString &name, const QStringList &files)
-{
-    if (!serviceNames().contains(name))
-        return false;
-    if (files.isEmpty())
-        return true;
-    if (name == u"add" || name == u"hash") {
-        if (m_view)
-            m_view->bringToFront();
-    }
-    const QString folder = QFileInfo(files.first()).absolutePath();
-    if (name == u"add") {
-        if (Panel *pane = activePanel())
-            pane->openFolder(folder);
-        addSelected(files);
-    } else if (name == u"7z" || name == u"zip") {
-        addWithFormat(files, name);
-    } else if (name == u"extract-here" || name == u"extract-to") {
-        quickExtract(files, name == u"extract-to");
-    } else {
-        runChecksums(files, QStringLiteral("CRC32,SHA256"), folder);
-    }
-    return true;
+    if (m_model->view())
+        m_model->view()->openTextWindow(title, text);
 }

@@ -1,6 +1,8 @@
 // The commands that report on the selection instead of changing it: testing
 // archives, checksums and the properties text.
 
+#include "ReportsFlow.h"
+
 #include "AppModel.h"
 
 #include "AppView.h"
@@ -44,9 +46,9 @@ const char *const kHeaderKeys[] = {"Type",   "Physical Size", "Headers Size",
 
 } // namespace
 
-void AppModel::testSelected()
+void ReportsFlow::testSelected()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     if (!pane)
         return;
     QStringList archives;
@@ -58,7 +60,7 @@ void AppModel::testSelected()
                 archives << e.path;
         }
         if (archives.isEmpty()) {
-            m_questions->alert(tr("测试"), tr("请先选择压缩包。"));
+            m_model->questions()->alert(tr("测试"), tr("请先选择压缩包。"));
             return;
         }
     }
@@ -72,13 +74,13 @@ void AppModel::testSelected()
         total += totalSize(archive);
     const QStringList args = EngineCommands::test(archives, pane->password());
 
-    m_runner->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
+    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
                   [this, pane, firstName](int status, const QString &output) {
         const EngineOutcome outcome = EngineOutcome::of(status, output);
         if (outcome.cancelled())
             return;
         if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_questions->askPassword(firstName);
+            const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
             if (!answer)
                 return;
             pane->setPassword(*answer);
@@ -86,17 +88,17 @@ void AppModel::testSelected()
             return;
         }
         const QString title = status == 0 ? tr("测试完成：没有发现错误") : tr("测试发现错误");
-        if (m_view)
-            m_view->openTextWindow(title, withoutBanner(output));
+        if (m_model->view())
+            m_model->view()->openTextWindow(title, withoutBanner(output));
     });
 }
 
-void AppModel::checksumSelected(const QString &algorithm)
+void ReportsFlow::checksumSelected(const QString &algorithm)
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty()) {
-        m_questions->alert(tr("CRC SHA"), tr("请先选择文件。"));
+        m_model->questions()->alert(tr("CRC SHA"), tr("请先选择文件。"));
         return;
     }
     QStringList files;
@@ -106,7 +108,7 @@ void AppModel::checksumSelected(const QString &algorithm)
             files << url.toLocalFile();
         cwd = pane->dir();
     } else {
-        const std::optional<QString> work = extractToWorkFolder(pane, rows);
+        const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
         if (!work)
             return;
         // Named as in the pane: relative to the folder it shows.
@@ -120,7 +122,7 @@ void AppModel::checksumSelected(const QString &algorithm)
     runChecksums(files, algorithm, cwd);
 }
 
-void AppModel::runChecksums(const QStringList &files, const QString &algorithm,
+void ReportsFlow::runChecksums(const QStringList &files, const QString &algorithm,
                             const QString &cwd)
 {
     const QString base = cwd.endsWith(u'/') ? cwd : cwd + u'/';
@@ -130,19 +132,19 @@ void AppModel::runChecksums(const QStringList &files, const QString &algorithm,
     const QStringList args =
         EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
 
-    auto *job = new StreamJob(this); // the window takes it over
+    auto *job = new StreamJob(m_model); // the window takes it over
     job->launch(args, cwd);
     const QString title = fillPlaceholders(
         tr("校验和 %@"), {algorithm == u"*" ? tr("全部") : algorithm});
-    if (m_view)
-        m_view->openJobWindow(title, job);
+    if (m_model->view())
+        m_model->view()->openJobWindow(title, job);
     else
         job->deleteLater();
 }
 
-QString AppModel::propertiesText()
+QString ReportsFlow::propertiesText()
 {
-    Panel *pane = activePanel();
+    Panel *pane = m_model->activePanel();
     if (!pane)
         return {};
     QList<Entry> rows = pane->selectedEntries();
@@ -219,9 +221,9 @@ QString AppModel::propertiesText()
     return text;
 }
 
-void AppModel::showProperties()
+void ReportsFlow::showProperties()
 {
     const QString text = propertiesText();
-    if (m_view)
-        m_view->openTextWindow(tr("属性"), text);
+    if (m_model->view())
+        m_model->view()->openTextWindow(tr("属性"), text);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "panes/Entry.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppModel;
+class Panel;
+
+/// Archive members as files. A pane shows members, but opening one with its
+/// application, dragging it out or copying it to the clipboard needs a real
+/// file: the rows are extracted into a fresh work folder first, and only
+/// paths that stay inside that folder (links resolved) are handed on.
+class MemberFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(MemberFiles)
+
+public:
+    explicit MemberFiles(AppModel *model) : m_model(model) {}
+
+    /// Extracts rows of an archive pane into a new work folder as a tracked
+    /// job, then opens each with its default application.
+    void openMembers(Panel *pane, const QList<Entry> &rows);
+    /// Extracts rows synchronously into a new work folder; the folder, or
+    /// nothing (after an alert) when that failed or the pane shows no archive.
+    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// The file standing for a row dragged out of a pane; nothing for the
+    /// parent row or a failed extraction.
+    std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
+    void copyToClipboard();
+    void pasteFromClipboard();
+
+private:
+    AppModel *m_model;
+};
