@@ -1,1714 +1,1898 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-    <context>
-        <name>AddChoices</name>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="39" />
-            <source>仅存储</source>
-            <translation>Store only</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="39" />
-            <source>极速压缩</source>
-            <translation>Fastest</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="39" />
-            <source>快速压缩</source>
-            <translation>Fast</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="40" />
-            <source>标准压缩</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="40" />
-            <source>最大压缩</source>
-            <translation>Maximum</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="40" />
-            <source>极限压缩</source>
-            <translation>Ultra</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="79" />
-            <source>添加并替换文件</source>
-            <translation>Add and replace files</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="79" />
-            <source>更新并添加文件</source>
-            <translation>Update and add files</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="79" />
-            <source>只刷新已存在的文件</source>
-            <translation>Freshen existing files</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="79" />
-            <source>同步压缩包内容</source>
-            <translation>Synchronize archive contents</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="84" />
-            <source>相对路径</source>
-            <translation>Relative paths</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="84" />
-            <source>完整路径</source>
-            <translation>Full paths</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="84" />
-            <source>绝对路径</source>
-            <translation>Absolute paths</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddChoices.cpp" line="215" />
-            <source>约 </source>
-            <translation>about </translation>
-        </message>
-    </context>
-    <context>
-        <name>AddDialog</name>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="70" />
-            <location filename="../src/ui/AddDialog.cpp" line="77" />
-            <source>添加到压缩包</source>
-            <translation>Add to Archive</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="85" />
-            <source>压缩包：</source>
-            <translation>Archive:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="103" />
-            <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
-            <translation>gzip, bzip2 and xz compress a single file only; pack the items into a tar first.</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="161" />
-            <source>压缩格式：</source>
-            <translation>Archive format:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="166" />
-            <source>压缩等级：</source>
-            <translation>Compression level:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="169" />
-            <source>压缩方法：</source>
-            <translation>Compression method:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="173" />
-            <source>字典大小：</source>
-            <translation>Dictionary size:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="177" />
-            <source>单词大小：</source>
-            <translation>Word size:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="181" />
-            <source>固实数据大小：</source>
-            <translation>Solid block size:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="185" />
-            <source>CPU 线程数：</source>
-            <translation>CPU threads:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="189" />
-            <source>压缩所需内存：</source>
-            <translation>Memory for compressing:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="192" />
-            <source>解压所需内存：</source>
-            <translation>Memory for extracting:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="197" />
-            <source>不分卷</source>
-            <translation>No volumes</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="201" />
-            <source>预设</source>
-            <translation>Presets</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="213" />
-            <source>分卷大小：</source>
-            <translation>Split to volumes:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="217" />
-            <source>如 -mf=off</source>
-            <translation>for example -mf=off</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="218" />
-            <source>参数：</source>
-            <translation>Parameters:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="257" />
-            <source>更新方式：</source>
-            <translation>Update mode:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="260" />
-            <source>路径模式：</source>
-            <translation>Path mode:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="264" />
-            <source>创建自释放程序（macOS 不支持）</source>
-            <translation>Create self-extracting archive (not supported here)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="269" />
-            <source>压缩后删除源文件（移到废纸篓）</source>
-            <translation>Delete files after compression (move to the trash)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="283" />
-            <source>加密</source>
-            <translation>Encrypted</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="292" />
-            <source>输入密码：</source>
-            <translation>Enter password:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="296" />
-            <source>重新输入：</source>
-            <translation>Re-enter:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="298" />
-            <source>显示密码</source>
-            <translation>Show password</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="303" />
-            <source>加密方法：</source>
-            <translation>Encryption method:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="305" />
-            <source>加密文件名</source>
-            <translation>Encrypt file names</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="329" />
-            <source>将添加 %@ 个项目</source>
-            <translation>%@ items will be added</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="337" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddDialog.cpp" line="341" />
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddOptions</name>
-        <message>
-            <location filename="../src/dialogs/AddOptions.cpp" line="9" />
-            <source>自动</source>
-            <translation>Auto</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddOptions.cpp" line="14" />
-            <source>非固实</source>
-            <translation>Non-solid</translation>
-        </message>
-        <message>
-            <location filename="../src/dialogs/AddOptions.cpp" line="19" />
-            <source>固实</source>
-            <translation>Solid</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressBar</name>
-        <message>
-            <location filename="../src/ui/AddressBar.cpp" line="28" />
-            <source>上一级 (⌫)</source>
-            <translation>Up (⌫)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddressBar.cpp" line="35" />
-            <source>文件夹历史</source>
-            <translation>Folder history</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AddressBar.cpp" line="44" />
-            <source>地址</source>
-            <translation>Address</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppMenus</name>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="73" />
-            <source>文件</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="74" />
-            <source>编辑</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="75" />
-            <source>显示</source>
-            <translation>View</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="76" />
-            <source>前往</source>
-            <translation>Go</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="78" />
-            <source>窗口</source>
-            <translation>Window</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="79" />
-            <source>性能基准测试</source>
-            <translation>Benchmark</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="82" />
-            <source>帮助</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="106" />
-            <source>新建文件夹</source>
-            <translation>New Folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="107" />
-            <source>新建文件</source>
-            <translation>New File</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="109" />
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="115" />
-            <location filename="../src/ui/AppMenus.cpp" line="118" />
-            <source>打开压缩包…</source>
-            <translation>Open Archive…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="122" />
-            <source>在压缩包内浏览</source>
-            <translation>Browse Inside Archive</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="123" />
-            <source>用默认应用打开</source>
-            <translation>Open with Default Application</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="126" />
-            <source>添加到压缩包…</source>
-            <translation>Add to Archive…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="127" />
-            <source>解压…</source>
-            <translation>Extract…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="128" />
-            <source>测试压缩包</source>
-            <translation>Test Archive</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="130" />
-            <source>显示简介</source>
-            <translation>Get Info</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="131" />
-            <source>重命名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="132" />
-            <source>复制到…</source>
-            <translation>Copy To…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="134" />
-            <source>移动到…</source>
-            <translation>Move To…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="136" />
-            <source>移到废纸篓</source>
-            <translation>Move to Trash</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="145" />
-            <source>校验和</source>
-            <translation>Checksums</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="149" />
-            <source>全部算法</source>
-            <translation>All Algorithms</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="150" />
-            <source>分割文件…</source>
-            <translation>Split File…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="151" />
-            <source>合并文件…</source>
-            <translation>Merge Files…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="152" />
-            <source>比较文件</source>
-            <translation>Compare Files</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="153" />
-            <source>压缩包注释…</source>
-            <translation>Archive Comment…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="159" />
-            <source>剪切</source>
-            <translation>Cut</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="160" />
-            <source>拷贝</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="166" />
-            <source>粘贴</source>
-            <translation>Paste</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="172" />
-            <source>全选</source>
-            <translation>Select All</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="179" />
-            <source>取消全选</source>
-            <translation>Select None</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="183" />
-            <source>反向选择</source>
-            <translation>Invert Selection</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="184" />
-            <source>按名称选择…</source>
-            <translation>Select by Name…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="185" />
-            <source>按名称取消选择…</source>
-            <translation>Deselect by Name…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="188" />
-            <source>设置…</source>
-            <translation>Settings…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="197" />
-            <source>为图标</source>
-            <translation>as Icons</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="197" />
-            <source>为小图标</source>
-            <translation>as Small Icons</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="198" />
-            <source>为列表</source>
-            <translation>as List</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="198" />
-            <source>为详细信息</source>
-            <translation>as Details</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="205" />
-            <source>排序方式</source>
-            <translation>Sort By</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="207" />
-            <source>名称</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="207" />
-            <source>种类</source>
-            <translation>Kind</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="207" />
-            <source>修改日期</source>
-            <translation>Date Modified</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="207" />
-            <source>大小</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="221" />
-            <source>隐藏双栏</source>
-            <translation>Hide Dual Pane</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="221" />
-            <source>显示双栏</source>
-            <translation>Show Dual Pane</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="222" />
-            <source>隐藏隐藏文件</source>
-            <translation>Hide Hidden Files</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="222" />
-            <source>显示隐藏文件</source>
-            <translation>Show Hidden Files</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="227" />
-            <source>刷新</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="239" />
-            <source>后退</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="240" />
-            <source>前进</source>
-            <translation>Forward</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="242" />
-            <source>上层文件夹</source>
-            <translation>Enclosing Folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="250" />
-            <source>个人</source>
-            <translation>Home</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="252" />
-            <source>桌面</source>
-            <translation>Desktop</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="254" />
-            <source>下载</source>
-            <translation>Downloads</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="256" />
-            <source>根目录</source>
-            <translation>Root</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="259" />
-            <source>最近使用的文件夹</source>
-            <translation>Recent Folders</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="261" />
-            <source>前往文件夹…</source>
-            <translation>Go to Folder…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="266" />
-            <source>前往文件夹</source>
-            <translation>Go to Folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="266" />
-            <source>输入路径：</source>
-            <translation>Enter a path:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="271" />
-            <source>添加到收藏夹</source>
-            <translation>Add to Favorites</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="273" />
-            <source>收藏位置 %@</source>
-            <translation>Favorite Slot %@</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="315" />
-            <location filename="../src/ui/AppMenus.cpp" line="316" />
-            <source>键盘快捷键</source>
-            <translation>Keyboard Shortcuts</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="318" />
-            <location filename="../src/ui/AppMenus.cpp" line="354" />
-            <source>关于 Ondrale</source>
-            <translation>About Ondrale</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="325" />
-            <source>SHORTCUT_HELP</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="350" />
-            <source>Ondrale</source>
-            <translation>Ondrale</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="350" />
-            <source>Linux 压缩/解压文件管理器</source>
-            <translation>Archive and file manager for Linux</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="351" />
-            <source>压缩引擎：</source>
-            <translation>Compression engine:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/AppMenus.cpp" line="353" />
-            <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
-            <translation>The 7-Zip licence is installed with the 7zip package in /usr/share/doc/7zip/; its source code is at https://www.7-zip.org/.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppModel</name>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="197" />
-            <location filename="../src/operations/AppModel.cpp" line="205" />
-            <source>添加</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="198" />
-            <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
-            <translation>You are inside an archive. Drag files here, or select files in the other pane and press F5.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="205" />
-            <source>请先选择要压缩的文件或文件夹。</source>
-            <translation>Select the files or folders to compress first.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="345" />
-            <source>解压</source>
-            <translation>Extract</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="345" />
-            <location filename="../src/operations/AppModelReports.cpp" line="67" />
-            <source>请先选择压缩包。</source>
-            <translation>Select an archive first.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="402" />
-            <location filename="../src/operations/AppModel.cpp" line="488" />
-            <source>正在解压 %@</source>
-            <translation>Extracting %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="419" />
-            <source>解压出错</source>
-            <translation>Extraction Error</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="485" />
-            <location filename="../src/operations/AppModel.cpp" line="495" />
-            <location filename="../src/operations/AppModel.cpp" line="513" />
-            <location filename="../src/operations/AppModel.cpp" line="518" />
-            <location filename="../src/operations/AppModelTransfer.cpp" line="103" />
-            <location filename="../src/operations/AppModelTransfer.cpp" line="126" />
-            <source>解压失败</source>
-            <translation>Extraction Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="598" />
-            <source>选择</source>
-            <translation>Select</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="598" />
-            <source>取消选择</source>
-            <translation>Deselect</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="599" />
-            <source>通配符（如 *.txt）：</source>
-            <translation>Wildcard (for example *.txt):</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="654" />
-            <source>文件夹历史</source>
-            <translation>Folder history</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModel.cpp" line="654" />
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="61" />
-            <source>重命名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="61" />
-            <source>新名称：</source>
-            <translation>New name:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="70" />
-            <location filename="../src/operations/AppModelItems.cpp" line="97" />
-            <source>重命名失败</source>
-            <translation>Rename Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="94" />
-            <source>正在重命名</source>
-            <translation>Renaming</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="109" />
-            <location filename="../src/operations/AppModelItems.cpp" line="110" />
-            <location filename="../src/operations/AppModelItems.cpp" line="135" />
-            <source>新建文件夹</source>
-            <translation>New Folder</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="109" />
-            <location filename="../src/operations/AppModelItems.cpp" line="135" />
-            <source>新建文件</source>
-            <translation>New File</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="109" />
-            <source>名称：</source>
-            <translation>Name:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="110" />
-            <source>新建文本文档.txt</source>
-            <translation>New Text Document.txt</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="118" />
-            <source>已存在</source>
-            <translation>Already Exists</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="157" />
-            <location filename="../src/operations/AppModelItems.cpp" line="167" />
-            <source>确认删除</source>
-            <translation>Confirm Deletion</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="158" />
-            <source>将 %@ 个项目移到废纸篓？</source>
-            <translation>Move %@ items to the trash?</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="159" />
-            <location filename="../src/operations/AppModelItems.cpp" line="170" />
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="168" />
-            <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
-            <translation>Delete %@ items from the archive? This cannot be undone.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="175" />
-            <source>正在删除</source>
-            <translation>Deleting</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="178" />
-            <source>删除失败</source>
-            <translation>Deletion Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelItems.cpp" line="221" />
-            <source>添加失败</source>
-            <translation>Adding Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="67" />
-            <source>测试</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="75" />
-            <source>%@ 个压缩包</source>
-            <translation>%@ archives</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="87" />
-            <source>正在测试 %@</source>
-            <translation>Testing %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="99" />
-            <source>测试完成：没有发现错误</source>
-            <translation>Test Complete: No Errors Found</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="99" />
-            <source>测试发现错误</source>
-            <translation>The Test Found Errors</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="110" />
-            <source>CRC SHA</source>
-            <translation>CRC SHA</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="110" />
-            <source>请先选择文件。</source>
-            <translation>Select files first.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="149" />
-            <source>校验和 %@</source>
-            <translation>Checksums %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="149" />
-            <source>全部</source>
-            <translation>all</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="172" />
-            <source>压缩包：%@
+<context>
+    <name>AddChoices</name>
+    <message>
+        <location filename="../src/options/AddChoices.cpp" line="+32"/>
+        <source>仅存储</source>
+        <translation>Store only</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极速压缩</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>快速压缩</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>标准压缩</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>最大压缩</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>极限压缩</source>
+        <translation>Ultra</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>添加并替换文件</source>
+        <translation>Add and replace files</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>更新并添加文件</source>
+        <translation>Update and add files</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>只刷新已存在的文件</source>
+        <translation>Freshen existing files</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>同步压缩包内容</source>
+        <translation>Synchronize archive contents</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>相对路径</source>
+        <translation>Relative paths</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>完整路径</source>
+        <translation>Full paths</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>绝对路径</source>
+        <translation>Absolute paths</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>约 </source>
+        <translation>about </translation>
+    </message>
+</context>
+<context>
+    <name>AddDialog</name>
+    <message>
+        <location filename="../src/ui/AddDialog.cpp" line="+70"/>
+        <location line="+7"/>
+        <source>添加到压缩包</source>
+        <translation>Add to Archive</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>压缩包：</source>
+        <translation>Archive:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
+        <translation>gzip, bzip2 and xz compress a single file only; pack the items into a tar first.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>压缩格式：</source>
+        <translation>Archive format:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>压缩等级：</source>
+        <translation>Compression level:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>压缩方法：</source>
+        <translation>Compression method:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>字典大小：</source>
+        <translation>Dictionary size:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>单词大小：</source>
+        <translation>Word size:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>固实数据大小：</source>
+        <translation>Solid block size:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CPU 线程数：</source>
+        <translation>CPU threads:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>压缩所需内存：</source>
+        <translation>Memory for compressing:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压所需内存：</source>
+        <translation>Memory for extracting:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>不分卷</source>
+        <translation>No volumes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>预设</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>分卷大小：</source>
+        <translation>Split to volumes:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>如 -mf=off</source>
+        <translation>for example -mf=off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>参数：</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>更新方式：</source>
+        <translation>Update mode:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>路径模式：</source>
+        <translation>Path mode:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>创建自释放程序（macOS 不支持）</source>
+        <translation>Create self-extracting archive (not supported here)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>压缩后删除源文件（移到废纸篓）</source>
+        <translation>Delete files after compression (move to the trash)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>输入密码：</source>
+        <translation>Enter password:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重新输入：</source>
+        <translation>Re-enter:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>加密方法：</source>
+        <translation>Encryption method:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>加密文件名</source>
+        <translation>Encrypt file names</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>将添加 %@ 个项目</source>
+        <translation>%@ items will be added</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AddFlow</name>
+    <message>
+        <location filename="../src/operations/AddFlow.cpp" line="+123"/>
+        <source>密码不一致</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>两次输入的密码不同。</source>
+        <translation>The two passwords you entered are different.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>参数无效</source>
+        <translation>Invalid parameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
+        <translation>“%@” is not a switch. Parameters must start with “-” and be separated by spaces.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>正在压缩 %@</source>
+        <translation>Compressing %@</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+8"/>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
+        <translation>You are inside an archive. Drag files here, or select files in the other pane and press F5.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>请先选择要压缩的文件或文件夹。</source>
+        <translation>Select the files or folders to compress first.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>添加失败</source>
+        <translation>Adding Failed</translation>
+    </message>
+</context>
+<context>
+    <name>AddOptions</name>
+    <message>
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>非固实</source>
+        <translation>Non-solid</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>固实</source>
+        <translation>Solid</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBar</name>
+    <message>
+        <location filename="../src/ui/AddressBar.cpp" line="+28"/>
+        <source>上一级 (⌫)</source>
+        <translation>Up (⌫)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>文件夹历史</source>
+        <translation>Folder history</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenus</name>
+    <message>
+        <location filename="../src/ui/AppMenus.cpp" line="+73"/>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前往</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>窗口</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>性能基准测试</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>新建文件夹</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>打开压缩包…</source>
+        <translation>Open Archive…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>在压缩包内浏览</source>
+        <translation>Browse Inside Archive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>Open with Default Application</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>添加到压缩包…</source>
+        <translation>Add to Archive…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压…</source>
+        <translation>Extract…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试压缩包</source>
+        <translation>Test Archive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示简介</source>
+        <translation>Get Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到…</source>
+        <translation>Copy To…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>移动到…</source>
+        <translation>Move To…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>移到废纸篓</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>校验和</source>
+        <translation>Checksums</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>全部算法</source>
+        <translation>All Algorithms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>分割文件…</source>
+        <translation>Split File…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>合并文件…</source>
+        <translation>Merge Files…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比较文件</source>
+        <translation>Compare Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包注释…</source>
+        <translation>Archive Comment…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>拷贝</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>取消全选</source>
+        <translation>Select None</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>反向选择</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>按名称选择…</source>
+        <translation>Select by Name…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>按名称取消选择…</source>
+        <translation>Deselect by Name…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>设置…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>为图标</source>
+        <translation>as Icons</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>为小图标</source>
+        <translation>as Small Icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>为列表</source>
+        <translation>as List</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>为详细信息</source>
+        <translation>as Details</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>排序方式</source>
+        <translation>Sort By</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>种类</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>修改日期</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>隐藏双栏</source>
+        <translation>Hide Dual Pane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示双栏</source>
+        <translation>Show Dual Pane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏隐藏文件</source>
+        <translation>Hide Hidden Files</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示隐藏文件</source>
+        <translation>Show Hidden Files</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上层文件夹</source>
+        <translation>Enclosing Folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>个人</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>桌面</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>下载</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>根目录</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>最近使用的文件夹</source>
+        <translation>Recent Folders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>前往文件夹…</source>
+        <translation>Go to Folder…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>前往文件夹</source>
+        <translation>Go to Folder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>输入路径：</source>
+        <translation>Enter a path:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>添加到收藏夹</source>
+        <translation>Add to Favorites</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>收藏位置 %@</source>
+        <translation>Favorite Slot %@</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+1"/>
+        <source>键盘快捷键</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+36"/>
+        <source>关于 Ondrale</source>
+        <translation>About Ondrale</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>SHORTCUT_HELP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Ondrale</source>
+        <translation>Ondrale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Linux 压缩/解压文件管理器</source>
+        <translation>Archive and file manager for Linux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩引擎：</source>
+        <translation>Compression engine:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
+        <translation>The 7-Zip licence is installed with the 7zip package in /usr/share/doc/7zip/; its source code is at https://www.7-zip.org/.</translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <location filename="../src/operations/AppModel.cpp" line="+307"/>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>取消选择</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>通配符（如 *.txt）：</source>
+        <translation>Wildcard (for example *.txt):</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>文件夹历史</source>
+        <translation>Folder history</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>BenchmarkView</name>
+    <message>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>重新开始</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>字典大小：</source>
+        <translation>Dictionary size:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU 线程数：</source>
+        <translation>CPU threads:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rating（MIPS）越高越好。</source>
+        <translation>Rating (MIPS): higher is better.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>性能基准测试</source>
+        <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOutcome</name>
+    <message>
+        <location filename="../src/core/EngineOutcome.cpp" line="+40"/>
+        <source>解压出错</source>
+        <translation>Extraction Error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>压缩出错</source>
+        <translation>Compression error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名失败</source>
+        <translation>Rename Failed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>删除失败</source>
+        <translation>Deletion Failed</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请输入正确的密码后重试。</source>
+        <translation>Enter the correct password and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryModel</name>
+    <message>
+        <location filename="../src/ui/EntryModel.cpp" line="+38"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩后大小</source>
+        <translation>Packed Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>修改时间</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>创建时间</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>方法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractConflicts</name>
+    <message>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+104"/>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全是</source>
+        <translation>Yes to All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全否</source>
+        <translation>No to All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>自动重命名</source>
+        <translation>Rename automatically</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>目标文件夹已包含同名文件：
+%@
+
+是否用压缩包中的文件替换已有文件？</source>
+        <translation>The destination folder already contains a file with this name:
+%@
+
+Replace the existing file with the one from the archive?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确认文件替换</source>
+        <translation>Confirm File Replacement</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractDialog</name>
+    <message>
+        <location filename="../src/ui/ExtractDialog.cpp" line="+48"/>
+        <location line="+7"/>
+        <source>解压：%@</source>
+        <translation>Extract: %@</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+137"/>
+        <source>解压到：</source>
+        <translation>Extract to:</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>「*」会替换成各压缩包的名称</source>
+        <translation>“*” is replaced by each archive&apos;s name</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>路径模式：</source>
+        <translation>Path mode:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消除重复的根文件夹</source>
+        <translation>Eliminate duplicated root folder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>覆盖方式：</source>
+        <translation>Overwrite mode:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只解压选中的 %@ 个项目</source>
+        <translation>Extract only the %@ selected items</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractFlow</name>
+    <message>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+70"/>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请输入正确的密码后重试。</source>
+        <translation>Enter the correct password and try again.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+116"/>
+        <source>正在解压 %@</source>
+        <translation>Extracting %@</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>解压</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包。</source>
+        <translation>Select an archive first.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOptions</name>
+    <message>
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
+        <source>提示覆盖</source>
+        <translation>Ask before overwriting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>直接覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>跳过已有文件</source>
+        <translation>Skip existing files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动重命名新文件</source>
+        <translation>Rename extracted files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动重命名已有文件</source>
+        <translation>Rename existing files</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>完整路径</source>
+        <translation>Full paths</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无路径</source>
+        <translation>No paths</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>绝对路径</source>
+        <translation>Absolute paths</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%@ 个压缩包</source>
+        <translation>%@ archives</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsFlow</name>
+    <message>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+40"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新名称：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>重命名失败</source>
+        <translation>Rename Failed</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>正在重命名</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>新建文件夹</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+26"/>
+        <source>新建文件</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文本文档.txt</source>
+        <translation>New Text Document.txt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>已存在</source>
+        <translation>Already Exists</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+10"/>
+        <source>确认删除</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>将 %@ 个项目移到废纸篓？</source>
+        <translation>Move %@ items to the trash?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
+        <translation>Delete %@ items from the archive? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正在删除</source>
+        <translation>Deleting</translation>
+    </message>
+</context>
+<context>
+    <name>JobView</name>
+    <message>
+        <location filename="../src/ui/JobView.cpp" line="+26"/>
+        <source>正在计算…</source>
+        <translation>Calculating…</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/ui/MainWindow.cpp" line="+49"/>
+        <source>Ondrale</source>
+        <translation>Ondrale</translation>
+    </message>
+</context>
+<context>
+    <name>MemberFiles</name>
+    <message>
+        <location filename="../src/operations/MemberFiles.cpp" line="+42"/>
+        <location line="+24"/>
+        <source>解压失败</source>
+        <translation>Extraction Failed</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>正在解压 %@</source>
+        <translation>Extracting %@</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsView</name>
+    <message>
+        <location filename="../src/ui/OptionsView.cpp" line="+55"/>
+        <source>文件管理器</source>
+        <translation>File Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>显示「..」项</source>
+        <translation>Show the “..” item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示隐藏文件</source>
+        <translation>Show Hidden Files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>整行选择</source>
+        <translation>Select whole rows</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示网格线</source>
+        <translation>Show grid lines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>（表格始终整行选择）</source>
+        <translation>(Tables always select whole rows.)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>系统临时文件夹</source>
+        <translation>The system&apos;s temporary folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>指定位置</source>
+        <translation>A chosen location</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>工作文件夹：</source>
+        <translation>Work folder:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
+        <translation>Used for temporary extraction when files are dragged out of an archive or opened from it.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>选择工作文件夹</source>
+        <translation>Choose the work folder</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>跟随系统</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>语言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>更改语言后需要重新启动应用。</source>
+        <translation>Changing the language requires restarting the application.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>需要重新启动</source>
+        <translation>Restart Required</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
+        <translation>The new language takes effect after a restart. Restart now?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>立即重新启动</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>PaneMenu</name>
+    <message>
+        <location filename="../src/ui/PaneMenu.cpp" line="+19"/>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在内部打开</source>
+        <translation>Open Inside</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在外部打开</source>
+        <translation>Open Outside</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解压…</source>
+        <translation>Extract…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>添加到压缩包…</source>
+        <translation>Add to Archive…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到…</source>
+        <translation>Copy To…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动到…</source>
+        <translation>Move To…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>*（全部）</source>
+        <translation>* (all)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <location filename="../src/panes/Panel.cpp" line="+294"/>
+        <source>无法作为压缩包打开</source>
+        <translation>Cannot Open as an Archive</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <location line="+38"/>
+        <source>路径不存在</source>
+        <translation>The Path Does Not Exist</translation>
+    </message>
+</context>
+<context>
+    <name>Prefs</name>
+    <message>
+        <location filename="../src/core/Prefs.cpp" line="+198"/>
+        <source>无法创建文件夹「%@」：%@</source>
+        <translation>Cannot create the folder “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>不是文件夹。</source>
+        <translation>Not a folder.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>无法创建。</source>
+        <translation>Cannot be created.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>已有同名的链接、文件或其他用户的文件夹。</source>
+        <translation>A link, a file or another user&apos;s folder of that name is in the way.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPanel</name>
+    <message>
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
+        <source>后台</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+146"/>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>已用时间：</source>
+        <translation>Elapsed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>总大小：</source>
+        <translation>Total size:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>剩余时间：</source>
+        <translation>Remaining:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件：</source>
+        <translation>Files:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已处理：</source>
+        <translation>Processed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>压缩率：</source>
+        <translation>Compression ratio:</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>（已暂停）</source>
+        <translation>(paused)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuestions</name>
+    <message>
+        <location filename="../src/ui/QtQuestions.cpp" line="+125"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../src/core/Questions.cpp" line="+9"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」已加密</source>
+        <translation>“%@” is encrypted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>输入密码</source>
+        <translation>Enter Password</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsFlow</name>
+    <message>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+63"/>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包。</source>
+        <translation>Select an archive first.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%@ 个压缩包</source>
+        <translation>%@ archives</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>正在测试 %@</source>
+        <translation>Testing %@</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>测试完成：没有发现错误</source>
+        <translation>Test Complete: No Errors Found</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>测试发现错误</source>
+        <translation>The Test Found Errors</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CRC SHA</source>
+        <translation>CRC SHA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择文件。</source>
+        <translation>Select files first.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>校验和 %@</source>
+        <translation>Checksums %@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全部</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>压缩包：%@
 </source>
-            <translation>Archive: %@
+        <translation>Archive: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="177" />
-            <source>  %@：%@
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>  %@：%@
 </source>
-            <translation>  %@: %@
+        <translation>  %@: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="184" />
-            <source>名称：%@
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>名称：%@
 路径：%@
 </source>
-            <translation>Name: %@
+        <translation>Name: %@
 Path: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="197" />
-            <source>大小：%@（%@）
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>大小：%@（%@）
 </source>
-            <translation>Size: %@ (%@)
+        <translation>Size: %@ (%@)
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="199" />
-            <location filename="../src/operations/AppModelReports.cpp" line="235" />
-            <source>压缩后大小：%@
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>压缩后大小：%@
 </source>
-            <translation>Packed size: %@
+        <translation>Packed size: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="200" />
-            <source>修改时间：%@
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>修改时间：%@
 创建时间：%@
 属性：%@
 </source>
-            <translation>Modified: %@
+        <translation>Modified: %@
 Created: %@
 Attributes: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="203" />
-            <source>CRC：%@
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CRC：%@
 </source>
-            <translation>CRC: %@
+        <translation>CRC: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="204" />
-            <source>方法：%@
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>方法：%@
 </source>
-            <translation>Method: %@
+        <translation>Method: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="205" />
-            <source>加密：%@
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>加密：%@
 </source>
-            <translation>Encrypted: %@
+        <translation>Encrypted: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="206" />
-            <source>注释：%@
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>注释：%@
 </source>
-            <translation>Comment: %@
+        <translation>Comment: %@
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="230" />
-            <source>项目：%@（文件夹 %@，文件 %@）
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
-            <translation>Items: %@ (folders %@, files %@)
+        <translation>Items: %@ (folders %@, files %@)
 Size: %@ (%@)
 </translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelReports.cpp" line="243" />
-            <source>属性</source>
-            <translation>Properties</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="44" />
-            <location filename="../src/operations/AppModelTransfer.cpp" line="98" />
-            <source>移动</source>
-            <translation>Move</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="44" />
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="46" />
-            <source>请先选择项目。</source>
-            <translation>Select items first.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="53" />
-            <source>移动到：</source>
-            <translation>Move to:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="53" />
-            <source>复制到：</source>
-            <translation>Copy to:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="76" />
-            <source>%@ %@ 个项目到：</source>
-            <translation>%@ %@ items to:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="98" />
-            <source>不能从压缩包中移动，已改为复制（解压）。</source>
-            <translation>Items cannot be moved out of an archive; they are copied (extracted) instead.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="121" />
-            <source>正在解压</source>
-            <translation>Extracting</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="147" />
-            <location filename="../src/operations/AppModelTransfer.cpp" line="189" />
-            <source>%@：%@</source>
-            <translation>%@: %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="147" />
-            <source>目标文件夹在它自己之内。</source>
-            <translation>The destination folder is inside the folder itself.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="155" />
-            <source>确认文件替换</source>
-            <translation>Confirm File Replacement</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="156" />
-            <source>目标位置已存在「%@」，要替换吗？</source>
-            <translation>The destination already has “%@”. Replace it?</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="157" />
-            <source>是</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="157" />
-            <source>全是</source>
-            <translation>Yes to All</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="157" />
-            <source>否</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="157" />
-            <source>全否</source>
-            <translation>No to All</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="157" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelTransfer.cpp" line="197" />
-            <source>部分项目失败</source>
-            <translation>Some Items Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="62" />
-            <location filename="../src/operations/AppModelUtilities.cpp" line="66" />
-            <location filename="../src/operations/AppModelUtilities.cpp" line="77" />
-            <source>分割文件</source>
-            <translation>Split File</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="62" />
-            <source>请选择一个文件。</source>
-            <translation>Select one file.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="66" />
-            <source>分卷大小（如 10M、100M、650M、4092M）：</source>
-            <translation>Part size (for example 10M, 100M, 650M, 4092M):</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="77" />
-            <source>分割到：</source>
-            <translation>Split into:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="93" />
-            <source>分割失败</source>
-            <translation>Split Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="95" />
-            <source>分割完成</source>
-            <translation>Split Complete</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="96" />
-            <source>已分割为 %@ 个文件。</source>
-            <translation>Split into %@ files.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="111" />
-            <location filename="../src/operations/AppModelUtilities.cpp" line="117" />
-            <source>合并文件</source>
-            <translation>Merge Files</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="111" />
-            <source>请选择第一个分卷文件（如 xxx.001）。</source>
-            <translation>Select the first part file (such as xxx.001).</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="118" />
-            <source>合并 %@ 个分卷到：</source>
-            <translation>Merge %@ parts into:</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="127" />
-            <source>文件已存在</source>
-            <translation>File Exists</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="127" />
-            <source>%@
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>Runner</name>
+    <message>
+        <location filename="../src/core/Runner.cpp" line="+96"/>
+        <source>请稍候</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>已有任务正在进行。</source>
+        <translation>Another task is running.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+104"/>
+        <source>选定 %@ / %@ 个项目</source>
+        <translation>%@ of %@ items selected</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>选定大小 %@</source>
+        <translation>Selected size %@</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>总计 %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>修改时间 %@</source>
+        <translation>Modified %@</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>格式：%@</source>
+        <translation>Format: %@</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
+        <source>复制全部</source>
+        <translation>Copy All</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarRow</name>
+    <message>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>信息</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>后台任务 %@%</source>
+        <translation>Background task %@%</translation>
+    </message>
+</context>
+<context>
+    <name>TransferFlow</name>
+    <message>
+        <location filename="../src/operations/TransferFlow.cpp" line="+37"/>
+        <location line="+50"/>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>请先选择项目。</source>
+        <translation>Select items first.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>移动到：</source>
+        <translation>Move to:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>复制到：</source>
+        <translation>Copy to:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%@ %@ 个项目到：</source>
+        <translation>%@ %@ items to:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>不能从压缩包中移动，已改为复制（解压）。</source>
+        <translation>Items cannot be moved out of an archive; they are copied (extracted) instead.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>解压失败</source>
+        <translation>Extraction Failed</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>正在解压</source>
+        <translation>Extracting</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+42"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>目标文件夹在它自己之内。</source>
+        <translation>The destination folder is inside the folder itself.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>确认文件替换</source>
+        <translation>Confirm File Replacement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>目标位置已存在「%@」，要替换吗？</source>
+        <translation>The destination already has “%@”. Replace it?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全是</source>
+        <translation>Yes to All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全否</source>
+        <translation>No to All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>部分项目失败</source>
+        <translation>Some Items Failed</translation>
+    </message>
+</context>
+<context>
+    <name>UtilitiesFlow</name>
+    <message>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+64"/>
+        <location line="+4"/>
+        <location line="+11"/>
+        <source>分割文件</source>
+        <translation>Split File</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>请选择一个文件。</source>
+        <translation>Select one file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>分卷大小（如 10M、100M、650M、4092M）：</source>
+        <translation>Part size (for example 10M, 100M, 650M, 4092M):</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>分割到：</source>
+        <translation>Split into:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>分割失败</source>
+        <translation>Split Failed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>分割完成</source>
+        <translation>Split Complete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已分割为 %@ 个文件。</source>
+        <translation>Split into %@ files.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+6"/>
+        <source>合并文件</source>
+        <translation>Merge Files</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>请选择第一个分卷文件（如 xxx.001）。</source>
+        <translation>Select the first part file (such as xxx.001).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>合并 %@ 个分卷到：</source>
+        <translation>Merge %@ parts into:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>文件已存在</source>
+        <translation>File Exists</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%@
 要覆盖吗？</source>
-            <translation>%@
+        <translation>%@
 Overwrite it?</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="128" />
-            <source>覆盖</source>
-            <translation>Overwrite</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="140" />
-            <source>合并失败</source>
-            <translation>Merge Failed</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="142" />
-            <source>合并完成</source>
-            <translation>Merge Complete</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="143" />
-            <source>已合并 %@ 个分卷：
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>合并失败</source>
+        <translation>Merge Failed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>合并完成</source>
+        <translation>Merge Complete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已合并 %@ 个分卷：
 %@</source>
-            <translation>Merged %@ parts:
+        <translation>Merged %@ parts:
 %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="172" />
-            <location filename="../src/operations/AppModelUtilities.cpp" line="176" />
-            <source>对比</source>
-            <translation>Compare</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="172" />
-            <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
-            <translation>Select two files (two in one pane, or one in each pane).</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="176" />
-            <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
-            <translation>No comparison tool found (install meld, kdiff3 or kompare).</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="184" />
-            <source>（此压缩包没有注释）</source>
-            <translation>(This archive has no comment.)</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="190" />
-            <source>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+4"/>
+        <source>对比</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
+        <translation>Select two files (two in one pane, or one in each pane).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
+        <translation>No comparison tool found (install meld, kdiff3 or kompare).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>（此压缩包没有注释）</source>
+        <translation>(This archive has no comment.)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
-            <translation>
+        <translation>
 
 Note: the 7zz command line cannot write comments; they can only be viewed here.</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="191" />
-            <location filename="../src/operations/AppModelUtilities.cpp" line="206" />
-            <source>注释 - %@</source>
-            <translation>Comment - %@</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="195" />
-            <source>注释</source>
-            <translation>Comment</translation>
-        </message>
-        <message>
-            <location filename="../src/operations/AppModelUtilities.cpp" line="195" />
-            <source>请先打开或选中一个压缩包。</source>
-            <translation>Open or select an archive first.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BenchmarkView</name>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="33" />
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="47" />
-            <source>重新开始</source>
-            <translation>Restart</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="52" />
-            <source>字典大小：</source>
-            <translation>Dictionary size:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="55" />
-            <source>CPU 线程数：</source>
-            <translation>CPU threads:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="65" />
-            <source>Rating（MIPS）越高越好。</source>
-            <translation>Rating (MIPS): higher is better.</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/BenchmarkView.cpp" line="148" />
-            <source>性能基准测试</source>
-            <translation>Benchmark</translation>
-        </message>
-    </context>
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <location filename="../src/core/Dialogs.cpp" line="18" />
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Dialogs.cpp" line="33" />
-            <location filename="../src/core/ScriptedDialogs.cpp" line="114" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Dialogs.cpp" line="39" />
-            <source>「%@」已加密</source>
-            <translation>“%@” is encrypted</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Dialogs.cpp" line="40" />
-            <source>输入密码</source>
-            <translation>Enter Password</translation>
-        </message>
-    </context>
-    <context>
-        <name>EntryModel</name>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="38" />
-            <source>名称</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="39" />
-            <source>大小</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="40" />
-            <source>压缩后大小</source>
-            <translation>Packed Size</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="41" />
-            <source>修改时间</source>
-            <translation>Modified</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="42" />
-            <source>创建时间</source>
-            <translation>Created</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="43" />
-            <source>属性</source>
-            <translation>Properties</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="45" />
-            <source>方法</source>
-            <translation>Method</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="46" />
-            <source>加密</source>
-            <translation>Encrypted</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/EntryModel.cpp" line="47" />
-            <source>注释</source>
-            <translation>Comment</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExtractDialog</name>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="48" />
-            <location filename="../src/ui/ExtractDialog.cpp" line="55" />
-            <source>解压：%@</source>
-            <translation>Extract: %@</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="65" />
-            <location filename="../src/ui/ExtractDialog.cpp" line="202" />
-            <source>解压到：</source>
-            <translation>Extract to:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="78" />
-            <source>「*」会替换成各压缩包的名称</source>
-            <translation>“*” is replaced by each archive's name</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="97" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="101" />
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="153" />
-            <source>路径模式：</source>
-            <translation>Path mode:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="154" />
-            <source>消除重复的根文件夹</source>
-            <translation>Eliminate duplicated root folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="158" />
-            <source>覆盖方式：</source>
-            <translation>Overwrite mode:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="160" />
-            <source>只解压选中的 %@ 个项目</source>
-            <translation>Extract only the %@ selected items</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="171" />
-            <source>密码</source>
-            <translation>Password</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ExtractDialog.cpp" line="179" />
-            <source>显示密码</source>
-            <translation>Show password</translation>
-        </message>
-    </context>
-    <context>
-        <name>JobView</name>
-        <message>
-            <location filename="../src/ui/JobView.cpp" line="26" />
-            <source>正在计算…</source>
-            <translation>Calculating…</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <location filename="../src/ui/MainWindow.cpp" line="49" />
-            <source>Ondrale</source>
-            <translation>Ondrale</translation>
-        </message>
-    </context>
-    <context>
-        <name>OptionsView</name>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="55" />
-            <source>文件管理器</source>
-            <translation>File Manager</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="56" />
-            <source>文件夹</source>
-            <translation>Folders</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="57" />
-            <source>语言</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="67" />
-            <source>显示「..」项</source>
-            <translation>Show the “..” item</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="69" />
-            <source>显示隐藏文件</source>
-            <translation>Show Hidden Files</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="71" />
-            <source>整行选择</source>
-            <translation>Select whole rows</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="73" />
-            <source>显示网格线</source>
-            <translation>Show grid lines</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="82" />
-            <source>（表格始终整行选择）</source>
-            <translation>(Tables always select whole rows.)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="92" />
-            <source>系统临时文件夹</source>
-            <translation>The system's temporary folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="93" />
-            <source>指定位置</source>
-            <translation>A chosen location</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="100" />
-            <source>工作文件夹：</source>
-            <translation>Work folder:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="114" />
-            <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
-            <translation>Used for temporary extraction when files are dragged out of an archive or opened from it.</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="123" />
-            <source>选择工作文件夹</source>
-            <translation>Choose the work folder</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="145" />
-            <source>跟随系统</source>
-            <translation>Follow the system</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="153" />
-            <source>语言：</source>
-            <translation>Language:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="154" />
-            <source>更改语言后需要重新启动应用。</source>
-            <translation>Changing the language requires restarting the application.</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="161" />
-            <source>需要重新启动</source>
-            <translation>Restart Required</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="161" />
-            <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
-            <translation>The new language takes effect after a restart. Restart now?</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="162" />
-            <source>立即重新启动</source>
-            <translation>Restart Now</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/OptionsView.cpp" line="173" />
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-    </context>
-    <context>
-        <name>PaneMenu</name>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="30" />
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="31" />
-            <source>在内部打开</source>
-            <translation>Open Inside</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="32" />
-            <source>在外部打开</source>
-            <translation>Open Outside</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="34" />
-            <source>解压…</source>
-            <translation>Extract…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="35" />
-            <source>测试</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="36" />
-            <source>添加到压缩包…</source>
-            <translation>Add to Archive…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="38" />
-            <source>重命名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="39" />
-            <source>复制到…</source>
-            <translation>Copy To…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="40" />
-            <source>移动到…</source>
-            <translation>Move To…</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="41" />
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="50" />
-            <source>*（全部）</source>
-            <translation>* (all)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/PaneMenu.cpp" line="52" />
-            <source>属性</source>
-            <translation>Properties</translation>
-        </message>
-    </context>
-    <context>
-        <name>Panel</name>
-        <message>
-            <location filename="../src/panes/Panel.cpp" line="315" />
-            <source>无法作为压缩包打开</source>
-            <translation>Cannot Open as an Archive</translation>
-        </message>
-        <message>
-            <location filename="../src/panes/Panel.cpp" line="438" />
-            <location filename="../src/panes/Panel.cpp" line="476" />
-            <source>路径不存在</source>
-            <translation>The Path Does Not Exist</translation>
-        </message>
-    </context>
-    <context>
-        <name>Prefs</name>
-        <message>
-            <location filename="../src/core/Prefs.cpp" line="198" />
-            <source>无法创建文件夹「%@」：%@</source>
-            <translation>Cannot create the folder “%@”: %@</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Prefs.cpp" line="204" />
-            <source>不是文件夹。</source>
-            <translation>Not a folder.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Prefs.cpp" line="204" />
-            <source>无法创建。</source>
-            <translation>Cannot be created.</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Prefs.cpp" line="209" />
-            <source>已有同名的链接、文件或其他用户的文件夹。</source>
-            <translation>A link, a file or another user's folder of that name is in the way.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressPanel</name>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="56" />
-            <source>后台</source>
-            <translation>Background</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="57" />
-            <location filename="../src/ui/ProgressPanel.cpp" line="203" />
-            <source>暂停</source>
-            <translation>Pause</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="58" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="73" />
-            <source>已用时间：</source>
-            <translation>Elapsed:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="75" />
-            <source>总大小：</source>
-            <translation>Total size:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="77" />
-            <source>剩余时间：</source>
-            <translation>Remaining:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="79" />
-            <source>速度：</source>
-            <translation>Speed:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="81" />
-            <source>文件：</source>
-            <translation>Files:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="83" />
-            <source>已处理：</source>
-            <translation>Processed:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="85" />
-            <source>压缩率：</source>
-            <translation>Compression ratio:</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="179" />
-            <source>（已暂停）</source>
-            <translation>(paused)</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ProgressPanel.cpp" line="203" />
-            <source>继续</source>
-            <translation>Resume</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtDialogs</name>
-        <message>
-            <location filename="../src/ui/QtDialogs.cpp" line="130" />
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/QtDialogs.cpp" line="130" />
-            <location filename="../src/ui/QtDialogs.cpp" line="144" />
-            <location filename="../src/ui/QtDialogs.cpp" line="158" />
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/QtDialogs.cpp" line="169" />
-            <source>选择</source>
-            <translation>Select</translation>
-        </message>
-    </context>
-    <context>
-        <name>Runner</name>
-        <message>
-            <location filename="../src/core/Runner.cpp" line="96" />
-            <source>请稍候</source>
-            <translation>Please Wait</translation>
-        </message>
-        <message>
-            <location filename="../src/core/Runner.cpp" line="96" />
-            <source>已有任务正在进行。</source>
-            <translation>Another task is running.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StatusBar</name>
-        <message>
-            <location filename="../src/ui/StatusBar.cpp" line="104" />
-            <source>选定 %@ / %@ 个项目</source>
-            <translation>%@ of %@ items selected</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/StatusBar.cpp" line="107" />
-            <source>选定大小 %@</source>
-            <translation>Selected size %@</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/StatusBar.cpp" line="109" />
-            <source>总计 %@</source>
-            <translation>Total %@</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/StatusBar.cpp" line="112" />
-            <source>修改时间 %@</source>
-            <translation>Modified %@</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/StatusBar.cpp" line="117" />
-            <source>格式：%@</source>
-            <translation>Format: %@</translation>
-        </message>
-    </context>
-    <context>
-        <name>TextView</name>
-        <message>
-            <location filename="../src/ui/TextView.cpp" line="19" />
-            <source>复制全部</source>
-            <translation>Copy All</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToolbarRow</name>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="41" />
-            <source>添加</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="42" />
-            <source>解压</source>
-            <translation>Extract</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="43" />
-            <source>测试</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="49" />
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="50" />
-            <source>移动</source>
-            <translation>Move</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="51" />
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="52" />
-            <source>信息</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <location filename="../src/ui/ToolbarRow.cpp" line="78" />
-            <source>后台任务 %@%</source>
-            <translation>Background task %@%</translation>
-        </message>
-    </context>
-    <context>
-        <name>Values</name>
-        <message>
-            <location filename="../src/core/Values.cpp" line="22" />
-            <source> 字节</source>
-            <translation> bytes</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>注释 - %@</source>
+        <translation>Comment - %@</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先打开或选中一个压缩包。</source>
+        <translation>Open or select an archive first.</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <location filename="../src/core/Values.cpp" line="+22"/>
+        <source> 字节</source>
+        <translation> bytes</translation>
+    </message>
+</context>
 </TS>

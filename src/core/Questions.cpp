@@ -4,15 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Questions", text);
-}
-
-} // namespace
-
 QStringList Questions::okButtons()
 {
     return { tr("确定") };

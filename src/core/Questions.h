@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 /// queue and records what was asked. All calls are modal and main-thread only.
 class Questions
 {
+    Q_DECLARE_TR_FUNCTIONS(Questions)
+
 public:
     virtual ~Questions() = default;
 

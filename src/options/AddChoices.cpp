@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AddChoices", text);
-}
-
 constexpr double mib = 1048576.0;
 
 bool isOneOf(const QString &value, std::initializer_list<const char *> names)
@@ -25,22 +20,20 @@ bool isOneOf(const QString &value, std::initializer_list<const char *> names)
 
 } // namespace
 
-namespace AddChoices {
-
-QStringList formats()
+QStringList AddChoices::formats()
 {
     return {QStringLiteral("7z"), QStringLiteral("zip"), QStringLiteral("tar"),
             QStringLiteral("gzip"), QStringLiteral("bzip2"), QStringLiteral("xz"),
             QStringLiteral("wim")};
 }
 
-QList<QPair<int, QString>> levels()
+QList<QPair<int, QString>> AddChoices::levels()
 {
     return {{0, tr("仅存储")}, {1, tr("极速压缩")}, {3, tr("快速压缩")},
             {5, tr("标准压缩")}, {7, tr("最大压缩")}, {9, tr("极限压缩")}};
 }
 
-QStringList dicts()
+QStringList AddChoices::dicts()
 {
     QStringList list{AddOptions::autoChoice()};
     for (const char *size : {"64k", "256k", "1m", "2m", "4m", "8m", "16m", "32m", "64m", "128m",
@@ -49,7 +42,7 @@ QStringList dicts()
     return list;
 }
 
-QStringList words()
+QStringList AddChoices::words()
 {
     QStringList list{AddOptions::autoChoice()};
     for (const char *size : {"8", "12", "16", "24", "32", "48", "64", "96", "128", "192", "256", "273"})
@@ -57,7 +50,7 @@ QStringList words()
     return list;
 }
 
-QStringList solids()
+QStringList AddChoices::solids()
 {
     QStringList list{AddOptions::autoChoice(), AddOptions::nonSolidChoice()};
     for (const char *size : {"1m", "16m", "64m", "256m", "1g", "4g", "16g", "64g"})
@@ -66,7 +59,7 @@ QStringList solids()
     return list;
 }
 
-QStringList volumes()
+QStringList AddChoices::volumes()
 {
     return {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M - CD"),
             QStringLiteral("700M - CD"), QStringLiteral("4092M - FAT"),
@@ -74,28 +67,28 @@ QStringList volumes()
             QStringLiteral("23040M - BD")};
 }
 
-QStringList updates()
+QStringList AddChoices::updates()
 {
     return {tr("添加并替换文件"), tr("更新并添加文件"), tr("只刷新已存在的文件"), tr("同步压缩包内容")};
 }
 
-QStringList paths()
+QStringList AddChoices::paths()
 {
     return {tr("相对路径"), tr("完整路径"), tr("绝对路径")};
 }
 
-QString sizeDisplay(const QString &value)
+QString AddChoices::sizeDisplay(const QString &value)
 {
     return value.toUpper();
 }
 
-QString volumePresetValue(const QString &preset)
+QString AddChoices::volumePresetValue(const QString &preset)
 {
     const qsizetype blank = preset.indexOf(u' ');
     return blank < 0 ? preset : preset.left(blank);
 }
 
-QStringList methodChoices(const QString &format)
+QStringList AddChoices::methodChoices(const QString &format)
 {
     if (format == QLatin1String("7z"))
         return {AddOptions::autoChoice(), QStringLiteral("LZMA2"), QStringLiteral("LZMA"),
@@ -114,7 +107,7 @@ QStringList methodChoices(const QString &format)
     return {QStringLiteral("\u2014")};
 }
 
-QStringList threadChoices(int processors)
+QStringList AddChoices::threadChoices(int processors)
 {
     QStringList list{AddOptions::autoChoice()};
     for (int n = 1; n <= 2 * processors; ++n)
@@ -122,14 +115,14 @@ QStringList threadChoices(int processors)
     return list;
 }
 
-QStringList encryptionMethods(const QString &format)
+QStringList AddChoices::encryptionMethods(const QString &format)
 {
     if (format == QLatin1String("zip"))
         return {QStringLiteral("ZipCrypto"), QStringLiteral("AES-256")};
     return {QStringLiteral("AES-256")};
 }
 
-QString formatExtension(const QString &format)
+QString AddChoices::formatExtension(const QString &format)
 {
     if (format == QLatin1String("gzip"))
         return QStringLiteral("gz");
@@ -138,7 +131,7 @@ QString formatExtension(const QString &format)
     return format;
 }
 
-QString replaceExtension(const QString &path, const QString &extension)
+QString AddChoices::replaceExtension(const QString &path, const QString &extension)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -146,7 +139,7 @@ QString replaceExtension(const QString &path, const QString &extension)
     return stem + u'.' + extension;
 }
 
-double parseSize(const QString &text)
+double AddChoices::parseSize(const QString &text)
 {
     QString rest = text.toLower();
     if (rest.isEmpty())
@@ -168,7 +161,7 @@ double parseSize(const QString &text)
     return ok ? value * multiplier : 0;
 }
 
-MemoryEstimate memoryEstimate(const AddOptions &options, int processors)
+AddChoices::MemoryEstimate AddChoices::memoryEstimate(const AddOptions &options, int processors)
 {
     const QString autoChoice = AddOptions::autoChoice();
     double d = 0;
@@ -210,16 +203,16 @@ MemoryEstimate memoryEstimate(const AddOptions &options, int processors)
     return {qint64(std::trunc(c)), qint64(std::trunc(x))};
 }
 
-QString memoryText(qint64 bytes)
+QString AddChoices::memoryText(qint64 bytes)
 {
     return tr("约 ") + fileSizeText(bytes);
 }
 
-bool singleFileWarning(const QString &format, const QStringList &files)
+bool AddChoices::singleFileWarning(const QString &format, const QStringList &files)
 {
     if (!isOneOf(format, {"gzip", "bzip2", "xz"}))
         return false;
     return files.size() != 1 || QFileInfo(files.constFirst()).isDir();
 }
 
-} // namespace AddChoices
+

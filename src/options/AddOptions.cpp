@@ -6,17 +6,17 @@
 
 QString AddOptions::autoChoice()
 {
-    return QCoreApplication::translate("AddOptions", "自动");
+    return tr("自动");
 }
 
 QString AddOptions::nonSolidChoice()
 {
-    return QCoreApplication::translate("AddOptions", "非固实");
+    return tr("非固实");
 }
 
 QString AddOptions::solidChoice()
 {
-    return QCoreApplication::translate("AddOptions", "固实");
+    return tr("固实");
 }
 
 void AddOptions::applyRequest(const AddRequest &req)

@@ -2,6 +2,7 @@
 
 #include "options/AddRequest.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -59,4 +60,6 @@ struct AddOptions
     /// The engine takes such a piece for the archive name and the archive
     /// path for an item, so it must never reach the command line.
     std::optional<QString> badParameter() const;
+
+    Q_DECLARE_TR_FUNCTIONS(AddOptions) // last: it leaves the access private
 };

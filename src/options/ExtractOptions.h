@@ -2,6 +2,7 @@
 
 #include "options/ExtractRequest.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ struct ExtractOptions
     bool showPw = false;
     int pathMode = 0;
     bool elimRoot = false; // remove a duplicated root folder ("-spe")
+
+    Q_DECLARE_TR_FUNCTIONS(ExtractOptions) // last: it leaves the access private
 };
 
 /// One entry of a pop-up of the extract dialog: what it shows and the value

@@ -6,18 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-namespace PaneMenu {
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PaneMenu", text);
-}
-
-} // namespace
-
-QMenu *create(AppModel *app, Panel *pane, QWidget *parent)
+QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("paneMenu"));
@@ -53,4 +42,3 @@ QMenu *create(AppModel *app, Panel *pane, QWidget *parent)
     return menu;
 }
 
-} // namespace PaneMenu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class AppModel;
 class Panel;
 class QMenu;
@@ -10,9 +12,11 @@ class QWidget;
 /// selection, never on the row under the pointer (the click that opened the
 /// menu has made this pane the active one). "添加到压缩包…" is disabled
 /// while the pane shows an archive.
-namespace PaneMenu {
+class PaneMenu
+{
+    Q_DECLARE_TR_FUNCTIONS(PaneMenu)
 
-/// A new menu for pane (the caller owns it).
-QMenu *create(AppModel *app, Panel *pane, QWidget *parent);
-
-} // namespace PaneMenu
+public:
+    /// A new menu for pane (the caller owns it).
+    static QMenu *create(AppModel *app, Panel *pane, QWidget *parent);
+};

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Questions", text);
-}
-
 // An alert in the usual form: icon, bold title, the message below it, an
 // optional input control, then the buttons in the order given, the first
 // the default. exec() returns the index of the button pressed, or -1 when

@@ -14,6 +14,8 @@
 /// they were given.
 class QtQuestions : public Questions
 {
+    Q_DECLARE_TR_FUNCTIONS(QtQuestions)
+
 public:
     explicit QtQuestions(QWidget *parent = nullptr);
 

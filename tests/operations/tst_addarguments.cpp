@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-using namespace AddChoices;
+
 
 namespace {
 
@@ -325,12 +325,12 @@ void TestAddArguments::applyRequest()
 
 void TestAddArguments::choiceTables()
 {
-    QCOMPARE(methodChoices(QStringLiteral("7z")).size(), 8);
-    QCOMPARE(methodChoices(QStringLiteral("zip")).at(1), QStringLiteral("Deflate"));
-    QCOMPARE(methodChoices(QStringLiteral("gzip")), QStringList{QStringLiteral("Deflate")});
-    QCOMPARE(methodChoices(QStringLiteral("wim")), QStringList{QStringLiteral("\u2014")});
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("7z")).size(), 8);
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("zip")).at(1), QStringLiteral("Deflate"));
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("gzip")), QStringList{QStringLiteral("Deflate")});
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("wim")), QStringList{QStringLiteral("\u2014")});
 
-    const QStringList threads = threadChoices(8);
+    const QStringList threads = AddChoices::threadChoices(8);
     QCOMPARE(threads.size(), 17);
     QCOMPARE(threads.first(), AddOptions::autoChoice());
     QCOMPARE(threads.at(1), QStringLiteral("1"));
@@ -339,19 +339,19 @@ void TestAddArguments::choiceTables()
     const QStringList exts{QStringLiteral("7z"), QStringLiteral("zip"), QStringLiteral("tar"),
                            QStringLiteral("gz"), QStringLiteral("bz2"), QStringLiteral("xz"),
                            QStringLiteral("wim")};
-    for (int i = 0; i < formats().size(); ++i)
-        QCOMPARE(formatExtension(formats().at(i)), exts.at(i));
+    for (int i = 0; i < AddChoices::formats().size(); ++i)
+        QCOMPARE(AddChoices::formatExtension(AddChoices::formats().at(i)), exts.at(i));
 
-    QCOMPARE(encryptionMethods(QStringLiteral("zip")),
+    QCOMPARE(AddChoices::encryptionMethods(QStringLiteral("zip")),
              (QStringList{QStringLiteral("ZipCrypto"), QStringLiteral("AES-256")}));
-    QCOMPARE(encryptionMethods(QStringLiteral("7z")), QStringList{QStringLiteral("AES-256")});
+    QCOMPARE(AddChoices::encryptionMethods(QStringLiteral("7z")), QStringList{QStringLiteral("AES-256")});
 
-    QCOMPARE(volumePresetValue(QStringLiteral("8128M - DVD DL")), QStringLiteral("8128M"));
-    QCOMPARE(volumePresetValue(QStringLiteral("10M")), QStringLiteral("10M"));
-    QCOMPARE(sizeDisplay(QStringLiteral("1536m")), QStringLiteral("1536M"));
-    QCOMPARE(sizeDisplay(AddOptions::nonSolidChoice()), AddOptions::nonSolidChoice());
+    QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("8128M - DVD DL")), QStringLiteral("8128M"));
+    QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("10M")), QStringLiteral("10M"));
+    QCOMPARE(AddChoices::sizeDisplay(QStringLiteral("1536m")), QStringLiteral("1536M"));
+    QCOMPARE(AddChoices::sizeDisplay(AddOptions::nonSolidChoice()), AddOptions::nonSolidChoice());
     // Every dictionary offered is a size the estimate can read.
-    for (const QString &d : dicts().mid(1))
+    for (const QString &d : AddChoices::dicts().mid(1))
         QVERIFY2(AddChoices::parseSize(d) > 0, qPrintable(d));
 }
 
@@ -420,7 +420,7 @@ void TestAddArguments::memoryEstimate()
     o.method = method;
     o.dict = dict;
     o.threads = threads;
-    const MemoryEstimate m = AddChoices::memoryEstimate(o, 8);
+    const AddChoices::MemoryEstimate m = AddChoices::memoryEstimate(o, 8);
     QCOMPARE(m.compress, compress);
     QCOMPARE(m.decompress, decompress);
 }
