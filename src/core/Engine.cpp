@@ -81,7 +81,7 @@ QString enginePath()
     return s_enginePath;
 }
 
-void setEnginePathForTesting(const QString &path)
+void setEnginePath(const QString &path)
 {
     std::call_once(s_engineOnce, [] {});
     s_enginePath = path;

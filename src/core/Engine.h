@@ -36,9 +36,9 @@ QString enginePath();
 /// /usr/bin/7zz (returned even when missing: the run reports the failure).
 QString locateEngine(const QString &envValue, const QString &appDir, const QString &pathEnv);
 
-/// Replaces the cached engine path for the rest of the process. For tests
-/// that need a fake engine next to real runs.
-void setEnginePathForTesting(const QString &path);
+/// Uses path as the engine for the rest of the process, in place of the one
+/// enginePath() located (an embedding program, or a stand-in engine).
+void setEnginePath(const QString &path);
 
 /// Called with (args, cwd) before a writing command ("x", "e", "a", "u", "d",
 /// "rn") starts; it may ask for folder access. Its outcome never stops the run.

@@ -19,8 +19,6 @@ inline constexpr QLatin1StringView dual { "dual" };
 
 // Recent locations (a text list, newest first).
 inline constexpr QLatin1StringView history { "history" };
-// Folders the user granted inside a sandbox (a text list).
-inline constexpr QLatin1StringView grantedFolders { "grantedFolders" };
 // Main window geometry (saveGeometry() bytes).
 inline constexpr QLatin1StringView mainWindow { "OndraleMain" };
 // Chosen interface language: a list holding one language code; absent

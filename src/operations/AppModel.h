@@ -87,7 +87,6 @@ public:
     // menus, keys and services name one model.
     ExtractFlow &extraction() { return *m_extract; }
     AddFlow &adding() { return *m_add; }
-    MemberFiles &memberFiles() { return *m_members; }
 
     void addSelected(const std::optional<QStringList> &files = std::nullopt);
     void addWithFormat(const QStringList &files, const QString &format);

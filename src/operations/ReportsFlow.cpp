@@ -11,6 +11,7 @@
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/Paths.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
 #include "core/Values.h"
@@ -113,7 +114,7 @@ void ReportsFlow::checksumSelected(const QString &algorithm)
             return;
         // Named as in the pane: relative to the folder it shows.
         const WorkFolder folder(*work);
-        cwd = pane->inner().isEmpty() ? QFileInfo(*work).canonicalFilePath()
+        cwd = pane->inner().isEmpty() ? Paths::canonical(*work)
                                       : folder.file(pane->inner());
         files = folder.items(entryPaths(rows));
         if (cwd.isEmpty() || files.isEmpty())

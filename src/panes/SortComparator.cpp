@@ -127,11 +127,6 @@ int compareTexts(QStringView a, QStringView b)
 
 } // namespace
 
-int compareNames(const QString &a, const QString &b)
-{
-    return nameCollator().compare(a, b);
-}
-
 std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp)
 {
     const bool asc = cmp.ascending;

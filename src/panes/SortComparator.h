@@ -34,6 +34,3 @@ void sortRows(QList<Entry> &rows, const SortComparator &cmp);
 /// The same order as positions into rows, leaving rows as they are.
 std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp);
 
-/// The comparison of column 0 on its own (negative, 0, positive), for
-/// callers that compare a few names.
-int compareNames(const QString &a, const QString &b);

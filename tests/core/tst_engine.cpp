@@ -137,9 +137,9 @@ void TestEngine::runLargeOutput()
 void TestEngine::runStartFailure()
 {
     const QString real = enginePath();
-    setEnginePathForTesting(path(QStringLiteral("no-such-7zz")));
+    setEnginePath(path(QStringLiteral("no-such-7zz")));
     const EngineResult r = runEngine({QStringLiteral("l")});
-    setEnginePathForTesting(real);
+    setEnginePath(real);
     QCOMPARE(r.status, -1);
     QVERIFY(!r.output.isEmpty());
 }
@@ -164,9 +164,9 @@ void TestEngine::runQuietSpellsAndStatus()
     QFETCH(QString, output);
     QFETCH(int, status);
     const QString real = enginePath();
-    setEnginePathForTesting(writeScript(path(QStringLiteral("fake-7zz")), "#!/bin/sh\n" + body));
+    setEnginePath(writeScript(path(QStringLiteral("fake-7zz")), "#!/bin/sh\n" + body));
     const EngineResult r = runEngine({QStringLiteral("l")});
-    setEnginePathForTesting(real);
+    setEnginePath(real);
     QCOMPARE(r.output, output);
     if (status == -2) // any failure, never success
         QVERIFY(r.status != 0);

@@ -243,9 +243,9 @@ void TestRunner::secondRunRefused()
 void TestRunner::startFailure()
 {
     Runner runner(nullptr);
-    setEnginePathForTesting(m_dir.filePath(QStringLiteral("missing-7zz")));
+    setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
     auto outcome = start(runner, {"t", "x.7z"});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QVERIFY(outcome->done);
     QCOMPARE(outcome->status, -1);
     QVERIFY(!outcome->output.isEmpty());
@@ -255,9 +255,9 @@ void TestRunner::startFailure()
 void TestRunner::childIgnoringTerminationIsKilled()
 {
     Runner runner(nullptr);
-    setEnginePathForTesting(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
+    setEnginePath(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
     auto outcome = start(runner, {"t", "x.7z"});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QTest::qWait(200);
     runner.cancel();
     QTest::qWait(500);
@@ -272,11 +272,11 @@ void TestRunner::splitCharactersStayWhole()
     // "中" (e4 b8 ad) arrives in two pieces, on both streams; the runner's
     // switches come right after the command.
     Runner runner(nullptr);
-    setEnginePathForTesting(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
+    setEnginePath(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
                                  "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
                                  "echo \"$@\" >&2; exit 3\n"));
     auto outcome = start(runner, {"x", "-pk", "a.7z"});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
     QCOMPARE(outcome->status, 3);
     QVERIFY2(outcome->output.endsWith(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
@@ -299,13 +299,13 @@ void TestRunner::streamJobReport()
 void TestRunner::streamJobRelaunchEndsPreviousChild()
 {
     StreamJob job;
-    setEnginePathForTesting(fake("echo \"first $1\"\nsleep 30\n"));
+    setEnginePath(fake("echo \"first $1\"\nsleep 30\n"));
     job.launch({"one"});
     QTRY_VERIFY(job.text().contains(u"first one"));
     const qint64 oldPid = job.processId();
-    setEnginePathForTesting(fake("echo \"second $1\"\n"));
+    setEnginePath(fake("echo \"second $1\"\n"));
     job.launch({"two"});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QTRY_VERIFY(!job.running());
     QCOMPARE(job.text(), QStringLiteral("second two\n"));
     QTRY_VERIFY(::kill(static_cast<pid_t>(oldPid), 0) != 0 || cpuTicks(oldPid) < 0);
@@ -314,9 +314,9 @@ void TestRunner::streamJobRelaunchEndsPreviousChild()
 void TestRunner::streamJobKeepsLastLinesAndDropsBackspaces()
 {
     StreamJob job;
-    setEnginePathForTesting(fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
+    setEnginePath(fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
     job.launch({});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 20000);
     QVERIFY(job.text().startsWith(u"1%2%\n"));
     QVERIFY(job.text().endsWith(u"line 20000\n"));
@@ -325,9 +325,9 @@ void TestRunner::streamJobKeepsLastLinesAndDropsBackspaces()
 void TestRunner::streamJobStartFailure()
 {
     StreamJob job;
-    setEnginePathForTesting(m_dir.filePath(QStringLiteral("missing-7zz")));
+    setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
     job.launch({"b"});
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
     QVERIFY(!job.running());
     QVERIFY(!job.text().isEmpty());
 }

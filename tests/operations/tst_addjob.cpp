@@ -256,8 +256,8 @@ void TestAddJob::childCommandLineAndDelay()
                                        "pwd > '" + log.toUtf8() + ".cwd'\n"
                                        "printf '%s\\n' \"$@\" > '" + log.toUtf8() + ".args'\n"
                                        "cat > '" + log.toUtf8() + ".stdin'\n");
-    setEnginePathForTesting(script);
-    auto restore = qScopeGuard([] { setEnginePathForTesting(sevenZip()); });
+    setEnginePath(script);
+    auto restore = qScopeGuard([] { setEnginePath(sevenZip()); });
 
     auto f = make();
     AddRequest req = request();

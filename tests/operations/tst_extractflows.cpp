@@ -388,7 +388,7 @@ void TestExtractFlows::quickExtractFailures()
     // A job cancelled by the user: panes refreshed, no message. An engine
     // that hangs stands in for a long extraction.
     const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")), "#!/bin/sh\nexec sleep 30\n");
-    setEnginePathForTesting(hang);
+    setEnginePath(hang);
     f->questions.clear();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
@@ -396,7 +396,7 @@ void TestExtractFlows::quickExtractFailures()
     QVERIFY(f->model->runner()->running());
     f->model->runner()->cancel();
     const bool ended = QTest::qWaitFor([&] { return running.size() >= 2; }, 10000);
-    setEnginePathForTesting(sevenZip());
+    setEnginePath(sevenZip());
     QVERIFY(ended);
     QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));

@@ -110,7 +110,7 @@ void TestArchive::initTestCase()
 {
     QVERIFY(m_fixtures.isValid());
     QVERIFY2(QFile::exists(sevenZip()), "the real 7zz is needed");
-    setEnginePathForTesting(sevenZip());
+    setEnginePath(sevenZip());
 
     const QString src = fixture(u"src"_qs);
     QVERIFY(writeFile(src + u"/a/b/c.txt"_qs, "c"));
@@ -122,7 +122,7 @@ void TestArchive::initTestCase()
 void TestArchive::init()
 {
     m_fx = std::make_unique<PaneFixture>();
-    setEnginePathForTesting(sevenZip());
+    setEnginePath(sevenZip());
 }
 
 QString TestArchive::makeArchive(const QString &name, const QStringList &members,
@@ -513,7 +513,7 @@ void TestArchive::alertShowsEndOfLongOutput()
                             "  echo \"line $i of a long error text\"; i=$((i+1))\n"
                             "done\nexit 2\n";
     const QString fake = writeScript(fixture(u"fake7zz"_qs), body);
-    setEnginePathForTesting(fake);
+    setEnginePath(fake);
 
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
@@ -550,7 +550,7 @@ void TestArchive::passwordMentionInLongOutput()
                             "    echo 'Cannot open encrypted archive. Wrong password?'\n"
                             "  else echo \"Path = member $i\"; fi; i=$((i+1))\n"
                             "done\nexit 2\n";
-    setEnginePathForTesting(writeScript(fixture(u"fake7zz-pw"_qs), body));
+    setEnginePath(writeScript(fixture(u"fake7zz-pw"_qs), body));
     m_fx->questions.answerText(u"x"_qs);
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));

@@ -49,7 +49,7 @@ private:
 void TestNavigation::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setEnginePathForTesting(sevenZip());
+    setEnginePath(sevenZip());
     const QString src = path(u"src"_qs);
     QVERIFY(writeFile(src + u"/docs/readme.txt"_qs, "r"));
     QVERIFY(writeFile(src + u"/docs/sub/x.txt"_qs, "x"));

@@ -36,13 +36,13 @@ private:
 void TestBenchmarkView::initTestCase()
 {
     m_real = enginePath();
-    setEnginePathForTesting(writeScript(m_dir.filePath(QStringLiteral("fake-7zz")),
+    setEnginePath(writeScript(m_dir.filePath(QStringLiteral("fake-7zz")),
                                         "#!/bin/sh\necho \"args: $*\"\nexec sleep 30\n"));
 }
 
 void TestBenchmarkView::cleanupTestCase()
 {
-    setEnginePathForTesting(m_real);
+    setEnginePath(m_real);
 }
 
 void TestBenchmarkView::startsRestartsAndStops()

@@ -293,7 +293,7 @@ void TestMainWindow::jobShowsProgressAndIndicator()
     // An engine that reports one progress line and then works until stopped.
     const QString engine = TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
                                                     "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n");
-    setEnginePathForTesting(engine);
+    setEnginePath(engine);
     UiFixture f;
     MainWindow w(f.model.get());
     activate(&w);
@@ -321,7 +321,7 @@ void TestMainWindow::jobShowsProgressAndIndicator()
     QTRY_COMPARE(result, -2);
     QVERIFY(!window->isVisible());
     QVERIFY(!indicator->isVisible());
-    setEnginePathForTesting(TestSupport::sevenZip());
+    setEnginePath(TestSupport::sevenZip());
 }
 
 QTEST_MAIN(TestMainWindow)

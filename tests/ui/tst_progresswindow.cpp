@@ -124,7 +124,7 @@ void TestProgressWindow::followsARealJob()
     const QString engine = TestSupport::writeScript(
         dir.filePath(QStringLiteral("7zz")),
         "#!/bin/sh\nprintf ' 12%%\\b\\b\\b\\b 42%% 3 + dir/very/long/path/to/member.txt'\nexec sleep 30\n");
-    setEnginePathForTesting(engine);
+    setEnginePath(engine);
     ScriptedQuestions questions;
     Runner runner(&questions);
     ProgressWindow window(&runner);
@@ -162,7 +162,7 @@ void TestProgressWindow::followsARealJob()
     QTRY_COMPARE(result, -2);
     QVERIFY(!window.isVisible()); // hidden at the end, kept for the next job
     runner.setWindow(nullptr);
-    setEnginePathForTesting(TestSupport::sevenZip());
+    setEnginePath(TestSupport::sevenZip());
 }
 
 QTEST_MAIN(TestProgressWindow)

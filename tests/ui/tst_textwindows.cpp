@@ -103,7 +103,7 @@ void TestTextWindows::jobWindowFollowsTheJob()
 
 void TestTextWindows::jobThatCannotStart()
 {
-    setEnginePathForTesting(QStringLiteral("/nonexistent/7zz"));
+    setEnginePath(QStringLiteral("/nonexistent/7zz"));
     RecordingPlatform platform;
     auto *job = new StreamJob;
     job->launch({QStringLiteral("h")});
@@ -112,7 +112,7 @@ void TestTextWindows::jobThatCannotStart()
     QVERIFY(!view->busyShown());
     QVERIFY(!view->textView()->text().isEmpty()); // the start error
     QCOMPARE(view->textView()->text(), job->text());
-    setEnginePathForTesting(TestSupport::sevenZip());
+    setEnginePath(TestSupport::sevenZip());
     delete w;
 }
 
