@@ -14,12 +14,7 @@ QString WorkFolder::file(const QString &member) const
 
 QStringList WorkFolder::files(const QStringList &members) const
 {
-    QStringList result;
-    for (const QString &member : members) {
-        if (const QString path = file(member); !path.isEmpty())
-            result << path;
-    }
-    return result;
+    return each(members, &WorkFolder::file);
 }
 
 QString WorkFolder::item(const QString &member) const
@@ -36,9 +31,15 @@ QString WorkFolder::item(const QString &member) const
 
 QStringList WorkFolder::items(const QStringList &members) const
 {
+    return each(members, &WorkFolder::item);
+}
+
+QStringList WorkFolder::each(const QStringList &members,
+                             QString (WorkFolder::*resolve)(const QString &) const) const
+{
     QStringList result;
     for (const QString &member : members) {
-        if (const QString path = item(member); !path.isEmpty())
+        if (const QString path = (this->*resolve)(member); !path.isEmpty())
             result << path;
     }
     return result;

@@ -30,5 +30,8 @@ public:
     QStringList items(const QStringList &members) const;
 
 private:
+    QStringList each(const QStringList &members,
+                     QString (WorkFolder::*resolve)(const QString &) const) const;
+
     QString m_path;
 };
