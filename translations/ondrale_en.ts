@@ -605,6 +605,11 @@
             <translation>Ondrale</translation>
         </message>
         <message>
+            <location filename="../src/ui/AppMenus.cpp" line="347" />
+            <source>版本 %@</source>
+            <translation>Version %@</translation>
+        </message>
+        <message>
             <location filename="../src/ui/AppMenus.cpp" line="350" />
             <source>Linux 压缩/解压文件管理器</source>
             <translation>Archive and file manager for Linux</translation>
