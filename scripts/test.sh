@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole
-# test suite headless.
+# test suite headless; then builds again with the sanitizers into build-asan
+# and runs the suite once more there (ONDRALE_SKIP_SANITIZE=1 leaves that
+# pass out). Arguments go to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh -DONDRALE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+(cd build && ctest --output-on-failure -j"$(nproc)" "$@")
+
+[[ "${ONDRALE_SKIP_SANITIZE:-0}" == 1 ]] && exit 0
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (Debug, no benchmarks: about 11 minutes to build and 1.5 to run on two busy
+# cores). Any report fails its test: ASan and UBSan stop at the first one,
+# LeakSanitizer fails the program at exit. Leak detection stays on: Qt and
+# fontconfig report nothing with the offscreen platform, so no suppressions.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DONDRALE_WERROR=ON -DONDRALE_SANITIZE=ON \
+    -DONDRALE_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" "$@")

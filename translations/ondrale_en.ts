@@ -316,7 +316,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+73"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+74"/>
         <source>文件</source>
         <translation>File</translation>
     </message>
@@ -639,17 +639,22 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>关于 Ondrale</source>
         <translation>About Ondrale</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-27"/>
         <source>SHORTCUT_HELP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
+        <source>版本 %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -1418,7 +1423,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+63"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+64"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>

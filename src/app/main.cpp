@@ -2,6 +2,7 @@
 #include "app/ServiceChannel.h"
 #include "core/Prefs.h"
 #include "core/Startup.h"
+#include "core/Version.h"
 #include "operations/AppModel.h"
 #include "platform/DesktopPlatform.h"
 #include "ui/KeyFilter.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ondrale"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ONDRALE_VERSION));
     Prefs &prefs = Prefs::shared();
     installTranslations(&app, prefs.store());
 

@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/Prefs.h"
 #include "core/Values.h"
+#include "core/Version.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
@@ -343,11 +344,9 @@ void AppMenus::showAbout()
             break;
         }
     }
-    const QString version = QCoreApplication::applicationVersion().isEmpty()
-        ? QStringLiteral("1.0")
-        : QCoreApplication::applicationVersion();
+    const QString version = fillPlaceholders(tr("版本 %@"), {QStringLiteral(ONDRALE_VERSION)});
     const QString text =
-        tr("Ondrale") + u' ' + version + QStringLiteral("\n\n") + tr("Linux 压缩/解压文件管理器")
+        tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n") + tr("Linux 压缩/解压文件管理器")
         + QStringLiteral("\n\n") + tr("压缩引擎：") + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n")
         + engineLine + QStringLiteral("\n\n")
         + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。");

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 class TestEngine : public QObject
 {
@@ -228,27 +229,27 @@ void TestEngine::passwordMovedOffCommandLine_data()
 
     const QByteArray twice = "s3 cret\ns3 cret\n";
     QTest::newRow("list drops the switch")
-        << QStringList{"l", "-slt", "-ps3 cret", "/a b.7z"} << QStringList{"l", "-slt", "/a b.7z"} << twice;
+        << QStringList{u"l"_s, u"-slt"_s, u"-ps3 cret"_s, u"/a b.7z"_s} << QStringList{u"l"_s, u"-slt"_s, u"/a b.7z"_s} << twice;
     QTest::newRow("extract drops the switch")
-        << QStringList{"x", "/a.7z", "-o/out", "-aoa", "-ps3 cret", "--", "m"}
-        << QStringList{"x", "/a.7z", "-o/out", "-aoa", "--", "m"} << twice;
+        << QStringList{u"x"_s, u"/a.7z"_s, u"-o/out"_s, u"-aoa"_s, u"-ps3 cret"_s, u"--"_s, u"m"_s}
+        << QStringList{u"x"_s, u"/a.7z"_s, u"-o/out"_s, u"-aoa"_s, u"--"_s, u"m"_s} << twice;
     QTest::newRow("test drops the switch")
-        << QStringList{"t", "-ps3 cret", "/a.7z"} << QStringList{"t", "/a.7z"} << twice;
+        << QStringList{u"t"_s, u"-ps3 cret"_s, u"/a.7z"_s} << QStringList{u"t"_s, u"/a.7z"_s} << twice;
     QTest::newRow("add keeps a bare switch")
-        << QStringList{"a", "-t7z", "-ps3 cret", "-mhe=on", "--", "/a.7z", "/src"}
-        << QStringList{"a", "-t7z", "-p", "-mhe=on", "--", "/a.7z", "/src"} << twice;
+        << QStringList{u"a"_s, u"-t7z"_s, u"-ps3 cret"_s, u"-mhe=on"_s, u"--"_s, u"/a.7z"_s, u"/src"_s}
+        << QStringList{u"a"_s, u"-t7z"_s, u"-p"_s, u"-mhe=on"_s, u"--"_s, u"/a.7z"_s, u"/src"_s} << twice;
     QTest::newRow("update keeps a bare switch")
-        << QStringList{"u", "-ps3 cret", "/a.7z", "f"} << QStringList{"u", "-p", "/a.7z", "f"} << twice;
+        << QStringList{u"u"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s} << QStringList{u"u"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
     QTest::newRow("delete keeps a bare switch")
-        << QStringList{"d", "-ps3 cret", "/a.7z", "f"} << QStringList{"d", "-p", "/a.7z", "f"} << twice;
+        << QStringList{u"d"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s} << QStringList{u"d"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
     QTest::newRow("rename keeps a bare switch")
-        << QStringList{"rn", "-ps3 cret", "/a.7z", "f", "g"} << QStringList{"rn", "-p", "/a.7z", "f", "g"} << twice;
+        << QStringList{u"rn"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s, u"g"_s} << QStringList{u"rn"_s, u"-p"_s, u"/a.7z"_s, u"f"_s, u"g"_s} << twice;
     QTest::newRow("empty password stays bare")
-        << QStringList{"l", "-slt", "-p", "/a.7z"} << QStringList{"l", "-slt", "-p", "/a.7z"} << QByteArray();
+        << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QByteArray();
     QTest::newRow("a name after -- is not a switch")
-        << QStringList{"x", "/a.7z", "-p", "--", "-pname"} << QStringList{"x", "/a.7z", "-p", "--", "-pname"}
+        << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s} << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s}
         << QByteArray();
-    QTest::newRow("no password") << QStringList{"b"} << QStringList{"b"} << QByteArray();
+    QTest::newRow("no password") << QStringList{u"b"_s} << QStringList{u"b"_s} << QByteArray();
 }
 
 void TestEngine::passwordMovedOffCommandLine()
@@ -277,51 +278,51 @@ void TestEngine::passwordCommandsKeepOutcome()
         return status == 0;
     };
 
-    EngineResult r = run({"a", "-t7z", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/one.txt"))});
+    EngineResult r = run({u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/one.txt"))});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
 
-    r = run({"l", "-slt", pw, arc});
+    r = run({u"l"_s, u"-slt"_s, pw, arc});
     QCOMPARE(r.status, 0);
     QVERIFY(r.output.contains(u"Path = one.txt"));
 
     for (const QString &bad : {wrong, QStringLiteral("-p")}) {
-        r = run({"l", "-slt", bad, arc});
+        r = run({u"l"_s, u"-slt"_s, bad, arc});
         QVERIFY(r.status != 0);
         QVERIFY2(r.output.contains(u"Wrong password"), qPrintable(r.output));
     }
 
     // Update of a header-encrypted archive: still header-encrypted, both members there.
-    r = run({"a", "-t7z", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/two.txt"))});
+    r = run({u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/two.txt"))});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
-    r = run({"u", pw, "-mhe=on", "--", arc, path(QStringLiteral("src/one.txt"))});
+    r = run({u"u"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/one.txt"))});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
-    r = run({"l", "-slt", pw, arc});
+    r = run({u"l"_s, u"-slt"_s, pw, arc});
     QVERIFY(r.output.contains(u"Path = one.txt") && r.output.contains(u"Path = two.txt"));
 
-    r = run({"t", pw, arc});
+    r = run({u"t"_s, pw, arc});
     QCOMPARE(r.status, 0);
-    r = run({"t", wrong, arc});
+    r = run({u"t"_s, wrong, arc});
     QVERIFY(r.status != 0);
     QVERIFY(r.output.contains(u"Wrong password"));
 
-    r = run({"x", arc, "-o" + path(QStringLiteral("out")), "-aoa", pw, "--", "two.txt"});
+    r = run({u"x"_s, arc, u"-o"_s + path(QStringLiteral("out")), u"-aoa"_s, pw, u"--"_s, u"two.txt"_s});
     QCOMPARE(r.status, 0);
     QFile two(path(QStringLiteral("out/two.txt")));
     QVERIFY(two.open(QIODevice::ReadOnly));
     QCOMPARE(two.readAll(), QByteArray("second"));
-    r = run({"e", arc, "-o" + path(QStringLiteral("flat")), "-aoa", wrong});
+    r = run({u"e"_s, arc, u"-o"_s + path(QStringLiteral("flat")), u"-aoa"_s, wrong});
     QVERIFY(r.status != 0);
     QVERIFY(r.output.contains(u"Wrong password"));
 
-    r = run({"rn", pw, arc, "one.txt", "uno.txt"});
+    r = run({u"rn"_s, pw, arc, u"one.txt"_s, u"uno.txt"_s});
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    r = run({"d", pw, arc, "two.txt"});
+    r = run({u"d"_s, pw, arc, u"two.txt"_s});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
-    r = run({"l", "-slt", pw, arc});
+    r = run({u"l"_s, u"-slt"_s, pw, arc});
     QVERIFY(r.output.contains(u"Path = uno.txt"));
     QVERIFY(!r.output.contains(u"Path = two.txt"));
 }
@@ -338,7 +339,7 @@ void TestEngine::passwordNotVisibleInProcessList()
     big.close();
 
     QProcess proc;
-    QVERIFY(startEngine(&proc, {"a", "-t7z", "-mx=9", "-pHunter2-secret", "--", path(QStringLiteral("big.7z")), big.fileName()},
+    QVERIFY(startEngine(&proc, {u"a"_s, u"-t7z"_s, u"-mx=9"_s, u"-pHunter2-secret"_s, u"--"_s, path(QStringLiteral("big.7z")), big.fileName()},
                         QString()));
     // The child may still be between fork and exec for a moment.
     QList<QByteArray> argv;
@@ -365,7 +366,7 @@ void TestEngine::nonAsciiPasswordMatchesCommandLineForm()
     int status = -1;
     run7zz({QStringLiteral("a"), QStringLiteral("-p密码ü"), QStringLiteral("-mhe=on"), arc, path(QStringLiteral("u/f.txt"))}, {}, &status);
     QCOMPARE(status, 0);
-    const EngineResult r = runEngine({"l", "-slt", QStringLiteral("-p密码ü"), arc});
+    const EngineResult r = runEngine({u"l"_s, u"-slt"_s, QStringLiteral("-p密码ü"), arc});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(r.output.contains(u"Path = f.txt"));
 }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace TestSupport;
 
 // Commands are described by naming just the fields that matter.
@@ -190,24 +192,24 @@ void TestEngineCommands::spill_data()
     QTest::addColumn<QByteArray>("list");
 
     QTest::newRow("members after the archive")
-        << QStringList{"d", "-spd", "--", "/a.7z", "x", "-y"}
-        << QStringList{"d", "-spd", "-scsUTF-8", "-i@/L", "--", "/a.7z"} << QByteArray("x\n-y\n");
+        << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"-y"_s}
+        << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s} << QByteArray("x\n-y\n");
     QTest::newRow("several archives: every name is a member")
-        << QStringList{"t", "-p", "-spd", "-ai!/a.7z", "-an", "--", "x"}
-        << QStringList{"t", "-p", "-spd", "-ai!/a.7z", "-an", "-scsUTF-8", "-i@/L", "--"}
+        << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"--"_s, u"x"_s}
+        << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
         << QByteArray("x\n");
     QTest::newRow("hash: files only")
-        << QStringList{"h", "-scrcCRC32", "-spd", "--", "a", "@b"}
-        << QStringList{"h", "-scrcCRC32", "-spd", "-scsUTF-8", "-i@/L", "--"} << QByteArray("a\n@b\n");
+        << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"--"_s, u"a"_s, u"@b"_s}
+        << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s} << QByteArray("a\n@b\n");
     QTest::newRow("rename: the list follows the archive, no --")
-        << QStringList{"rn", "-spd", "--", "-a.7z", "x", "y"}
-        << QStringList{"rn", "-spd", "-scsUTF-8", "./-a.7z", "@/L"} << QByteArray("x\ny\n");
+        << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s, u"x"_s, u"y"_s}
+        << QStringList{u"rn"_s, u"-spd"_s, u"-scsUTF-8"_s, u"./-a.7z"_s, u"@/L"_s} << QByteArray("x\ny\n");
     QTest::newRow("names a list cannot carry stay on the command line")
-        << QStringList{"d", "-spd", "--", "/a.7z", "x\ny", "a", " b"}
-        << QStringList{"d", "-spd", "-scsUTF-8", "-i@/L", "--", "/a.7z", "x\ny", " b"}
+        << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u"a"_s, u" b"_s}
+        << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u" b"_s}
         << QByteArray("a\n");
     QTest::newRow("a rename with such a name is not spilled")
-        << QStringList{"rn", "-spd", "--", "/a.7z", "x", "y "} << QStringList() << QByteArray();
+        << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"y "_s} << QStringList() << QByteArray();
 }
 
 void TestEngineCommands::spill()

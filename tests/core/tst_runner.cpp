@@ -13,6 +13,7 @@
 #include <csignal>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -161,7 +162,7 @@ void TestRunner::realJobReportsProgressAndOutput()
     Runner runner(&questions);
     QSignalSpy percents(&runner, &Runner::percentChanged);
     const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
-    auto outcome = start(runner, {"a", "-mx=1", "--", archive, m_big}, QFileInfo(m_big).size(), archive);
+    auto outcome = start(runner, {u"a"_s, u"-mx=1"_s, u"--"_s, archive, m_big}, QFileInfo(m_big).size(), archive);
     QVERIFY(runner.running());
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 120000);
 
@@ -177,7 +178,7 @@ void TestRunner::realJobReportsProgressAndOutput()
 void TestRunner::pauseStopsTheChild()
 {
     Runner runner(nullptr);
-    auto outcome = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("pause.7z")), m_big});
+    auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("pause.7z")), m_big});
     QTest::qWait(300);
     const qint64 pid = runner.processId();
     QVERIFY(pid > 0);
@@ -213,7 +214,7 @@ void TestRunner::cancel()
 {
     QFETCH(bool, paused);
     Runner runner(nullptr);
-    auto outcome = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
+    auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
     QTest::qWait(200);
     if (paused)
         runner.togglePause();
@@ -229,8 +230,8 @@ void TestRunner::secondRunRefused()
 {
     RecordingQuestions questions;
     Runner runner(&questions);
-    auto first = start(runner, {"a", "-mx=9", "--", m_dir.filePath(QStringLiteral("one.7z")), m_big});
-    auto second = start(runner, {"t", m_dir.filePath(QStringLiteral("one.7z"))});
+    auto first = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("one.7z")), m_big});
+    auto second = start(runner, {u"t"_s, m_dir.filePath(QStringLiteral("one.7z"))});
     QCOMPARE(questions.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
     QVERIFY(runner.running());
     runner.cancel();
@@ -244,7 +245,7 @@ void TestRunner::startFailure()
 {
     Runner runner(nullptr);
     setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
-    auto outcome = start(runner, {"t", "x.7z"});
+    auto outcome = start(runner, {u"t"_s, u"x.7z"_s});
     setEnginePath(m_real);
     QVERIFY(outcome->done);
     QCOMPARE(outcome->status, -1);
@@ -256,7 +257,7 @@ void TestRunner::childIgnoringTerminationIsKilled()
 {
     Runner runner(nullptr);
     setEnginePath(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
-    auto outcome = start(runner, {"t", "x.7z"});
+    auto outcome = start(runner, {u"t"_s, u"x.7z"_s});
     setEnginePath(m_real);
     QTest::qWait(200);
     runner.cancel();
@@ -275,7 +276,7 @@ void TestRunner::splitCharactersStayWhole()
     setEnginePath(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
                                  "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
                                  "echo \"$@\" >&2; exit 3\n"));
-    auto outcome = start(runner, {"x", "-pk", "a.7z"});
+    auto outcome = start(runner, {u"x"_s, u"-pk"_s, u"a.7z"_s});
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
     QCOMPARE(outcome->status, 3);
@@ -290,7 +291,7 @@ void TestRunner::streamJobReport()
 {
     StreamJob job;
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("h.txt")), "hello"));
-    job.launch({"h", "-scrcCRC32", m_dir.filePath(QStringLiteral("h.txt"))});
+    job.launch({u"h"_s, u"-scrcCRC32"_s, m_dir.filePath(QStringLiteral("h.txt"))});
     QVERIFY(job.running());
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 10000);
     QVERIFY2(job.text().contains(u"3610A686"), qPrintable(job.text())); // CRC32 of "hello"
@@ -300,11 +301,11 @@ void TestRunner::streamJobRelaunchEndsPreviousChild()
 {
     StreamJob job;
     setEnginePath(fake("echo \"first $1\"\nsleep 30\n"));
-    job.launch({"one"});
+    job.launch({u"one"_s});
     QTRY_VERIFY(job.text().contains(u"first one"));
     const qint64 oldPid = job.processId();
     setEnginePath(fake("echo \"second $1\"\n"));
-    job.launch({"two"});
+    job.launch({u"two"_s});
     setEnginePath(m_real);
     QTRY_VERIFY(!job.running());
     QCOMPARE(job.text(), QStringLiteral("second two\n"));
@@ -326,7 +327,7 @@ void TestRunner::streamJobStartFailure()
 {
     StreamJob job;
     setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
-    job.launch({"b"});
+    job.launch({u"b"_s});
     setEnginePath(m_real);
     QVERIFY(!job.running());
     QVERIFY(!job.text().isEmpty());

@@ -23,6 +23,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -288,7 +289,7 @@ void TestAddJob::childCommandLineAndDelay()
     };
     // The password reaches the engine on standard input, never as an argument.
     QCOMPARE(read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{"a", "-bsp1", "-bb0", "-y", "-t7z", "-mx=5", "-p", "-spd", "--", m_root + "/w.7z", "a.txt", "docs"}));
+             (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s, u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
     QCOMPARE(read(log + QStringLiteral(".stdin")), QStringLiteral("s3cret\ns3cret\n"));
     QCOMPARE(QFileInfo(read(log + QStringLiteral(".cwd")).trimmed()).canonicalFilePath(),
              QFileInfo(m_root).canonicalFilePath());

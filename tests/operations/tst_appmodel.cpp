@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -157,12 +158,12 @@ void TestAppModel::proposedArchive_data()
     QTest::addColumn<QString>("cwd");
     QTest::addColumn<QString>("archive");
 
-    QTest::newRow("folder") << QStringList{"Photos"} << "" << "Photos.7z";
-    QTest::newRow("last extension only") << QStringList{"report.final.pdf"} << "" << "report.final.7z";
-    QTest::newRow("tar.gz") << QStringList{"a.tar.gz"} << "" << "a.tar.7z";
-    QTest::newRow("missing file") << QStringList{"gone.txt"} << "" << "gone.7z";
-    QTest::newRow("dot file") << QStringList{".profile"} << "" << ".profile.7z";
-    QTest::newRow("several: the folder's name") << QStringList{"a.txt", "B.Txt", "c.md"} << "" << "root.7z";
+    QTest::newRow("folder") << QStringList{u"Photos"_s} << "" << "Photos.7z";
+    QTest::newRow("last extension only") << QStringList{u"report.final.pdf"_s} << "" << "report.final.7z";
+    QTest::newRow("tar.gz") << QStringList{u"a.tar.gz"_s} << "" << "a.tar.7z";
+    QTest::newRow("missing file") << QStringList{u"gone.txt"_s} << "" << "gone.7z";
+    QTest::newRow("dot file") << QStringList{u".profile"_s} << "" << ".profile.7z";
+    QTest::newRow("several: the folder's name") << QStringList{u"a.txt"_s, u"B.Txt"_s, u"c.md"_s} << "" << "root.7z";
 }
 
 void TestAppModel::proposedArchive()
@@ -230,7 +231,7 @@ void TestAppModel::historyAndFavorites()
         m.addHistory(QStringLiteral("/a"));
         m.addHistory(QStringLiteral("/b"));
         m.addHistory(QStringLiteral("/a"));
-        QCOMPARE(m.history(), (QStringList{"/a", "/b"}));
+        QCOMPARE(m.history(), (QStringList{u"/a"_s, u"/b"_s}));
         for (int i = 0; i < 41; ++i)
             m.addHistory(QStringLiteral("/f%1").arg(i));
         QCOMPARE(m.history().size(), AppModel::historyLimit);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(QList<Conflict>)
 
 namespace {
@@ -57,60 +59,60 @@ void TestExtractCommand::arguments_data()
     QTest::addColumn<QList<Conflict>>("exclusions");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList one{"/tmp/a.zip"};
+    const QStringList one{u"/tmp/a.zip"_s};
     const QList<Conflict> none;
 
     QTest::newRow("skip existing, the worked example")
-        << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aos" << none
-        << QStringList{"x", "-o/tmp/a", "-aos", "-p", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aos"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aos"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("ask with two archives: -ai! each, -an, -aou")
-        << QStringList{"/d/a.7z", "/d/b.zip"} << QStringList() << "/d/*" << "" << 0 << false
-        << "-aou" << none
-        << QStringList{"x", "-o/d/*", "-aou", "-p", "-spd", "-ai!/d/a.7z", "-ai!/d/b.zip", "-an", "--"};
+        << QStringList{u"/d/a.7z"_s, u"/d/b.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0 << false
+        << u"-aou"_s << none
+        << QStringList{u"x"_s, u"-o/d/*"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"-ai!/d/a.7z"_s, u"-ai!/d/b.zip"_s, u"-an"_s, u"--"_s};
     QTest::newRow("ask with root removal: -aou and -spe")
-        << one << QStringList() << "/tmp/a" << "" << 0 << true << "-aou" << none
-        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spe", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << true << u"-aou"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spe"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("three conflicts excluded, full paths")
-        << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa"
-        << named({"a.txt", "d/b.txt", "c.txt"})
-        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-x!a.txt", "-x!d/b.txt", "-x!c.txt", "-spd",
-                       "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s
+        << named({u"a.txt"_s, u"d/b.txt"_s, u"c.txt"_s})
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!a.txt"_s, u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s,
+                       u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("no, then rename, full paths: no exclusion")
-        << one << QStringList() << "/tmp/a" << "" << 0 << false << "-aou" << named({"d/b.txt"})
-        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aou"_s << named({u"d/b.txt"_s})
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("no, then rename, no paths: still excluded, by member path")
-        << one << QStringList() << "/tmp/a" << "" << 1 << false << "-aou"
-        << named({"d/b.txt", "c.txt"}, true)
-        << QStringList{"e", "-o/tmp/a", "-aou", "-p", "-x!d/b.txt", "-x!c.txt", "-spd", "--",
-                       "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 1 << false << u"-aou"_s
+        << named({u"d/b.txt"_s, u"c.txt"_s}, true)
+        << QStringList{u"e"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s, u"--"_s,
+                       u"/tmp/a.zip"_s};
     QTest::newRow("absolute paths: -spf")
-        << one << QStringList() << "/tmp/a" << "" << 2 << false << "-aou" << none
-        << QStringList{"x", "-o/tmp/a", "-aou", "-p", "-spf", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 2 << false << u"-aou"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spf"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("selected members: items in order after the archive")
-        << one << QStringList{"docs", "a.txt"} << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-spd", "--", "/tmp/a.zip", "docs", "a.txt"};
+        << one << QStringList{u"docs"_s, u"a.txt"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"docs"_s, u"a.txt"_s};
     QTest::newRow("selected members, full paths, excluded literally")
-        << one << QStringList{"docs"} << "/tmp/a" << "" << 0 << false << "-aoa" << named({"docs/*.txt"})
-        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-x!docs/*.txt", "-spd", "--", "/tmp/a.zip", "docs"};
+        << one << QStringList{u"docs"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << named({u"docs/*.txt"_s})
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!docs/*.txt"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"docs"_s};
     QTest::newRow("items that look like switches stay after --")
-        << one << QStringList{"-r", "--", "-psecret"} << "/tmp/a" << "" << 0 << false << "-aos" << none
-        << QStringList{"x", "-o/tmp/a", "-aos", "-p", "-spd", "--", "/tmp/a.zip", "-r", "--", "-psecret"};
+        << one << QStringList{u"-r"_s, u"--"_s, u"-psecret"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aos"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aos"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"-r"_s, u"--"_s, u"-psecret"_s};
     QTest::newRow("password joined to -p")
-        << one << QStringList() << "/tmp/a" << "pa ss" << 0 << false << "-aot" << none
-        << QStringList{"x", "-o/tmp/a", "-aot", "-ppa ss", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a"_s << u"pa ss"_s << 0 << false << u"-aot"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aot"_s, u"-ppa ss"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("destination with blanks and a star, as typed")
-        << one << QStringList() << "/tmp/my out/*" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-o/tmp/my out/*", "-aoa", "-p", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/my out/*"_s << u""_s << 0 << false << u"-aoa"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/my out/*"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("a star in a folder's name: run there")
-        << one << QStringList() << "/tmp/a*b/out" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-oout", "-aoa", "-p", "-spd", "--", "/tmp/a.zip"};
+        << one << QStringList() << u"/tmp/a*b/out"_s << u""_s << 0 << false << u"-aoa"_s << none
+        << QStringList{u"x"_s, u"-oout"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("several archives, one with a wildcard: -ai!")
-        << QStringList{"/d/a.7z", "/d/b*.zip"} << QStringList() << "/d/*" << "" << 0 << false
-        << "-aou" << none
-        << QStringList{"x", "-o/d/*", "-aou", "-p", "-spd", "-ai!/d/a.7z", "-ai!/d/b*.zip", "-an", "--"};
+        << QStringList{u"/d/a.7z"_s, u"/d/b*.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0 << false
+        << u"-aou"_s << none
+        << QStringList{u"x"_s, u"-o/d/*"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"-ai!/d/a.7z"_s, u"-ai!/d/b*.zip"_s, u"-an"_s, u"--"_s};
     QTest::newRow("one archive named like a switch: after --")
-        << QStringList{"-a.7z"} << QStringList() << "/tmp/a" << "" << 0 << false << "-aoa" << none
-        << QStringList{"x", "-o/tmp/a", "-aoa", "-p", "-spd", "--", "-a.7z"};
+        << QStringList{u"-a.7z"_s} << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << none
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s};
 }
 
 void TestExtractCommand::arguments()
@@ -145,10 +147,10 @@ void TestExtractCommand::decisionsWithoutQuestions_data()
     QTest::addColumn<QString>("expected");
 
     // The archives do not exist: none of these may list or ask.
-    const QStringList one{"/nonexistent/a.zip"};
+    const QStringList one{u"/nonexistent/a.zip"_s};
     for (const char *mode : {"-aoa", "-aos", "-aou", "-aot"})
         QTest::addRow("mode %s", mode) << one << QString::fromLatin1(mode) << 0 << false << QString::fromLatin1(mode);
-    QTest::newRow("ask, two archives") << QStringList{"/n/a.zip", "/n/b.zip"} << "ask" << 0 << false << "-aou";
+    QTest::newRow("ask, two archives") << QStringList{u"/n/a.zip"_s, u"/n/b.zip"_s} << "ask" << 0 << false << "-aou";
     QTest::newRow("ask, absolute paths") << one << "ask" << 2 << false << "-aou";
     QTest::newRow("ask, root removal") << one << "ask" << 0 << true << "-aou";
     QTest::newRow("ask, archive cannot be listed") << one << "ask" << 0 << false << "-aoa";
@@ -177,9 +179,9 @@ void TestExtractCommand::decisionsWithoutQuestions()
 
 void TestExtractCommand::archivesText()
 {
-    QCOMPARE(::archivesText(request({"/tmp/x/a.zip"})), QStringLiteral("a.zip"));
-    QCOMPARE(::archivesText(request({"/a.zip", "/b.zip", "/c.7z"})), QStringLiteral("3 个压缩包"));
-    QCOMPARE(::archivesText(request({"/x/%@.zip"})), QStringLiteral("%@.zip"));
+    QCOMPARE(::archivesText(request({u"/tmp/x/a.zip"_s})), QStringLiteral("a.zip"));
+    QCOMPARE(::archivesText(request({u"/a.zip"_s, u"/b.zip"_s, u"/c.7z"_s})), QStringLiteral("3 个压缩包"));
+    QCOMPARE(::archivesText(request({u"/x/%@.zip"_s})), QStringLiteral("%@.zip"));
 }
 
 void TestExtractCommand::choices()
@@ -187,14 +189,14 @@ void TestExtractCommand::choices()
     QStringList labels, values;
     for (const ExtractChoice &c : overwriteChoices())
         labels << c.label, values << c.value;
-    QCOMPARE(labels, (QStringList{"提示覆盖", "直接覆盖", "跳过已有文件", "自动重命名新文件", "自动重命名已有文件"}));
-    QCOMPARE(values, (QStringList{"ask", "-aoa", "-aos", "-aou", "-aot"}));
+    QCOMPARE(labels, (QStringList{u"提示覆盖"_s, u"直接覆盖"_s, u"跳过已有文件"_s, u"自动重命名新文件"_s, u"自动重命名已有文件"_s}));
+    QCOMPARE(values, (QStringList{u"ask"_s, u"-aoa"_s, u"-aos"_s, u"-aou"_s, u"-aot"_s}));
     labels.clear();
     values.clear();
     for (const ExtractChoice &c : pathModeChoices())
         labels << c.label, values << c.value;
-    QCOMPARE(labels, (QStringList{"完整路径", "无路径", "绝对路径"}));
-    QCOMPARE(values, (QStringList{"0", "1", "2"}));
+    QCOMPARE(labels, (QStringList{u"完整路径"_s, u"无路径"_s, u"绝对路径"_s}));
+    QCOMPARE(values, (QStringList{u"0"_s, u"1"_s, u"2"_s}));
 
     const ExtractOptions initial;
     QCOMPARE(initial.mode, QStringLiteral("ask"));
@@ -211,7 +213,7 @@ void TestExtractCommand::absoluteDestination_data()
     QTest::newRow("absolute with star") << "/out/*" << "/out/*";
     QTest::newRow("relative: from the archive's folder") << "sub/*" << "/data/arch/sub/*";
     QTest::newRow("empty: the archive's folder") << "" << "/data/arch";
-    QTest::newRow("home") << "~/x" << QDir::homePath() + "/x";
+    QTest::newRow("home") << "~/x" << QDir::homePath() + u"/x"_s;
     QTest::newRow("leading dash is a relative name") << "-o" << "/data/arch/-o";
 }
 
@@ -219,7 +221,7 @@ void TestExtractCommand::absoluteDestination()
 {
     QFETCH(QString, dest);
     QFETCH(QString, expected);
-    QCOMPARE(ExtractFlow::absoluteDestination(dest, request({"/data/arch/a.zip"})), expected);
+    QCOMPARE(ExtractFlow::absoluteDestination(dest, request({u"/data/arch/a.zip"_s})), expected);
 }
 
 QTEST_GUILESS_MAIN(TestExtractCommand)

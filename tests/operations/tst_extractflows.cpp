@@ -24,6 +24,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -172,21 +173,21 @@ void TestExtractFlows::engineFolderName_data()
     QTest::addColumn<QStringList>("types"); // as the engine's listing names them
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("7z") << "a.7z" << "7z" << QStringList{"7z"} << "a";
-    QTest::newRow("upper-case extension") << "X.7Z" << "7z" << QStringList{"7z"} << "X";
-    QTest::newRow("two dots") << "a.b.7z" << "7z" << QStringList{"7z"} << "a.b";
-    QTest::newRow("no extension") << "noext" << "7z" << QStringList{"7z"} << "noext~";
-    QTest::newRow("leading dot only") << ".hid" << "7z" << QStringList{"7z"} << ".hid~";
-    QTest::newRow("trailing blank trimmed") << "sp ace .7z" << "7z" << QStringList{"7z"} << "sp ace";
-    QTest::newRow("foreign extension") << "foo.bin" << "7z" << QStringList{"7z"} << "foo";
-    QTest::newRow("tar.gz keeps .tar") << "t.tar.gz" << "gzip" << QStringList{"gzip"} << "t.tar";
-    QTest::newRow("TAR.GZ") << "x.TAR.GZ" << "gzip" << QStringList{"gzip"} << "x.TAR";
-    QTest::newRow("tgz becomes .tar") << "x.TGZ" << "gzip" << QStringList{"gzip"} << "x.tar";
-    QTest::newRow("tbz2") << "t.tbz2" << "bzip2" << QStringList{"bzip2"} << "t.tar";
-    QTest::newRow("txz") << "t.txz" << "xz" << QStringList{"xz"} << "t.tar";
-    QTest::newRow("zip named tgz") << "z.tgz" << "zip" << QStringList{"zip"} << "z";
-    QTest::newRow("7z volume") << "big.7z.001" << "split" << QStringList{"Split", "7z"} << "big";
-    QTest::newRow("7z volume named zip") << "Big.ZIP.001" << "split" << QStringList{"Split", "7z"} << "Big";
+    QTest::newRow("7z") << "a.7z" << "7z" << QStringList{u"7z"_s} << "a";
+    QTest::newRow("upper-case extension") << "X.7Z" << "7z" << QStringList{u"7z"_s} << "X";
+    QTest::newRow("two dots") << "a.b.7z" << "7z" << QStringList{u"7z"_s} << "a.b";
+    QTest::newRow("no extension") << "noext" << "7z" << QStringList{u"7z"_s} << "noext~";
+    QTest::newRow("leading dot only") << ".hid" << "7z" << QStringList{u"7z"_s} << ".hid~";
+    QTest::newRow("trailing blank trimmed") << "sp ace .7z" << "7z" << QStringList{u"7z"_s} << "sp ace";
+    QTest::newRow("foreign extension") << "foo.bin" << "7z" << QStringList{u"7z"_s} << "foo";
+    QTest::newRow("tar.gz keeps .tar") << "t.tar.gz" << "gzip" << QStringList{u"gzip"_s} << "t.tar";
+    QTest::newRow("TAR.GZ") << "x.TAR.GZ" << "gzip" << QStringList{u"gzip"_s} << "x.TAR";
+    QTest::newRow("tgz becomes .tar") << "x.TGZ" << "gzip" << QStringList{u"gzip"_s} << "x.tar";
+    QTest::newRow("tbz2") << "t.tbz2" << "bzip2" << QStringList{u"bzip2"_s} << "t.tar";
+    QTest::newRow("txz") << "t.txz" << "xz" << QStringList{u"xz"_s} << "t.tar";
+    QTest::newRow("zip named tgz") << "z.tgz" << "zip" << QStringList{u"zip"_s} << "z";
+    QTest::newRow("7z volume") << "big.7z.001" << "split" << QStringList{u"Split"_s, u"7z"_s} << "big";
+    QTest::newRow("7z volume named zip") << "Big.ZIP.001" << "split" << QStringList{u"Split"_s, u"7z"_s} << "Big";
 }
 
 void TestExtractFlows::engineFolderName()
@@ -257,7 +258,7 @@ void TestExtractFlows::extractSelectedFromFolder()
     // Nothing but a folder selected: the alert, no request.
     f->pane()->setSelection({path(QStringLiteral("folder"))});
     f->model->extractSelected();
-    QCOMPARE(f->titles(), QStringList{"解压|请先选择压缩包。"});
+    QCOMPARE(f->titles(), QStringList{u"解压|请先选择压缩包。"_s});
     QVERIFY(!f->model->extractReq());
 
     QSignalSpy published(f->model.get(), &AppModel::extractReqChanged);
@@ -266,14 +267,14 @@ void TestExtractFlows::extractSelectedFromFolder()
     f->model->extractSelected();
     QCOMPARE(published.size(), 1);
     const ExtractRequest req = *f->model->extractReq();
-    QCOMPARE(req.archives, (QStringList{path("a.zip"), path("b.tar.gz"), path("c.7z")})); // display order
+    QCOMPARE(req.archives, (QStringList{path(u"a.zip"_s), path(u"b.tar.gz"_s), path(u"c.7z"_s)})); // display order
     QCOMPARE(req.dest, path(QStringLiteral("*")));
     QVERIFY(req.items.isEmpty());
     QVERIFY(req.password.isEmpty());
 
     f->pane()->setSelection({path(QStringLiteral("b.tar.gz"))});
     f->model->extractSelected();
-    QCOMPARE(f->model->extractReq()->archives, QStringList{path("b.tar.gz")});
+    QCOMPARE(f->model->extractReq()->archives, QStringList{path(u"b.tar.gz"_s)});
     QCOMPARE(f->model->extractReq()->dest, path(QStringLiteral("b")));
     QVERIFY(f->model->extractReq()->id != req.id);
 }
@@ -281,7 +282,7 @@ void TestExtractFlows::extractSelectedFromFolder()
 void TestExtractFlows::extractSelectedFromArchive()
 {
     const QString archive = makeArchive(QStringLiteral("enc.7z"),
-        {{"docs/one.txt", "1"}, {"b.txt", "b"}, {"a.txt", "a"}}, {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
+        {{u"docs/one.txt"_s, "1"}, {u"b.txt"_s, "b"}, {u"a.txt"_s, "a"}}, {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
     auto f = make();
     f->questions.answerText(QStringLiteral("k"));
     QVERIFY(f->pane()->openArchive(archive, false));
@@ -298,14 +299,14 @@ void TestExtractFlows::extractSelectedFromArchive()
     f->pane()->setSelection({QStringLiteral("b.txt"), QStringLiteral("docs"), QStringLiteral("a.txt")});
     f->model->extractSelected();
     req = *f->model->extractReq();
-    QCOMPARE(req.items, (QStringList{"docs", "a.txt", "b.txt"}));
+    QCOMPARE(req.items, (QStringList{u"docs"_s, u"a.txt"_s, u"b.txt"_s}));
     QVERIFY(f->questions.unanswered().isEmpty());
 }
 
 void TestExtractFlows::quickExtractNextToArchives()
 {
-    const QString a = makeArchive(QStringLiteral("a.7z"), {{"from-a.txt", "a"}});
-    const QString b = makeArchive(QStringLiteral("b.zip"), {{"from-b.txt", "b"}});
+    const QString a = makeArchive(QStringLiteral("a.7z"), {{u"from-a.txt"_s, "a"}});
+    const QString b = makeArchive(QStringLiteral("b.zip"), {{u"from-b.txt"_s, "b"}});
     QVERIFY(writeFile(path(QStringLiteral("from-a.txt")), "old"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("a folder"))));
     auto f = make();
@@ -329,15 +330,15 @@ void TestExtractFlows::quickExtractNextToArchives()
 
 void TestExtractFlows::quickExtractIntoSubfolders()
 {
-    const QString tar = makeArchive(QStringLiteral("Movie.tar"), {{"m.txt", "movie"}});
+    const QString tar = makeArchive(QStringLiteral("Movie.tar"), {{u"m.txt"_s, "movie"}});
     int status = -1;
     run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(QStringLiteral("Movie.tar.gz")), tar},
            QString(), &status);
     QCOMPARE(status, 0);
     QVERIFY(QFile::remove(tar));
     const QString gz = path(QStringLiteral("Movie.tar.gz"));
-    const QString seven = makeArchive(QStringLiteral("s*.7z"), {{"s.txt", "s"}});
-    makeArchive(QStringLiteral("sx.7z"), {{"never.txt", "a wildcard match"}});
+    const QString seven = makeArchive(QStringLiteral("s*.7z"), {{u"s.txt"_s, "s"}});
+    makeArchive(QStringLiteral("sx.7z"), {{u"never.txt"_s, "a wildcard match"}});
 
     auto f = make();
     QVERIFY(f->quick({gz, seven}, true));
@@ -351,14 +352,14 @@ void TestExtractFlows::quickExtractIntoSubfolders()
 
 void TestExtractFlows::quickExtractPasswordRetries()
 {
-    const QString enc = makeArchive(QStringLiteral("enc.7z"), {{"s.txt", "secret"}}, {QStringLiteral("-pright")});
+    const QString enc = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret"}}, {QStringLiteral("-pright")});
     auto f = make();
 
     // Cancelling the prompt: nothing else happens, not even a refresh.
     f->questions.cancelText();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QVERIFY(f->quick({enc}, true));
-    QCOMPARE(f->titles(), QStringList{"输入密码|「enc.7z」已加密"});
+    QCOMPARE(f->titles(), QStringList{u"输入密码|「enc.7z」已加密"_s});
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("enc/s.txt"))));
@@ -368,7 +369,7 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->questions.answerText(QStringLiteral("wrong"));
     f->questions.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true, 3));
-    QCOMPARE(f->titles(), (QStringList{"输入密码|「enc.7z」已加密", "输入密码|「enc.7z」已加密"}));
+    QCOMPARE(f->titles(), (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
     QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
@@ -404,7 +405,7 @@ void TestExtractFlows::quickExtractFailures()
 
 void TestExtractFlows::openAsArchive()
 {
-    const QString made = makeArchive(QStringLiteral("made.7z"), {{"inside.txt", "i"}});
+    const QString made = makeArchive(QStringLiteral("made.7z"), {{u"inside.txt"_s, "i"}});
     QVERIFY(QFile::rename(made, path(QStringLiteral("data.bin"))));
     QVERIFY(writeFile(path(QStringLiteral("notes.txt")), "just text"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
@@ -435,15 +436,15 @@ void TestExtractFlows::openWithDefaultApp()
     QVERIFY(writeFile(path(QStringLiteral("b.txt")), "b"));
     QVERIFY(writeFile(path(QStringLiteral("a.txt")), "a"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("z folder"))));
-    const QString archive = makeArchive(QStringLiteral("m.zip"), {{"in/m.txt", "m"}});
+    const QString archive = makeArchive(QStringLiteral("m.zip"), {{u"in/m.txt"_s, "m"}});
     auto f = make();
 
     f->model->openWithDefaultApp();
     QVERIFY(f->platform->opened.isEmpty());
 
-    f->pane()->setSelection({path("z folder"), path("b.txt"), path("a.txt")});
+    f->pane()->setSelection({path(u"z folder"_s), path(u"b.txt"_s), path(u"a.txt"_s)});
     f->model->openWithDefaultApp();
-    QCOMPARE(f->platform->opened, (QStringList{path("z folder"), path("a.txt"), path("b.txt")}));
+    QCOMPARE(f->platform->opened, (QStringList{path(u"z folder"_s), path(u"a.txt"_s), path(u"b.txt"_s)}));
 
     // In an archive: extracted to a work folder first, then opened.
     f->platform->opened.clear();

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -214,7 +215,7 @@ void TestExtractRun::overwriteModes()
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, renamed);
 
-    const QString archive = makeArchive(QStringLiteral("m.7z"), {{"a.txt", "new a"}, {"d/b.txt", "new b"}});
+    const QString archive = makeArchive(QStringLiteral("m.7z"), {{u"a.txt"_s, "new a"}, {u"d/b.txt"_s, "new b"}});
     QVERIFY(!archive.isEmpty());
     const QString dest = path(QStringLiteral("out"));
     if (existing)
@@ -238,8 +239,8 @@ void TestExtractRun::pathModes_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("full paths") << 0 << QStringList{"a.txt", "d/b.txt", "d/e/c.txt"} << QStringList{"b.txt"};
-    QTest::newRow("no paths") << 1 << QStringList{"a.txt", "b.txt", "c.txt"} << QStringList{"d/b.txt"};
+    QTest::newRow("full paths") << 0 << QStringList{u"a.txt"_s, u"d/b.txt"_s, u"d/e/c.txt"_s} << QStringList{u"b.txt"_s};
+    QTest::newRow("no paths") << 1 << QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s} << QStringList{u"d/b.txt"_s};
 }
 
 void TestExtractRun::pathModes()
@@ -249,7 +250,7 @@ void TestExtractRun::pathModes()
     QFETCH(QStringList, absent);
 
     const QString archive = makeArchive(QStringLiteral("p.zip"),
-                                        {{"a.txt", "a"}, {"d/b.txt", "b"}, {"d/e/c.txt", "c"}});
+                                        {{u"a.txt"_s, "a"}, {u"d/b.txt"_s, "b"}, {u"d/e/c.txt"_s, "c"}});
     const QString dest = path(QStringLiteral("out"));
     auto f = make();
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
@@ -292,24 +293,24 @@ void TestExtractRun::conflictAnswers_data()
     QTest::addColumn<QStringList>("originals");
     QTest::addColumn<QStringList>("renamed");
 
-    const QStringList allOld{"old", "old", "old"};
-    const QStringList allNew{"new", "new", "new"};
-    const QStringList noCopies{"-", "-", "-"};
+    const QStringList allOld{u"old"_s, u"old"_s, u"old"_s};
+    const QStringList allNew{u"new"_s, u"new"_s, u"new"_s};
+    const QStringList noCopies{u"-"_s, u"-"_s, u"-"_s};
 
     QTest::newRow("yes to each") << 0 << QList<int>{Yes, Yes, Yes} << 3 << allNew << noCopies;
     QTest::newRow("yes to all") << 0 << QList<int>{YesAll} << 1 << allNew << noCopies;
     QTest::newRow("no, yes, no") << 0 << QList<int>{No, Yes, No} << 3
-                                 << QStringList{"old", "new", "old"} << noCopies;
+                                 << QStringList{u"old"_s, u"new"_s, u"old"_s} << noCopies;
     QTest::newRow("no, then no to all") << 0 << QList<int>{No, NoAll} << 2 << allOld << noCopies;
     QTest::newRow("yes, then no to all") << 0 << QList<int>{Yes, NoAll} << 2
-                                         << QStringList{"new", "old", "old"} << noCopies;
+                                         << QStringList{u"new"_s, u"old"_s, u"old"_s} << noCopies;
     QTest::newRow("no, then rename (full paths: the no is dropped)")
-        << 0 << QList<int>{No, Rename} << 2 << allOld << QStringList{"new", "new", "new"};
-    QTest::newRow("rename at once") << 0 << QList<int>{Rename} << 1 << allOld << QStringList{"new", "new", "new"};
+        << 0 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
+    QTest::newRow("rename at once") << 0 << QList<int>{Rename} << 1 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
     QTest::newRow("no paths: no, then rename (the no still holds)")
-        << 1 << QList<int>{No, Rename} << 2 << allOld << QStringList{"-", "new", "new"};
+        << 1 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"-"_s, u"new"_s, u"new"_s};
     QTest::newRow("no paths: yes, no to all") << 1 << QList<int>{Yes, NoAll} << 2
-                                             << QStringList{"new", "old", "old"} << noCopies;
+                                             << QStringList{u"new"_s, u"old"_s, u"old"_s} << noCopies;
 }
 
 void TestExtractRun::conflictAnswers()
@@ -322,10 +323,10 @@ void TestExtractRun::conflictAnswers()
 
     // Members in the listing's order, plus one that conflicts with nothing.
     const QString archive = makeArchive(QStringLiteral("c.7z"),
-        {{"a.txt", "new"}, {"b.txt", "new"}, {"d/c.txt", "new"}, {"d/fresh.txt", "new"}});
+        {{u"a.txt"_s, "new"}, {u"b.txt"_s, "new"}, {u"d/c.txt"_s, "new"}, {u"d/fresh.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("out"));
-    const QStringList targets = pathMode == 0 ? QStringList{"a.txt", "b.txt", "d/c.txt"}
-                                              : QStringList{"a.txt", "b.txt", "c.txt"};
+    const QStringList targets = pathMode == 0 ? QStringList{u"a.txt"_s, u"b.txt"_s, u"d/c.txt"_s}
+                                              : QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
     for (const QString &t : targets)
         QVERIFY(writeFile(dest + u'/' + t, "old"));
 
@@ -334,13 +335,13 @@ void TestExtractRun::conflictAnswers()
         f->questions.answerButton(a);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
 
-    const QStringList asked = pathMode == 0 ? QStringList{"a.txt", "b.txt", "d/c.txt"}
-                                            : QStringList{"a.txt", "b.txt", "c.txt"};
+    const QStringList asked = pathMode == 0 ? QStringList{u"a.txt"_s, u"b.txt"_s, u"d/c.txt"_s}
+                                            : QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
     QCOMPARE(f->replaceQuestions(), asked.mid(0, questions));
     QCOMPARE(f->questions.pendingAnswers(), 0);
     const auto &first = f->questions.asked().first();
     QCOMPARE(first.message, QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
-    QCOMPARE(first.buttons, (QStringList{"是", "全是", "否", "全否", "自动重命名", "取消"}));
+    QCOMPARE(first.buttons, (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s, u"取消"_s}));
 
     for (int i = 0; i < targets.size(); ++i) {
         const QString target = dest + u'/' + targets.at(i);
@@ -356,7 +357,7 @@ void TestExtractRun::conflictAnswers()
 
 void TestExtractRun::cancelKeepsDialog()
 {
-    const QString archive = makeArchive(QStringLiteral("c.7z"), {{"a.txt", "new"}, {"b.txt", "new"}});
+    const QString archive = makeArchive(QStringLiteral("c.7z"), {{u"a.txt"_s, "new"}, {u"b.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
@@ -366,7 +367,7 @@ void TestExtractRun::cancelKeepsDialog()
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, optionsFor(dest)));
-    QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
+    QCOMPARE(f->replaceQuestions(), QStringList{u"a.txt"_s});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
     QTest::qWait(AppModel::dialogDelayMs + 200);
     QCOMPARE(running.size(), 0);
@@ -393,17 +394,17 @@ void TestExtractRun::starDestinationStillAsks()
     // the engine will use, or -aoa would replace the file unasked.
     QString archive;
     if (archiveName == u"t.tar.gz") {
-        const QString tar = makeArchive(QStringLiteral("t.tar"), {{"x.txt", "new"}});
+        const QString tar = makeArchive(QStringLiteral("t.tar"), {{u"x.txt"_s, "new"}});
         int status = -1;
         run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(archiveName), tar}, QString(), &status);
         QCOMPARE(status, 0);
         archive = path(archiveName);
         QVERIFY(QFile::remove(tar));
     } else if (archiveName == u"v.7z.001") {
-        makeArchive(QStringLiteral("v.7z"), {{"x.txt", "new"}}, {QStringLiteral("-v1m")});
+        makeArchive(QStringLiteral("v.7z"), {{u"x.txt"_s, "new"}}, {QStringLiteral("-v1m")});
         archive = path(archiveName);
     } else {
-        archive = makeArchive(archiveName, {{"x.txt", "new"}});
+        archive = makeArchive(archiveName, {{u"x.txt"_s, "new"}});
     }
     QVERIFY(QFileInfo::exists(archive));
     const QString dest = path(QStringLiteral("out/*"));
@@ -424,7 +425,7 @@ void TestExtractRun::starDestinationStillAsks()
 void TestExtractRun::duplicatedRootFolder()
 {
     const QString archive = makeArchive(QStringLiteral("proj.zip"),
-                                        {{"proj/a.txt", "new a"}, {"proj/sub/b.txt", "new b"}});
+                                        {{u"proj/a.txt"_s, "new a"}, {u"proj/sub/b.txt"_s, "new b"}});
     const QString dest = AppModel::defaultExtractDest(archive, false);
     QCOMPARE(dest, path(QStringLiteral("proj")));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
@@ -442,8 +443,8 @@ void TestExtractRun::duplicatedRootFolder()
 
 void TestExtractRun::severalArchivesIntoStar()
 {
-    const QString a = makeArchive(QStringLiteral("first.7z"), {{"x.txt", "from first"}});
-    const QString b = makeArchive(QStringLiteral("second.zip"), {{"x.txt", "from second"}});
+    const QString a = makeArchive(QStringLiteral("first.7z"), {{u"x.txt"_s, "from first"}});
+    const QString b = makeArchive(QStringLiteral("second.zip"), {{u"x.txt"_s, "from second"}});
     const QString dest = AppModel::defaultExtractDest(a, true);
     QCOMPARE(dest, path(QStringLiteral("*")));
     QVERIFY(writeFile(path(QStringLiteral("first/x.txt")), "old"));
@@ -461,8 +462,8 @@ void TestExtractRun::severalArchivesIntoStar()
 void TestExtractRun::selectedMembersOnly()
 {
     const QString archive = makeArchive(QStringLiteral("sel.7z"),
-        {{"docs/one.txt", "new"}, {"docs/in/two.txt", "new"}, {"a.txt", "new"}, {"b.txt", "new"},
-         {"docsx/c.txt", "new"}, {"*.txt", "star"}});
+        {{u"docs/one.txt"_s, "new"}, {u"docs/in/two.txt"_s, "new"}, {u"a.txt"_s, "new"}, {u"b.txt"_s, "new"},
+         {u"docsx/c.txt"_s, "new"}, {u"*.txt"_s, "star"}});
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
@@ -472,8 +473,8 @@ void TestExtractRun::selectedMembersOnly()
         // is a name, not a wildcard.
         auto f = make();
         f->questions.answerButton(Yes);
-        QVERIFY(f->extract(requestFor({archive}, dest, {"docs", "a.txt", "*.txt"}), optionsFor(dest)));
-        QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
+        QVERIFY(f->extract(requestFor({archive}, dest, {u"docs"_s, u"a.txt"_s, u"*.txt"_s}), optionsFor(dest)));
+        QCOMPARE(f->replaceQuestions(), QStringList{u"a.txt"_s});
         QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("new"));
         QCOMPARE(readFile(dest + QStringLiteral("/b.txt")), QByteArray("old"));
         QCOMPARE(readFile(dest + QStringLiteral("/docs/in/two.txt")), QByteArray("new"));
@@ -486,8 +487,8 @@ void TestExtractRun::selectedMembersOnly()
         QVERIFY(writeFile(flat + QStringLiteral("/two.txt"), "old"));
         auto f = make();
         f->questions.answerButton(No);
-        QVERIFY(f->extract(requestFor({archive}, flat, {"docs"}), optionsFor(flat, QStringLiteral("ask"), 1)));
-        QCOMPARE(f->replaceQuestions(), QStringList{"two.txt"});
+        QVERIFY(f->extract(requestFor({archive}, flat, {u"docs"_s}), optionsFor(flat, QStringLiteral("ask"), 1)));
+        QCOMPARE(f->replaceQuestions(), QStringList{u"two.txt"_s});
         QCOMPARE(readFile(flat + QStringLiteral("/two.txt")), QByteArray("old"));
         QCOMPARE(readFile(flat + QStringLiteral("/one.txt")), QByteArray("new"));
         QVERIFY(!QFileInfo::exists(flat + QStringLiteral("/a.txt")));
@@ -498,7 +499,7 @@ void TestExtractRun::selectedMembersOnly()
 
 void TestExtractRun::passwords()
 {
-    const QString archive = makeArchive(QStringLiteral("enc.7z"), {{"s.txt", "secret text"}},
+    const QString archive = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret text"}},
                                         {QStringLiteral("-pright")});
     const QString dest = path(QStringLiteral("out"));
     auto f = make();
@@ -508,7 +509,7 @@ void TestExtractRun::passwords()
     ExtractOptions o = optionsFor(dest);
     o.password = QStringLiteral("wrong");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(f->alerts(), QStringList{"密码错误"});
+    QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
     QCOMPARE(f->questions.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
     QVERIFY(f->platform->revealed.isEmpty());
     QVERIFY(!f->pane()->password());
@@ -529,12 +530,12 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles_data()
     QTest::addColumn<QStringList>("switches");
     QTest::addColumn<QString>("mode");
 
-    const QStringList zipCrypto{"-pright", "-mem=ZipCrypto"};
-    const QStringList aes{"-pright", "-mem=AES256"};
+    const QStringList zipCrypto{u"-pright"_s, u"-mem=ZipCrypto"_s};
+    const QStringList aes{u"-pright"_s, u"-mem=AES256"_s};
     QTest::newRow("ZipCrypto, overwrite") << "zc.zip" << zipCrypto << "-aoa";
     QTest::newRow("ZipCrypto, ask, yes") << "zc.zip" << zipCrypto << "ask";
     QTest::newRow("zip AES, overwrite") << "za.zip" << aes << "-aoa";
-    QTest::newRow("7z, overwrite") << "e.7z" << QStringList{"-pright"} << "-aoa";
+    QTest::newRow("7z, overwrite") << "e.7z" << QStringList{u"-pright"_s} << "-aoa";
 }
 
 void TestExtractRun::wrongPasswordKeepsExistingFiles()
@@ -545,7 +546,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
 
     // The engine replaces an existing file by an empty one when a wrong
     // password fails an encrypted zip member: the password is checked first.
-    const QString archive = makeArchive(archiveName, {{"a.txt", "new"}, {"big.txt", QByteArray(50000, 'b')}}, switches);
+    const QString archive = makeArchive(archiveName, {{u"a.txt"_s, "new"}, {u"big.txt"_s, QByteArray(50000, 'b')}}, switches);
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/big.txt"), "old"));
@@ -558,7 +559,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, o));
-    QCOMPARE(f->alerts(), QStringList{"密码错误"});
+    QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
     QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
     QTest::qWait(AppModel::dialogDelayMs + 100);
     QCOMPARE(running.size(), 0);
@@ -577,7 +578,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
 
 void TestExtractRun::encryptedNamesAreScannedWithThePassword()
 {
-    const QString archive = makeArchive(QStringLiteral("he.7z"), {{"d/a.txt", "new"}},
+    const QString archive = makeArchive(QStringLiteral("he.7z"), {{u"d/a.txt"_s, "new"}},
                                         {QStringLiteral("-pright"), QStringLiteral("-mhe=on")});
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/d/a.txt"), "old"));
@@ -586,7 +587,7 @@ void TestExtractRun::encryptedNamesAreScannedWithThePassword()
     ExtractOptions o = optionsFor(dest);
     o.password = QStringLiteral("right");
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(f->replaceQuestions(), QStringList{"d/a.txt"});
+    QCOMPARE(f->replaceQuestions(), QStringList{u"d/a.txt"_s});
     QCOMPARE(readFile(dest + QStringLiteral("/d/a.txt")), QByteArray("old"));
     QVERIFY(f->alerts().isEmpty());
 }
@@ -595,9 +596,9 @@ void TestExtractRun::awkwardArchiveNames()
 {
     // A name with blanks and a leading "-", and one with "*" next to an
     // archive the "*" would match as a wildcard.
-    const QString dashed = makeArchive(QStringLiteral("-my arch.7z"), {{"d.txt", "dashed"}});
-    const QString starred = makeArchive(QStringLiteral("s*.7z"), {{"s.txt", "starred"}});
-    makeArchive(QStringLiteral("sx.7z"), {{"wrong.txt", "must not appear"}});
+    const QString dashed = makeArchive(QStringLiteral("-my arch.7z"), {{u"d.txt"_s, "dashed"}});
+    const QString starred = makeArchive(QStringLiteral("s*.7z"), {{u"s.txt"_s, "starred"}});
+    makeArchive(QStringLiteral("sx.7z"), {{u"wrong.txt"_s, "must not appear"}});
     QVERIFY(!dashed.isEmpty() && !starred.isEmpty());
 
     auto f = make();
@@ -612,7 +613,7 @@ void TestExtractRun::awkwardArchiveNames()
 
 void TestExtractRun::missingDestinationIsCreated()
 {
-    const QString archive = makeArchive(QStringLiteral("a.zip"), {{"x.txt", "x"}});
+    const QString archive = makeArchive(QStringLiteral("a.zip"), {{u"x.txt"_s, "x"}});
     const QString dest = path(QStringLiteral("new/deeper/dest"));
     auto f = make();
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
@@ -623,7 +624,7 @@ void TestExtractRun::missingDestinationIsCreated()
 
 void TestExtractRun::readOnlyDestination()
 {
-    const QString archive = makeArchive(QStringLiteral("a.zip"), {{"x.txt", "new"}, {"y.txt", "new"}});
+    const QString archive = makeArchive(QStringLiteral("a.zip"), {{u"x.txt"_s, "new"}, {u"y.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("locked"));
     QVERIFY(writeFile(dest + QStringLiteral("/x.txt"), "old"));
 
@@ -644,7 +645,7 @@ void TestExtractRun::readOnlyDestination()
     const bool ran = f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("-aoa")));
     lock(false);
     QVERIFY(ran);
-    QCOMPARE(f->alerts(), QStringList{"解压出错"});
+    QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
     const QString message = f->questions.asked().first().message;
     QVERIFY2(message.contains(u"ERROR") || message.contains(u"rror"), qPrintable(message));
     QVERIFY(message.size() <= 1500);
@@ -659,7 +660,7 @@ void TestExtractRun::damagedArchive()
     QByteArray noise;
     for (int i = 0; i < 20000; ++i)
         noise.append(char((i * 7919) % 251));
-    const QString archive = makeArchive(QStringLiteral("cut.7z"), {{"n.bin", noise}, {"m.bin", noise + "x"}});
+    const QString archive = makeArchive(QStringLiteral("cut.7z"), {{u"n.bin"_s, noise}, {u"m.bin"_s, noise + "x"}});
     QFile file(archive);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() / 2));
@@ -670,7 +671,7 @@ void TestExtractRun::damagedArchive()
         auto f = make();
         const QString dest = path(QStringLiteral("out"));
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
-        QCOMPARE(f->alerts(), QStringList{"解压出错"});
+        QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
         const QString message = f->questions.asked().first().message;
         QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"), qPrintable(message));
         QVERIFY(f->platform->revealed.isEmpty());

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 class TestTransfer : public QObject
 {
@@ -71,7 +72,7 @@ void TestTransfer::copyWithReplaceQuestions()
     QCOMPARE(asked.at(0).initial, m_b);
     QCOMPARE(asked.at(1).title, QStringLiteral("确认文件替换"));
     QCOMPARE(asked.at(1).message, QStringLiteral("目标位置已存在「a.txt」，要替换吗？"));
-    QCOMPARE(asked.at(1).buttons, QStringList({"是", "全是", "否", "全否", "取消"}));
+    QCOMPARE(asked.at(1).buttons, QStringList({u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"取消"_s}));
 
     QCOMPARE(readFile(m_b + QStringLiteral("/a.txt")), QByteArray("new a"));
     QCOMPARE(readFile(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace TestSupport;
 
 class TestArchive : public QObject
@@ -148,37 +150,37 @@ void TestArchive::rows_data()
 
     const QStringList tree{u"a/b/c.txt=1"_qs, u"d.txt=2"_qs};
     QTest::newRow("folders implied by deeper paths")
-        << tree << QString() << QStringList{"a|a|D|-1|-1|", "d.txt|d.txt||2|2|"};
+        << tree << QString() << QStringList{u"a|a|D|-1|-1|"_qs, u"d.txt|d.txt||2|2|"_qs};
     QTest::newRow("implied folder one level down")
-        << tree << u"a"_qs << QStringList{"b|a/b|D|-1|-1|"};
+        << tree << u"a"_qs << QStringList{u"b|a/b|D|-1|-1|"_qs};
     QTest::newRow("innermost folder")
-        << tree << u"a/b"_qs << QStringList{"c.txt|a/b/c.txt||1|1|"};
+        << tree << u"a/b"_qs << QStringList{u"c.txt|a/b/c.txt||1|1|"_qs};
     QTest::newRow("folder member after its children")
         << QStringList{u"a/b/c.txt=1"_qs, u"a/=0@2001-02-03 04:05"_qs}
-        << QString() << QStringList{"a|a|D|-1|-1|2001-02-03 04:05"};
+        << QString() << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
     QTest::newRow("folder member before its children")
         << QStringList{u"a/=0@2001-02-03 04:05"_qs, u"a/b/c.txt=1"_qs}
-        << QString() << QStringList{"a|a|D|-1|-1|2001-02-03 04:05"};
+        << QString() << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
     QTest::newRow("prefix is a whole component")
         << QStringList{u"a/x=1"_qs, u"ab/x=2"_qs, u"abc=3"_qs}
-        << u"a"_qs << QStringList{"x|a/x||1|1|"};
+        << u"a"_qs << QStringList{u"x|a/x||1|1|"_qs};
     QTest::newRow("the folder's own member is not its row")
-        << QStringList{u"a/"_qs, u"a/x=1"_qs} << u"a"_qs << QStringList{"x|a/x||1|1|"};
+        << QStringList{u"a/"_qs, u"a/x=1"_qs} << u"a"_qs << QStringList{u"x|a/x||1|1|"_qs};
     QTest::newRow("later member wins")
         << QStringList{u"x.txt=1"_qs, u"x.txt=2"_qs} << QString()
-        << QStringList{"x.txt|x.txt||2|2|"};
+        << QStringList{u"x.txt|x.txt||2|2|"_qs};
     QTest::newRow("member without size")
-        << QStringList{u"nosize"_qs} << QString() << QStringList{"nosize|nosize||-1|-1|"};
+        << QStringList{u"nosize"_qs} << QString() << QStringList{u"nosize|nosize||-1|-1|"_qs};
     QTest::newRow("folder member with trailing slash")
-        << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString() << QStringList{"dir|dir|D|-1|-1|"};
+        << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString() << QStringList{u"dir|dir|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths never make rows")
         << QStringList{u"../evil.txt=1"_qs, u"/abs/y.txt=1"_qs, u"a/../../b.txt=1"_qs,
                        u"./c.txt=1"_qs, u"d//e.txt=1"_qs, u"..=1"_qs, u"x/./y=1"_qs,
                        u"ok/f.txt=1"_qs}
-        << QString() << QStringList{"ok|ok|D|-1|-1|"};
+        << QString() << QStringList{u"ok|ok|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths below a folder")
         << QStringList{u"a/../../b.txt=1"_qs, u"a/..=1"_qs, u"a/ok=1"_qs} << u"a"_qs
-        << QStringList{"ok|a/ok||1|1|"};
+        << QStringList{u"ok|a/ok||1|1|"_qs};
 }
 
 void TestArchive::rows()
@@ -228,7 +230,7 @@ void TestArchive::openShowsRoot()
     QCOMPARE(pane->address(), archive);
     QCOMPARE(pane->currentLocation(), archive);
     QVERIFY(pane->selection().isEmpty());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "d.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"d.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 2);
     QCOMPARE(pane->archiveHeader().value(u"Type"_qs), QStringLiteral("7z"));
     QVERIFY(!pane->password().has_value());
@@ -271,7 +273,7 @@ void TestArchive::folderMemberAfterItsChildren()
 
     pane->openEntry(*a);
     QCOMPARE(pane->inner(), QStringLiteral("a"));
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b/"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
     QCOMPARE(pane->entries().at(1).path, QStringLiteral("a/b"));
 }
 
@@ -281,12 +283,12 @@ void TestArchive::encryptedNames_data()
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QStringList>("titles");
 
-    QTest::newRow("right password") << "Secret 1" << true << QStringList{"输入密码"};
+    QTest::newRow("right password") << "Secret 1" << true << QStringList{u"输入密码"_qs};
     QTest::newRow("empty password") << "" << false
-                                    << QStringList{"输入密码", "无法作为压缩包打开"};
+                                    << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
     QTest::newRow("wrong password") << "nope" << false
-                                    << QStringList{"输入密码", "无法作为压缩包打开"};
-    QTest::newRow("cancelled") << "cancel" << false << QStringList{"输入密码"};
+                                    << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    QTest::newRow("cancelled") << "cancel" << false << QStringList{u"输入密码"_qs};
 }
 
 void TestArchive::encryptedNames()
@@ -311,7 +313,7 @@ void TestArchive::encryptedNames()
     QVERIFY(prompt.secure);
     if (opened) {
         QCOMPARE(pane->password(), std::optional<QString>(answer));
-        QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "secret.txt"}));
+        QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"secret.txt"_qs}));
         QCOMPARE(pane->entries().at(1).encrypted, QStringLiteral("+"));
     } else {
         QVERIFY(!pane->inArchive());
@@ -332,8 +334,8 @@ void TestArchive::encryptedDataOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("7z") << "data.7z" << QStringList{"-pSecret"};
-    QTest::newRow("zip") << "data.zip" << QStringList{"-tzip", "-pSecret"};
+    QTest::newRow("7z") << "data.7z" << QStringList{u"-pSecret"_qs};
+    QTest::newRow("zip") << "data.zip" << QStringList{u"-tzip"_qs, u"-pSecret"_qs};
 }
 
 void TestArchive::encryptedDataOnly()
@@ -369,7 +371,7 @@ void TestArchive::notAnArchive()
     if (quiet) {
         QVERIFY(m_fx->questions.asked().isEmpty());
     } else {
-        QCOMPARE(askedTitles(m_fx->questions), QStringList{"无法作为压缩包打开"});
+        QCOMPARE(askedTitles(m_fx->questions), QStringList{u"无法作为压缩包打开"_s});
         const ScriptedQuestions::Question &q = m_fx->questions.asked().first();
         QCOMPARE(q.buttons, Questions::okButtons());
         QVERIFY2(q.message.contains(u"notes.txt"_qs), qPrintable(q.message));
@@ -399,7 +401,7 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->password(), std::optional<QString>(u"Secret 1"_qs));
     pane->refresh();
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "secret.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
 
@@ -420,14 +422,14 @@ void TestArchive::refreshListsArchiveAgain()
     run7zz({u"d"_qs, archive, u"d.txt"_qs}, QString(), &status);
     QCOMPARE(status, 0);
     pane->refresh();
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "secret.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->selection(), QSet<QString>{u"a"_qs});
     QCOMPARE(pane->backStack().size(), steps);
 
     // The archive gone: the old member list stays, without a message.
     QVERIFY(QFile::remove(archive));
     pane->refresh();
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/", "secret.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a/"_s, u"secret.txt"_s}));
     QVERIFY(m_fx->questions.asked().isEmpty());
 }
 
@@ -466,7 +468,7 @@ void TestArchive::wildcardInArchiveName()
     QVERIFY(!star.isEmpty() && !match.isEmpty());
     auto pane = m_fx->pane();
     QVERIFY(pane->openArchive(star, false));
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "d.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"d.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
 
@@ -495,10 +497,10 @@ void TestArchive::unsafeMemberPaths()
     QVERIFY2(listed.contains(u"../evil.txt"_qs), qPrintable(listed.join(u',')));
     QVERIFY2(listed.contains(src + u"/d.txt"_qs), qPrintable(listed.join(u',')));
 
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "a/"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs}));
     QCOMPARE(pane->unlisted(), 3);
     pane->openEntry(*findRow(pane->entries(), u"a"_qs));
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b/"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
     pane->goTo(archive + u"/../evil.txt"_qs); // typed: no way in either
     QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
 }
@@ -517,7 +519,7 @@ void TestArchive::alertShowsEndOfLongOutput()
 
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
-    QCOMPARE(askedTitles(m_fx->questions), QStringList{"无法作为压缩包打开"});
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"无法作为压缩包打开"_s});
     const QString message = m_fx->questions.asked().first().message;
     QCOMPARE(message.size(), 1500);
     QVERIFY(message.endsWith(u"line 5999 of a long error text\n"_qs));
@@ -534,10 +536,10 @@ void TestArchive::passwordMentionInLongOutput_data()
 {
     QTest::addColumn<int>("line");        // where "encrypted" is printed
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("at the start") << 0 << QStringList{"输入密码", "无法作为压缩包打开"};
-    QTest::newRow("at the end") << 19999 << QStringList{"输入密码", "无法作为压缩包打开"};
+    QTest::newRow("at the start") << 0 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    QTest::newRow("at the end") << 19999 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
     // Deep inside a huge output it is a member's name, not the engine's message.
-    QTest::newRow("in the middle") << 10000 << QStringList{"无法作为压缩包打开"};
+    QTest::newRow("in the middle") << 10000 << QStringList{u"无法作为压缩包打开"_qs};
 }
 
 // A failed listing asks for a password when the engine says so, where the

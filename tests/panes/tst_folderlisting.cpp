@@ -55,8 +55,8 @@ void TestFolderListing::hiddenItems_data()
 {
     QTest::addColumn<bool>("showHidden");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("hidden off") << false << QStringList{"..", "plain.txt"};
-    QTest::newRow("hidden on") << true << QStringList{"..", ".dotfile", "plain.txt"};
+    QTest::newRow("hidden off") << false << QStringList{u".."_qs, u"plain.txt"_qs};
+    QTest::newRow("hidden on") << true << QStringList{u".."_qs, u".dotfile"_qs, u"plain.txt"_qs};
 }
 
 void TestFolderListing::hiddenItems()
@@ -108,7 +108,7 @@ void TestFolderListing::rowValues()
     auto pane = m_fx->pane();
     pane->openFolder(m_dir->path());
     QCOMPARE(pane->address(), m_dir->path());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "sub/", "data.bin"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"sub/"_qs, u"data.bin"_qs}));
 
     const Entry *f = findRow(pane->entries(), u"data.bin"_qs);
     QCOMPARE(f->path, path(u"data.bin"_qs));
@@ -143,7 +143,7 @@ void TestFolderListing::linksListAsTheirTargets()
 
     auto pane = m_fx->pane();
     pane->openFolder(m_dir->path());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "link/", "real/", "dangling"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"link/"_qs, u"real/"_qs, u"dangling"_qs}));
 
     const Entry *dangling = findRow(pane->entries(), u"dangling"_qs);
     QCOMPARE(dangling->size, 0);
@@ -152,7 +152,7 @@ void TestFolderListing::linksListAsTheirTargets()
 
     pane->openEntry(*findRow(pane->entries(), u"link"_qs));
     QCOMPARE(pane->dir(), path(u"link"_qs));
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "inside.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"inside.txt"_qs}));
 }
 
 void TestFolderListing::unreadableItem()
@@ -212,7 +212,7 @@ void TestFolderListing::undecodableNamesLeftOut()
 
     auto pane = m_fx->pane();
     pane->openFolder(m_dir->path());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "bad\uFFFD", "good.txt"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"bad\uFFFD"_qs, u"good.txt"_qs}));
     QCOMPARE(pane->unlisted(), 3);
     QSet<QString> paths;
     for (const Entry &e : pane->raw()) {
@@ -268,7 +268,7 @@ void TestFolderListing::refreshKeepsSurvivingSelection()
 
     pane->refresh();
     QCOMPARE(pane->selection(), (QSet<QString>{path(u"b"_qs)}));
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b", "c"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b"_qs, u"c"_qs}));
     QCOMPARE(pane->backStack().size(), backSteps); // no history step
 }
 
@@ -285,7 +285,7 @@ void TestFolderListing::vanishedFolder()
     QVERIFY(QDir(gone).removeRecursively());
 
     pane->refresh();
-    QCOMPARE(rowNames(pane->entries()), QStringList{".."});
+    QCOMPARE(rowNames(pane->entries()), QStringList{u".."_qs});
     QCOMPARE(pane->dir(), gone);
     QCOMPARE(pane->address(), gone);
     QVERIFY(pane->selection().isEmpty());
@@ -305,7 +305,7 @@ void TestFolderListing::unreadableFolder()
     QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
     auto pane = m_fx->pane();
     pane->openFolder(locked);
-    QCOMPARE(rowNames(pane->entries()), QStringList{".."});
+    QCOMPARE(rowNames(pane->entries()), QStringList{u".."_qs});
     QCOMPARE(pane->address(), locked);
     QVERIFY(m_fx->questions.asked().isEmpty());
     ::chmod(QFile::encodeName(locked).constData(), 0755);

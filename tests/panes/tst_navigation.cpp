@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 using namespace TestSupport;
 
 class TestNavigation : public QObject
@@ -183,18 +185,18 @@ void TestNavigation::goTo_data()
     QTest::newRow("relative to the pane") << "c" << start + u"/c"_qs << QStringList{}
                                           << QStringList{};
     QTest::newRow("misspelt folder") << home + u"/a/bb/c"_qs << start
-                                     << QStringList{"路径不存在"} << QStringList{};
+                                     << QStringList{u"路径不存在"_qs} << QStringList{};
     QTest::newRow("archive") << arc << arc << QStringList{} << QStringList{};
     QTest::newRow("folder in archive") << arc + u"/docs"_qs << arc + u"/docs"_qs
                                        << QStringList{} << QStringList{};
     QTest::newRow("folder in archive, trailing slash")
         << arc + u"/docs/sub/"_qs << arc + u"/docs/sub"_qs << QStringList{} << QStringList{};
     QTest::newRow("file in archive") << arc + u"/docs/readme.txt"_qs << arc + u"/docs"_qs
-                                     << QStringList{} << QStringList{"docs/readme.txt"};
+                                     << QStringList{} << QStringList{u"docs/readme.txt"_qs};
     QTest::newRow("text file") << home + u"/a/plain.txt"_qs << start
-                               << QStringList{"无法作为压缩包打开"} << QStringList{};
+                               << QStringList{u"无法作为压缩包打开"_qs} << QStringList{};
     QTest::newRow("below a text file") << home + u"/a/plain.txt/x"_qs << start
-                                       << QStringList{"无法作为压缩包打开"} << QStringList{};
+                                       << QStringList{u"无法作为压缩包打开"_qs} << QStringList{};
 }
 
 void TestNavigation::goTo()
@@ -241,7 +243,7 @@ void TestNavigation::goToMissingInsideArchive()
     pane->goTo(m_archive + rest);
     QCOMPARE(pane->archive(), m_archive);
     QTEST(pane->inner(), "inner");
-    QCOMPARE(askedTitles(m_fx->questions), QStringList{"路径不存在"});
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"路径不存在"_s});
     QCOMPARE(m_fx->questions.asked().first().message, m_archive + rest);
     QVERIFY(pane->raw().size() > 0);
 }
@@ -302,7 +304,7 @@ void TestNavigation::backIntoEncryptedArchiveAsksAgain()
     pane->goBack(); // its docs folder: the archive is opened again
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     QCOMPARE(askedTitles(m_fx->questions),
-             (QStringList{"输入密码", "输入密码", "输入密码"}));
+             (QStringList{u"输入密码"_s, u"输入密码"_s, u"输入密码"_s}));
     QVERIFY(m_fx->questions.unanswered().isEmpty());
 }
 
@@ -332,7 +334,7 @@ void TestNavigation::selectedEntries()
     QStringList names;
     for (const Entry &e : pane->selectedEntries())
         names.append(e.name);
-    QCOMPARE(names, (QStringList{"b", "arc.7z", "plain.txt"})); // display order
+    QCOMPARE(names, (QStringList{u"b"_qs, u"arc.7z"_qs, u"plain.txt"_qs})); // display order
     QCOMPARE(pane->selectedURLs().first(), QUrl::fromLocalFile(path(u"home/a/b"_qs)));
 }
 

@@ -142,13 +142,13 @@ void TestPaneState::sortSurvivesRelaunchPerPane()
         right->openFolder(tmp().path());
         right->setSortColumn(1);
         right->setSortColumn(1);
-        QCOMPARE(rowNames(right->entries()), (QStringList{"..", "big", "small"}));
+        QCOMPARE(rowNames(right->entries()), (QStringList{u".."_qs, u"big"_qs, u"small"_qs}));
     }
     auto left = m_fx->pane(0);
     auto right = m_fx->pane(1);
     QCOMPARE(right->dir(), tmp().path());
     QCOMPARE(right->sortOrder(), QList<SortComparator>{SortComparator(1, false)});
-    QCOMPARE(rowNames(right->entries()), (QStringList{"..", "big", "small"}));
+    QCOMPARE(rowNames(right->entries()), (QStringList{u".."_qs, u"big"_qs, u"small"_qs}));
     QCOMPARE(left->sortOrder(), QList<SortComparator>{SortComparator(0, true)});
     QCOMPARE(left->dir(), realHome());
 }
@@ -165,7 +165,7 @@ void TestPaneState::detailsTableSortOrder()
     connect(pane.get(), &Panel::sortOrderChanged, this, [&changes] { ++changes; });
     pane->setSortOrder({SortComparator(0, false)});
     QCOMPARE(changes, 1);
-    QCOMPARE(rowNames(pane->entries()), (QStringList{"..", "b", "a"}));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b"_qs, u"a"_qs}));
     QCOMPARE(m_fx->store->value(SettingsKeys::paneAsc(1)), QVariant(false));
 
     pane->setSortOrder({}); // no comparator: listing order, folders first

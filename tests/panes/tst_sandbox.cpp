@@ -55,11 +55,11 @@ void TestSandbox::grantedFolderListedAgain()
     Panel pane(0, &fx.prefs, &fx.questions, &hooks);
     const QString folder = m_dir.filePath(u"granted"_qs);
     pane.openFolder(folder);
-    QCOMPARE(rowNames(pane.entries()), QStringList{".."});
+    QCOMPARE(rowNames(pane.entries()), QStringList{u".."_qs});
     QVERIFY(hooks.asked.isEmpty()); // not during the listing
     QTRY_COMPARE(hooks.asked, QStringList{folder});
     QVERIFY(!hooks.wantedWrite);
-    QTRY_COMPARE(rowNames(pane.entries()), (QStringList{"..", "now.txt"}));
+    QTRY_COMPARE(rowNames(pane.entries()), (QStringList{u".."_qs, u"now.txt"_qs}));
 }
 
 void TestSandbox::refusedGrantLeavesPane()
@@ -71,7 +71,7 @@ void TestSandbox::refusedGrantLeavesPane()
     pane.openFolder(folder);
     QTRY_COMPARE(hooks.asked, QStringList{folder});
     QTest::qWait(100);
-    QCOMPARE(rowNames(pane.entries()), QStringList{".."});
+    QCOMPARE(rowNames(pane.entries()), QStringList{u".."_qs});
     QCOMPARE(pane.dir(), folder);
 }
 

@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -207,28 +208,28 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
     QTest::addColumn<QStringList>("args");
 
     QTest::newRow("zip, Deflate64, ZipCrypto")
-        << "7z"
-        << QStringList{"format=zip", "method=Deflate64", "level=9", "password=pw", "password2=pw",
-                       "encMethod=ZipCrypto"}
-        << QStringList({"a", "-tzip", "-mx=9", "-mm=Deflate64", "-mem=ZipCrypto", "-ppw", "-spd", "--", "ROOT/root.zip", "a.txt", "docs"});
+        << u"7z"_s
+        << QStringList{u"format=zip"_s, u"method=Deflate64"_s, u"level=9"_s, u"password=pw"_s, u"password2=pw"_s,
+                       u"encMethod=ZipCrypto"_s}
+        << QStringList({u"a"_s, u"-tzip"_s, u"-mx=9"_s, u"-mm=Deflate64"_s, u"-mem=ZipCrypto"_s, u"-ppw"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("every 7z control")
-        << "7z"
-        << QStringList{"level=7", "method=PPMd", "dict=64m", "word=273", "solid=16g", "threads=2",
-                       "password=p w", "password2=p w", "encryptNames=1", "presets=650M - CD",
-                       "params=-mf=off  -mqs=on", "update=1", "pathMode=2", "deleteAfter=1"}
-        << QStringList({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=7", "-m0=PPMd", "-md=64m", "-mfb=273", "-ms=16g", "-mmt=2", "-mhe=on", "-v650m", "-spf", "-mf=off", "-mqs=on", "-pp w", "-sdel", "-spd", "--", "ROOT/root.7z", "ROOT/a.txt", "ROOT/docs"});
+        << u"7z"_s
+        << QStringList{u"level=7"_s, u"method=PPMd"_s, u"dict=64m"_s, u"word=273"_s, u"solid=16g"_s, u"threads=2"_s,
+                       u"password=p w"_s, u"password2=p w"_s, u"encryptNames=1"_s, u"presets=650M - CD"_s,
+                       u"params=-mf=off  -mqs=on"_s, u"update=1"_s, u"pathMode=2"_s, u"deleteAfter=1"_s}
+        << QStringList({u"u"_s, u"-t7z"_s, u"-up1q0r2x1y2z1w2"_s, u"-mx=7"_s, u"-m0=PPMd"_s, u"-md=64m"_s, u"-mfb=273"_s, u"-ms=16g"_s, u"-mmt=2"_s, u"-mhe=on"_s, u"-v650m"_s, u"-spf"_s, u"-mf=off"_s, u"-mqs=on"_s, u"-pp w"_s, u"-sdel"_s, u"-spd"_s, u"--"_s, u"ROOT/root.7z"_s, u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("solid and non-solid markers")
-        << "7z" << QStringList{"solid=" + AddOptions::solidChoice()}
-        << QStringList({"a", "-t7z", "-mx=5", "-ms=on", "-spd", "--", "ROOT/root.7z", "a.txt", "docs"});
+        << u"7z"_s << QStringList{u"solid="_s + AddOptions::solidChoice()}
+        << QStringList({u"a"_s, u"-t7z"_s, u"-mx=5"_s, u"-ms=on"_s, u"-spd"_s, u"--"_s, u"ROOT/root.7z"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("xz keeps dictionary and word, drops solid")
-        << "7z" << QStringList{"dict=1536m", "word=64", "solid=" + AddOptions::nonSolidChoice(), "format=xz"}
-        << QStringList({"a", "-txz", "-mx=5", "-md=1536m", "-mfb=64", "-spd", "--", "ROOT/root.xz", "a.txt", "docs"});
+        << u"7z"_s << QStringList{u"dict=1536m"_s, u"word=64"_s, u"solid="_s + AddOptions::nonSolidChoice(), u"format=xz"_s}
+        << QStringList({u"a"_s, u"-txz"_s, u"-mx=5"_s, u"-md=1536m"_s, u"-mfb=64"_s, u"-spd"_s, u"--"_s, u"ROOT/root.xz"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("tar from a zip request")
-        << "zip" << QStringList{"format=tar", "threads=1", "password=x", "password2=x", "pathMode=1"}
-        << QStringList({"a", "-ttar", "-spf2", "-spd", "--", "ROOT/root.tar", "ROOT/a.txt", "ROOT/docs"});
+        << u"zip"_s << QStringList{u"format=tar"_s, u"threads=1"_s, u"password=x"_s, u"password2=x"_s, u"pathMode=1"_s}
+        << QStringList({u"a"_s, u"-ttar"_s, u"-spf2"_s, u"-spd"_s, u"--"_s, u"ROOT/root.tar"_s, u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("typed volume and archive")
-        << "7z" << QStringList{"volume=2GB", "archivePath=/elsewhere/x y.7z", "update=3"}
-        << QStringList({"u", "-t7z", "-up0q0r2x1y2z1w2", "-mx=5", "-v2g", "-spd", "--", "/elsewhere/x y.7z", "a.txt", "docs"});
+        << u"7z"_s << QStringList{u"volume=2GB"_s, u"archivePath=/elsewhere/x y.7z"_s, u"update=3"_s}
+        << QStringList({u"u"_s, u"-t7z"_s, u"-up0q0r2x1y2z1w2"_s, u"-mx=5"_s, u"-v2g"_s, u"-spd"_s, u"--"_s, u"/elsewhere/x y.7z"_s, u"a.txt"_s, u"docs"_s});
 }
 
 void TestAddDialog::controlsMakeTheCommandLine()

@@ -1,6 +1,7 @@
 // The menu bar: items reach their operations by title and key, keys serve a
 // focused text field first, and the changing items follow the model.
 
+#include "core/Version.h"
 #include "ui/AddressBar.h"
 #include "ui/AppMenus.h"
 #include "ui/MainWindow.h"
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 class TestAppMenus : public QObject
 {
@@ -23,6 +27,7 @@ private slots:
     void keysServeTheTextFieldFirst();
     void itemsFollowTheModel();
     void oneModeActsOnTheLeftPane();
+    void aboutShowsTheVersion();
 };
 
 void TestAppMenus::keysServeTheTextFieldFirst()
@@ -111,6 +116,34 @@ void TestAppMenus::oneModeActsOnTheLeftPane()
 
     window.menus()->action(QStringLiteral("为列表"))->trigger();
     QCOMPARE(f.prefs->viewMode(), QStringLiteral("list"));
+}
+
+void TestAppMenus::aboutShowsTheVersion()
+{
+    // The version is the project's, filled in by CMake.
+    const QString version = QStringLiteral(ONDRALE_VERSION);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
+             qPrintable(version));
+
+    UiFixture f;
+    MainWindow window(f.model.get());
+    QAction *about = window.menus()->action(QStringLiteral("关于 Ondrale"));
+    QVERIFY(about);
+
+    // The about box is modal: its text is read and the box closed from
+    // inside its own event loop.
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&shown, &poll] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            poll.stop();
+            box->accept();
+        }
+    });
+    poll.start(20);
+    about->trigger();
+    QVERIFY2(shown.contains(u"版本 " + version), qPrintable(shown));
 }
 
 QTEST_MAIN(TestAppMenus)

@@ -28,6 +28,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -109,7 +110,7 @@ void TestExtractDialog::init()
 
 void TestExtractDialog::oneArchive()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}, {}, "/tmp/x/a", "pw"));
+    QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}, {}, u"/tmp/x/a"_s, u"pw"_s));
     QVERIFY(d);
     QCOMPARE(d->width(), 600);
     QCOMPARE(d->windowModality(), Qt::WindowModal);
@@ -136,7 +137,7 @@ void TestExtractDialog::oneArchive()
 
 void TestExtractDialog::severalArchives()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/d/a.zip", "/d/b.7z", "/d/c.rar"}, {}, "/d/*"));
+    QPointer<ExtractDialog> d = m_f->open(request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.rar"_s}, {}, u"/d/*"_s));
     QCOMPARE(child<QLabel>(d, "title")->text(), QStringLiteral("解压：3 个压缩包"));
     QLabel *note = child<QLabel>(d, "starNote");
     QVERIFY(note && note->isVisible());
@@ -151,7 +152,7 @@ void TestExtractDialog::severalArchives()
 
 void TestExtractDialog::selectedItemsNote()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}, {"docs", "a.txt"}));
+    QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}, {u"docs"_s, u"a.txt"_s}));
     QLabel *items = child<QLabel>(d, "itemsNote");
     QVERIFY(items && items->isVisible());
     QCOMPARE(items->text(), QStringLiteral("只解压选中的 2 个项目"));
@@ -160,7 +161,7 @@ void TestExtractDialog::selectedItemsNote()
 
 void TestExtractDialog::passwordShownAndHidden()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+    QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}));
     auto *password = child<QLineEdit>(d, "password");
     auto *showPw = child<QCheckBox>(d, "showPw");
     QCOMPARE(password->echoMode(), QLineEdit::Password);
@@ -177,7 +178,7 @@ void TestExtractDialog::passwordShownAndHidden()
 
 void TestExtractDialog::optionsFromControls()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+    QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}));
     ExtractOptions o = d->options();
     QCOMPARE(o.mode, QStringLiteral("ask"));
     QCOMPARE(o.pathMode, 0);
@@ -204,7 +205,7 @@ void TestExtractDialog::closingClearsTheRequest()
 {
     // The cancel button, the Escape key, and closing the window.
     for (int way = 0; way < 3; ++way) {
-        QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
+        QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}));
         QVERIFY(d->isVisible());
         if (way == 0)
             QTest::mouseClick(child<QPushButton>(d, "cancel"), Qt::LeftButton);
@@ -220,8 +221,8 @@ void TestExtractDialog::closingClearsTheRequest()
 
 void TestExtractDialog::replacedRequestClosesWithoutClearingIt()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({"/tmp/x/a.zip"}));
-    const ExtractRequest next = request({"/tmp/x/b.zip"});
+    QPointer<ExtractDialog> d = m_f->open(request({u"/tmp/x/a.zip"_s}));
+    const ExtractRequest next = request({u"/tmp/x/b.zip"_s});
     m_f->model->presentExtract(next);
     QVERIFY(!d || !d->isVisible());
     QVERIFY(m_f->model->extractReq());
@@ -285,12 +286,12 @@ void TestExtractDialog::screenshot()
     const QString folder = qEnvironmentVariable("ONDRALE_SCREENSHOTS");
     if (folder.isEmpty())
         QSKIP("set ONDRALE_SCREENSHOTS to a folder to save pictures");
-    QPointer<ExtractDialog> one = m_f->open(request({"/home/me/Downloads/照片 2024.zip"}, {"docs", "a.txt"},
-                                                    "/home/me/Downloads/照片 2024"));
+    QPointer<ExtractDialog> one = m_f->open(request({u"/home/me/Downloads/照片 2024.zip"_s}, {u"docs"_s, u"a.txt"_s},
+                                                    u"/home/me/Downloads/照片 2024"_s));
     QTest::qWait(50);
     QVERIFY(one->grab().save(folder + QStringLiteral("/extract-one.png")));
     one->reject();
-    QPointer<ExtractDialog> many = m_f->open(request({"/d/a.zip", "/d/b.7z", "/d/c.tar.gz"}, {}, "/d/*"));
+    QPointer<ExtractDialog> many = m_f->open(request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.tar.gz"_s}, {}, u"/d/*"_s));
     child<QCheckBox>(many, "showPw")->setChecked(true);
     child<QLineEdit>(many, "password")->setText(QStringLiteral("visible"));
     QTest::qWait(50);

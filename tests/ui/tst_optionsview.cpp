@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T>
@@ -100,7 +102,7 @@ void TestOptionsView::language()
     // A choice is stored at once; declining the restart keeps it for later.
     f.questions.answerButton(1);
     choice->setCurrentIndex(choice->findData(QStringLiteral("ja")));
-    QCOMPARE(f.store->value(SettingsKeys::languages).toStringList(), QStringList{"ja"});
+    QCOMPARE(f.store->value(SettingsKeys::languages).toStringList(), QStringList{u"ja"_s});
     QCOMPARE(f.questions.asked().at(0).title, QStringLiteral("需要重新启动"));
     QCOMPARE(f.platform.relaunched, 0);
     QCOMPARE(currentLanguage(f.store.get()), QStringLiteral("ja"));
