@@ -57,12 +57,6 @@ public:
     /// Everything kept, decoded.
     QString decoded() const { return QString::fromUtf8(text()); }
 
-    /// The last n characters of the output, decoded.
-    QString lastChars(qsizetype n) const
-    {
-        const QString decoded = QString::fromUtf8(text());
-        return decoded.size() > n ? decoded.right(n) : decoded;
-    }
 
 private:
     // The head and the kept end, joined; a gap between them is marked by a
@@ -260,12 +254,11 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
         run.listing = parser.finish();
         return run;
     }
-    if (run.status == -1 && !startError.isEmpty()) {
-        run.message = startError;
-        return run;
-    }
-    run.needsPassword = EngineOutcome::mentionsWrongPassword(ends.decoded());
-    run.message = ends.lastChars(1500);
+    const bool notStarted = run.status == -1 && !startError.isEmpty();
+    const EngineOutcome outcome =
+        EngineOutcome::of(run.status, notStarted ? startError : ends.decoded());
+    run.needsPassword = outcome.wrongPassword();
+    run.message = outcome.message();
     return run;
 }
 
