@@ -141,7 +141,7 @@ bool confirmAdd(AppModel *model, const AddRequest &request, const AddOptions &op
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(AppModel::dialogDelayMs, model, [model, title, args, cwd, total, archive, trashList] {
+    QTimer::singleShot(AppModel::dialogDelayMs(), model, [model, title, args, cwd, total, archive, trashList] {
         model->runner()->run(title, *args, cwd, total, archive,
                              [model, trashList, archive](int status, const QString &output) {
                                  finishAdd(model, status, output, trashList, archive);

@@ -25,6 +25,8 @@
 
 namespace {
 
+int dialogDelay = AppModel::defaultDialogDelayMs;
+
 QString folderOf(const QString &path)
 {
     return QFileInfo(path).absolutePath();
@@ -145,6 +147,16 @@ void AppModel::setExtractReq(const std::optional<ExtractRequest> &req)
     emit extractReqChanged();
 }
 
+int AppModel::dialogDelayMs()
+{
+    return dialogDelay;
+}
+
+void AppModel::setDialogDelayMs(int ms)
+{
+    dialogDelay = ms;
+}
+
 void AppModel::presentAdd(const AddRequest &req)
 {
     if (m_view)
@@ -155,7 +167,7 @@ void AppModel::presentAdd(const AddRequest &req)
     }
     // An open dialog closes first and comes back with the new request.
     setAddReq(std::nullopt);
-    QTimer::singleShot(dialogDelayMs, this, [this, req] { setAddReq(req); });
+    QTimer::singleShot(dialogDelayMs(), this, [this, req] { setAddReq(req); });
 }
 
 void AppModel::presentExtract(const ExtractRequest &req)

@@ -68,8 +68,11 @@ public:
     void presentAdd(const AddRequest &req);
     void presentExtract(const ExtractRequest &req);
     /// Delay before a dialog replaced by a new request opens again, and
-    /// before a job starts after its dialog closed.
-    static constexpr int dialogDelayMs = 300;
+    /// before a job starts after its dialog closed. Settable so tests need
+    /// not wait it out.
+    static constexpr int defaultDialogDelayMs = 300;
+    static int dialogDelayMs();
+    static void setDialogDelayMs(int ms);
 
     /// The proposed archive for files: their folder and a name from the one
     /// item or from the folder, with the extension. Returns {cwd, path}.

@@ -86,7 +86,7 @@ bool confirmExtract(AppModel *model, const ExtractRequest &request, const Extrac
         model->setExtractReq(std::nullopt);
 
     // The runner belongs to the model, so neither outlives the other.
-    QTimer::singleShot(AppModel::dialogDelayMs, model,
+    QTimer::singleShot(AppModel::dialogDelayMs(), model,
                        [model, title, command, total, password = options.password,
                         dest = options.dest, archives = request.archives] {
         // A "*" in a folder's name: the job runs in that folder, made first.

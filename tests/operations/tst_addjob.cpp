@@ -613,7 +613,7 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
     QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));
 
-    QTest::qWait(AppModel::dialogDelayMs + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200);
     QCOMPARE(running.count(), 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.7z")));

@@ -187,7 +187,7 @@ void TestAppModel::presentAddWhileOpenReopens()
     AddRequest second;
     f->model->presentAdd(second);
     QVERIFY(!f->model->addReq()); // the open dialog closes
-    QTest::qWait(AppModel::dialogDelayMs / 2);
+    QTest::qWait(AppModel::dialogDelayMs() / 2);
     QVERIFY(!f->model->addReq());
     QTRY_VERIFY(f->model->addReq());
     QCOMPARE(f->model->addReq()->id, second.id);

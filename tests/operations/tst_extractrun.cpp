@@ -368,7 +368,7 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(!f->extract(req, optionsFor(dest)));
     QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
-    QTest::qWait(AppModel::dialogDelayMs + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200);
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
@@ -560,7 +560,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QVERIFY(!f->extract(req, o));
     QCOMPARE(f->alerts(), QStringList{"密码错误"});
     QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
-    QTest::qWait(AppModel::dialogDelayMs + 100);
+    QTest::qWait(AppModel::dialogDelayMs() + 100);
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
@@ -703,7 +703,7 @@ void TestExtractRun::cancelLargeExtraction()
     QVERIFY(!f->model->extractReq());
     QVERIFY(!f->model->runner()->running()); // the dialog closes first
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
-    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs - 20);
+    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs() - 20);
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     f->model->runner()->cancel();
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
