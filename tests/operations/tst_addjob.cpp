@@ -2,15 +2,11 @@
 #include "options/AddOptions.h"
 
 #include "core/Engine.h"
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -26,20 +22,10 @@ using namespace TestSupport;
 
 namespace {
 
-// One application model over a throw-away store, its pane showing root.
-struct Fixture
+// The application model with the dialog's confirmation.
+struct Fixture : ModelFixture
 {
-    Fixture(const QString &root, const QString &storeFile, const QString &trash)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(trash);
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
+    using ModelFixture::ModelFixture;
 
     // The dialog's OK with these options, then the wait for the job's end.
     // False when nothing ran (the dialog would have stayed open).
@@ -62,12 +48,6 @@ struct Fixture
             list << q.title;
         return list;
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 // Options as the dialog holds them once the request is applied.
@@ -172,7 +152,8 @@ private slots:
 private:
     std::unique_ptr<Fixture> make()
     {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")),
+        return std::make_unique<Fixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+                                         m_root + QStringLiteral("/work-base"),
                                          m_dir->filePath(QStringLiteral("trash")));
     }
     // Two items of root: a.txt and docs (holding d.txt), into root/w.7z.
@@ -456,7 +437,7 @@ void TestAddJob::deleteAfterByEngine()
     // The engine removed the sources itself; nothing went through the trash.
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 }
 
 void TestAddJob::deleteAfterToTrash()
@@ -479,7 +460,7 @@ void TestAddJob::deleteAfterToTrash()
 
     QCOMPARE(memberPaths(o.archivePath),
              (QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs"), QStringLiteral("in/docs/d.txt")}));
-    QCOMPARE(f->platform->trashed, req.originals);
+    QCOMPARE(f->platform.trashed, req.originals);
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(staging + QStringLiteral("/in/a.txt"))); // no "-sdel" on the copies
 }
@@ -518,7 +499,7 @@ void TestAddJob::nothingDeletedOnFailure()
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QVERIFY2(f->questions.asked().first().message.contains(engineText),
              qPrintable(f->questions.asked().first().message));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
     QFile bad(m_root + QStringLiteral("/bad.7z"));
@@ -536,20 +517,20 @@ void TestAddJob::finishAddOutcomes()
     // Cancelled: no message, nothing trashed.
     finishAdd(f->model.get(), -2, QStringLiteral("whatever"), {a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     // Warnings count as failure; the alert shows the last 1500 characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
     finishAdd(f->model.get(), 1, output, {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QCOMPARE(f->questions.asked().first().message, output.right(1500));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     // Success: an item that cannot move is skipped, the next still goes.
     f->questions.clear();
     finishAdd(f->model.get(), 0, QString(), {missing, a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
-    QCOMPARE(f->platform->trashed, QStringList{a});
+    QCOMPARE(f->platform.trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
 }
 

@@ -4,14 +4,10 @@
 
 #include "ui/ExtractDialog.h"
 
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -31,18 +27,10 @@ using namespace TestSupport;
 
 namespace {
 
-struct Fixture
+// The application model with the extract dialog.
+struct Fixture : ModelFixture
 {
-    explicit Fixture(const QString &root)
-        : store(SettingsStore::openStore(root + QStringLiteral("/store.json")))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
+    using ModelFixture::ModelFixture;
 
     // Publishes req and opens the dialog on it as the main window does.
     ExtractDialog *open(const ExtractRequest &req)
@@ -50,12 +38,6 @@ struct Fixture
         model->presentExtract(req);
         return ExtractDialog::showFor(model.get(), nullptr);
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 ExtractRequest request(const QStringList &archives, const QStringList &items = {},
@@ -104,7 +86,7 @@ private:
 void TestExtractDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_f = std::make_unique<Fixture>(m_dir->path());
+    m_f = ModelFixture::inFolder<Fixture>(m_dir->path(), *m_dir);
 }
 
 void TestExtractDialog::oneArchive()
@@ -251,7 +233,7 @@ void TestExtractDialog::okExtracts()
     QFile out(dest + QStringLiteral("/a.txt"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), QByteArray("new"));
-    QCOMPARE(m_f->platform->revealed, QList<QStringList>{{dest}});
+    QCOMPARE(m_f->platform.revealed, QList<QStringList>{{dest}});
 }
 
 void TestExtractDialog::cancelledQuestionKeepsDialogOpen()

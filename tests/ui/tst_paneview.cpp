@@ -5,6 +5,8 @@
 #include "ui/PaneView.h"
 #include "ui/RowIcons.h"
 
+#include "core/SettingsKeys.h"
+
 #include "UiFixture.h"
 
 #include <QAbstractItemModelTester>
