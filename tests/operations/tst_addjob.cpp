@@ -241,6 +241,7 @@ void TestAddJob::childCommandLineAndDelay()
     auto restore = qScopeGuard([] { setEnginePathForTesting(sevenZip()); });
 
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     AddRequest req = request();
     AddOptions o = optionsFor(req);
     o.password = o.password2 = QStringLiteral("s3cret");
@@ -257,7 +258,7 @@ void TestAddJob::childCommandLineAndDelay()
     QVERIFY(confirmAdd(f->model.get(), req, o));
     QVERIFY(!runner->running()); // not before the dialog had time to close
     QTRY_VERIFY(running.count() >= 1);
-    QVERIFY2(startedAfter >= 250, qPrintable(QString::number(startedAfter)));
+    QVERIFY2(startedAfter >= AppModel::dialogDelayMs() - 50, qPrintable(QString::number(startedAfter)));
     QCOMPARE(runner->title(), QStringLiteral("正在压缩 w.7z"));
     QCOMPARE(runner->total(), qint64(QByteArray("alpha alpha alpha").size() + QByteArray("delta").size()));
     QCOMPARE(runner->ratioPath(), m_root + QStringLiteral("/w.7z"));
@@ -594,7 +595,7 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
     QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));
 
-    QTest::qWait(AppModel::dialogDelayMs() + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
     QCOMPARE(running.count(), 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.7z")));

@@ -147,6 +147,7 @@ void TestAppModel::proposedArchive()
 void TestAppModel::presentAddWhileOpenReopens()
 {
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     QSignalSpy changes(f->model.get(), &AppModel::addReqChanged);
     AddRequest first;
     f->model->presentAdd(first);

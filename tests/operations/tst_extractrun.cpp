@@ -344,7 +344,7 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(!f->extract(req, optionsFor(dest)));
     QCOMPARE(f->replaceQuestions(), QStringList{"a.txt"});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
-    QTest::qWait(AppModel::dialogDelayMs() + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
@@ -536,7 +536,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QVERIFY(!f->extract(req, o));
     QCOMPARE(f->alerts(), QStringList{"密码错误"});
     QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
-    QTest::qWait(AppModel::dialogDelayMs() + 100);
+    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
@@ -669,6 +669,7 @@ void TestExtractRun::cancelLargeExtraction()
     QFile::remove(big);
 
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     const QString dest = path(QStringLiteral("out"));
     const ExtractRequest req = requestFor({archive}, dest);
     f->model->presentExtract(req);

@@ -24,6 +24,7 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
     : store(SettingsStore::openStore(storeFile))
     , platform(trash)
 {
+    AppModel::setDialogDelayMs(0);
     store->setValue(SettingsKeys::paneDir(0), pane0);
     store->setValue(SettingsKeys::paneDir(1), pane1);
     if (!work.isEmpty())
@@ -34,6 +35,7 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
 ModelFixture::~ModelFixture()
 {
     model.reset();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs);
 }
 
 void ModelFixture::restart()

@@ -40,6 +40,8 @@ struct ModelFixture
     /// pane0, pane1: where the panes start; storeFile: the settings; work:
     /// the work folder setting (empty: left unset); trash: where the
     /// recording platform puts trashed items (empty: trashing fails).
+    /// While a fixture lives, dialogs and jobs follow a closed dialog at once
+    /// (AppModel::dialogDelayMs() is 0); a test of the delay sets it back.
     ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,
                  const QString &work, const QString &trash);
     ~ModelFixture();

@@ -256,7 +256,7 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
     QVERIFY(d && d->isVisible());
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
-    QTest::qWait(AppModel::dialogDelayMs() + 100);
+    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QVERIFY(!m_f->model->runner()->running());
     d->reject();
 }
