@@ -69,3 +69,13 @@ inline void activate(QWidget *window)
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
+
+/// Runs what a shown window has queued (layouts, polish), so that a picture
+/// of it shows it as the user would see it.
+inline bool settled(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}

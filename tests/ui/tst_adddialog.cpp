@@ -6,8 +6,8 @@
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 
-#include "ModelFixture.h"
 #include "TestSupport.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -421,8 +421,7 @@ void TestAddDialog::screenshot()
     auto f = make();
     QPointer<AddDialog> d = f->open(request());
     const auto shoot = [&](const char *name) {
-        QTest::qWait(50); // let the layouts settle
-        return d->grab().save(dir + QLatin1String(name));
+        return settled(d) && d->grab().save(dir + QLatin1String(name));
     };
     QVERIFY(shoot("/adddialog.png"));
     setControl(d, QStringLiteral("format=gzip"));

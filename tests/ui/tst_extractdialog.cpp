@@ -7,8 +7,8 @@
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 
-#include "ModelFixture.h"
 #include "TestSupport.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -269,13 +269,13 @@ void TestExtractDialog::screenshot()
         QSKIP("set ONDRALE_SCREENSHOTS to a folder to save pictures");
     QPointer<ExtractDialog> one = m_f->open(request({"/home/me/Downloads/照片 2024.zip"}, {"docs", "a.txt"},
                                                     "/home/me/Downloads/照片 2024"));
-    QTest::qWait(50);
+    QVERIFY(settled(one));
     QVERIFY(one->grab().save(folder + QStringLiteral("/extract-one.png")));
     one->reject();
     QPointer<ExtractDialog> many = m_f->open(request({"/d/a.zip", "/d/b.7z", "/d/c.tar.gz"}, {}, "/d/*"));
     child<QCheckBox>(many, "showPw")->setChecked(true);
     child<QLineEdit>(many, "password")->setText(QStringLiteral("visible"));
-    QTest::qWait(50);
+    QVERIFY(settled(many));
     QVERIFY(many->grab().save(folder + QStringLiteral("/extract-many.png")));
     many->reject();
 }
