@@ -143,7 +143,7 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(AppModel::dialogDelayMs, m_model,
+    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
                        [this, title, args, cwd, total, archive, trashList] {
         m_model->runner()->run(title, *args, cwd, total, archive,
                                [this, trashList, archive](int status, const QString &output) {

@@ -32,6 +32,8 @@
 
 namespace {
 
+int dialogDelay = AppModel::defaultDialogDelayMs;
+
 QStringList selectablePaths(const Panel *pane)
 {
     QStringList paths;
@@ -142,6 +144,16 @@ void AppModel::setExtractReq(const std::optional<ExtractRequest> &req)
     emit extractReqChanged();
 }
 
+int AppModel::dialogDelayMs()
+{
+    return dialogDelay;
+}
+
+void AppModel::setDialogDelayMs(int ms)
+{
+    dialogDelay = ms;
+}
+
 void AppModel::presentAdd(const AddRequest &req)
 {
     if (m_view)
@@ -152,7 +164,7 @@ void AppModel::presentAdd(const AddRequest &req)
     }
     // An open dialog closes first and comes back with the new request.
     setAddReq(std::nullopt);
-    QTimer::singleShot(dialogDelayMs, this, [this, req] { setAddReq(req); });
+    QTimer::singleShot(dialogDelayMs(), this, [this, req] { setAddReq(req); });
 }
 
 void AppModel::presentExtract(const ExtractRequest &req)

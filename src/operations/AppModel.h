@@ -80,8 +80,11 @@ public:
     void presentAdd(const AddRequest &req);
     void presentExtract(const ExtractRequest &req);
     /// Delay before a dialog replaced by a new request opens again, and
-    /// before a job starts after its dialog closed.
-    static constexpr int dialogDelayMs = 300;
+    /// before a job starts after its dialog closed. Settable so tests need
+    /// not wait it out.
+    static constexpr int defaultDialogDelayMs = 300;
+    static int dialogDelayMs();
+    static void setDialogDelayMs(int ms);
 
     // Commands. Each feature is a flow of its own; these forward to them, so
     // menus, keys and services name one model.

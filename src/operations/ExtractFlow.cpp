@@ -83,7 +83,7 @@ bool ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
         m_model->setExtractReq(std::nullopt);
 
     // The runner belongs to the model, so neither outlives the other.
-    QTimer::singleShot(AppModel::dialogDelayMs, m_model,
+    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
                        [this, title, command, total, password = options.password,
                         dest = options.dest, archives = request.archives] {
         // A "*" in a folder's name: the job runs in that folder, made first.

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,6 +52,30 @@ qint64 cpuTicks(qint64 pid)
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// The state letter of a process ('T': stopped), 0 when it is gone.
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    return state.isEmpty() ? 0 : state.at(0);
+}
+
+// Whether a process has set the termination signal to be ignored.
+bool ignoresTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -178,26 +203,32 @@ void TestRunner::realJobReportsProgressAndOutput()
 void TestRunner::pauseStopsTheChild()
 {
     Runner runner(nullptr);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("pause.7z")), m_big});
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     const qint64 pid = runner.processId();
     QVERIFY(pid > 0);
 
     runner.togglePause();
+    QElapsedTimer pause;
+    pause.start();
     QVERIFY(runner.paused());
-    QTest::qWait(100); // let the stop land
+    QTRY_COMPARE(processState(pid), 'T');
     const qint64 ticks = cpuTicks(pid);
     const double elapsedAtPause = runner.elapsed();
+    // Time has to pass to show that the stopped child spends none of it
+    // and the clock counts none of it.
     QTest::qWait(700);
     QCOMPARE(cpuTicks(pid), ticks);
     QVERIFY(runner.elapsed() - elapsedAtPause < 0.05);
 
+    const qint64 pausedMs = pause.elapsed();
     runner.togglePause();
     QVERIFY(!runner.paused());
-    QTest::qWait(400);
-    QVERIFY(cpuTicks(pid) > ticks);
+    QTRY_VERIFY(cpuTicks(pid) > ticks);
     // The pause is not counted as running time.
-    QVERIFY(runner.elapsed() < 0.3 + 0.1 + 0.4 + 0.3);
+    QVERIFY(runner.elapsed() <= double(sinceStart.elapsed() - pausedMs) / 1000.0 + 0.01);
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
     QCOMPARE(outcome->status, -2);
@@ -215,7 +246,7 @@ void TestRunner::cancel()
     QFETCH(bool, paused);
     Runner runner(nullptr);
     auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     if (paused)
         runner.togglePause();
     runner.cancel();
@@ -237,7 +268,7 @@ void TestRunner::secondRunRefused()
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(first->done, 10000);
     QCOMPARE(first->status, -2);
-    QTest::qWait(100);
+    QTest::qWait(100); // time for a completion that must never come
     QVERIFY(!second->done);
 }
 
@@ -259,9 +290,9 @@ void TestRunner::childIgnoringTerminationIsKilled()
     setEnginePath(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
     auto outcome = start(runner, {u"t"_s, u"x.7z"_s});
     setEnginePath(m_real);
-    QTest::qWait(200);
+    QTRY_VERIFY(ignoresTermination(runner.processId()));
     runner.cancel();
-    QTest::qWait(500);
+    QTest::qWait(500); // the request alone must not end it
     QVERIFY(!outcome->done);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs + 2000);
     QCOMPARE(outcome->status, -2);

@@ -2,15 +2,11 @@
 #include "options/AddOptions.h"
 
 #include "core/Engine.h"
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -27,20 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One application model over a throw-away store, its pane showing root.
-struct Fixture
+// The application model with the dialog's confirmation.
+struct Fixture : ModelFixture
 {
-    Fixture(const QString &root, const QString &storeFile, const QString &trash)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(trash);
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
+    using ModelFixture::ModelFixture;
 
     // The dialog's OK with these options, then the wait for the job's end.
     // False when nothing ran (the dialog would have stayed open).
@@ -63,12 +49,6 @@ struct Fixture
             list << q.title;
         return list;
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 // Options as the dialog holds them once the request is applied.
@@ -173,7 +153,8 @@ private slots:
 private:
     std::unique_ptr<Fixture> make()
     {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")),
+        return std::make_unique<Fixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+                                         m_root + QStringLiteral("/work-base"),
                                          m_dir->filePath(QStringLiteral("trash")));
     }
     // Two items of root: a.txt and docs (holding d.txt), into root/w.7z.
@@ -261,6 +242,7 @@ void TestAddJob::childCommandLineAndDelay()
     auto restore = qScopeGuard([] { setEnginePath(sevenZip()); });
 
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     AddRequest req = request();
     AddOptions o = optionsFor(req);
     o.password = o.password2 = QStringLiteral("s3cret");
@@ -277,7 +259,7 @@ void TestAddJob::childCommandLineAndDelay()
     QVERIFY(f->model->adding().confirm(req, o));
     QVERIFY(!runner->running()); // not before the dialog had time to close
     QTRY_VERIFY(running.count() >= 1);
-    QVERIFY2(startedAfter >= 250, qPrintable(QString::number(startedAfter)));
+    QVERIFY2(startedAfter >= AppModel::dialogDelayMs() - 50, qPrintable(QString::number(startedAfter)));
     QCOMPARE(runner->title(), QStringLiteral("正在压缩 w.7z"));
     QCOMPARE(runner->total(), qint64(QByteArray("alpha alpha alpha").size() + QByteArray("delta").size()));
     QCOMPARE(runner->ratioPath(), m_root + QStringLiteral("/w.7z"));
@@ -457,7 +439,7 @@ void TestAddJob::deleteAfterByEngine()
     // The engine removed the sources itself; nothing went through the trash.
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 }
 
 void TestAddJob::deleteAfterToTrash()
@@ -480,7 +462,7 @@ void TestAddJob::deleteAfterToTrash()
 
     QCOMPARE(memberPaths(o.archivePath),
              (QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs"), QStringLiteral("in/docs/d.txt")}));
-    QCOMPARE(f->platform->trashed, req.originals);
+    QCOMPARE(f->platform.trashed, req.originals);
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(staging + QStringLiteral("/in/a.txt"))); // no "-sdel" on the copies
 }
@@ -519,7 +501,7 @@ void TestAddJob::nothingDeletedOnFailure()
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QVERIFY2(f->questions.asked().first().message.contains(engineText),
              qPrintable(f->questions.asked().first().message));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
     QFile bad(m_root + QStringLiteral("/bad.7z"));
@@ -537,20 +519,20 @@ void TestAddJob::finishAddOutcomes()
     // Cancelled: no message, nothing trashed.
     f->model->adding().finish(-2, QStringLiteral("whatever"), {a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     // Warnings count as failure; the alert shows the last 1500 characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
     f->model->adding().finish(1, output, {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QCOMPARE(f->questions.asked().first().message, output.right(1500));
-    QVERIFY(f->platform->trashed.isEmpty());
+    QVERIFY(f->platform.trashed.isEmpty());
 
     // Success: an item that cannot move is skipped, the next still goes.
     f->questions.clear();
     f->model->adding().finish(0, QString(), {missing, a}, archive);
     QVERIFY(f->questions.asked().isEmpty());
-    QCOMPARE(f->platform->trashed, QStringList{a});
+    QCOMPARE(f->platform.trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
 }
 
@@ -614,7 +596,7 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
     QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));
 
-    QTest::qWait(AppModel::dialogDelayMs + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
     QCOMPARE(running.count(), 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.7z")));

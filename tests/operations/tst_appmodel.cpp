@@ -2,12 +2,9 @@
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -19,40 +16,6 @@
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One application model over a throw-away store, with both panes in root.
-struct Fixture
-{
-    explicit Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
-    Panel *pane() const { return model->activePanel(); }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const auto &q : questions.asked())
-            t << q.title + u'|' + q.message;
-        return t;
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
-};
-
-} // namespace
 
 class TestAppModel : public QObject
 {
@@ -73,7 +36,12 @@ private slots:
     void hostileMembersStayInWorkFolder();
 
 private:
-    std::unique_ptr<Fixture> make() { return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json"))); }
+    std::unique_ptr<ModelFixture> make()
+    {
+        return std::make_unique<ModelFixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+                                              m_root + QStringLiteral("/work-base"),
+                                              m_root + QStringLiteral("/trash"));
+    }
     QString makeArchive(const QString &name, const QStringList &members);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -134,7 +102,7 @@ void TestAppModel::addSelectedPreconditions()
     const QString archive = makeArchive(QStringLiteral("in.7z"), {QStringLiteral("x.txt")});
     auto f = make();
     f->model->addSelected();
-    QCOMPARE(f->titles(), QStringList{QStringLiteral("添加|请先选择要压缩的文件或文件夹。")});
+    QCOMPARE(f->asked(), QStringList{QStringLiteral("添加|请先选择要压缩的文件或文件夹。")});
     QVERIFY(!f->model->addReq());
 
     // Inside an archive the archive message wins even with rows selected.
@@ -142,7 +110,7 @@ void TestAppModel::addSelectedPreconditions()
     f->pane()->setSelection({QStringLiteral("x.txt")});
     f->questions.clear();
     f->model->addSelected();
-    QCOMPARE(f->titles(), QStringList{QStringLiteral("添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
+    QCOMPARE(f->asked(), QStringList{QStringLiteral("添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
     QVERIFY(!f->model->addReq());
 
     // Files given explicitly are added even from an archive pane.
@@ -180,6 +148,7 @@ void TestAppModel::proposedArchive()
 void TestAppModel::presentAddWhileOpenReopens()
 {
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     QSignalSpy changes(f->model.get(), &AppModel::addReqChanged);
     AddRequest first;
     f->model->presentAdd(first);
@@ -188,7 +157,7 @@ void TestAppModel::presentAddWhileOpenReopens()
     AddRequest second;
     f->model->presentAdd(second);
     QVERIFY(!f->model->addReq()); // the open dialog closes
-    QTest::qWait(AppModel::dialogDelayMs / 2);
+    QTest::qWait(AppModel::dialogDelayMs() / 2);
     QVERIFY(!f->model->addReq());
     QTRY_VERIFY(f->model->addReq());
     QCOMPARE(f->model->addReq()->id, second.id);
@@ -295,7 +264,7 @@ void TestAppModel::selectionCommands()
     // Copy of folder items puts their paths on the clipboard; paste hands them on.
     f->pane()->setSelection({a, b});
     m.copyToClipboard();
-    QCOMPARE(f->platform->clipboardPaths, (QStringList{a, b})); // display order
+    QCOMPARE(f->platform.clipboardPaths, (QStringList{a, b})); // display order
     QVERIFY(!m.internalDrag());
     // Pasted where they are: nothing to copy, and the paste's mark is used up.
     const qsizetype questions = f->questions.asked().size();
@@ -322,14 +291,14 @@ void TestAppModel::archiveMembersThroughWorkFolder()
             one = e;
     f->model->openMembers(pane, {one});
     QTRY_VERIFY(!f->model->runner()->running());
-    QCOMPARE(f->platform->opened.size(), 1);
-    QVERIFY(f->platform->opened.first().startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
-    QVERIFY(f->platform->opened.first().endsWith(QStringLiteral("/docs/one.txt")));
+    QCOMPARE(f->platform.opened.size(), 1);
+    QVERIFY(f->platform.opened.first().startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
+    QVERIFY(f->platform.opened.first().endsWith(QStringLiteral("/docs/one.txt")));
 
     // Copy with three rows: one run, three locations inside one work folder.
     f->model->selectAll();
     f->model->copyToClipboard();
-    const QStringList paths = f->platform->clipboardPaths;
+    const QStringList paths = f->platform.clipboardPaths;
     QCOMPARE(paths.size(), 3);
     const QString work = paths.first().left(paths.first().indexOf(QStringLiteral("/docs/")));
     for (const QString &p : paths) {
@@ -375,9 +344,9 @@ void TestAppModel::hostileMembersStayInWorkFolder()
     link.name = link.path = QStringLiteral("link");
     f->model->openMembers(pane, {evil, link});
     QTRY_VERIFY(!f->model->runner()->running());
-    for (const QString &opened : f->platform->opened)
+    for (const QString &opened : f->platform.opened)
         QVERIFY2(opened.startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")), qPrintable(opened));
-    QVERIFY(!f->platform->opened.contains(QStringLiteral("/etc")));
+    QVERIFY(!f->platform.opened.contains(QStringLiteral("/etc")));
     QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/ondrale-work/evil.txt")));
     QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/evil.txt")));
 

@@ -6,14 +6,10 @@
 #include "core/ExtractNames.h"
 
 #include "core/Engine.h"
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -28,44 +24,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture
+// The application model with quick extraction.
+struct Fixture : ModelFixture
 {
-    explicit Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/.work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
-    Panel *pane() const { return model->activePanel(); }
+    using ModelFixture::ModelFixture;
 
-    // Runs a command that starts tracked jobs and waits until jobs ended
-    // (retries start new ones) and no job runs any more.
-    bool quick(const QStringList &files, bool toSubfolders, int jobs = 1)
+    // Quick extraction, waiting until jobs ended (retries start new ones).
+    bool quick(const QStringList &files, bool toSubfolders, int count = 1)
     {
-        QSignalSpy running(model->runner(), &Runner::runningChanged);
-        model->quickExtract(files, toSubfolders);
-        return QTest::qWaitFor([&] { return running.size() >= 2 * jobs; }, 60000)
-            && !model->runner()->running();
+        return jobs([&] { model->quickExtract(files, toSubfolders); }, count);
     }
-
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const auto &q : questions.asked())
-            t << q.title + u'|' + q.message;
-        return t;
-    }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 bool paneLists(const Panel *pane, const QString &path)
@@ -100,10 +68,7 @@ private slots:
     void openWithDefaultApp();
 
 private:
-    std::unique_ptr<Fixture> make()
-    {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
-    }
+    std::unique_ptr<Fixture> make() { return ModelFixture::inFolder<Fixture>(m_root, *m_dir); }
     QString makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
                         const QStringList &switches = {});
     QString path(const QString &relative) const { return m_root + u'/' + relative; }
@@ -258,7 +223,7 @@ void TestExtractFlows::extractSelectedFromFolder()
     // Nothing but a folder selected: the alert, no request.
     f->pane()->setSelection({path(QStringLiteral("folder"))});
     f->model->extractSelected();
-    QCOMPARE(f->titles(), QStringList{u"解压|请先选择压缩包。"_s});
+    QCOMPARE(f->asked(), QStringList{u"解压|请先选择压缩包。"_s});
     QVERIFY(!f->model->extractReq());
 
     QSignalSpy published(f->model.get(), &AppModel::extractReqChanged);
@@ -319,7 +284,7 @@ void TestExtractFlows::quickExtractNextToArchives()
     QCOMPARE(readFile(path(QStringLiteral("from-a.txt"))), QByteArray("old"));
     QCOMPARE(readFile(path(QStringLiteral("from-a_1.txt"))), QByteArray("a"));
     QCOMPARE(readFile(path(QStringLiteral("from-b.txt"))), QByteArray("b"));
-    QCOMPARE(f->platform->revealed, QList<QStringList>{{a}});
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{a}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("from-b.txt")))); // refreshed
 
     // Only folders: nothing at all.
@@ -347,7 +312,7 @@ void TestExtractFlows::quickExtractIntoSubfolders()
     QCOMPARE(readFile(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
     // The folder the engine made for the first archive, which exists.
-    QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("Movie.tar"))}});
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("Movie.tar"))}});
 }
 
 void TestExtractFlows::quickExtractPasswordRetries()
@@ -359,9 +324,9 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->questions.cancelText();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QVERIFY(f->quick({enc}, true));
-    QCOMPARE(f->titles(), QStringList{u"输入密码|「enc.7z」已加密"_s});
+    QCOMPARE(f->asked(), QStringList{u"输入密码|「enc.7z」已加密"_s});
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker"))));
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("enc/s.txt"))));
 
     // A wrong answer asks again; the right one extracts and reveals.
@@ -369,9 +334,9 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->questions.answerText(QStringLiteral("wrong"));
     f->questions.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true, 3));
-    QCOMPARE(f->titles(), (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
+    QCOMPARE(f->asked(), (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
-    QCOMPARE(f->platform->revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(!f->pane()->password()); // quick extraction leaves panes alone
 }
@@ -384,7 +349,7 @@ void TestExtractFlows::quickExtractFailures()
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("解压出错"));
     QVERIFY(f->questions.asked().first().message.contains(u"broken.7z"));
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
 
     // A job cancelled by the user: panes refreshed, no message. An engine
     // that hangs stands in for a long extraction.
@@ -440,21 +405,21 @@ void TestExtractFlows::openWithDefaultApp()
     auto f = make();
 
     f->model->openWithDefaultApp();
-    QVERIFY(f->platform->opened.isEmpty());
+    QVERIFY(f->platform.opened.isEmpty());
 
     f->pane()->setSelection({path(u"z folder"_s), path(u"b.txt"_s), path(u"a.txt"_s)});
     f->model->openWithDefaultApp();
-    QCOMPARE(f->platform->opened, (QStringList{path(u"z folder"_s), path(u"a.txt"_s), path(u"b.txt"_s)}));
+    QCOMPARE(f->platform.opened, (QStringList{path(u"z folder"_s), path(u"a.txt"_s), path(u"b.txt"_s)}));
 
     // In an archive: extracted to a work folder first, then opened.
-    f->platform->opened.clear();
+    f->platform.opened.clear();
     QVERIFY(f->pane()->openArchive(archive, false));
     f->pane()->goTo(archive + QStringLiteral("/in"));
     f->pane()->setSelection({QStringLiteral("in/m.txt")});
     f->model->openWithDefaultApp();
-    QVERIFY(QTest::qWaitFor([&] { return !f->platform->opened.isEmpty(); }, 10000));
-    QVERIFY(f->platform->opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
-    QCOMPARE(readFile(f->platform->opened.first()), QByteArray("m"));
+    QVERIFY(QTest::qWaitFor([&] { return !f->platform.opened.isEmpty(); }, 10000));
+    QVERIFY(f->platform.opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
+    QCOMPARE(readFile(f->platform.opened.first()), QByteArray("m"));
 }
 
 QTEST_GUILESS_MAIN(TestExtractFlows)

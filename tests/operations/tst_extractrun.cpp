@@ -5,15 +5,11 @@
 
 #include "operations/ExtractFlow.h"
 
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -34,21 +30,10 @@ namespace {
 
 enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
 
-// One application model over a throw-away store, both panes in root.
-struct Fixture
+// The application model with the dialog's confirmation and its questions.
+struct Fixture : ModelFixture
 {
-    explicit Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
-
-    Panel *pane() const { return model->activePanel(); }
+    using ModelFixture::ModelFixture;
 
     // Confirms as the dialog's OK does, with the request published as the
     // dialog would have it, and waits for the job's completion. False when
@@ -81,12 +66,6 @@ struct Fixture
                 list << q.title;
         return list;
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 ExtractRequest requestFor(const QStringList &archives, const QString &dest,
@@ -152,10 +131,7 @@ private slots:
     void finishOutcomes();
 
 private:
-    std::unique_ptr<Fixture> make()
-    {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
-    }
+    std::unique_ptr<Fixture> make() { return ModelFixture::inFolder<Fixture>(m_root, *m_dir); }
     // An archive of members (path -> content) made by the real engine from
     // a source folder; extra switches before the archive name.
     QString makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
@@ -228,7 +204,7 @@ void TestExtractRun::overwriteModes()
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), a);
     QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), renamed);
     QCOMPARE(readFile(dest + QStringLiteral("/d/b.txt")), QByteArray("new b"));
-    QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{dest}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(!f->model->extractReq());
 }
@@ -369,7 +345,7 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(!f->extract(req, optionsFor(dest)));
     QCOMPARE(f->replaceQuestions(), QStringList{u"a.txt"_s});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
-    QTest::qWait(AppModel::dialogDelayMs + 200);
+    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
@@ -416,7 +392,7 @@ void TestExtractRun::starDestinationStillAsks()
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QCOMPARE(f->replaceQuestions().size(), 1);
     QCOMPARE(readFile(target), QByteArray("old"));
-    QVERIFY(f->platform->revealed.isEmpty()); // a "*" destination is not revealed
+    QVERIFY(f->platform.revealed.isEmpty()); // a "*" destination is not revealed
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -455,7 +431,7 @@ void TestExtractRun::severalArchivesIntoStar()
     QCOMPARE(readFile(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
     QCOMPARE(readFile(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
     QCOMPARE(readFile(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
 }
 
@@ -511,7 +487,7 @@ void TestExtractRun::passwords()
     QVERIFY(f->extract(requestFor({archive}, dest), o));
     QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
     QCOMPARE(f->questions.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
     QVERIFY(!f->pane()->password());
 
     f->questions.clear();
@@ -561,7 +537,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QVERIFY(!f->extract(req, o));
     QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
     QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
-    QTest::qWait(AppModel::dialogDelayMs + 100);
+    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
@@ -619,7 +595,7 @@ void TestExtractRun::missingDestinationIsCreated()
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QVERIFY(f->alerts().isEmpty());
     QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("x"));
-    QCOMPARE(f->platform->revealed, QList<QStringList>{{dest}});
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{dest}});
 }
 
 void TestExtractRun::readOnlyDestination()
@@ -651,7 +627,7 @@ void TestExtractRun::readOnlyDestination()
     QVERIFY(message.size() <= 1500);
     QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/y.txt")));
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
 }
 
 void TestExtractRun::damagedArchive()
@@ -674,7 +650,7 @@ void TestExtractRun::damagedArchive()
         QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
         const QString message = f->questions.asked().first().message;
         QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"), qPrintable(message));
-        QVERIFY(f->platform->revealed.isEmpty());
+        QVERIFY(f->platform.revealed.isEmpty());
     }
 }
 
@@ -694,6 +670,7 @@ void TestExtractRun::cancelLargeExtraction()
     QFile::remove(big);
 
     auto f = make();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
     const QString dest = path(QStringLiteral("out"));
     const ExtractRequest req = requestFor({archive}, dest);
     f->model->presentExtract(req);
@@ -704,12 +681,12 @@ void TestExtractRun::cancelLargeExtraction()
     QVERIFY(!f->model->extractReq());
     QVERIFY(!f->model->runner()->running()); // the dialog closes first
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
-    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs - 20);
+    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs() - 20);
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     f->model->runner()->cancel();
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
     QVERIFY(f->questions.asked().isEmpty());
-    QVERIFY(f->platform->revealed.isEmpty());
+    QVERIFY(f->platform.revealed.isEmpty());
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker")))); // no refresh
 }
 
@@ -755,7 +732,7 @@ void TestExtractRun::finishOutcomes()
         const QString message = f->questions.asked().first().message;
         QCOMPARE(message, output.right(1500));
     }
-    QCOMPARE(f->platform->revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
+    QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
     QCOMPARE(paneLists(f->pane(), path(QStringLiteral("marker"))), refreshed);
 }
 

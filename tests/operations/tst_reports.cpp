@@ -1,6 +1,7 @@
 // The commands that report on the selection: testing archives, checksums and
 // the properties text, against the real engine with archives made here.
 
+#include "core/Runner.h"
 #include "core/Values.h"
 
 #include "ModelFixture.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 

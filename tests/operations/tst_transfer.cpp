@@ -103,7 +103,7 @@ void TestTransfer::moveSkipsAndCancels()
     f->questions.answerText(m_b);
     f->questions.answerButton(4);
     f->model->copyOrMoveSelected(true, false);
-    QTest::qWait(50);
+    QTest::qWait(50); // time for file work that must not start
     QVERIFY(QFileInfo::exists(m_a + QStringLiteral("/sub")));
     QVERIFY(f->platform.trashed.isEmpty());
 

@@ -4,6 +4,8 @@
 
 #include "PaneFixture.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace TestSupport;
 
 namespace {
@@ -70,8 +72,8 @@ void TestSandbox::refusedGrantLeavesPane()
     const QString folder = m_dir.filePath(u"refused"_qs);
     pane.openFolder(folder);
     QTRY_COMPARE(hooks.asked, QStringList{folder});
-    QTest::qWait(100);
-    QCOMPARE(rowNames(pane.entries()), QStringList{u".."_qs});
+    QTest::qWait(100); // time for a listing that must not come
+    QCOMPARE(rowNames(pane.entries()), QStringList{u".."_s});
     QCOMPARE(pane.dir(), folder);
 }
 
@@ -83,7 +85,7 @@ void TestSandbox::paneGoneBeforeTheQuestion()
         Panel pane(0, &fx.prefs, &fx.questions, &hooks);
         pane.openFolder(m_dir.filePath(u"gone/granted"_qs));
     }
-    QTest::qWait(600);
+    QTest::qWait(600); // past the moment a live pane would have asked
     QVERIFY(hooks.asked.isEmpty());
 }
 

@@ -1,59 +1,56 @@
 #pragma once
 
-// Shared set-up of the window tests: a throw-away settings store with its
-// preferences, scripted dialogs, a recording platform and the application
-// model with its two panes, over a folder of files made for the test.
+// Shared set-up of the window tests: the application model of the shared
+// fixture over a folder of files made for the test, with the settings in a
+// folder of their own.
 
-#include "core/Prefs.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "core/Startup.h"
-#include "operations/AppModel.h"
-#include "panes/Panel.h"
-#include "RecordingPlatform.h"
 
+#include "ModelFixture.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
-#include <memory>
-
-struct UiFixture
+// The folders, made before the model that starts in them.
+struct UiFolders
 {
-    /// pane0 and pane1: the folders the panes start in (made when missing);
-    /// empty: the fixture's root folder.
-    explicit UiFixture(const QString &pane0 = QString(), const QString &pane1 = QString())
+    UiFolders(const QString &pane0, const QString &pane1)
     {
         prepareProcess();
         QStandardPaths::setTestModeEnabled(true);
-        store = SettingsStore::openStore(settingsDir.filePath(QStringLiteral("settings.json")));
         for (const QString &sub : {pane0, pane1}) {
             if (!sub.isEmpty())
                 QDir().mkpath(path(sub));
         }
-        store->setValue(SettingsKeys::paneDir(0), pane0.isEmpty() ? root.path() : path(pane0));
-        store->setValue(SettingsKeys::paneDir(1), pane1.isEmpty() ? root.path() : path(pane1));
-        restart();
-    }
-
-    /// A new model and preferences over the same store, as after a restart.
-    void restart()
-    {
-        model.reset();
-        prefs = std::make_unique<Prefs>(store.get());
-        model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
-        model->ensurePanels();
     }
 
     QString path(const QString &relative) const { return root.filePath(relative); }
-    Panel *pane(int index) const { return model->panels().at(index); }
+    /// A pane's folder: relative below the root, or the root itself.
+    QString paneFolder(const QString &relative) const
+    {
+        return relative.isEmpty() ? root.path() : path(relative);
+    }
+
+    QTemporaryDir settingsDir;
+    QTemporaryDir root;
+};
+
+struct UiFixture : UiFolders, ModelFixture
+{
+    /// pane0 and pane1: the folders the panes start in (made when missing);
+    /// empty: the fixture's root folder.
+    explicit UiFixture(const QString &pane0 = QString(), const QString &pane1 = QString())
+        : UiFolders(pane0, pane1)
+        , ModelFixture(paneFolder(pane0), paneFolder(pane1),
+                       settingsDir.filePath(QStringLiteral("settings.json")), QString(),
+                       settingsDir.filePath(QStringLiteral("trash")))
+    {
+    }
 
     /// Writes a file below the root folder.
     QString file(const QString &relative, const QByteArray &content = QByteArray("x"))
@@ -62,14 +59,6 @@ struct UiFixture
         TestSupport::writeFile(p, content);
         return p;
     }
-
-    QTemporaryDir settingsDir;
-    QTemporaryDir root;
-    std::unique_ptr<QSettings> store;
-    ScriptedQuestions questions;
-    RecordingPlatform platform{settingsDir.filePath(QStringLiteral("trash"))};
-    std::unique_ptr<Prefs> prefs;
-    std::unique_ptr<AppModel> model;
 };
 
 /// Shows a window and waits until it is the active one.
@@ -79,4 +68,14 @@ inline void activate(QWidget *window)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+/// Runs what a shown window has queued (layouts, polish), so that a picture
+/// of it shows it as the user would see it.
+inline bool settled(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
 }

@@ -3,15 +3,11 @@
 #include "options/AddChoices.h"
 #include "operations/AddFlow.h"
 
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
-#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,19 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture
+// The application model with the add dialog.
+struct Fixture : ModelFixture
 {
-    Fixture(const QString &root, const QString &storeFile)
-        : store(SettingsStore::openStore(storeFile))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        store->setValue(SettingsKeys::workDir, QString(root + QStringLiteral("/work-base")));
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/../trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
+    using ModelFixture::ModelFixture;
+
     // Publishes req and opens the dialog on it, as the main window does.
     AddDialog *open(const AddRequest &req)
     {
@@ -57,12 +45,6 @@ struct Fixture
         return QTest::qWaitFor([&] { return runner->running(); }, 5000)
             && QTest::qWaitFor([&] { return !runner->running(); }, 60000);
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 template<typename T>
@@ -138,10 +120,7 @@ private slots:
     void screenshot();
 
 private:
-    std::unique_ptr<Fixture> make()
-    {
-        return std::make_unique<Fixture>(m_root, m_dir->filePath(QStringLiteral("store.json")));
-    }
+    std::unique_ptr<Fixture> make() { return ModelFixture::inFolder<Fixture>(m_root, *m_dir); }
     AddRequest request(const QString &format = QStringLiteral("7z")) const
     {
         AddRequest req;
@@ -443,8 +422,7 @@ void TestAddDialog::screenshot()
     auto f = make();
     QPointer<AddDialog> d = f->open(request());
     const auto shoot = [&](const char *name) {
-        QTest::qWait(50); // let the layouts settle
-        return d->grab().save(dir + QLatin1String(name));
+        return settled(d) && d->grab().save(dir + QLatin1String(name));
     };
     QVERIFY(shoot("/adddialog.png"));
     setControl(d, QStringLiteral("format=gzip"));

@@ -4,15 +4,11 @@
 
 #include "ui/ExtractDialog.h"
 
-#include "core/Prefs.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
-#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,18 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture
+// The application model with the extract dialog.
+struct Fixture : ModelFixture
 {
-    explicit Fixture(const QString &root)
-        : store(SettingsStore::openStore(root + QStringLiteral("/store.json")))
-    {
-        store->setValue(SettingsKeys::paneDir(0), root);
-        store->setValue(SettingsKeys::paneDir(1), root);
-        prefs = std::make_unique<Prefs>(store.get());
-        platform = std::make_unique<RecordingPlatform>(root + QStringLiteral("/.trash"));
-        model = std::make_unique<AppModel>(prefs.get(), &questions, platform.get());
-        model->ensurePanels();
-    }
+    using ModelFixture::ModelFixture;
 
     // Publishes req and opens the dialog on it as the main window does.
     ExtractDialog *open(const ExtractRequest &req)
@@ -51,12 +39,6 @@ struct Fixture
         model->presentExtract(req);
         return ExtractDialog::showFor(model.get(), nullptr);
     }
-
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<Prefs> prefs;
-    ScriptedQuestions questions;
-    std::unique_ptr<RecordingPlatform> platform;
-    std::unique_ptr<AppModel> model;
 };
 
 ExtractRequest request(const QStringList &archives, const QStringList &items = {},
@@ -105,7 +87,7 @@ private:
 void TestExtractDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_f = std::make_unique<Fixture>(m_dir->path());
+    m_f = ModelFixture::inFolder<Fixture>(m_dir->path(), *m_dir);
 }
 
 void TestExtractDialog::oneArchive()
@@ -252,7 +234,7 @@ void TestExtractDialog::okExtracts()
     QFile out(dest + QStringLiteral("/a.txt"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), QByteArray("new"));
-    QCOMPARE(m_f->platform->revealed, QList<QStringList>{{dest}});
+    QCOMPARE(m_f->platform.revealed, QList<QStringList>{{dest}});
 }
 
 void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
@@ -275,7 +257,7 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
     QVERIFY(d && d->isVisible());
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
-    QTest::qWait(AppModel::dialogDelayMs + 100);
+    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QVERIFY(!m_f->model->runner()->running());
     d->reject();
 }
@@ -288,13 +270,13 @@ void TestExtractDialog::screenshot()
         QSKIP("set ONDRALE_SCREENSHOTS to a folder to save pictures");
     QPointer<ExtractDialog> one = m_f->open(request({u"/home/me/Downloads/照片 2024.zip"_s}, {u"docs"_s, u"a.txt"_s},
                                                     u"/home/me/Downloads/照片 2024"_s));
-    QTest::qWait(50);
+    QVERIFY(settled(one));
     QVERIFY(one->grab().save(folder + QStringLiteral("/extract-one.png")));
     one->reject();
     QPointer<ExtractDialog> many = m_f->open(request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.tar.gz"_s}, {}, u"/d/*"_s));
     child<QCheckBox>(many, "showPw")->setChecked(true);
     child<QLineEdit>(many, "password")->setText(QStringLiteral("visible"));
-    QTest::qWait(50);
+    QVERIFY(settled(many));
     QVERIFY(many->grab().save(folder + QStringLiteral("/extract-many.png")));
     many->reject();
 }

@@ -1,19 +1,16 @@
 #include "ui/KeyFilter.h"
 
 #include "core/Prefs.h"
-#include "ScriptedQuestions.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
+
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -28,14 +25,7 @@ private slots:
     void otherWindowsAndDialogsPassThrough();
 
 private:
-    void activate(QWidget *w);
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_store;
-    std::unique_ptr<Prefs> m_prefs;
-    ScriptedQuestions m_questions;
-    RecordingPlatform m_platform;
-    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<UiFixture> m_f;
     std::unique_ptr<QWidget> m_window; // stands in for the main window
     QListView *m_view = nullptr;
     QLineEdit *m_field = nullptr;
@@ -43,14 +33,9 @@ private:
 
 void TestKeyFilter::initTestCase()
 {
-    m_store = SettingsStore::openStore(m_dir.filePath(QStringLiteral("store.json")));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("one/two")));
-    m_store->setValue(SettingsKeys::paneDir(0), m_dir.filePath(QStringLiteral("one/two")));
-    m_store->setValue(SettingsKeys::paneDir(1), m_dir.path());
-    m_prefs = std::make_unique<Prefs>(m_store.get());
-    m_model = std::make_unique<AppModel>(m_prefs.get(), &m_questions, &m_platform);
-    m_model->ensurePanels();
-    qApp->installEventFilter(new KeyFilter(m_model.get(), this));
+    // The left pane two levels below the root, the right one in it.
+    m_f = std::make_unique<UiFixture>(QStringLiteral("one/two"));
+    qApp->installEventFilter(new KeyFilter(m_f->model.get(), this));
 
     m_window = std::make_unique<QWidget>();
     m_window->setObjectName(QLatin1StringView(KeyFilter::mainWindowName));
@@ -62,61 +47,53 @@ void TestKeyFilter::initTestCase()
     activate(m_window.get());
 }
 
-void TestKeyFilter::activate(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
 void TestKeyFilter::keysReachTheModel()
 {
     m_view->setFocus();
-    QVERIFY(!m_prefs->dual());
+    QVERIFY(!m_f->prefs->dual());
     QTest::keyClick(m_view, Qt::Key_F9);
-    QVERIFY(m_prefs->dual());
+    QVERIFY(m_f->prefs->dual());
 
     // Tab switches panes instead of moving the focus.
     QTest::keyClick(m_view, Qt::Key_Tab);
-    QCOMPARE(m_model->active(), 1);
+    QCOMPARE(m_f->model->active(), 1);
     QCOMPARE(QApplication::focusWidget(), m_view);
     QTest::keyClick(m_view, Qt::Key_Tab);
-    QCOMPARE(m_model->active(), 0);
+    QCOMPARE(m_f->model->active(), 0);
 
     // Backspace goes up; the folder that was left is selected.
-    const QString start = m_model->activePanel()->dir();
+    const QString start = m_f->model->activePanel()->dir();
     QTest::keyClick(m_view, Qt::Key_Backspace);
-    QCOMPARE(m_model->activePanel()->dir(), QFileInfo(start).absolutePath());
-    QVERIFY(m_model->activePanel()->selection().contains(start));
+    QCOMPARE(m_f->model->activePanel()->dir(), QFileInfo(start).absolutePath());
+    QVERIFY(m_f->model->activePanel()->selection().contains(start));
 
     QTest::keyClick(m_view, Qt::Key_F9);
-    QVERIFY(!m_prefs->dual());
+    QVERIFY(!m_f->prefs->dual());
     // Tab in one-pane mode is consumed and changes nothing.
     QTest::keyClick(m_view, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_view);
-    QCOMPARE(m_model->active(), 0);
+    QCOMPARE(m_f->model->active(), 0);
 }
 
 void TestKeyFilter::typingIsNeverIntercepted()
 {
     m_field->setFocus();
     m_field->clear();
-    const bool dual = m_prefs->dual();
+    const bool dual = m_f->prefs->dual();
     QTest::keyClick(m_field, Qt::Key_F9);
     QTest::keyClicks(m_field, QStringLiteral("ab"));
     QTest::keyClick(m_field, Qt::Key_Backspace);
-    QCOMPARE(m_prefs->dual(), dual);
+    QCOMPARE(m_f->prefs->dual(), dual);
     QCOMPARE(m_field->text(), QStringLiteral("a"));
 }
 
 void TestKeyFilter::otherWindowsAndDialogsPassThrough()
 {
-    const bool dual = m_prefs->dual();
+    const bool dual = m_f->prefs->dual();
     QWidget other;
     activate(&other);
     QTest::keyClick(&other, Qt::Key_F9);
-    QCOMPARE(m_prefs->dual(), dual);
+    QCOMPARE(m_f->prefs->dual(), dual);
 
     activate(m_window.get());
     QDialog dialog(m_window.get());
@@ -124,7 +101,7 @@ void TestKeyFilter::otherWindowsAndDialogsPassThrough()
     dialog.show();
     QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
     QTest::keyClick(m_view, Qt::Key_F9);
-    QCOMPARE(m_prefs->dual(), dual);
+    QCOMPARE(m_f->prefs->dual(), dual);
 }
 
 QTEST_MAIN(TestKeyFilter)

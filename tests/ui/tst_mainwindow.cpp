@@ -8,6 +8,7 @@
 
 #include "core/Engine.h"
 #include "core/Runner.h"
+#include "core/SettingsKeys.h"
 #include "core/Values.h"
 
 #include "UiFixture.h"

@@ -2,6 +2,8 @@
 
 #include "ui/OptionsView.h"
 
+#include "core/SettingsKeys.h"
+
 #include "UiFixture.h"
 
 #include <QCheckBox>

@@ -5,6 +5,8 @@
 #include "ui/PaneView.h"
 #include "ui/RowIcons.h"
 
+#include "core/SettingsKeys.h"
+
 #include "UiFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -300,8 +302,9 @@ void TestPaneView::nameColumnFitsUntilCustomized()
     // The user's own width stays.
     header->resizeSection(EntryModel::Name, 250);
     QVERIFY(f.store->contains(SettingsKeys::columns(0)));
+    const int narrower = table->viewport()->width();
     view.resize(1200, 400);
-    QTest::qWait(50);
+    QTRY_VERIFY(table->viewport()->width() > narrower); // where the fitting would act
     QCOMPARE(header->sectionSize(EntryModel::Name), 250);
 }
 

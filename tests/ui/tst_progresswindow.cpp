@@ -148,7 +148,8 @@ void TestProgressWindow::followsARealJob()
     QCOMPARE(window.panel()->pauseButton()->text(), QStringLiteral("继续"));
     auto *elapsed = window.findChild<QLabel *>(QStringLiteral("elapsed"));
     const QString frozen = elapsed->text();
-    QTest::qWait(1300); // past a redraw of the once-a-second timer
+    // Past a redraw of the once-a-second timer, which must show the same time.
+    QTest::qWait(1300);
     QCOMPARE(elapsed->text(), frozen);
     QTest::mouseClick(window.panel()->pauseButton(), Qt::LeftButton);
     QVERIFY(!runner.paused());

@@ -1,0 +1,78 @@
+#include "ModelFixture.h"
+
+#include "core/Runner.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+void RecordingView::openTextWindow(const QString &title, const QString &text)
+{
+    texts << std::pair{title, text};
+}
+
+void RecordingView::openJobWindow(const QString &title, StreamJob *job)
+{
+    jobTitles << title;
+    job->setParent(nullptr); // taken over, as a window does
+    jobs.emplace_back(job);
+}
+
+ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,
+                           const QString &work, const QString &trash)
+    : store(SettingsStore::openStore(storeFile))
+    , platform(trash)
+{
+    AppModel::setDialogDelayMs(0);
+    store->setValue(SettingsKeys::paneDir(0), pane0);
+    store->setValue(SettingsKeys::paneDir(1), pane1);
+    if (!work.isEmpty())
+        store->setValue(SettingsKeys::workDir, work);
+    restart();
+}
+
+ModelFixture::~ModelFixture()
+{
+    model.reset();
+    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs);
+}
+
+void ModelFixture::restart()
+{
+    model.reset();
+    prefs = std::make_unique<Prefs>(store.get());
+    model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
+    model->setView(&view);
+    model->ensurePanels();
+}
+
+void ModelFixture::twoPanes()
+{
+    if (!prefs->dual())
+        model->toggleDual();
+    model->setActive(0);
+}
+
+QStringList ModelFixture::asked() const
+{
+    QStringList list;
+    for (const ScriptedQuestions::Question &q : questions.asked())
+        list << q.title + u'|' + q.message;
+    return list;
+}
+
+bool ModelFixture::jobs(const std::function<void()> &command, int count)
+{
+    QSignalSpy running(model->runner(), &Runner::runningChanged);
+    command();
+    return QTest::qWaitFor([&] { return running.size() >= 2 * count; }, 60000)
+        && !model->runner()->running();
+}
+
+bool ModelFixture::fileWork(const std::function<void()> &command)
+{
+    QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
+    command();
+    return done.wait(60000) || !done.isEmpty();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The application model over a throw-away settings store, for the tests of
+// the operations layer and the layers above it: scripted dialogs, a
+// recording platform and view, and the two panes starting in given folders.
+
+#include "operations/AppModel.h"
+#include "operations/AppView.h"
+
+#include "core/Prefs.h"
+#include "core/StreamJob.h"
+#include "panes/Panel.h"
+#include "RecordingPlatform.h"
+#include "ScriptedQuestions.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Keeps what the model shows instead of opening windows.
+struct RecordingView : AppView
+{
+    void focusPane(int) override {}
+    void bringToFront() override {}
+    void openTextWindow(const QString &title, const QString &text) override;
+    void openJobWindow(const QString &title, StreamJob *job) override;
+
+    QList<std::pair<QString, QString>> texts;
+    QStringList jobTitles;
+    std::vector<std::unique_ptr<StreamJob>> jobs;
+};
+
+struct ModelFixture
+{
+    /// pane0, pane1: where the panes start; storeFile: the settings; work:
+    /// the work folder setting (empty: left unset); trash: where the
+    /// recording platform puts trashed items (empty: trashing fails).
+    /// While a fixture lives, dialogs and jobs follow a closed dialog at once
+    /// (AppModel::dialogDelayMs() is 0); a test of the delay sets it back.
+    ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,
+                 const QString &work, const QString &trash);
+    ~ModelFixture();
+
+    /// Both panes in root; the settings in dir, the work folder and the
+    /// trash below root. Fixture: ModelFixture or a test's own extension.
+    template<typename Fixture = ModelFixture>
+    static std::unique_ptr<Fixture> inFolder(const QString &root, const QTemporaryDir &dir)
+    {
+        return std::make_unique<Fixture>(root, root, dir.filePath(QStringLiteral("store.json")),
+                                         root + QStringLiteral("/.work-base"),
+                                         root + QStringLiteral("/.trash"));
+    }
+    /// Two panes, the left one in left and active; the settings, the work
+    /// folder and the trash in dir.
+    template<typename Fixture = ModelFixture>
+    static std::unique_ptr<Fixture> twoFolders(const QString &left, const QString &right,
+                                               const QTemporaryDir &dir)
+    {
+        auto f = std::make_unique<Fixture>(left, right, dir.filePath(QStringLiteral("store.json")),
+                                           dir.filePath(QStringLiteral("work")),
+                                           dir.filePath(QStringLiteral("trash")));
+        f->twoPanes();
+        return f;
+    }
+
+    /// New preferences and model over the same store, as after a restart.
+    void restart();
+
+    Panel *pane() const { return model->activePanel(); }
+    Panel *pane(int index) const { return model->panels().at(index); }
+    void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
+    /// Two panes, the left one active.
+    void twoPanes();
+
+    /// Each question asked so far, as "title|message".
+    QStringList asked() const;
+
+    /// Runs a command that starts tracked jobs (a retry starts another) and
+    /// waits until that many have ended and none runs.
+    bool jobs(const std::function<void()> &command, int count = 1);
+    /// Runs a command and waits for the background file work it ends with.
+    bool fileWork(const std::function<void()> &command);
+
+    std::unique_ptr<QSettings> store;
+    ScriptedQuestions questions;
+    RecordingPlatform platform;
+    RecordingView view;
+    std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<AppModel> model;
+};
