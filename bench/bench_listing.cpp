@@ -87,7 +87,8 @@ void measure(const QString &archive, const QString &label)
         note(QStringLiteral("missing fixture %1").arg(archive));
         return;
     }
-    const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), archive};
+    const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
+                           archive};
 
     QTemporaryFile listingFile;
     if (!listingFile.open())
@@ -102,7 +103,9 @@ void measure(const QString &archive, const QString &label)
     }
 
     // The best (smallest) of the runs for each reading.
-    const auto best = [](double &kept, double value) { kept = kept < 0 ? value : qMin(kept, value); };
+    const auto best = [](double &kept, double value) {
+        kept = kept < 0 ? value : qMin(kept, value);
+    };
     Timing engine, parse;
     qint64 rssDelta = -1;
     qint64 members = 0;
@@ -122,8 +125,9 @@ void measure(const QString &archive, const QString &label)
         members = p.members;
     }
 
-    note(QStringLiteral("%1: %2 members, %3 MB listing; 7zz l -slt >/dev/null %4 s (processor %5 s), "
-                        "parseListing %6 s (processor %7 s)")
+    note(QStringLiteral(
+             "%1: %2 members, %3 MB listing; 7zz l -slt >/dev/null %4 s (processor %5 s), "
+             "parseListing %6 s (processor %7 s)")
              .arg(label)
              .arg(members)
              .arg(double(listingFile.size()) / 1e6, 0, 'f', 0)
@@ -132,7 +136,8 @@ void measure(const QString &archive, const QString &label)
              .arg(parse.wall, 0, 'f', 3)
              .arg(parse.cpu, 0, 'f', 3));
     printFigure(QStringLiteral("listing_parse_%1").arg(label), parse.cpu / engine.cpu, 0.2, 3);
-    printFigure(QStringLiteral("listing_parse_wall_%1").arg(label), parse.wall / engine.wall, 0.2, 3);
+    printFigure(QStringLiteral("listing_parse_wall_%1").arg(label), parse.wall / engine.wall, 0.2,
+                3);
     printFigure(QStringLiteral("listing_rss_per_member_%1").arg(label),
                 double(rssDelta) / double(members), 500, 0);
 }

@@ -19,9 +19,9 @@
 
 #include "BenchSupport.h"
 
+#include "ScriptedQuestions.h"
 #include "core/Engine.h"
 #include "core/Prefs.h"
-#include "ScriptedQuestions.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "panes/Panel.h"
@@ -110,8 +110,12 @@ OpenRun openInChild(const QString &archive)
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
     if (f.size() != 7)
         return {};
-    return {{f[0].toDouble(), f[1].toDouble()}, f[2].toDouble(), f[3].toLongLong(),
-            f[4].toLongLong(), f[5].toDouble(), f[6].toDouble()};
+    return {{f[0].toDouble(), f[1].toDouble()},
+            f[2].toDouble(),
+            f[3].toLongLong(),
+            f[4].toLongLong(),
+            f[5].toDouble(),
+            f[6].toDouble()};
 }
 
 // The raw listing with TZ unset: the C library then re-reads /etc/localtime
@@ -141,7 +145,9 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
     }
     const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
                            archive};
-    const auto best = [](double &kept, double value) { kept = kept < 0 ? value : qMin(kept, value); };
+    const auto best = [](double &kept, double value) {
+        kept = kept < 0 ? value : qMin(kept, value);
+    };
     Timing engine;
     OpenRun open;
     double unpinned = -1;
@@ -177,10 +183,9 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
              .arg(open.open.cpu, 0, 'f', 3)
              .arg(open.engineCpu, 0, 'f', 3));
     printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.2, 3);
-    printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label),
-                open.open.wall / unpinned, 0.5, 3);
-    printFigure(QStringLiteral("panes_open_cpu_%1").arg(label), open.open.cpu / engine.cpu, 1.0,
-                3);
+    printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label), open.open.wall / unpinned,
+                0.5, 3);
+    printFigure(QStringLiteral("panes_open_cpu_%1").arg(label), open.open.cpu / engine.cpu, 1.0, 3);
     if (!memoryAndMoves)
         return;
     printFigure(QStringLiteral("panes_rss_per_member_%1").arg(label),

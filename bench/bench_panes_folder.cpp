@@ -11,8 +11,8 @@
 
 #include "BenchSupport.h"
 
-#include "core/Prefs.h"
 #include "ScriptedQuestions.h"
+#include "core/Prefs.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "panes/Panel.h"
@@ -55,8 +55,8 @@ QString makeFolder(const QDir &fixtures)
     static const char *const words[] = {"report", "Photo", "data", "IMG_", "notes v", "Track "};
     const QByteArray base = QFile::encodeName(work) + '/';
     for (int i = 0; i < kFiles; ++i) {
-        const QByteArray name = base + words[i % 6] + QByteArray::number((i * 7919) % kFiles)
-            + '_' + QByteArray::number(i) + ".txt";
+        const QByteArray name = base + words[i % 6] + QByteArray::number((i * 7919) % kFiles) + '_'
+            + QByteArray::number(i) + ".txt";
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
         if (fd < 0)
             return QString();
@@ -117,8 +117,8 @@ Timing bestOf3(const std::function<Timing()> &run)
     return best;
 }
 
-void report(const QString &name, const QString &what, const QString &reference,
-            const Timing &ours, const Timing &ref, double limit)
+void report(const QString &name, const QString &what, const QString &reference, const Timing &ours,
+            const Timing &ref, double limit)
 {
     note(QStringLiteral("%1 %2 s (processor %3 s), %4 %5 s (processor %6 s)")
              .arg(reference)

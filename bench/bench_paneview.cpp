@@ -14,15 +14,15 @@
 
 #include "BenchSupport.h"
 
+#include "RecordingPlatform.h"
+#include "ScriptedQuestions.h"
 #include "core/Engine.h"
 #include "core/Prefs.h"
-#include "ScriptedQuestions.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
 #include "ui/EntryModel.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
@@ -47,8 +47,8 @@ bool makeFlatFolder(const QString &folder)
 {
     QDir().mkpath(folder);
     for (int i = 0; i < rowCount; ++i) {
-        const QByteArray name =
-            QFile::encodeName(folder + QStringLiteral("/file_%1.txt").arg(i, 7, 10, QLatin1Char('0')));
+        const QByteArray name = QFile::encodeName(
+            folder + QStringLiteral("/file_%1.txt").arg(i, 7, 10, QLatin1Char('0')));
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0)
             return false;
@@ -69,8 +69,8 @@ bool makeFixtures(const QString &dir, QString *folder, QString *archive)
     QDir(dir).removeRecursively();
     if (!makeFlatFolder(*folder))
         return false;
-    const EngineResult made = runEngine({QStringLiteral("a"), QStringLiteral("-mx=0"), QStringLiteral("-bd"),
-                                         *archive, QStringLiteral(".")},
+    const EngineResult made = runEngine({QStringLiteral("a"), QStringLiteral("-mx=0"),
+                                         QStringLiteral("-bd"), *archive, QStringLiteral(".")},
                                         *folder);
     if (made.status != 0)
         return false;
@@ -89,8 +89,8 @@ void settle(QWidget *window)
 struct Setup
 {
     QTemporaryDir settingsDir;
-    std::unique_ptr<QSettings> store =
-        SettingsStore::openStore(settingsDir.filePath(QStringLiteral("settings.json")));
+    std::unique_ptr<QSettings> store = SettingsStore::openStore(
+        settingsDir.filePath(QStringLiteral("settings.json")));
     std::unique_ptr<Prefs> prefs;
     ScriptedQuestions questions;
     RecordingPlatform platform;
@@ -150,7 +150,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QDir fixtures(fixtureDir(argc, argv));
     QString folder, archive;
-    if (!makeFixtures(QDir::cleanPath(fixtures.filePath(QStringLiteral("../paneview-v1"))), &folder, &archive)) {
+    if (!makeFixtures(QDir::cleanPath(fixtures.filePath(QStringLiteral("../paneview-v1"))), &folder,
+                      &archive)) {
         note(QStringLiteral("could not make the flat folder and archive"));
         return 1;
     }
@@ -170,11 +171,12 @@ int main(int argc, char **argv)
         settle(s.window.get());
 
         const double folderRatio = openRatio(
-            s, QStringLiteral("folder, %1").arg(mode), [&](Panel *p) { p->openFolder(folder); }, empty, 3);
+            s, QStringLiteral("folder, %1").arg(mode), [&](Panel *p) { p->openFolder(folder); },
+            empty, 3);
         printFigure(QStringLiteral("paneview_open_folder_%1").arg(mode), folderRatio, 1.2, 3);
         const double archiveRatio = openRatio(
-            s, QStringLiteral("archive, %1").arg(mode), [&](Panel *p) { p->openArchive(archive, true); },
-            empty, 2);
+            s, QStringLiteral("archive, %1").arg(mode),
+            [&](Panel *p) { p->openArchive(archive, true); }, empty, 2);
         printFigure(QStringLiteral("paneview_open_archive_%1").arg(mode), archiveRatio, 1.2, 3);
 
         // Scrolling and selecting in the folder, against its listing alone.
@@ -209,7 +211,8 @@ int main(int argc, char **argv)
             rows->selectAll();
             settle(s.window.get());
             rows->selectionModel()->select(view->model()->index(rowCount / 2, 0),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                           QItemSelectionModel::ClearAndSelect
+                                               | QItemSelectionModel::Rows);
             settle(s.window.get());
         });
         if (pane->selection().size() != 1)
@@ -219,7 +222,8 @@ int main(int argc, char **argv)
                  .arg(scroll, 0, 'f', 3)
                  .arg(select, 0, 'f', 3)
                  .arg(listing, 0, 'f', 3));
-        printFigure(QStringLiteral("paneview_scroll_select_%1").arg(mode), (scroll + select) / listing, 0.2, 3);
+        printFigure(QStringLiteral("paneview_scroll_select_%1").arg(mode),
+                    (scroll + select) / listing, 0.2, 3);
         pane->openFolder(empty);
     }
     printFigure(QStringLiteral("paneview_offscreen_rows_asked"), offscreen, 0, 0);

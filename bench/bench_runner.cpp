@@ -48,7 +48,8 @@ QString makeBigArchive(const QString &fixtures)
     }
     const QString partial = archive + QStringLiteral(".partial.7z");
     QFile::remove(partial);
-    const EngineResult r = runEngine({QStringLiteral("a"), QStringLiteral("-mx=1"), partial, src.path() + QStringLiteral("/*")});
+    const EngineResult r = runEngine(
+        {QStringLiteral("a"), QStringLiteral("-mx=1"), partial, src.path() + QStringLiteral("/*")});
     if (r.status != 0 || !QFile::rename(partial, archive))
         return QString();
     return archive;
@@ -103,9 +104,11 @@ int main(int argc, char **argv)
     }
     // Into memory, each run into a fresh folder: the disk's write speed varies
     // far more between runs than the Runner could add.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : fixtures;
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                   : fixtures;
     auto job = [&](const QString &dest) {
-        return QStringList{QStringLiteral("x"), archive, QStringLiteral("-o") + dest, QStringLiteral("-aoa"), QStringLiteral("-p")};
+        return QStringList{QStringLiteral("x"), archive, QStringLiteral("-o") + dest,
+                           QStringLiteral("-aoa"), QStringLiteral("-p")};
     };
     // The command the Runner sends, switches included, so both sides do the same work.
     auto direct = [&](const QString &dest) {
@@ -121,7 +124,8 @@ int main(int argc, char **argv)
     QList<double> ratios;
     qint64 stall = 0;
     for (int i = 0; i < 5; ++i) {
-        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")), two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
+        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")),
+            two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
         const bool runnerFirst = i % 2;
         RunnerRun r;
         if (runnerFirst)
@@ -136,10 +140,13 @@ int main(int argc, char **argv)
         ratios << r.seconds / d;
         stall = qMax(stall, r.longestStallMs);
         note(QStringLiteral("extract 500 MB: direct %1 s, runner %2 s, longest stall %3 ms")
-                 .arg(d, 0, 'f', 2).arg(r.seconds, 0, 'f', 2).arg(r.longestStallMs));
+                 .arg(d, 0, 'f', 2)
+                 .arg(r.seconds, 0, 'f', 2)
+                 .arg(r.longestStallMs));
     }
     std::sort(ratios.begin(), ratios.end());
-    printFigure(QStringLiteral("runner extraction time / direct 7zz"), ratios.at(ratios.size() / 2), 1.03, 3);
+    printFigure(QStringLiteral("runner extraction time / direct 7zz"), ratios.at(ratios.size() / 2),
+                1.03, 3);
     printFigure(QStringLiteral("runner longest event-loop stall ms"), double(stall), 50, 0);
     return 0;
 }

@@ -49,16 +49,19 @@ double throughRunner(const QStringList &args, const QString &cwd)
 }
 
 // prepare(folder) gives the command writing into a fresh folder.
-void compare(const QString &name, const std::function<QStringList(const QString &)> &prepare, const QString &cwd)
+void compare(const QString &name, const std::function<QStringList(const QString &)> &prepare,
+             const QString &cwd)
 {
     // Into memory, each run into a fresh folder: the disk's write speed varies
     // far more between runs than the Runner could add.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                   : QDir::tempPath();
     // Each pair runs back to back (order alternating); the median of the pairs'
     // ratios is steadier than a ratio of bests when the machine is busy.
     QList<double> ratios;
     for (int i = 0; i < 5; ++i) {
-        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")), two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
+        QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")),
+            two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
         const bool runnerFirst = i % 2;
         double r = runnerFirst ? throughRunner(prepare(one.path()), cwd) : 0;
         const double d = engineSecondsToNull(withRunnerSwitches(prepare(two.path())), cwd);
@@ -68,7 +71,10 @@ void compare(const QString &name, const std::function<QStringList(const QString 
             note(name + QStringLiteral(": a run failed"));
             return;
         }
-        note(QStringLiteral("%1: direct %2 s, runner %3 s").arg(name).arg(d, 0, 'f', 2).arg(r, 0, 'f', 2));
+        note(QStringLiteral("%1: direct %2 s, runner %3 s")
+                 .arg(name)
+                 .arg(d, 0, 'f', 2)
+                 .arg(r, 0, 'f', 2));
         ratios << r / d;
     }
     std::sort(ratios.begin(), ratios.end());
@@ -89,7 +95,10 @@ int main(int argc, char **argv)
         return 1;
     }
     if (!QFile::exists(sources)
-        && runEngine({QStringLiteral("x"), archive, QStringLiteral("-o") + sources, QStringLiteral("-aoa"), QStringLiteral("-p")}).status != 0) {
+        && runEngine({QStringLiteral("x"), archive, QStringLiteral("-o") + sources,
+                      QStringLiteral("-aoa"), QStringLiteral("-p")})
+                .status
+            != 0) {
         note(QStringLiteral("cannot unpack the sources"));
         return 1;
     }
@@ -102,24 +111,30 @@ int main(int argc, char **argv)
     AddRequest add;
     add.files = files;
     add.cwd = sources;
-    compare(QStringLiteral("create 500 MB"), [&](const QString &folder) {
-        add.archivePath = folder + QStringLiteral("/new.7z");
-        AddOptions addOptions;
-        addOptions.applyRequest(add);
-        addOptions.level = 1;
-        return AddFlow::arguments(add, addOptions).value_or(QStringList());
-    }, sources);
+    compare(
+        QStringLiteral("create 500 MB"),
+        [&](const QString &folder) {
+            add.archivePath = folder + QStringLiteral("/new.7z");
+            AddOptions addOptions;
+            addOptions.applyRequest(add);
+            addOptions.level = 1;
+            return AddFlow::arguments(add, addOptions).value_or(QStringList());
+        },
+        sources);
 
     // Extracting: the extract dialog's command for the archive, overwriting.
-    compare(QStringLiteral("extract 500 MB"), [&](const QString &folder) {
-        ExtractRequest extract;
-        extract.archives = {archive};
-        extract.dest = folder + QStringLiteral("/out");
-        ExtractOptions extractOptions;
-        extractOptions.dest = extract.dest;
-        OverwriteDecision decision;
-        decision.overwriteSwitch = QStringLiteral("-aoa");
-        return ExtractFlow::command(extract, extractOptions, decision).args;
-    }, work.path());
+    compare(
+        QStringLiteral("extract 500 MB"),
+        [&](const QString &folder) {
+            ExtractRequest extract;
+            extract.archives = {archive};
+            extract.dest = folder + QStringLiteral("/out");
+            ExtractOptions extractOptions;
+            extractOptions.dest = extract.dest;
+            OverwriteDecision decision;
+            decision.overwriteSwitch = QStringLiteral("-aoa");
+            return ExtractFlow::command(extract, extractOptions, decision).args;
+        },
+        work.path());
     return 0;
 }

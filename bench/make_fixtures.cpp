@@ -20,8 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,7 +129,9 @@ int main(int argc, char **argv)
              return writeTree(partial) && QDir().rename(partial, target);
          }},
         {"arc-1m.7z",
-         [&tree](const QString &target) { return makeArchive(target, tree, {QStringLiteral("*")}); }},
+         [&tree](const QString &target) {
+             return makeArchive(target, tree, {QStringLiteral("*")});
+         }},
         {"arc-200k.7z",
          [&tree](const QString &target) {
              return makeArchive(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")});

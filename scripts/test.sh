@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole
-# test suite headless; then builds again with the sanitizers into build-asan
-# and runs the suite once more there (ONDRALE_SKIP_SANITIZE=1 leaves that
-# pass out). Arguments go to both ctest runs.
+# test suite headless, the layout check included; then builds again with the
+# sanitizers into build-asan and runs the suite once more there
+# (ONDRALE_SKIP_SANITIZE=1 leaves that pass out). Arguments go to both ctest
+# runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh -DONDRALE_WERROR=ON
+scripts/build.sh -DONDRALE_WERROR=ON -DONDRALE_FORMAT_CHECK=ON
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$(nproc)" "$@")
 

@@ -24,8 +24,8 @@ int main(int argc, char *argv[])
 
     // A file-browser action: a running instance takes it over.
     const QStringList arguments = QCoreApplication::arguments();
-    const std::optional<ServiceChannel::Request> service =
-        ServiceChannel::requestFromArguments(arguments);
+    const std::optional<ServiceChannel::Request> service = ServiceChannel::requestFromArguments(
+        arguments);
     if (service && ServiceChannel::sendToRunning(*service))
         return 0;
 
@@ -43,18 +43,17 @@ int main(int argc, char *argv[])
     Launch launch([&model](const QStringList &files) { model.openFiles(files); });
     // The files of a service are its own, not files to open.
     launch.finishLaunching(service ? arguments.first(1) : arguments);
-    ServiceChannel channel(
-        [&model](const ServiceChannel::Request &request) {
-            model.runService(request.service, request.files);
-        });
+    ServiceChannel channel([&model](const ServiceChannel::Request &request) {
+        model.runService(request.service, request.files);
+    });
     channel.listen();
     if (service)
-        QTimer::singleShot(0, &model, [&model, service] {
-            model.runService(service->service, service->files);
-        });
+        QTimer::singleShot(
+            0, &model, [&model, service] { model.runService(service->service, service->files); });
     app.installEventFilter(new KeyFilter(&model, &app));
 
     // Whatever was extracted for viewing goes when the application does.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs, [&prefs] { prefs.removeWorkArea(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
+                     [&prefs] { prefs.removeWorkArea(); });
     return app.exec();
 }

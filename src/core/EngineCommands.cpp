@@ -64,7 +64,7 @@ QStringList testMembers(const QString &archive, const QStringList &members,
 {
     return QStringList{QStringLiteral("t"), readingPassword(password), literalSwitch(),
                        endOfSwitches(), archive}
-        + members;
+    + members;
 }
 
 EngineCommand extract(const Extraction &e)
@@ -149,15 +149,15 @@ bool writes(const QStringList &args)
     return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
 }
 
-std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
-                                  qsizetype limit)
+std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath, qsizetype limit)
 {
     const qsizetype end = args.indexOf(endOfSwitches());
     if (end < 0 || args.isEmpty())
         return std::nullopt;
     const QString &command = args.first();
     // The archive stays on the command line: it is not one of the names.
-    const bool namesArchive = command != u"h" && !args.sliced(0, end).contains(QStringLiteral("-an"));
+    const bool namesArchive = command != u"h"
+        && !args.sliced(0, end).contains(QStringLiteral("-an"));
     const qsizetype first = end + 1 + (namesArchive ? 1 : 0);
     if (first >= args.size())
         return std::nullopt;

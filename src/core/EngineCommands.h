@@ -56,8 +56,8 @@ QStringList testMembers(const QString &archive, const QStringList &members,
 struct Extraction
 {
     QStringList archives;
-    QStringList members;  // paths inside the one archive; empty: everything
-    QString destination;  // absolute; "*" in its last component: each archive's name
+    QStringList members; // paths inside the one archive; empty: everything
+    QString destination; // absolute; "*" in its last component: each archive's name
     QString overwrite = QStringLiteral("-aoa"); // "-aoa", "-aos", "-aou", "-aot"
     std::optional<QString> password;
     bool flat = false;          // "e": no paths
@@ -71,9 +71,9 @@ EngineCommand extract(const Extraction &extraction);
 /// (or absolute); archive likewise.
 struct Addition
 {
-    bool update = false;    // "u" instead of "a"
-    QStringList switches;   // compression, volume, path and free switches: they name nothing
-    QString password;       // empty: none
+    bool update = false;  // "u" instead of "a"
+    QStringList switches; // compression, volume, path and free switches: they name nothing
+    QString password;     // empty: none
     QString archive;
     QStringList names;
     bool deleteSources = false; // "-sdel"

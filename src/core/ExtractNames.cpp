@@ -16,8 +16,14 @@ struct TarShorthand
 };
 
 constexpr std::array<TarShorthand, 8> s_tarShorthands{{
-    {"gzip", "tgz"}, {"gzip", "tpz"}, {"bzip2", "tbz2"}, {"bzip2", "tbz"},
-    {"xz", "txz"}, {"zstd", "tzst"}, {"lzip", "tlz"}, {"Z", "taz"},
+    {"gzip", "tgz"},
+    {"gzip", "tpz"},
+    {"bzip2", "tbz2"},
+    {"bzip2", "tbz"},
+    {"xz", "txz"},
+    {"zstd", "tzst"},
+    {"lzip", "tlz"},
+    {"Z", "taz"},
 }};
 
 QString lastExtension(const QString &name)
@@ -45,13 +51,14 @@ QString defaultName(const QString &name, const QString &type)
     const QString fileExt = lastExtension(name);
     bool tar = false;
     for (const TarShorthand &t : s_tarShorthands)
-        tar = tar || (type == QLatin1String(t.type)
-                      && fileExt.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0);
+        tar = tar
+            || (type == QLatin1String(t.type)
+                && fileExt.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0);
     const QString add = tar ? QStringLiteral(".tar") : QString();
     const qsizetype dot = name.lastIndexOf(u'.');
     QString result = dot > 0 ? QString(name.left(dot) + add) : QString(name + u'~');
-    while (!result.isEmpty() && (result.back() == u' ' || result.back() == u'\t'
-                                 || result.back() == u'\n'))
+    while (!result.isEmpty()
+           && (result.back() == u' ' || result.back() == u'\t' || result.back() == u'\n'))
         result.chop(1);
     return result;
 }
@@ -61,7 +68,7 @@ QString defaultName(const QString &name, const QString &type)
 QString archiveBaseName(const QString &name)
 {
     static const std::array<QLatin1String, 7> compoundSuffixes{
-        QLatin1String(".tar.gz"), QLatin1String(".tar.xz"), QLatin1String(".tar.bz2"),
+        QLatin1String(".tar.gz"), QLatin1String(".tar.xz"),  QLatin1String(".tar.bz2"),
         QLatin1String(".7z.001"), QLatin1String(".zip.001"), QLatin1String(".rar.001"),
         QLatin1String(".tar.zst")};
     for (const QLatin1String &suffix : compoundSuffixes)
@@ -97,8 +104,7 @@ QString engineFolderName(const QString &fileName, const QStringList &types)
     return name;
 }
 
-QString engineDestination(const QString &dest, const QString &archivePath,
-                          const QStringList &types)
+QString engineDestination(const QString &dest, const QString &archivePath, const QStringList &types)
 {
     if (!dest.contains(u'*'))
         return dest;

@@ -166,8 +166,21 @@ inline bool valueFor(QByteArrayView line, const char (&key)[N], QByteArrayView *
 }
 
 // The member keys the item is built from.
-enum class Key { None, Other, Path, Folder, Size, Packed, Modified, Created, Attributes, Crc,
-                 Method, Encrypted, Comment };
+enum class Key {
+    None,
+    Other,
+    Path,
+    Folder,
+    Size,
+    Packed,
+    Modified,
+    Created,
+    Attributes,
+    Crc,
+    Method,
+    Encrypted,
+    Comment
+};
 
 // Which key a member line sets, with its value; Key::Other for a key the item
 // does not use (only told apart when its value is empty: a braced value may
@@ -217,7 +230,8 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
     // Any other "key = " or "key =" line with an empty value.
     const qsizetype n = line.size();
     const bool endsEq = n >= 2 && line[n - 2] == ' ' && line[n - 1] == '=';
-    const bool endsEqBlank = n >= 3 && line[n - 3] == ' ' && line[n - 2] == '=' && line[n - 1] == ' ';
+    const bool endsEqBlank = n >= 3 && line[n - 3] == ' ' && line[n - 2] == '='
+        && line[n - 1] == ' ';
     if (endsEq || endsEqBlank) {
         const qsizetype eq = line.indexOf(QByteArrayView(" = "));
         if (eq < 0 || eq + 3 == line.size()) {
@@ -233,11 +247,11 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
 struct ListingParser::Private
 {
     Listing listing;
-    QByteArray carry;        // an unfinished line from the previous chunk
-    bool firstLine = true;   // the separator needs a line feed before it
+    QByteArray carry;      // an unfinished line from the previous chunk
+    bool firstLine = true; // the separator needs a line feed before it
     bool inMembers = false;
 
-    ArcItem item;            // the member being read
+    ArcItem item; // the member being read
     bool blockTouched = false;
     bool folderPlus = false;
     bool folderSeen = false;
@@ -253,7 +267,7 @@ struct ListingParser::Private
     bool emptyHeader = false;
     QString emptyHeaderKey;
     bool inBrace = false;
-    QByteArray braced;       // the lines of the value between "{" and "}"
+    QByteArray braced; // the lines of the value between "{" and "}"
     bool bracedFirst = true;
 
     ValueCache dates;
@@ -261,7 +275,7 @@ struct ListingParser::Private
     ValueCache methods;
 
     // The texts of the items are cut from shared blocks (see decodeText()).
-    QStringPrivate block;        // holds one reference while it is filled
+    QStringPrivate block; // holds one reference while it is filled
     char16_t *blockNext = nullptr;
     qsizetype blockLeft = 0;
     qsizetype nextBlockChars = 4096;

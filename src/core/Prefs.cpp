@@ -130,8 +130,8 @@ namespace {
 // Stores the value (every time, as the store is the record of what the user
 // chose) and notifies only on an actual change.
 template <typename T, typename Signal>
-void writeThrough(
-    QSettings *settings, QAnyStringView key, T &field, const T &value, Prefs *prefs, Signal changed)
+void writeThrough(QSettings *settings, QAnyStringView key, T &field, const T &value, Prefs *prefs,
+                  Signal changed)
 {
     settings->setValue(key, value);
     // Written to disk at once, so a crash later loses nothing.
@@ -146,22 +146,22 @@ void writeThrough(
 
 void Prefs::setShowDotDot(bool value)
 {
-    writeThrough(
-        m_store, SettingsKeys::showDotDot, m_showDotDot, value, this, &Prefs::showDotDotChanged);
+    writeThrough(m_store, SettingsKeys::showDotDot, m_showDotDot, value, this,
+                 &Prefs::showDotDotChanged);
     emit reloadRequested();
 }
 
 void Prefs::setShowHidden(bool value)
 {
-    writeThrough(
-        m_store, SettingsKeys::showHidden, m_showHidden, value, this, &Prefs::showHiddenChanged);
+    writeThrough(m_store, SettingsKeys::showHidden, m_showHidden, value, this,
+                 &Prefs::showHiddenChanged);
     emit reloadRequested();
 }
 
 void Prefs::setGridLines(bool value)
 {
-    writeThrough(
-        m_store, SettingsKeys::gridLines, m_gridLines, value, this, &Prefs::gridLinesChanged);
+    writeThrough(m_store, SettingsKeys::gridLines, m_gridLines, value, this,
+                 &Prefs::gridLinesChanged);
 }
 
 void Prefs::setFullRow(bool value)
@@ -195,7 +195,7 @@ QString Prefs::newWorkFolder(QString *error) const
     const QString area = workArea();
     const auto fail = [&](const QString &path, const QString &reason) {
         if (error)
-            *error = fillPlaceholders(tr("无法创建文件夹「%@」：%@"), { path, reason });
+            *error = fillPlaceholders(tr("无法创建文件夹「%@」：%@"), {path, reason});
         return QString();
     };
 

@@ -6,7 +6,7 @@
 
 QStringList Questions::okButtons()
 {
-    return { tr("确定") };
+    return {tr("确定")};
 }
 
 std::optional<int> Questions::askChoice(const QString &, const QStringList &, const QString &)
@@ -21,12 +21,12 @@ void Questions::alert(const QString &title, const QString &message)
 
 bool Questions::confirm(const QString &title, const QString &message, const QString &confirmTitle)
 {
-    return askButtons(title, message, { confirmTitle, tr("取消") }) == 0;
+    return askButtons(title, message, {confirmTitle, tr("取消")}) == 0;
 }
 
 std::optional<QString> Questions::askPassword(const QString &archiveName)
 {
     // Plain replacement: a name holding "%@" or "%" is shown as it is.
-    const QString message = fillPlaceholders(tr("「%@」已加密"), { archiveName });
+    const QString message = fillPlaceholders(tr("「%@」已加密"), {archiveName});
     return askText(tr("输入密码"), message, QString(), true, QStringList());
 }

@@ -1,7 +1,7 @@
 #include "Runner.h"
 
-#include "Questions.h"
 #include "Engine.h"
+#include "Questions.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -9,21 +9,21 @@
 namespace SettingsKeys {
 
 // Preferences.
-inline constexpr QLatin1StringView showDotDot { "showDotDot" };
-inline constexpr QLatin1StringView showHidden { "showHidden" };
-inline constexpr QLatin1StringView gridLines { "gridLines" };
-inline constexpr QLatin1StringView fullRow { "fullRow" };
-inline constexpr QLatin1StringView workDir { "workDir" };
-inline constexpr QLatin1StringView viewMode { "viewMode" };
-inline constexpr QLatin1StringView dual { "dual" };
+inline constexpr QLatin1StringView showDotDot{"showDotDot"};
+inline constexpr QLatin1StringView showHidden{"showHidden"};
+inline constexpr QLatin1StringView gridLines{"gridLines"};
+inline constexpr QLatin1StringView fullRow{"fullRow"};
+inline constexpr QLatin1StringView workDir{"workDir"};
+inline constexpr QLatin1StringView viewMode{"viewMode"};
+inline constexpr QLatin1StringView dual{"dual"};
 
 // Recent locations (a text list, newest first).
-inline constexpr QLatin1StringView history { "history" };
+inline constexpr QLatin1StringView history{"history"};
 // Main window geometry (saveGeometry() bytes).
-inline constexpr QLatin1StringView mainWindow { "OndraleMain" };
+inline constexpr QLatin1StringView mainWindow{"OndraleMain"};
 // Chosen interface language: a list holding one language code; absent
 // means "follow the system".
-inline constexpr QLatin1StringView languages { "AppleLanguages" };
+inline constexpr QLatin1StringView languages{"AppleLanguages"};
 
 /// "pane<n>dir": the folder pane n showed (text).
 inline QString paneDir(int pane)

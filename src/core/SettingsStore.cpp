@@ -192,8 +192,8 @@ namespace SettingsStore {
 
 QSettings::Format jsonFormat()
 {
-    static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("json"), readJson, writeJson);
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"),
+                                                                      readJson, writeJson);
     return format;
 }
 

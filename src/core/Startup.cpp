@@ -23,7 +23,7 @@ void installTranslations(QCoreApplication *app, QSettings *store)
     const QString chosen = store ? currentLanguage(store) : QStringLiteral("system");
     // "zh-Hans" names the same language as the locale "zh_Hans".
     const QLocale locale = chosen == u"system" ? QLocale::system()
-                                                : QLocale(QString(chosen).replace(u'-', u'_'));
+                                               : QLocale(QString(chosen).replace(u'-', u'_'));
     auto *translator = new QTranslator(app);
     if (translator->load(locale, QStringLiteral("ondrale"), QStringLiteral("_"),
                          QStringLiteral(":/i18n")))

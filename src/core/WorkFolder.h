@@ -12,7 +12,10 @@
 class WorkFolder
 {
 public:
-    explicit WorkFolder(const QString &path) : m_path(path) {}
+    explicit WorkFolder(const QString &path)
+        : m_path(path)
+    {
+    }
 
     const QString &path() const { return m_path; }
 

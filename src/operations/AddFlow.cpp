@@ -9,12 +9,12 @@
 
 #include "options/AddChoices.h"
 
-#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
-#include "core/Prefs.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -28,10 +28,14 @@ namespace {
 QString updateSwitch(int update)
 {
     switch (update) {
-    case 1: return QStringLiteral("-up1q0r2x1y2z1w2");
-    case 2: return QStringLiteral("-up1q0r0x1y2z1w2");
-    case 3: return QStringLiteral("-up0q0r2x1y2z1w2");
-    default: return QString();
+    case 1:
+        return QStringLiteral("-up1q0r2x1y2z1w2");
+    case 2:
+        return QStringLiteral("-up1q0r0x1y2z1w2");
+    case 3:
+        return QStringLiteral("-up0q0r2x1y2z1w2");
+    default:
+        return QString();
     }
 }
 
@@ -83,7 +87,7 @@ std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const A
     if (encrypts) {
         if (zip)
             args << (o.encMethod == QLatin1String("ZipCrypto") ? QStringLiteral("-mem=ZipCrypto")
-                                                                : QStringLiteral("-mem=AES256"));
+                                                               : QStringLiteral("-mem=AES256"));
         else if (o.encryptNames)
             args << QStringLiteral("-mhe=on");
     }
@@ -124,8 +128,9 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
         return false;
     }
     if (const auto bad = options.badParameter()) {
-        m_model->questions()->alert(tr("参数无效"),
-                                fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
+        m_model->questions()->alert(
+            tr("参数无效"),
+            fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
         return false;
     }
     const std::optional<QStringList> args = arguments(request, options);
@@ -136,20 +141,22 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     for (const QString &file : request.files)
         total += totalSize(file);
     const QStringList trashList = options.deleteAfter ? request.originals : QStringList();
-    const QString title = fillPlaceholders(tr("正在压缩 %@"), {FileOps::lastComponent(options.archivePath)});
+    const QString title = fillPlaceholders(tr("正在压缩 %@"),
+                                           {FileOps::lastComponent(options.archivePath)});
     // The runner measures the growing archive and the pane selects it: both
     // need the path the engine resolves against cwd.
-    const QString archive = QDir::cleanPath(QDir(request.cwd).absoluteFilePath(options.archivePath));
+    const QString archive = QDir::cleanPath(
+        QDir(request.cwd).absoluteFilePath(options.archivePath));
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
-                       [this, title, args, cwd, total, archive, trashList] {
-        m_model->runner()->run(title, *args, cwd, total, archive,
-                               [this, trashList, archive](int status, const QString &output) {
-            finish(status, output, trashList, archive);
+    QTimer::singleShot(
+        AppModel::dialogDelayMs(), m_model, [this, title, args, cwd, total, archive, trashList] {
+            m_model->runner()->run(title, *args, cwd, total, archive,
+                                   [this, trashList, archive](int status, const QString &output) {
+                                       finish(status, output, trashList, archive);
+                                   });
         });
-    });
     return true;
 }
 
@@ -169,7 +176,7 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
 }
 
 std::pair<QString, QString> AddFlow::proposedArchive(const QStringList &files,
-                                                      const QString &extension)
+                                                     const QString &extension)
 {
     const QString cwd = QFileInfo(files.first()).absolutePath();
     QString base;
@@ -194,8 +201,8 @@ void AddFlow::addSelected(const std::optional<QStringList> &files)
     } else {
         Panel *pane = m_model->activePanel();
         if (pane->inArchive()) {
-            m_model->questions()->alert(tr("添加"),
-                             tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
+            m_model->questions()->alert(
+                tr("添加"), tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
             return;
         }
         for (const QUrl &url : pane->selectedURLs())
@@ -241,9 +248,8 @@ QString AddFlow::formatForArchive(const QString &archive)
     return QStringLiteral("7z");
 }
 
-void AddFlow::addIntoArchive(const QString &archive, const QStringList &files,
-                              const QString &inner, const std::optional<QString> &password,
-                              bool move)
+void AddFlow::addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
+                             const std::optional<QString> &password, bool move)
 {
     if (files.isEmpty())
         return;
@@ -271,7 +277,8 @@ void AddFlow::addIntoArchive(const QString &archive, const QStringList &files,
         const QString staging = inner.isEmpty() ? work : joined(work, inner);
         QDir().mkpath(staging);
         for (const QString &file : files)
-            FileOps::copyTree(file, joined(staging, FileOps::lastComponent(file))); // errors: missing
+            FileOps::copyTree(file,
+                              joined(staging, FileOps::lastComponent(file))); // errors: missing
         cwd = work;
         if (inner.isEmpty()) {
             for (const QString &file : files)

@@ -27,7 +27,10 @@ class AddFlow
     Q_DECLARE_TR_FUNCTIONS(AddFlow)
 
 public:
-    explicit AddFlow(AppModel *model) : m_model(model) {}
+    explicit AddFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// The add dialog for files (default: the active folder pane's
     /// selection), with the proposed 7z archive.

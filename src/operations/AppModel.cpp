@@ -3,19 +3,19 @@
 #include "AddFlow.h"
 #include "AppView.h"
 #include "ExtractFlow.h"
+#include "FileOps.h"
 #include "ItemsFlow.h"
 #include "MemberFiles.h"
 #include "ReportsFlow.h"
 #include "TransferFlow.h"
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
-#include "FileOps.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/SettingsKeys.h"
 #include "core/Values.h"
@@ -317,7 +317,7 @@ void AppModel::invertSelection()
 void AppModel::selectByPattern(bool select)
 {
     const auto pattern = m_questions->askText(select ? tr("选择") : tr("取消选择"),
-                                            tr("通配符（如 *.txt）："), QStringLiteral("*"));
+                                              tr("通配符（如 *.txt）："), QStringLiteral("*"));
     if (!pattern)
         return;
     Panel *pane = activePanel();
@@ -384,7 +384,7 @@ void AppModel::openFile(const QString &path)
 
 QStringList AppModel::serviceNames()
 {
-    return {QStringLiteral("add"), QStringLiteral("7z"), QStringLiteral("zip"),
+    return {QStringLiteral("add"),          QStringLiteral("7z"),         QStringLiteral("zip"),
             QStringLiteral("extract-here"), QStringLiteral("extract-to"), QStringLiteral("hash")};
 }
 
@@ -415,7 +415,10 @@ bool AppModel::runService(const QString &name, const QStringList &files)
 
 // ---------------------------------------------------------------- forwarded commands
 
-void AppModel::addSelected(const std::optional<QStringList> &files) { m_add->addSelected(files); }
+void AppModel::addSelected(const std::optional<QStringList> &files)
+{
+    m_add->addSelected(files);
+}
 void AppModel::addWithFormat(const QStringList &files, const QString &format)
 {
     m_add->addWithFormat(files, format);
@@ -436,7 +439,10 @@ QString AppModel::formatForArchive(const QString &archive)
     return AddFlow::formatForArchive(archive);
 }
 
-void AppModel::extractSelected() { m_extract->extractSelected(); }
+void AppModel::extractSelected()
+{
+    m_extract->extractSelected();
+}
 void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
 {
     m_extract->quickExtract(files, toSubfolders);
@@ -459,23 +465,56 @@ void AppModel::dropFiles(const QStringList &files, Panel *target)
     m_transfer->dropFiles(files, target);
 }
 
-void AppModel::renameSelected() { m_items->renameSelected(); }
-void AppModel::newItem(bool folder) { m_items->newItem(folder); }
-void AppModel::deleteSelected() { m_items->deleteSelected(); }
+void AppModel::renameSelected()
+{
+    m_items->renameSelected();
+}
+void AppModel::newItem(bool folder)
+{
+    m_items->newItem(folder);
+}
+void AppModel::deleteSelected()
+{
+    m_items->deleteSelected();
+}
 
-void AppModel::splitSelected() { m_utilities->splitSelected(); }
-void AppModel::mergeSelected() { m_utilities->mergeSelected(); }
-void AppModel::compareSelected() { m_utilities->compareSelected(); }
-void AppModel::showComment() { m_utilities->showComment(); }
+void AppModel::splitSelected()
+{
+    m_utilities->splitSelected();
+}
+void AppModel::mergeSelected()
+{
+    m_utilities->mergeSelected();
+}
+void AppModel::compareSelected()
+{
+    m_utilities->compareSelected();
+}
+void AppModel::showComment()
+{
+    m_utilities->showComment();
+}
 
-void AppModel::testSelected() { m_reports->testSelected(); }
-void AppModel::checksumSelected(const QString &algorithm) { m_reports->checksumSelected(algorithm); }
+void AppModel::testSelected()
+{
+    m_reports->testSelected();
+}
+void AppModel::checksumSelected(const QString &algorithm)
+{
+    m_reports->checksumSelected(algorithm);
+}
 void AppModel::runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd)
 {
     m_reports->runChecksums(files, algorithm, cwd);
 }
-QString AppModel::propertiesText() { return m_reports->propertiesText(); }
-void AppModel::showProperties() { m_reports->showProperties(); }
+QString AppModel::propertiesText()
+{
+    return m_reports->propertiesText();
+}
+void AppModel::showProperties()
+{
+    m_reports->showProperties();
+}
 
 void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 {
@@ -489,5 +528,11 @@ std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
 {
     return m_members->dragOutURL(pane, row);
 }
-void AppModel::copyToClipboard() { m_members->copyToClipboard(); }
-void AppModel::pasteFromClipboard() { m_members->pasteFromClipboard(); }
+void AppModel::copyToClipboard()
+{
+    m_members->copyToClipboard();
+}
+void AppModel::pasteFromClipboard()
+{
+    m_members->pasteFromClipboard();
+}

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "KeyCommand.h"
 #include "options/AddRequest.h"
 #include "options/ExtractRequest.h"
-#include "KeyCommand.h"
 
 #include "panes/PanelHooks.h"
 
@@ -171,7 +171,6 @@ public:
     void addHistory(const QString &location) override;
     void showHistory();
     static constexpr int historyLimit = 40;
-
 
 signals:
     void panelsChanged();

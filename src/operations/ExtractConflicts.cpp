@@ -1,12 +1,12 @@
 #include "ExtractConflicts.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
-#include "core/Listing.h"
-#include "core/Values.h"
 #include "core/ExtractNames.h"
+#include "core/Listing.h"
+#include "core/Questions.h"
+#include "core/Values.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,8 +45,8 @@ bool underItems(const QString &path, const QStringList &items)
     if (items.isEmpty())
         return true;
     for (const QString &item : items)
-        if (path == item || (path.startsWith(item) && path.size() > item.size()
-                             && path.at(item.size()) == u'/'))
+        if (path == item
+            || (path.startsWith(item) && path.size() > item.size() && path.at(item.size()) == u'/'))
             return true;
     return false;
 }
@@ -58,8 +58,8 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
-    const QStringList args =
-        EngineCommands::list(QFileInfo(archive).absoluteFilePath(), options.password);
+    const QStringList args = EngineCommands::list(QFileInfo(archive).absoluteFilePath(),
+                                                  options.password);
     QProcess proc;
     if (!startEngine(&proc, args, QString(), QProcess::SeparateChannels))
         return {};
@@ -84,7 +84,8 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
         const QByteArray target = targetPath(item.path.toUtf8(), fullPaths);
         if (target.isEmpty() || !existsAt(dest + target))
             continue;
-        const QString name = fullPaths ? item.path : item.path.sliced(item.path.lastIndexOf(u'/') + 1);
+        const QString name = fullPaths ? item.path
+                                       : item.path.sliced(item.path.lastIndexOf(u'/') + 1);
         result.append({name, item.path, item.encrypted == u"+", item.size});
     }
     return result;
@@ -101,7 +102,8 @@ std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const Extract
 
     enum class State { Asking, OverwriteRest, ExcludeRest };
     enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
-    const QStringList buttons{tr("是"), tr("全是"), tr("否"), tr("全否"), tr("自动重命名"), tr("取消")};
+    const QStringList buttons{tr("是"),   tr("全是"),       tr("否"),
+                              tr("全否"), tr("自动重命名"), tr("取消")};
 
     OverwriteDecision decision{QStringLiteral("-aoa"), {}, QList<Conflict>()};
     State state = State::Asking;
@@ -114,7 +116,8 @@ std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const Extract
         if (state != State::Asking)
             continue;
         const QString message = fillPlaceholders(
-            tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"), {conflict.name});
+            tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"),
+            {conflict.name});
         switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
         case Yes:
             decision.replaced->append(conflict);

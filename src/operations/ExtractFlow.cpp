@@ -6,11 +6,11 @@
 
 #include "AppModel.h"
 
-#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/ExtractNames.h"
 #include "core/Paths.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
@@ -55,8 +55,8 @@ bool ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
 {
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
-    const std::optional<OverwriteDecision> decision =
-        ExtractConflicts::decideOverwrite(request, options, m_model->questions());
+    const std::optional<OverwriteDecision> decision = ExtractConflicts::decideOverwrite(
+        request, options, m_model->questions());
     if (!decision)
         return false;
     if (decision->overwriteSwitch == u"-aoa") {
@@ -86,14 +86,15 @@ bool ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
     QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
                        [this, title, command, total, password = options.password,
                         dest = options.dest, archives = request.archives] {
-        // A "*" in a folder's name: the job runs in that folder, made first.
-        if (!command.cwd.isEmpty())
-            QDir().mkpath(command.cwd);
-        m_model->runner()->run(title, command.args, command.cwd, total, QString(),
+                           // A "*" in a folder's name: the job runs in that folder, made first.
+                           if (!command.cwd.isEmpty())
+                               QDir().mkpath(command.cwd);
+                           m_model->runner()->run(
+                               title, command.args, command.cwd, total, QString(),
                                [this, password, dest, archives](int status, const QString &output) {
-            finish(status, output, password, dest, archives);
-        });
-    });
+                                   finish(status, output, password, dest, archives);
+                               });
+                       });
     return true;
 }
 
@@ -195,37 +196,38 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
 
-    m_model->runner()->run(title, command.args, command.cwd, job->total, QString(),
-                  [this, job, firstName](int status, const QString &output) {
-        const EngineOutcome outcome = EngineOutcome::of(status, output);
-        if (outcome.cancelled()) {
-            m_model->refreshAll();
-            return;
-        }
-        if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
-            if (!answer)
+    m_model->runner()->run(
+        title, command.args, command.cwd, job->total, QString(),
+        [this, job, firstName](int status, const QString &output) {
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            if (outcome.cancelled()) {
+                m_model->refreshAll();
                 return;
-            job->password = *answer;
-            runQuickExtract(job);
-            return;
-        }
-        if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
+            }
+            if (outcome.wrongPassword()) {
+                const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
+                if (!answer)
+                    return;
+                job->password = *answer;
+                runQuickExtract(job);
+                return;
+            }
+            if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
+                m_model->refreshAll();
+                return;
+            }
+            QString shown = job->archives.first();
+            if (job->toSubfolders) {
+                // The folder the engine made for the first archive; its naming
+                // keeps ".tar" of "x.tar.gz", so the proposed name is the fallback.
+                const QString made = engineDestination(job->dest, job->archives.first());
+                const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
+                if (QFileInfo(made).isDir())
+                    shown = made;
+                else if (QFileInfo(proposed).isDir())
+                    shown = proposed;
+            }
+            m_model->platform()->reveal({shown});
             m_model->refreshAll();
-            return;
-        }
-        QString shown = job->archives.first();
-        if (job->toSubfolders) {
-            // The folder the engine made for the first archive; its naming
-            // keeps ".tar" of "x.tar.gz", so the proposed name is the fallback.
-            const QString made = engineDestination(job->dest, job->archives.first());
-            const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
-            if (QFileInfo(made).isDir())
-                shown = made;
-            else if (QFileInfo(proposed).isDir())
-                shown = proposed;
-        }
-        m_model->platform()->reveal({shown});
-        m_model->refreshAll();
-    });
+        });
 }

@@ -23,7 +23,10 @@ class ExtractFlow
     Q_DECLARE_TR_FUNCTIONS(ExtractFlow)
 
 public:
-    explicit ExtractFlow(AppModel *model) : m_model(model) {}
+    explicit ExtractFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Publishes an extract request for the selected archives of a folder
     /// pane (destination: a folder named after the archive, or "<folder>/*"

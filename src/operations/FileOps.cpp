@@ -105,7 +105,7 @@ QString moveItem(const QString &source, const QString &target)
     }
     const QFileInfo info(source);
     const bool removed = info.isDir() && !info.isSymLink() ? QDir(source).removeRecursively()
-                                                          : QFile::remove(source);
+                                                           : QFile::remove(source);
     return removed ? QString() : qt_error_string(errno);
 }
 

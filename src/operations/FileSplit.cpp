@@ -99,8 +99,8 @@ QStringList findVolumes(const QString &first)
     const QString stem = first.chopped(extension.size() + 1);
     QStringList parts;
     for (int n = 1;; ++n) {
-        const QString candidate =
-            stem + u'.' + QStringLiteral("%1").arg(n, int(extension.size()), 10, QLatin1Char('0'));
+        const QString candidate = stem + u'.'
+            + QStringLiteral("%1").arg(n, int(extension.size()), 10, QLatin1Char('0'));
         if (!QFileInfo::exists(candidate))
             break;
         parts << candidate;

@@ -8,10 +8,10 @@
 
 #include "FileOps.h"
 
-#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
@@ -37,7 +37,8 @@ void ItemsFlow::renameSelected()
     if (rows.isEmpty())
         return;
     const Entry row = rows.first();
-    const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"), tr("新名称："), row.name);
+    const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
+                                                                        tr("新名称："), row.name);
     if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
         return;
     const QString name = *answer;
@@ -70,12 +71,14 @@ void ItemsFlow::renameSelected()
     }
     if (pairs.isEmpty())
         return;
-    m_model->runner()->run(tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
-                  QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_model->questions(), EngineOutcome::Action::Rename);
-        pane->refresh();
-        pane->setSelection({newPath});
-    });
+    m_model->runner()->run(
+        tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
+        QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
+            EngineOutcome::of(status, output)
+                .report(m_model->questions(), EngineOutcome::Action::Rename);
+            pane->refresh();
+            pane->setSelection({newPath});
+        });
 }
 
 void ItemsFlow::newItem(bool folder)
@@ -83,9 +86,9 @@ void ItemsFlow::newItem(bool folder)
     Panel *pane = m_model->activePanel();
     if (!pane)
         return;
-    const std::optional<QString> answer =
-        m_model->questions()->askText(folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
-                           folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
+    const std::optional<QString> answer = m_model->questions()->askText(
+        folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
+        folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
     if (!answer || answer->isEmpty() || answer->contains(u'/'))
         return;
     const QString name = *answer;
@@ -132,9 +135,9 @@ void ItemsFlow::deleteSelected()
     const QString count = QString::number(rows.size());
 
     if (!pane->inArchive()) {
-        if (!m_model->questions()->confirm(tr("确认删除"),
-                                fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
-                                tr("删除")))
+        if (!m_model->questions()->confirm(
+                tr("确认删除"), fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
+                tr("删除")))
             return;
         for (const Entry &row : rows)
             m_model->platform()->moveToTrash(row.path); // one that fails stays where it is
@@ -142,17 +145,19 @@ void ItemsFlow::deleteSelected()
         return;
     }
 
-    if (!m_model->questions()->confirm(tr("确认删除"),
-                            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"),
-                                             {count}),
-                            tr("删除")))
+    if (!m_model->questions()->confirm(
+            tr("确认删除"),
+            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}),
+            tr("删除")))
         return;
     QStringList members;
     for (const Entry &row : rows)
         members << row.path;
-    m_model->runner()->run(tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
-                  QString(), 0, QString(), [this, pane](int status, const QString &output) {
-        EngineOutcome::of(status, output).report(m_model->questions(), EngineOutcome::Action::Delete);
-        pane->refresh();
-    });
+    m_model->runner()->run(
+        tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
+        QString(), 0, QString(), [this, pane](int status, const QString &output) {
+            EngineOutcome::of(status, output)
+                .report(m_model->questions(), EngineOutcome::Action::Delete);
+            pane->refresh();
+        });
 }

@@ -14,7 +14,10 @@ class ItemsFlow
     Q_DECLARE_TR_FUNCTIONS(ItemsFlow)
 
 public:
-    explicit ItemsFlow(AppModel *model) : m_model(model) {}
+    explicit ItemsFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Renames the first selected row: a file-system rename that never
     /// replaces, or the engine's "rn" for the member (and every member below

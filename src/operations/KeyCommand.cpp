@@ -13,9 +13,9 @@ int digitRowKey(int key, quint32 scanCode)
     if (key >= Qt::Key_1 && key <= Qt::Key_9)
         return key - Qt::Key_0;
     // Without a key code, the US layout's shifted symbols.
-    static constexpr int shifted[] = {Qt::Key_Exclam,     Qt::Key_At,        Qt::Key_NumberSign,
-                                      Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum,
-                                      Qt::Key_Ampersand,  Qt::Key_Asterisk,  Qt::Key_ParenLeft};
+    static constexpr int shifted[] = {Qt::Key_Exclam,    Qt::Key_At,       Qt::Key_NumberSign,
+                                      Qt::Key_Dollar,    Qt::Key_Percent,  Qt::Key_AsciiCircum,
+                                      Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
     for (int i = 0; i < 9; ++i)
         if (key == shifted[i])
             return i + 1;
@@ -37,7 +37,8 @@ KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers, quint32 nativeS
         // Keypad digits are not the digit row.
         const int digit = (modifiers & Qt::KeypadModifier) ? 0 : digitRowKey(key, nativeScanCode);
         if (digit > 0)
-            return {(mods & Qt::ShiftModifier) ? KeyCommand::SetFavorite : KeyCommand::GoToFavorite, digit};
+            return {(mods & Qt::ShiftModifier) ? KeyCommand::SetFavorite : KeyCommand::GoToFavorite,
+                    digit};
     }
 
     switch (key) {

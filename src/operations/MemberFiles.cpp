@@ -47,13 +47,13 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &rows)
     const EngineCommand command = workFolderExtraction(pane, work, rows);
     m_model->runner()->run(title, command.args, command.cwd, 0, QString(),
                            [this, work, rows](int status, const QString &output) {
-        const EngineOutcome outcome = EngineOutcome::of(status, output);
-        outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-        if (!outcome.ok())
-            return;
-        for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
-            m_model->platform()->openWithDefaultApp(file);
-    });
+                               const EngineOutcome outcome = EngineOutcome::of(status, output);
+                               outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+                               if (!outcome.ok())
+                                   return;
+                               for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
+                                   m_model->platform()->openWithDefaultApp(file);
+                           });
 }
 
 std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)

@@ -20,7 +20,10 @@ class MemberFiles
     Q_DECLARE_TR_FUNCTIONS(MemberFiles)
 
 public:
-    explicit MemberFiles(AppModel *model) : m_model(model) {}
+    explicit MemberFiles(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Extracts rows of an archive pane into a new work folder as a tracked
     /// job, then opens each with its default application.

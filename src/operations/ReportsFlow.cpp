@@ -7,11 +7,11 @@
 
 #include "AppView.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
 #include "core/Values.h"
@@ -41,9 +41,8 @@ QString sizeOrEmpty(qint64 n)
 }
 
 // The archive's own properties shown above the rows, in this order.
-const char *const kHeaderKeys[] = {"Type",   "Physical Size", "Headers Size",
-                                   "Method", "Solid",         "Blocks",
-                                   "Encrypted", "Volumes",    "Comment"};
+const char *const kHeaderKeys[] = {"Type",   "Physical Size", "Headers Size", "Method", "Solid",
+                                   "Blocks", "Encrypted",     "Volumes",      "Comment"};
 
 } // namespace
 
@@ -75,23 +74,24 @@ void ReportsFlow::testSelected()
         total += totalSize(archive);
     const QStringList args = EngineCommands::test(archives, pane->password());
 
-    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
-                  [this, pane, firstName](int status, const QString &output) {
-        const EngineOutcome outcome = EngineOutcome::of(status, output);
-        if (outcome.cancelled())
-            return;
-        if (outcome.wrongPassword()) {
-            const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
-            if (!answer)
+    m_model->runner()->run(
+        fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
+        [this, pane, firstName](int status, const QString &output) {
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            if (outcome.cancelled())
                 return;
-            pane->setPassword(*answer);
-            testSelected();
-            return;
-        }
-        const QString title = status == 0 ? tr("测试完成：没有发现错误") : tr("测试发现错误");
-        if (m_model->view())
-            m_model->view()->openTextWindow(title, withoutBanner(output));
-    });
+            if (outcome.wrongPassword()) {
+                const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
+                if (!answer)
+                    return;
+                pane->setPassword(*answer);
+                testSelected();
+                return;
+            }
+            const QString title = status == 0 ? tr("测试完成：没有发现错误") : tr("测试发现错误");
+            if (m_model->view())
+                m_model->view()->openTextWindow(title, withoutBanner(output));
+        });
 }
 
 void ReportsFlow::checksumSelected(const QString &algorithm)
@@ -114,8 +114,7 @@ void ReportsFlow::checksumSelected(const QString &algorithm)
             return;
         // Named as in the pane: relative to the folder it shows.
         const WorkFolder folder(*work);
-        cwd = pane->inner().isEmpty() ? Paths::canonical(*work)
-                                      : folder.file(pane->inner());
+        cwd = pane->inner().isEmpty() ? Paths::canonical(*work) : folder.file(pane->inner());
         files = folder.items(entryPaths(rows));
         if (cwd.isEmpty() || files.isEmpty())
             return;
@@ -124,19 +123,18 @@ void ReportsFlow::checksumSelected(const QString &algorithm)
 }
 
 void ReportsFlow::runChecksums(const QStringList &files, const QString &algorithm,
-                            const QString &cwd)
+                               const QString &cwd)
 {
     const QString base = cwd.endsWith(u'/') ? cwd : cwd + u'/';
     QStringList names;
     for (const QString &file : files)
         names << (file.startsWith(base) ? file.sliced(base.size()) : file);
-    const QStringList args =
-        EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
+    const QStringList args = EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
 
     auto *job = new StreamJob(m_model); // the window takes it over
     job->launch(args, cwd);
-    const QString title = fillPlaceholders(
-        tr("校验和 %@"), {algorithm == u"*" ? tr("全部") : algorithm});
+    const QString title = fillPlaceholders(tr("校验和 %@"),
+                                           {algorithm == u"*" ? tr("全部") : algorithm});
     if (m_model->view())
         m_model->view()->openJobWindow(title, job);
     else

@@ -13,7 +13,10 @@ class ReportsFlow
     Q_DECLARE_TR_FUNCTIONS(ReportsFlow)
 
 public:
-    explicit ReportsFlow(AppModel *model) : m_model(model) {}
+    explicit ReportsFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Tests the selected archives of a folder pane, or the open archive of
     /// an archive pane, as a tracked job; the report opens in a text window.

@@ -8,11 +8,11 @@
 
 #include "FileOps.h"
 
-#include "core/Questions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "core/WorkFolder.h"
@@ -42,8 +42,8 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
 
     QString destination;
     if (browse) {
-        const std::optional<QString> chosen =
-            m_model->questions()->chooseFolder(move ? tr("移动到：") : tr("复制到："), pane->dir());
+        const std::optional<QString> chosen = m_model->questions()->chooseFolder(
+            move ? tr("移动到：") : tr("复制到："), pane->dir());
         if (!chosen)
             return;
         destination = *chosen;
@@ -52,14 +52,15 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         if (other && other->inArchive()) {
             if (!pane->inArchive()) {
                 m_model->addIntoArchive(other->archive(), entryPaths(rows), other->inner(),
-                               other->password(), move);
+                                        other->password(), move);
                 return;
             }
             const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
             if (!work)
                 return;
             const QStringList staged = WorkFolder(*work).items(entryPaths(rows));
-            m_model->addIntoArchive(other->archive(), staged, other->inner(), other->password(), false);
+            m_model->addIntoArchive(other->archive(), staged, other->inner(), other->password(),
+                                    false);
             return;
         }
         const QString proposal = other ? other->dir() : pane->dir();
@@ -99,15 +100,15 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
     e.password = pane->password();
     const EngineCommand command = EngineCommands::extract(e);
     m_model->runner()->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
-                  [this, work, members, destination](int status, const QString &output) {
-        const EngineOutcome outcome = EngineOutcome::of(status, output);
-        outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-        if (!outcome.ok())
-            return;
-        // Where the engine put each row: checked, as member names are
-        // outside input.
-        transferFiles(WorkFolder(work).items(members), destination, true);
-    });
+                           [this, work, members, destination](int status, const QString &output) {
+                               const EngineOutcome outcome = EngineOutcome::of(status, output);
+                               outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+                               if (!outcome.ok())
+                                   return;
+                               // Where the engine put each row: checked, as member names are
+                               // outside input.
+                               transferFiles(WorkFolder(work).items(members), destination, true);
+                           });
 }
 
 void TransferFlow::transferFiles(const QStringList &sources, const QString &destination, bool move)
@@ -157,7 +158,8 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
             }
             if (!replace)
                 continue;
-            m_model->platform()->moveToTrash(target); // if it stays, the transfer of this item fails
+            m_model->platform()->moveToTrash(
+                target); // if it stays, the transfer of this item fails
         }
         pairs.append({source, target});
     }
@@ -191,7 +193,8 @@ void TransferFlow::dropFiles(const QStringList &files, Panel *target)
         return;
     const bool internal = m_model->takeInternalDrag();
     if (target->inArchive()) {
-        m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(), false);
+        m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(),
+                                false);
         return;
     }
     if (files.size() == 1 && !internal) {

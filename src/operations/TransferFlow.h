@@ -17,7 +17,10 @@ class TransferFlow
     Q_DECLARE_TR_FUNCTIONS(TransferFlow)
 
 public:
-    explicit TransferFlow(AppModel *model) : m_model(model) {}
+    explicit TransferFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Copies or moves the selection of the active pane: to a folder typed in
     /// a prompt proposing the other pane's folder, or picked in a folder

@@ -8,11 +8,11 @@
 #include "AppView.h"
 #include "FileSplit.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
-#include "core/Paths.h"
 #include "core/Listing.h"
+#include "core/Paths.h"
+#include "core/Questions.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
@@ -95,8 +95,8 @@ void UtilitiesFlow::splitSelected()
                     self->questions()->alert(tr("分割失败"), outcome.error);
                 else
                     self->questions()->alert(tr("分割完成"),
-                                           fillPlaceholders(tr("已分割为 %@ 个文件。"),
-                                                            {QString::number(outcome.parts)}));
+                                             fillPlaceholders(tr("已分割为 %@ 个文件。"),
+                                                              {QString::number(outcome.parts)}));
                 self->refreshAll();
                 emit self->fileWorkFinished();
             },
@@ -116,8 +116,7 @@ void UtilitiesFlow::mergeSelected()
     const QString outputName = QFileInfo(row->name).completeBaseName();
     const QStringList parts = FileSplit::findVolumes(row->path);
     const std::optional<QString> answer = m_model->questions()->askText(
-        tr("合并文件"),
-        fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
+        tr("合并文件"), fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
         proposedFolder(pane, m_model->otherPanel()));
     if (!answer)
         return;
@@ -126,8 +125,8 @@ void UtilitiesFlow::mergeSelected()
         return;
     const QString output = folder + u'/' + outputName;
     if (QFileInfo::exists(output)
-        && !m_model->questions()->confirm(tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
-                               tr("覆盖")))
+        && !m_model->questions()->confirm(
+            tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}), tr("覆盖")))
         return;
 
     QPointer<AppModel> self(m_model);
@@ -142,8 +141,8 @@ void UtilitiesFlow::mergeSelected()
                     self->questions()->alert(tr("合并失败"), error);
                 else
                     self->questions()->alert(tr("合并完成"),
-                                           fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
-                                                            {QString::number(count), output}));
+                                             fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
+                                                              {QString::number(count), output}));
                 self->refreshAll();
                 emit self->fileWorkFinished();
             },
@@ -171,11 +170,13 @@ void UtilitiesFlow::compareSelected()
         }
     }
     if (files.size() != 2) {
-        m_model->questions()->alert(tr("对比"), tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
+        m_model->questions()->alert(tr("对比"),
+                                    tr("请选中两个文件（同一栏选两个，或两栏各选一个）。"));
         return;
     }
     if (!m_model->platform()->compareFiles(files.at(0), files.at(1)))
-        m_model->questions()->alert(tr("对比"), tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
+        m_model->questions()->alert(tr("对比"),
+                                    tr("没有找到比较工具（请安装 meld、kdiff3 或 kompare）。"));
 }
 
 void UtilitiesFlow::showComment()
@@ -197,7 +198,8 @@ void UtilitiesFlow::showComment()
             m_model->questions()->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;
         }
-        const QString comment = parseListing(runEngine(EngineCommands::list(row->path, std::nullopt)).output)
+        const QString comment = parseListing(
+                                    runEngine(EngineCommands::list(row->path, std::nullopt)).output)
                                     .header.value(QStringLiteral("Comment"));
         text = comment.isEmpty() ? none : comment;
         title = fillPlaceholders(tr("注释 - %@"), {row->name});

@@ -14,7 +14,10 @@ class UtilitiesFlow
     Q_DECLARE_TR_FUNCTIONS(UtilitiesFlow)
 
 public:
-    explicit UtilitiesFlow(AppModel *model) : m_model(model) {}
+    explicit UtilitiesFlow(AppModel *model)
+        : m_model(model)
+    {
+    }
 
     /// Cuts the first selected file into numbered parts of a size the user
     /// types, into a folder the user types; the work runs in the background.

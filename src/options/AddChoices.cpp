@@ -22,14 +22,14 @@ bool isOneOf(const QString &value, std::initializer_list<const char *> names)
 
 QStringList AddChoices::formats()
 {
-    return {QStringLiteral("7z"), QStringLiteral("zip"), QStringLiteral("tar"),
+    return {QStringLiteral("7z"),   QStringLiteral("zip"),   QStringLiteral("tar"),
             QStringLiteral("gzip"), QStringLiteral("bzip2"), QStringLiteral("xz"),
             QStringLiteral("wim")};
 }
 
 QList<QPair<int, QString>> AddChoices::levels()
 {
-    return {{0, tr("仅存储")}, {1, tr("极速压缩")}, {3, tr("快速压缩")},
+    return {{0, tr("仅存储")},   {1, tr("极速压缩")}, {3, tr("快速压缩")},
             {5, tr("标准压缩")}, {7, tr("最大压缩")}, {9, tr("极限压缩")}};
 }
 
@@ -45,7 +45,8 @@ QStringList AddChoices::dicts()
 QStringList AddChoices::words()
 {
     QStringList list{AddOptions::autoChoice()};
-    for (const char *size : {"8", "12", "16", "24", "32", "48", "64", "96", "128", "192", "256", "273"})
+    for (const char *size :
+         {"8", "12", "16", "24", "32", "48", "64", "96", "128", "192", "256", "273"})
         list << QLatin1String(size);
     return list;
 }
@@ -61,15 +62,20 @@ QStringList AddChoices::solids()
 
 QStringList AddChoices::volumes()
 {
-    return {QStringLiteral("10M"), QStringLiteral("100M"), QStringLiteral("650M - CD"),
-            QStringLiteral("700M - CD"), QStringLiteral("4092M - FAT"),
-            QStringLiteral("4480M - DVD"), QStringLiteral("8128M - DVD DL"),
+    return {QStringLiteral("10M"),
+            QStringLiteral("100M"),
+            QStringLiteral("650M - CD"),
+            QStringLiteral("700M - CD"),
+            QStringLiteral("4092M - FAT"),
+            QStringLiteral("4480M - DVD"),
+            QStringLiteral("8128M - DVD DL"),
             QStringLiteral("23040M - BD")};
 }
 
 QStringList AddChoices::updates()
 {
-    return {tr("添加并替换文件"), tr("更新并添加文件"), tr("只刷新已存在的文件"), tr("同步压缩包内容")};
+    return {tr("添加并替换文件"), tr("更新并添加文件"), tr("只刷新已存在的文件"),
+            tr("同步压缩包内容")};
 }
 
 QStringList AddChoices::paths()
@@ -91,12 +97,12 @@ QString AddChoices::volumePresetValue(const QString &preset)
 QStringList AddChoices::methodChoices(const QString &format)
 {
     if (format == QLatin1String("7z"))
-        return {AddOptions::autoChoice(), QStringLiteral("LZMA2"), QStringLiteral("LZMA"),
-                QStringLiteral("PPMd"), QStringLiteral("BZip2"), QStringLiteral("Deflate"),
+        return {AddOptions::autoChoice(),    QStringLiteral("LZMA2"), QStringLiteral("LZMA"),
+                QStringLiteral("PPMd"),      QStringLiteral("BZip2"), QStringLiteral("Deflate"),
                 QStringLiteral("Deflate64"), QStringLiteral("Copy")};
     if (format == QLatin1String("zip"))
         return {AddOptions::autoChoice(), QStringLiteral("Deflate"), QStringLiteral("Deflate64"),
-                QStringLiteral("BZip2"), QStringLiteral("LZMA"), QStringLiteral("PPMd"),
+                QStringLiteral("BZip2"),  QStringLiteral("LZMA"),    QStringLiteral("PPMd"),
                 QStringLiteral("Copy")};
     if (format == QLatin1String("gzip"))
         return {QStringLiteral("Deflate")};
@@ -146,10 +152,17 @@ double AddChoices::parseSize(const QString &text)
         return 0;
     double multiplier = 1;
     switch (rest.back().unicode()) {
-    case u'k': multiplier = 1024.0; break;
-    case u'm': multiplier = mib; break;
-    case u'g': multiplier = 1024.0 * mib; break;
-    default: break;
+    case u'k':
+        multiplier = 1024.0;
+        break;
+    case u'm':
+        multiplier = mib;
+        break;
+    case u'g':
+        multiplier = 1024.0 * mib;
+        break;
+    default:
+        break;
     }
     if (multiplier != 1)
         rest.chop(1);
@@ -167,12 +180,24 @@ AddChoices::MemoryEstimate AddChoices::memoryEstimate(const AddOptions &options,
     double d = 0;
     if (options.dict == autoChoice) {
         switch (options.level) {
-        case 0: d = 0; break;
-        case 1: d = 256 * 1024; break;
-        case 3: d = 4 * mib; break;
-        case 7: d = 32 * mib; break;
-        case 9: d = 64 * mib; break;
-        default: d = 16 * mib; break;
+        case 0:
+            d = 0;
+            break;
+        case 1:
+            d = 256 * 1024;
+            break;
+        case 3:
+            d = 4 * mib;
+            break;
+        case 7:
+            d = 32 * mib;
+            break;
+        case 9:
+            d = 64 * mib;
+            break;
+        default:
+            d = 16 * mib;
+            break;
         }
     } else {
         d = parseSize(options.dict);
@@ -180,7 +205,8 @@ AddChoices::MemoryEstimate AddChoices::memoryEstimate(const AddOptions &options,
     const double t = options.threads == autoChoice ? processors : options.threads.toInt();
     QString m = options.method;
     if (m == autoChoice)
-        m = options.format == QLatin1String("zip") ? QStringLiteral("Deflate") : QStringLiteral("LZMA2");
+        m = options.format == QLatin1String("zip") ? QStringLiteral("Deflate")
+                                                   : QStringLiteral("LZMA2");
 
     double c = 0;
     double x = 0;
@@ -214,5 +240,3 @@ bool AddChoices::singleFileWarning(const QString &format, const QStringList &fil
         return false;
     return files.size() != 1 || QFileInfo(files.constFirst()).isDir();
 }
-
-

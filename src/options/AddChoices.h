@@ -18,7 +18,6 @@ class AddChoices
     Q_DECLARE_TR_FUNCTIONS(AddChoices)
 
 public:
-
     /// "7z", "zip", "tar", "gzip", "bzip2", "xz", "wim".
     static QStringList formats();
     /// (level, display text): 0 store only ... 9 ultra.
@@ -65,7 +64,7 @@ public:
         qint64 decompress = 0;
     };
     static MemoryEstimate memoryEstimate(const AddOptions &options,
-                                  int processors = QThread::idealThreadCount());
+                                         int processors = QThread::idealThreadCount());
     /// "约 " and the byte count in file style.
     static QString memoryText(qint64 bytes);
 

@@ -11,11 +11,11 @@
 struct AddRequest
 {
     QUuid id = QUuid::createUuid();
-    QStringList files;  // absolute paths of the items to add
-    QString cwd;        // working folder of the engine child
+    QStringList files; // absolute paths of the items to add
+    QString cwd;       // working folder of the engine child
     QString archivePath;
     QString format = QStringLiteral("7z"); // 7z, zip, tar, gzip, bzip2, xz, wim
-    bool existing = false; // adding into an archive that exists: type and name fixed
+    bool existing = false;            // adding into an archive that exists: type and name fixed
     std::optional<QStringList> names; // names relative to cwd instead of the files' own
     QString password;
     bool deleteSource = false;

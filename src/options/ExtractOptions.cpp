@@ -25,5 +25,6 @@ QString archivesText(const ExtractRequest &request)
 {
     if (request.archives.size() == 1)
         return QFileInfo(request.archives.first()).fileName();
-    return fillPlaceholders(ExtractOptions::tr("%@ 个压缩包"), {QString::number(request.archives.size())});
+    return fillPlaceholders(ExtractOptions::tr("%@ 个压缩包"),
+                            {QString::number(request.archives.size())});
 }

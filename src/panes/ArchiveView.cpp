@@ -47,7 +47,7 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
     const QString prefix = inner.isEmpty() ? QString() : inner + u'/';
     QList<Entry> rows;
     QHash<QStringView, qsizetype> byName; // views into m_items' paths
-    QStringView lastImplied;               // the deeper name seen last: members come grouped
+    QStringView lastImplied;              // the deeper name seen last: members come grouped
 
     for (const Slot &slot : m_slots) {
         const QStringView path = pathOf(slot);

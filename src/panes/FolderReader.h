@@ -19,9 +19,9 @@ class FolderReader
 public:
     struct Result
     {
-        bool readable = false;   // false: the folder could not be opened
-        QList<Entry> rows;       // in the order the file system returned them
-        int skipped = 0;         // items left out for undecodable names
+        bool readable = false; // false: the folder could not be opened
+        QList<Entry> rows;     // in the order the file system returned them
+        int skipped = 0;       // items left out for undecodable names
     };
 
     /// Items of folder (an absolute path). Hidden items (names starting with

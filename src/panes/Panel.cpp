@@ -3,7 +3,6 @@
 #include "FolderReader.h"
 #include "PanelHooks.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -11,6 +10,7 @@
 #include "core/Listing.h"
 #include "core/Paths.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/SettingsKeys.h"
 #include "core/Values.h"
 
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
 
 namespace {
 
@@ -56,7 +55,6 @@ public:
 
     /// Everything kept, decoded.
     QString decoded() const { return QString::fromUtf8(text()); }
-
 
 private:
     // The head and the kept end, joined; a gap between them is marked by a
@@ -255,8 +253,8 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
         return run;
     }
     const bool notStarted = run.status == -1 && !startError.isEmpty();
-    const EngineOutcome outcome =
-        EngineOutcome::of(run.status, notStarted ? startError : ends.decoded());
+    const EngineOutcome outcome = EngineOutcome::of(run.status,
+                                                    notStarted ? startError : ends.decoded());
     run.needsPassword = outcome.wrongPassword();
     run.message = outcome.message();
     return run;
@@ -272,8 +270,9 @@ bool Panel::openArchive(const QString &path, bool quiet)
 
     ListingRun run = runListing(archivePath, std::nullopt);
     if (run.status != 0 && run.needsPassword) {
-        const std::optional<QString> answer =
-            m_questions ? m_questions->askPassword(fileName(archivePath)) : std::nullopt;
+        const std::optional<QString> answer = m_questions
+            ? m_questions->askPassword(fileName(archivePath))
+            : std::nullopt;
         if (!answer) {
             m_password = previousPassword;
             return false;

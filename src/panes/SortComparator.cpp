@@ -38,13 +38,20 @@ QCollator &nameCollator()
 const QString &textKey(const Entry &e, int column)
 {
     switch (column) {
-    case 3: return e.modified;
-    case 4: return e.created;
-    case 5: return e.attrs;
-    case 6: return e.crc;
-    case 7: return e.method;
-    case 8: return e.encrypted;
-    default: return e.comment;
+    case 3:
+        return e.modified;
+    case 4:
+        return e.created;
+    case 5:
+        return e.attrs;
+    case 6:
+        return e.crc;
+    case 7:
+        return e.method;
+    case 8:
+        return e.encrypted;
+    default:
+        return e.comment;
     }
 }
 
@@ -140,13 +147,14 @@ std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparato
             [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b); });
     }
     case 1:
-        return orderBy<qint64>(rows, asc, [](const Entry &e) { return e.size; }, compareNumbers);
+        return orderBy<qint64>(
+            rows, asc, [](const Entry &e) { return e.size; }, compareNumbers);
     case 2:
-        return orderBy<qint64>(rows, asc, [](const Entry &e) { return e.packed; },
-                               compareNumbers);
+        return orderBy<qint64>(
+            rows, asc, [](const Entry &e) { return e.packed; }, compareNumbers);
     case 10:
-        return orderBy<QString>(rows, asc, [](const Entry &e) { return e.kind(); },
-                                compareTexts);
+        return orderBy<QString>(
+            rows, asc, [](const Entry &e) { return e.kind(); }, compareTexts);
     default: {
         // Views into the rows, which stay in place while they are ordered.
         const int column = cmp.column;

@@ -33,4 +33,3 @@ void sortRows(QList<Entry> &rows, const SortComparator &cmp);
 
 /// The same order as positions into rows, leaving rows as they are.
 std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp);
-

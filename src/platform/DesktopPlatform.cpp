@@ -28,7 +28,8 @@ void DesktopPlatform::reveal(const QStringList &paths)
     // One folder alone is opened; items are shown selected in their folder.
     const bool folderOnly = paths.size() == 1 && QFileInfo(paths.first()).isDir();
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"),
         folderOnly ? QStringLiteral("ShowFolders") : QStringLiteral("ShowItems"));
     call << uris << QString();

@@ -1,7 +1,7 @@
 #include "AddDialog.h"
 
-#include "options/AddChoices.h"
 #include "operations/AddFlow.h"
+#include "options/AddChoices.h"
 
 #include "core/Values.h"
 #include "operations/AppModel.h"
@@ -109,9 +109,8 @@ AddDialog::AddDialog(AppModel *model, const AddRequest &req, QWidget *parent)
 
     column->addWidget(buildBottomRow());
 
-    connect(m_archivePath, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_opts.archivePath = text;
-    });
+    connect(m_archivePath, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_opts.archivePath = text; });
     connect(m_browse, &QPushButton::clicked, this, &AddDialog::chooseArchivePath);
 
     // Built with the initial values; then the request takes over, as when shown.
@@ -236,8 +235,10 @@ QWidget *AddDialog::buildMainForm()
     bindChoice(m_word, &AddOptions::word);
     bindChoice(m_solid, &AddOptions::solid);
     bindChoice(m_threads, &AddOptions::threads);
-    connect(m_volume, &QLineEdit::textChanged, this, [this](const QString &text) { m_opts.volume = text; });
-    connect(m_params, &QLineEdit::textChanged, this, [this](const QString &text) { m_opts.params = text; });
+    connect(m_volume, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_opts.volume = text; });
+    connect(m_params, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_opts.params = text; });
     return box;
 }
 
@@ -272,8 +273,10 @@ QWidget *AddDialog::buildOptionsForm()
 
     column->addWidget(buildEncryption());
 
-    connect(m_update, &QComboBox::currentIndexChanged, this, [this](int index) { m_opts.update = index; });
-    connect(m_pathMode, &QComboBox::currentIndexChanged, this, [this](int index) { m_opts.pathMode = index; });
+    connect(m_update, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_opts.update = index; });
+    connect(m_pathMode, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_opts.pathMode = index; });
     connect(m_deleteAfter, &QCheckBox::toggled, this, [this](bool on) { m_opts.deleteAfter = on; });
     return box;
 }
@@ -306,8 +309,10 @@ QGroupBox *AddDialog::buildEncryption()
     m_encryptNames->setObjectName(QStringLiteral("encryptNames"));
     m_encryptionForm->addRow(m_encryptNames);
 
-    connect(m_password, &QLineEdit::textChanged, this, [this](const QString &text) { m_opts.password = text; });
-    connect(m_password2, &QLineEdit::textChanged, this, [this](const QString &text) { m_opts.password2 = text; });
+    connect(m_password, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_opts.password = text; });
+    connect(m_password2, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_opts.password2 = text; });
     connect(m_showPw, &QCheckBox::toggled, this, [this](bool on) {
         m_opts.showPw = on;
         updateState();
@@ -316,7 +321,8 @@ QGroupBox *AddDialog::buildEncryption()
         if (!m_showing)
             m_opts.encMethod = m_encMethod->currentData().toString();
     });
-    connect(m_encryptNames, &QCheckBox::toggled, this, [this](bool on) { m_opts.encryptNames = on; });
+    connect(m_encryptNames, &QCheckBox::toggled, this,
+            [this](bool on) { m_opts.encryptNames = on; });
     return m_encryption;
 }
 
@@ -326,7 +332,8 @@ QWidget *AddDialog::buildBottomRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *count = new QLabel(fillPlaceholders(tr("将添加 %@ 个项目"), {QString::number(m_req.files.size())}), row);
+    auto *count = new QLabel(
+        fillPlaceholders(tr("将添加 %@ 个项目"), {QString::number(m_req.files.size())}), row);
     count->setObjectName(QStringLiteral("count"));
     QPalette secondary = count->palette();
     secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));

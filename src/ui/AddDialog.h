@@ -51,7 +51,8 @@ public:
 
     /// The save panel behind "…": (folder, name) to the chosen path, or
     /// nothing when cancelled. Replaceable for tests.
-    using SavePanel = std::function<std::optional<QString>(const QString &folder, const QString &name)>;
+    using SavePanel =
+        std::function<std::optional<QString>(const QString &folder, const QString &name)>;
     void setSavePanel(SavePanel panel) { m_savePanel = std::move(panel); }
 
     void done(int result) override;

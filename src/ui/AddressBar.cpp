@@ -62,6 +62,7 @@ void AddressBar::fillHistoryMenu()
     const QStringList recent = m_app->history().mid(0, historyItems);
     for (const QString &location : recent) {
         QAction *action = m_menu->addAction(location);
-        connect(action, &QAction::triggered, m_pane, [pane = m_pane, location] { pane->goTo(location); });
+        connect(action, &QAction::triggered, m_pane,
+                [pane = m_pane, location] { pane->goTo(location); });
     }
 }

@@ -4,9 +4,9 @@
 #include "OptionsView.h"
 #include "TextWindows.h"
 
-#include "core/Questions.h"
 #include "core/Engine.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Values.h"
 #include "core/Version.h"
 #include "operations/AppModel.h"
@@ -115,12 +115,13 @@ void AppMenus::buildFile(QMenu *menu)
     });
     addItem(menu, tr("打开压缩包…"), keys(Cmd | Qt::Key_O), [this] {
         Panel *pane = m_model->activePanel();
-        const QString chosen = QFileDialog::getOpenFileName(
-            m_window, tr("打开压缩包…"), pane ? pane->dir() : QString());
+        const QString chosen = QFileDialog::getOpenFileName(m_window, tr("打开压缩包…"),
+                                                            pane ? pane->dir() : QString());
         if (!chosen.isEmpty())
             m_model->openFiles({chosen});
     });
-    addItem(menu, tr("在压缩包内浏览"), keys(Opt | Cmd | Qt::Key_Down), [m] { m->openAsArchive(); });
+    addItem(menu, tr("在压缩包内浏览"), keys(Opt | Cmd | Qt::Key_Down),
+            [m] { m->openAsArchive(); });
     addItem(menu, tr("用默认应用打开"), keys(Shift | Cmd | Qt::Key_Down),
             [m] { m->openWithDefaultApp(); });
     menu->addSeparator();
@@ -194,9 +195,10 @@ void AppMenus::buildView(QMenu *menu)
 {
     AppModel *m = m_model;
     Prefs *prefs = m->prefs();
-    const std::pair<const char *, QString> modes[] = {
-        {"large", tr("为图标")}, {"small", tr("为小图标")},
-        {"list", tr("为列表")}, {"details", tr("为详细信息")}};
+    const std::pair<const char *, QString> modes[] = {{"large", tr("为图标")},
+                                                      {"small", tr("为小图标")},
+                                                      {"list", tr("为列表")},
+                                                      {"details", tr("为详细信息")}};
     int n = 0;
     for (const auto &[mode, title] : modes) {
         addItem(menu, title, keys(Cmd | (Qt::Key_1 + n++)),
@@ -237,7 +239,8 @@ void AppMenus::buildGo(QMenu *menu)
                 run(pane);
         };
     };
-    addItem(menu, tr("后退"), keys(Cmd | Qt::Key_BracketLeft), onPane([](Panel *p) { p->goBack(); }));
+    addItem(menu, tr("后退"), keys(Cmd | Qt::Key_BracketLeft),
+            onPane([](Panel *p) { p->goBack(); }));
     addItem(menu, tr("前进"), keys(Cmd | Qt::Key_BracketRight),
             onPane([](Panel *p) { p->goForward(); }));
     addItem(menu, tr("上层文件夹"), keys(Cmd | Qt::Key_Up), [m] {
@@ -345,10 +348,10 @@ void AppMenus::showAbout()
         }
     }
     const QString version = fillPlaceholders(tr("版本 %@"), {QStringLiteral(ONDRALE_VERSION)});
-    const QString text =
-        tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n") + tr("Linux 压缩/解压文件管理器")
-        + QStringLiteral("\n\n") + tr("压缩引擎：") + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n")
-        + engineLine + QStringLiteral("\n\n")
-        + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。");
+    const QString text = tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n")
+        + tr("Linux 压缩/解压文件管理器") + QStringLiteral("\n\n") + tr("压缩引擎：")
+        + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n") + engineLine + QStringLiteral("\n\n")
+        + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 "
+             "https://www.7-zip.org/。");
     QMessageBox::about(m_window, tr("关于 Ondrale"), text);
 }

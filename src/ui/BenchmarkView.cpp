@@ -16,7 +16,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-
 namespace {
 
 int cores()

@@ -43,8 +43,8 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     head->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int c = 0; c < EntryModel::ColumnCount; ++c)
-        head->setSectionResizeMode(c, c == EntryModel::Name ? QHeaderView::Interactive
-                                                            : QHeaderView::Fixed);
+        head->setSectionResizeMode(
+            c, c == EntryModel::Name ? QHeaderView::Interactive : QHeaderView::Fixed);
 
     m_cust = ColumnLayout::defaults();
     if (const auto stored = m_pane->loadColumns())
@@ -57,7 +57,8 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
             [this](int logical) { m_pane->setSortColumn(logical); });
     connect(head, &QHeaderView::sectionMoved, this, [this] { captureAndSave(); });
     connect(head, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (m_applying || logical != EntryModel::Name || horizontalHeader()->isSectionHidden(logical))
+        if (m_applying || logical != EntryModel::Name
+            || horizontalHeader()->isSectionHidden(logical))
             return;
         if (newSize < nameMinWidth) {
             horizontalHeader()->resizeSection(logical, nameMinWidth);
@@ -189,7 +190,8 @@ void DetailsTable::updateSortIndicator()
 {
     const QList<SortComparator> &order = m_pane->sortOrder();
     QHeaderView *head = horizontalHeader();
-    if (order.isEmpty() || order.first().column < 0 || order.first().column >= EntryModel::ColumnCount) {
+    if (order.isEmpty() || order.first().column < 0
+        || order.first().column >= EntryModel::ColumnCount) {
         // The kind column is not in the table: no header shows the order.
         head->setSortIndicator(-1, Qt::AscendingOrder);
         return;

@@ -13,8 +13,8 @@
 
 namespace {
 
-const char *const columnIds[] = {"name", "size", "packed", "mtime", "ctime",
-                                 "attrs", "crc", "method", "enc", "comment"};
+const char *const columnIds[] = {"name",  "size", "packed", "mtime", "ctime",
+                                 "attrs", "crc",  "method", "enc",   "comment"};
 
 } // namespace
 
@@ -35,16 +35,26 @@ int EntryModel::columnOf(const QString &id)
 QString EntryModel::columnTitle(int column)
 {
     switch (column) {
-    case Name: return tr("名称");
-    case Size: return tr("大小");
-    case Packed: return tr("压缩后大小");
-    case Modified: return tr("修改时间");
-    case Created: return tr("创建时间");
-    case Attrs: return tr("属性");
-    case Crc: return QStringLiteral("CRC");
-    case Method: return tr("方法");
-    case Encrypted: return tr("加密");
-    case Comment: return tr("注释");
+    case Name:
+        return tr("名称");
+    case Size:
+        return tr("大小");
+    case Packed:
+        return tr("压缩后大小");
+    case Modified:
+        return tr("修改时间");
+    case Created:
+        return tr("创建时间");
+    case Attrs:
+        return tr("属性");
+    case Crc:
+        return QStringLiteral("CRC");
+    case Method:
+        return tr("方法");
+    case Encrypted:
+        return tr("加密");
+    case Comment:
+        return tr("注释");
     }
     return QString();
 }
@@ -95,19 +105,28 @@ QVariant EntryModel::data(const QModelIndex &index, int role) const
         if (role == Qt::ToolTipRole && column != Name)
             return QVariant();
         switch (column) {
-        case Name: return e->name;
+        case Name:
+            return e->name;
         case Size:
             if (m_probe)
                 m_probe(index.row(), role);
             return Entry::sizeText(e->size);
-        case Packed: return Entry::sizeText(e->packed);
-        case Modified: return e->modified;
-        case Created: return e->created;
-        case Attrs: return e->attrs;
-        case Crc: return e->crc;
-        case Method: return e->method;
-        case Encrypted: return e->encrypted;
-        case Comment: return e->comment;
+        case Packed:
+            return Entry::sizeText(e->packed);
+        case Modified:
+            return e->modified;
+        case Created:
+            return e->created;
+        case Attrs:
+            return e->attrs;
+        case Crc:
+            return e->crc;
+        case Method:
+            return e->method;
+        case Encrypted:
+            return e->encrypted;
+        case Comment:
+            return e->comment;
         }
         return QVariant();
     case Qt::DecorationRole:

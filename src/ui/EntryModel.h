@@ -23,7 +23,19 @@ class EntryModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Name, Size, Packed, Modified, Created, Attrs, Crc, Method, Encrypted, Comment, ColumnCount };
+    enum Column {
+        Name,
+        Size,
+        Packed,
+        Modified,
+        Created,
+        Attrs,
+        Crc,
+        Method,
+        Encrypted,
+        Comment,
+        ColumnCount
+    };
     /// Identifiers of the columns as the stored customization names them.
     static QString columnId(int column);
     static int columnOf(const QString &id);

@@ -70,7 +70,8 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
     m_chooseDest->setObjectName(QStringLiteral("chooseDest"));
     m_chooseDest->setAutoDefault(false);
     // As narrow as its one character allows, not a full button's width.
-    m_chooseDest->setFixedWidth(m_chooseDest->fontMetrics().horizontalAdvance(QStringLiteral("\u2026")) + 24);
+    m_chooseDest->setFixedWidth(
+        m_chooseDest->fontMetrics().horizontalAdvance(QStringLiteral("\u2026")) + 24);
     destRow->addWidget(m_chooseDest);
     column->addLayout(destRow);
 
@@ -118,8 +119,7 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
     if (m_model) {
         // A replaced or withdrawn request takes its dialog with it.
         connect(m_model, &AppModel::extractReqChanged, this, [this] {
-            if (!m_confirming
-                && (!m_model->extractReq() || m_model->extractReq()->id != m_req.id))
+            if (!m_confirming && (!m_model->extractReq() || m_model->extractReq()->id != m_req.id))
                 reject();
         });
     }
@@ -157,8 +157,9 @@ QWidget *ExtractDialog::buildOptionsForm()
     m_mode = popUp(box, "mode", overwriteChoices());
     form->addRow(tr("覆盖方式："), m_mode);
     if (!m_req.items.isEmpty()) {
-        auto *items = new QLabel(fillPlaceholders(tr("只解压选中的 %@ 个项目"),
-                                                  {QString::number(m_req.items.size())}), box);
+        auto *items = new QLabel(
+            fillPlaceholders(tr("只解压选中的 %@ 个项目"), {QString::number(m_req.items.size())}),
+            box);
         items->setObjectName(QStringLiteral("itemsNote"));
         makeSecondary(items);
         form->addRow(QString(), items);

@@ -43,8 +43,8 @@ void IconGrid::updateGrid()
 {
     // The scroll bar's width is always set aside, so showing it does not
     // change the columns and lay the grid out again.
-    const int available = qMax(m_minWidth, width() - 2 * frameWidth()
-                                               - verticalScrollBar()->sizeHint().width() - 1);
+    const int available = qMax(
+        m_minWidth, width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 1);
     const int columns = qMax(1, available / m_minWidth);
     const int cellWidth = available / columns;
     int cellHeight;
@@ -65,14 +65,15 @@ void IconGrid::updateGrid()
 QItemSelectionModel::SelectionFlags IconGrid::selectionCommand(const QModelIndex &index,
                                                                const QEvent *event) const
 {
-    if (event && (event->type() == QEvent::MouseButtonPress
-                  || event->type() == QEvent::MouseButtonRelease
-                  || event->type() == QEvent::MouseMove)) {
+    if (event
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseMove)) {
         const auto *mouse = static_cast<const QMouseEvent *>(event);
         if (mouse->modifiers() & Qt::ShiftModifier) {
             const QMouseEvent plain(mouse->type(), mouse->position(), mouse->scenePosition(),
                                     mouse->globalPosition(), mouse->button(), mouse->buttons(),
-                                    mouse->modifiers() & ~Qt::ShiftModifier, mouse->pointingDevice());
+                                    mouse->modifiers() & ~Qt::ShiftModifier,
+                                    mouse->pointingDevice());
             return QListView::selectionCommand(index, &plain);
         }
     }

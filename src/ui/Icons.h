@@ -9,17 +9,17 @@
 namespace Icons {
 
 enum class Symbol {
-    Add,        // add to an archive
-    Extract,    // extract
-    Test,       // test an archive
-    Copy,       // copy to the other pane
-    Move,       // move to the other pane
-    Delete,     // move to the trash
-    Info,       // properties
-    Hourglass,  // a job runs in the background
-    Up,         // one level up
-    History,    // recent folders
-    ParentRow,  // the ".." row
+    Add,       // add to an archive
+    Extract,   // extract
+    Test,      // test an archive
+    Copy,      // copy to the other pane
+    Move,      // move to the other pane
+    Delete,    // move to the trash
+    Info,      // properties
+    Hourglass, // a job runs in the background
+    Up,        // one level up
+    History,   // recent folders
+    ParentRow, // the ".." row
 };
 
 QIcon symbol(Symbol which);

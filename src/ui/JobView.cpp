@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-
 JobView::JobView(StreamJob *job, Platform *platform, QWidget *parent)
     : QWidget(parent)
     , m_job(job)

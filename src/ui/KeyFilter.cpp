@@ -46,7 +46,8 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QWidget *window = QApplication::activeWindow();
     if (!receiver || !window || receiver->window() != window)
         return false;
-    if (window->objectName() != QLatin1StringView(mainWindowName) || QApplication::activeModalWidget())
+    if (window->objectName() != QLatin1StringView(mainWindowName)
+        || QApplication::activeModalWidget())
         return false;
     const QWidget *focus = QApplication::focusWidget();
     if (receiver != (focus ? focus : window))

@@ -1,8 +1,8 @@
 #include "OptionsView.h"
 
 #include "Placement.h"
-#include "core/Questions.h"
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Startup.h"
 #include "platform/Platform.h"
 
@@ -68,7 +68,8 @@ QWidget *OptionsView::generalTab()
                             [p](bool on) { p->setShowDotDot(on); });
     auto *hidden = boundBox(tr("显示隐藏文件"), p->showHidden(), tab,
                             [p](bool on) { p->setShowHidden(on); });
-    auto *fullRow = boundBox(tr("整行选择"), p->fullRow(), tab, [p](bool on) { p->setFullRow(on); });
+    auto *fullRow = boundBox(tr("整行选择"), p->fullRow(), tab,
+                             [p](bool on) { p->setFullRow(on); });
     fullRow->setEnabled(false);
     auto *grid = boundBox(tr("显示网格线"), p->gridLines(), tab,
                           [p](bool on) { p->setGridLines(on); });
@@ -159,7 +160,7 @@ void OptionsView::applyLanguage(const QString &code)
 {
     storeLanguage(m_prefs->store(), code);
     if (m_questions->confirm(tr("需要重新启动"), tr("新的语言将在重新启动后生效。现在重新启动吗？"),
-                           tr("立即重新启动")))
+                             tr("立即重新启动")))
         m_platform->relaunch();
 }
 

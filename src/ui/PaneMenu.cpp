@@ -41,4 +41,3 @@ QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
     add(tr("属性"), [app] { app->showProperties(); });
     return menu;
 }
-

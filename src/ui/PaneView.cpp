@@ -60,8 +60,9 @@ PaneView::Outline PaneView::outline() const
 void PaneView::buildRows()
 {
     const QString mode = m_prefs->viewMode();
-    const QString kind = mode == u"large" || mode == u"small" || mode == u"list" ? mode
-                                                                                : QStringLiteral("details");
+    const QString kind = mode == u"large" || mode == u"small" || mode == u"list"
+        ? mode
+        : QStringLiteral("details");
     if (m_rows && kind == m_mode)
         return;
     const bool hadFocus = m_rows && m_rows->hasFocus();
@@ -97,9 +98,8 @@ void PaneView::buildRows()
     m_rows->viewport()->installEventFilter(this);
     watchClicks(m_rows);
 
-    connect(m_rows, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        openContextMenu(m_rows->viewport()->mapToGlobal(pos));
-    });
+    connect(m_rows, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { openContextMenu(m_rows->viewport()->mapToGlobal(pos)); });
     connect(m_rows, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         const Entry *e = m_model->entryAt(index.row());
         if (!e)
@@ -134,7 +134,8 @@ void PaneView::reloadRows()
     pushSelection();
     // The arrow keys start from the top row of a new place.
     if (m_rows && !m_rows->currentIndex().isValid() && m_model->rowCount() > 0)
-        m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+        m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
 }
 
 void PaneView::pushSelection()
@@ -304,7 +305,8 @@ void PaneView::drop(const QMimeData *data)
         return;
     // After the drop returns: a drag from the other pane is still inside
     // its QDrag::exec() until then, and the operation may ask questions.
-    QTimer::singleShot(0, m_app, [app = m_app, pane = m_pane, files] { app->dropFiles(files, pane); });
+    QTimer::singleShot(0, m_app,
+                       [app = m_app, pane = m_pane, files] { app->dropFiles(files, pane); });
 }
 
 void PaneView::paintEvent(QPaintEvent *event)

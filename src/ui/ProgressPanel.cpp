@@ -152,9 +152,8 @@ ProgressPanel::Texts ProgressPanel::textsFor(const State &state)
 {
     const double elapsed = state.elapsed;
     const qint64 processed = qint64(state.percent * double(state.total) / 100.0);
-    const double remaining = state.percent > 0
-                                 ? elapsed * (100.0 - state.percent) / state.percent
-                                 : std::numeric_limits<double>::infinity();
+    const double remaining = state.percent > 0 ? elapsed * (100.0 - state.percent) / state.percent
+                                               : std::numeric_limits<double>::infinity();
     const qint64 speed = elapsed > 0 ? qint64(double(processed) / elapsed) : 0;
     const bool known = state.total >= 1;
 
@@ -171,7 +170,7 @@ ProgressPanel::Texts ProgressPanel::textsFor(const State &state)
         const QFileInfo file(state.ratioPath);
         if (file.exists())
             t.ratio = QString::number(qint64(double(file.size()) * 100.0 / double(processed)))
-                      + u'%';
+                + u'%';
     }
 
     t.percent = QString::number(qint64(state.percent)) + u'%';

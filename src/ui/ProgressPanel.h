@@ -25,10 +25,10 @@ public:
         double percent = 0;
         qint64 files = 0;
         QString current;
-        qint64 total = 0;      // 0: unknown
-        QString ratioPath;     // empty: no ratio
+        qint64 total = 0;  // 0: unknown
+        QString ratioPath; // empty: no ratio
         bool paused = false;
-        double elapsed = 0;    // seconds, pauses excluded
+        double elapsed = 0; // seconds, pauses excluded
     };
 
     /// The texts of the value cells.

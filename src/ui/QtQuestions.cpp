@@ -71,8 +71,8 @@ public:
             button->setObjectName(QStringLiteral("button") + QString::number(i));
             button->setDefault(i == 0);
             button->setAutoDefault(false);
-            QObject::connect(
-                button, &QPushButton::clicked, &m_dialog, [this, i] { m_dialog.done(int(i) + 1); });
+            QObject::connect(button, &QPushButton::clicked, &m_dialog,
+                             [this, i] { m_dialog.done(int(i) + 1); });
             row->addWidget(button);
         }
         m_column->addLayout(row);
@@ -99,7 +99,8 @@ QtQuestions::QtQuestions(QWidget *parent)
 }
 
 std::optional<QString> QtQuestions::askText(const QString &title, const QString &message,
-    const QString &initial, bool secure, const QStringList &suggestions)
+                                            const QString &initial, bool secure,
+                                            const QStringList &suggestions)
 {
     Alert alert(m_parent, title, message);
     QComboBox *combo = nullptr;
@@ -122,12 +123,13 @@ std::optional<QString> QtQuestions::askText(const QString &title, const QString 
         alert.addControl(field);
     }
 
-    if (alert.exec({ tr("确定"), tr("取消") }) != 0)
+    if (alert.exec({tr("确定"), tr("取消")}) != 0)
         return std::nullopt;
     return combo ? combo->currentText() : field->text();
 }
 
-int QtQuestions::askButtons(const QString &title, const QString &message, const QStringList &buttons)
+int QtQuestions::askButtons(const QString &title, const QString &message,
+                            const QStringList &buttons)
 {
     const QStringList shown = buttons.isEmpty() ? okButtons() : buttons;
     Alert alert(m_parent, title, message);
@@ -140,8 +142,8 @@ int QtQuestions::askButtons(const QString &title, const QString &message, const 
     return int(cancel >= 0 ? cancel : shown.size() - 1);
 }
 
-std::optional<int> QtQuestions::askChoice(
-    const QString &title, const QStringList &choices, const QString &confirmTitle)
+std::optional<int> QtQuestions::askChoice(const QString &title, const QStringList &choices,
+                                          const QString &confirmTitle)
 {
     Alert alert(m_parent, title, QString());
     auto *list = new QComboBox(&alert.dialog());
@@ -150,7 +152,7 @@ std::optional<int> QtQuestions::askChoice(
     list->setFixedSize(460, 26);
     list->setObjectName(QStringLiteral("input"));
     alert.addControl(list);
-    if (alert.exec({ confirmTitle, tr("取消") }) != 0 || list->currentIndex() < 0)
+    if (alert.exec({confirmTitle, tr("取消")}) != 0 || list->currentIndex() < 0)
         return std::nullopt;
     return list->currentIndex();
 }

@@ -24,14 +24,14 @@ public:
     QWidget *parentWidget() const { return m_parent; }
 
     std::optional<QString> askText(const QString &title, const QString &message,
-        const QString &initial = QString(), bool secure = false,
-        const QStringList &suggestions = QStringList()) override;
-    int askButtons(
-        const QString &title, const QString &message, const QStringList &buttons) override;
-    std::optional<QString> chooseFolder(
-        const QString &message, const QString &startFolder = QString()) override;
-    std::optional<int> askChoice(
-        const QString &title, const QStringList &choices, const QString &confirmTitle) override;
+                                   const QString &initial = QString(), bool secure = false,
+                                   const QStringList &suggestions = QStringList()) override;
+    int askButtons(const QString &title, const QString &message,
+                   const QStringList &buttons) override;
+    std::optional<QString> chooseFolder(const QString &message,
+                                        const QString &startFolder = QString()) override;
+    std::optional<int> askChoice(const QString &title, const QStringList &choices,
+                                 const QString &confirmTitle) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -75,6 +75,6 @@ void ToolbarRow::updateIndicator()
 {
     const Runner *runner = m_app->runner();
     m_indicator->setVisible(runner->running());
-    m_indicator->setText(fillPlaceholders(tr("后台任务 %@%"),
-                                          {QString::number(qint64(runner->percent()))}));
+    m_indicator->setText(
+        fillPlaceholders(tr("后台任务 %@%"), {QString::number(qint64(runner->percent()))}));
 }

@@ -21,9 +21,13 @@ void TestLaunch::filesFromArguments()
     const QString value = dir.filePath(QStringLiteral("value"));
     QDir().mkpath(value);
     // A debugger's option pair, a folder, a name of nothing, an option with an existing value.
-    const QStringList args{QStringLiteral("/usr/bin/ondrale"), QStringLiteral("-NSDocumentRevisionsDebugMode"),
-                           QStringLiteral("YES"), folder, dir.filePath(QStringLiteral("nothing")),
-                           QStringLiteral("--option"), value};
+    const QStringList args{QStringLiteral("/usr/bin/ondrale"),
+                           QStringLiteral("-NSDocumentRevisionsDebugMode"),
+                           QStringLiteral("YES"),
+                           folder,
+                           dir.filePath(QStringLiteral("nothing")),
+                           QStringLiteral("--option"),
+                           value};
     QCOMPARE(Launch::filesFromArguments(args), QStringList{folder});
     QVERIFY(Launch::filesFromArguments({QStringLiteral("ondrale")}).isEmpty());
 }

@@ -23,8 +23,10 @@ void TestServiceChannel::requestFromArguments()
     QVERIFY(r);
     QCOMPARE(r->service, QStringLiteral("zip"));
     QCOMPARE(r->files, QStringList({here + QStringLiteral("/a.txt"), QStringLiteral("/y/b")}));
-    QVERIFY(!ServiceChannel::requestFromArguments({QStringLiteral("ondrale"), QStringLiteral("a.7z")}));
-    QVERIFY(!ServiceChannel::requestFromArguments({QStringLiteral("ondrale"), QStringLiteral("--service")}));
+    QVERIFY(
+        !ServiceChannel::requestFromArguments({QStringLiteral("ondrale"), QStringLiteral("a.7z")}));
+    QVERIFY(!ServiceChannel::requestFromArguments(
+        {QStringLiteral("ondrale"), QStringLiteral("--service")}));
 }
 
 void TestServiceChannel::handsOverToTheListener()

@@ -48,10 +48,10 @@ void TestEngine::initTestCase()
 
 void TestEngine::locator_data()
 {
-    QTest::addColumn<QString>("env");       // what ONDRALE_7ZZ names
-    QTest::addColumn<bool>("bundled");      // an executable Contents/MacOS/7zz beside the app
-    QTest::addColumn<bool>("onPath");       // an executable 7zz in a PATH folder
-    QTest::addColumn<QString>("expected");  // env, bundle, path or fallback
+    QTest::addColumn<QString>("env");      // what ONDRALE_7ZZ names
+    QTest::addColumn<bool>("bundled");     // an executable Contents/MacOS/7zz beside the app
+    QTest::addColumn<bool>("onPath");      // an executable 7zz in a PATH folder
+    QTest::addColumn<QString>("expected"); // env, bundle, path or fallback
 
     QTest::newRow("variable wins") << "exec" << true << true << "env";
     QTest::newRow("non-executable variable ignored") << "plain" << true << true << "bundle";
@@ -81,7 +81,8 @@ void TestEngine::locator()
     if (onPath)
         writeScript(pathDir + QStringLiteral("/7zz"), "#!/bin/sh\n");
     // An empty PATH folder and one without 7zz come first: they must be skipped.
-    const QString pathEnv = QStringLiteral("::") + root.filePath(QStringLiteral("plain")) + u':' + pathDir;
+    const QString pathEnv = QStringLiteral("::") + root.filePath(QStringLiteral("plain")) + u':'
+        + pathDir;
 
     QString envValue;
     if (env == u"exec")
@@ -91,10 +92,10 @@ void TestEngine::locator()
     else if (env == u"missing")
         envValue = root.filePath(QStringLiteral("nowhere/7zz"));
 
-    const QString want = expected == u"env"      ? execFile
-                       : expected == u"bundle"   ? bundle
-                       : expected == u"path"     ? pathDir + QStringLiteral("/7zz")
-                                                 : QStringLiteral("/usr/bin/7zz");
+    const QString want = expected == u"env" ? execFile
+        : expected == u"bundle"             ? bundle
+        : expected == u"path"               ? pathDir + QStringLiteral("/7zz")
+                                            : QStringLiteral("/usr/bin/7zz");
     QCOMPARE(locateEngine(envValue, appDir, pathEnv), want);
 }
 
@@ -124,11 +125,13 @@ void TestEngine::runLargeOutput()
     for (int i = 0; i < 20000; ++i)
         QVERIFY(writeFile(QStringLiteral("%1/d%2/f%3.txt").arg(tree).arg(i % 50).arg(i), "x"));
     int status = -1;
-    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("many.7z")), tree + u"/*"}, {}, &status);
+    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("many.7z")),
+            tree + u"/*"},
+           {}, &status);
     QCOMPARE(status, 0);
 
-    const EngineResult r = runEngine({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
-                                      path(QStringLiteral("many.7z"))});
+    const EngineResult r = runEngine({QStringLiteral("l"), QStringLiteral("-slt"),
+                                      QStringLiteral("-p"), path(QStringLiteral("many.7z"))});
     QCOMPARE(r.status, 0);
     QVERIFY(r.output.size() > 3'000'000);
     QCOMPARE(r.output.count(u"\nPath = "), 20000 + 50 + 1); // files, folders, the archive itself
@@ -190,7 +193,9 @@ void TestEngine::timeZonePinnedKeepsOutput()
                                  QFileDevice::FileModificationTime));
     }
     int status = -1;
-    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("tz.7z")), dir + u"/*"}, {}, &status);
+    run7zz(
+        {QStringLiteral("a"), QStringLiteral("-mx=0"), path(QStringLiteral("tz.7z")), dir + u"/*"},
+        {}, &status);
     QCOMPARE(status, 0);
 
     auto listWith = [&](const QString &tz) {
@@ -202,7 +207,8 @@ void TestEngine::timeZonePinnedKeepsOutput()
             env.insert(QStringLiteral("TZ"), tz);
         proc.setProcessEnvironment(env);
         proc.setStandardInputFile(QProcess::nullDevice());
-        proc.start(sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
+        proc.start(sevenZip(),
+                   {QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
         proc.waitForFinished(-1);
         return proc.readAllStandardOutput();
     };
@@ -213,8 +219,10 @@ void TestEngine::timeZonePinnedKeepsOutput()
 
     // With TZ unset the launcher pins it to the same local zone.
     if (!qEnvironmentVariableIsSet("TZ")) {
-        QCOMPARE(engineEnvironment().value(QStringLiteral("TZ")), QStringLiteral(":/etc/localtime"));
-        const EngineResult pinned = runEngine({QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
+        QCOMPARE(engineEnvironment().value(QStringLiteral("TZ")),
+                 QStringLiteral(":/etc/localtime"));
+        const EngineResult pinned = runEngine(
+            {QStringLiteral("l"), QStringLiteral("-slt"), path(QStringLiteral("tz.7z"))});
         QCOMPARE(pinned.output.toUtf8(), listWith(QString()));
     } else {
         QCOMPARE(engineEnvironment().value(QStringLiteral("TZ")), qEnvironmentVariable("TZ"));
@@ -229,26 +237,33 @@ void TestEngine::passwordMovedOffCommandLine_data()
 
     const QByteArray twice = "s3 cret\ns3 cret\n";
     QTest::newRow("list drops the switch")
-        << QStringList{u"l"_s, u"-slt"_s, u"-ps3 cret"_s, u"/a b.7z"_s} << QStringList{u"l"_s, u"-slt"_s, u"/a b.7z"_s} << twice;
+        << QStringList{u"l"_s, u"-slt"_s, u"-ps3 cret"_s, u"/a b.7z"_s}
+        << QStringList{u"l"_s, u"-slt"_s, u"/a b.7z"_s} << twice;
     QTest::newRow("extract drops the switch")
         << QStringList{u"x"_s, u"/a.7z"_s, u"-o/out"_s, u"-aoa"_s, u"-ps3 cret"_s, u"--"_s, u"m"_s}
         << QStringList{u"x"_s, u"/a.7z"_s, u"-o/out"_s, u"-aoa"_s, u"--"_s, u"m"_s} << twice;
-    QTest::newRow("test drops the switch")
-        << QStringList{u"t"_s, u"-ps3 cret"_s, u"/a.7z"_s} << QStringList{u"t"_s, u"/a.7z"_s} << twice;
+    QTest::newRow("test drops the switch") << QStringList{u"t"_s, u"-ps3 cret"_s, u"/a.7z"_s}
+                                           << QStringList{u"t"_s, u"/a.7z"_s} << twice;
     QTest::newRow("add keeps a bare switch")
-        << QStringList{u"a"_s, u"-t7z"_s, u"-ps3 cret"_s, u"-mhe=on"_s, u"--"_s, u"/a.7z"_s, u"/src"_s}
-        << QStringList{u"a"_s, u"-t7z"_s, u"-p"_s, u"-mhe=on"_s, u"--"_s, u"/a.7z"_s, u"/src"_s} << twice;
+        << QStringList{u"a"_s,  u"-t7z"_s,  u"-ps3 cret"_s, u"-mhe=on"_s,
+                       u"--"_s, u"/a.7z"_s, u"/src"_s}
+        << QStringList{u"a"_s, u"-t7z"_s, u"-p"_s, u"-mhe=on"_s, u"--"_s, u"/a.7z"_s, u"/src"_s}
+        << twice;
     QTest::newRow("update keeps a bare switch")
-        << QStringList{u"u"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s} << QStringList{u"u"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
+        << QStringList{u"u"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s}
+        << QStringList{u"u"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
     QTest::newRow("delete keeps a bare switch")
-        << QStringList{u"d"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s} << QStringList{u"d"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
+        << QStringList{u"d"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s}
+        << QStringList{u"d"_s, u"-p"_s, u"/a.7z"_s, u"f"_s} << twice;
     QTest::newRow("rename keeps a bare switch")
-        << QStringList{u"rn"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s, u"g"_s} << QStringList{u"rn"_s, u"-p"_s, u"/a.7z"_s, u"f"_s, u"g"_s} << twice;
+        << QStringList{u"rn"_s, u"-ps3 cret"_s, u"/a.7z"_s, u"f"_s, u"g"_s}
+        << QStringList{u"rn"_s, u"-p"_s, u"/a.7z"_s, u"f"_s, u"g"_s} << twice;
     QTest::newRow("empty password stays bare")
-        << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QByteArray();
+        << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s}
+        << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QByteArray();
     QTest::newRow("a name after -- is not a switch")
-        << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s} << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s}
-        << QByteArray();
+        << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s}
+        << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s} << QByteArray();
     QTest::newRow("no password") << QStringList{u"b"_s} << QStringList{u"b"_s} << QByteArray();
 }
 
@@ -266,11 +281,14 @@ void TestEngine::passwordCommandsKeepOutcome()
 {
     const QString pw = QStringLiteral("-pTop secret");
     const QString wrong = QStringLiteral("-pnope");
-    const QString arc = path(QStringLiteral("enc dir/-enc.7z")); // a blank and a leading "-" in the path
+    const QString arc = path(
+        QStringLiteral("enc dir/-enc.7z")); // a blank and a leading "-" in the path
     QVERIFY(writeFile(path(QStringLiteral("src/one.txt")), "first"));
     QVERIFY(writeFile(path(QStringLiteral("src/two.txt")), "second"));
 
-    auto run = [](QStringList args, const QString &cwd = QString()) { return runEngine(args, cwd); };
+    auto run = [](QStringList args, const QString &cwd = QString()) {
+        return runEngine(args, cwd);
+    };
     auto openWithoutPassword = [&] {
         // Header encryption: not even the names are readable without the password.
         int status = 0;
@@ -278,7 +296,8 @@ void TestEngine::passwordCommandsKeepOutcome()
         return status == 0;
     };
 
-    EngineResult r = run({u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/one.txt"))});
+    EngineResult r = run(
+        {u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/one.txt"))});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
 
@@ -293,7 +312,8 @@ void TestEngine::passwordCommandsKeepOutcome()
     }
 
     // Update of a header-encrypted archive: still header-encrypted, both members there.
-    r = run({u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/two.txt"))});
+    r = run(
+        {u"a"_s, u"-t7z"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/two.txt"))});
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QVERIFY(!openWithoutPassword());
     r = run({u"u"_s, pw, u"-mhe=on"_s, u"--"_s, arc, path(QStringLiteral("src/one.txt"))});
@@ -308,7 +328,8 @@ void TestEngine::passwordCommandsKeepOutcome()
     QVERIFY(r.status != 0);
     QVERIFY(r.output.contains(u"Wrong password"));
 
-    r = run({u"x"_s, arc, u"-o"_s + path(QStringLiteral("out")), u"-aoa"_s, pw, u"--"_s, u"two.txt"_s});
+    r = run(
+        {u"x"_s, arc, u"-o"_s + path(QStringLiteral("out")), u"-aoa"_s, pw, u"--"_s, u"two.txt"_s});
     QCOMPARE(r.status, 0);
     QFile two(path(QStringLiteral("out/two.txt")));
     QVERIFY(two.open(QIODevice::ReadOnly));
@@ -339,15 +360,20 @@ void TestEngine::passwordNotVisibleInProcessList()
     big.close();
 
     QProcess proc;
-    QVERIFY(startEngine(&proc, {u"a"_s, u"-t7z"_s, u"-mx=9"_s, u"-pHunter2-secret"_s, u"--"_s, path(QStringLiteral("big.7z")), big.fileName()},
+    QVERIFY(startEngine(&proc,
+                        {u"a"_s, u"-t7z"_s, u"-mx=9"_s, u"-pHunter2-secret"_s, u"--"_s,
+                         path(QStringLiteral("big.7z")), big.fileName()},
                         QString()));
     // The child may still be between fork and exec for a moment.
     QList<QByteArray> argv;
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(proc.processId()));
-        argv = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll().split('\0') : QList<QByteArray>();
-        return argv.contains("-mx=9");
-    }()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ([&] {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(proc.processId()));
+            argv = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll().split('\0')
+                                                     : QList<QByteArray>();
+            return argv.contains("-mx=9");
+        }()),
+        5000);
     proc.kill();
     proc.waitForFinished(-1);
 
@@ -364,7 +390,9 @@ void TestEngine::nonAsciiPasswordMatchesCommandLineForm()
     const QString arc = path(QStringLiteral("utf8.7z"));
     QVERIFY(writeFile(path(QStringLiteral("u/f.txt")), "ok"));
     int status = -1;
-    run7zz({QStringLiteral("a"), QStringLiteral("-p密码ü"), QStringLiteral("-mhe=on"), arc, path(QStringLiteral("u/f.txt"))}, {}, &status);
+    run7zz({QStringLiteral("a"), QStringLiteral("-p密码ü"), QStringLiteral("-mhe=on"), arc,
+            path(QStringLiteral("u/f.txt"))},
+           {}, &status);
     QCOMPARE(status, 0);
     const EngineResult r = runEngine({u"l"_s, u"-slt"_s, QStringLiteral("-p密码ü"), arc});
     QVERIFY2(r.status == 0, qPrintable(r.output));

@@ -33,8 +33,8 @@ QSet<QString> members(const QString &archive)
 
 QSet<QString> filesIn(const QString &folder)
 {
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
+                                                     | QDir::Hidden);
     return QSet<QString>(names.begin(), names.end());
 }
 
@@ -88,8 +88,8 @@ void TestEngineCommands::hostileNames()
     EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = {name}}), src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), QSet<QString>{name});
-    r = runEngine(EngineCommands::add({.update = true, .archive = archive,
-                                       .names = {QStringLiteral("other.txt")}}),
+    r = runEngine(EngineCommands::add(
+                      {.update = true, .archive = archive, .names = {QStringLiteral("other.txt")}}),
                   src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
     if (!decoy.isEmpty()) {
@@ -110,28 +110,30 @@ void TestEngineCommands::hostileNames()
 
     // Extract the one member, then everything but it.
     const QString one = work + QStringLiteral("/one");
-    r = runEngine(EngineCommands::extract({.archives = {archive}, .members = {name},
-                                           .destination = one})
-                      .args);
+    r = runEngine(
+        EngineCommands::extract({.archives = {archive}, .members = {name}, .destination = one})
+            .args);
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(filesIn(one), QSet<QString>{name});
     QCOMPARE(readFile(one + u'/' + name), QByteArray("hostile"));
     const QString rest = work + QStringLiteral("/rest");
     for (bool flat : {false, true}) {
         QDir(rest).removeRecursively();
-        r = runEngine(EngineCommands::extract({.archives = {archive}, .destination = rest,
-                                               .flat = flat, .excluded = {name}})
-                          .args);
+        r = runEngine(
+            EngineCommands::extract(
+                {.archives = {archive}, .destination = rest, .flat = flat, .excluded = {name}})
+                .args);
         QVERIFY2(r.status == 0, qPrintable(r.output));
         QCOMPARE(filesIn(rest), all - QSet<QString>{name});
     }
 
     // Rename and delete touch the one member.
-    r = runEngine(EngineCommands::rename(archive, {name, name + QStringLiteral(".renamed")},
-                                         std::nullopt));
+    r = runEngine(
+        EngineCommands::rename(archive, {name, name + QStringLiteral(".renamed")}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), (all - QSet<QString>{name}) | QSet<QString>{name + u".renamed"});
-    r = runEngine(EngineCommands::remove(archive, {name + QStringLiteral(".renamed")}, std::nullopt));
+    r = runEngine(
+        EngineCommands::remove(archive, {name + QStringLiteral(".renamed")}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), all - QSet<QString>{name});
 }
@@ -143,7 +145,8 @@ void TestEngineCommands::longSelectionGoesToListFile()
     const QString src = m_dir.filePath(QStringLiteral("long/src"));
     QStringList names;
     for (int i = 0; i < 900; ++i)
-        names << QStringLiteral("%1-%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(QString(100, u'x'));
+        names
+            << QStringLiteral("%1-%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(QString(100, u'x'));
     for (const HostileName &h : TestSupport::hostileNames())
         names << h.name;
     for (const QString &name : std::as_const(names))
@@ -174,8 +177,8 @@ void TestEngineCommands::longSelectionGoesToListFile()
     QCOMPARE(members(archive), QSet<QString>(renamed.begin(), renamed.end()));
 
     const QString out = m_dir.filePath(QStringLiteral("long/out"));
-    r = runEngine(EngineCommands::extract({.archives = {archive}, .members = renamed.mid(0, 899),
-                                           .destination = out})
+    r = runEngine(EngineCommands::extract(
+                      {.archives = {archive}, .members = renamed.mid(0, 899), .destination = out})
                       .args);
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(filesIn(out + QStringLiteral("/r")).size(), 899);
@@ -193,23 +196,29 @@ void TestEngineCommands::spill_data()
 
     QTest::newRow("members after the archive")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"-y"_s}
-        << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s} << QByteArray("x\n-y\n");
+        << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s}
+        << QByteArray("x\n-y\n");
     QTest::newRow("several archives: every name is a member")
         << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"--"_s, u"x"_s}
-        << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
+        << QStringList{u"t"_s,   u"-p"_s,        u"-spd"_s,  u"-ai!/a.7z"_s,
+                       u"-an"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
         << QByteArray("x\n");
     QTest::newRow("hash: files only")
         << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"--"_s, u"a"_s, u"@b"_s}
-        << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s} << QByteArray("a\n@b\n");
+        << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
+        << QByteArray("a\n@b\n");
     QTest::newRow("rename: the list follows the archive, no --")
         << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s, u"x"_s, u"y"_s}
-        << QStringList{u"rn"_s, u"-spd"_s, u"-scsUTF-8"_s, u"./-a.7z"_s, u"@/L"_s} << QByteArray("x\ny\n");
+        << QStringList{u"rn"_s, u"-spd"_s, u"-scsUTF-8"_s, u"./-a.7z"_s, u"@/L"_s}
+        << QByteArray("x\ny\n");
     QTest::newRow("names a list cannot carry stay on the command line")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u"a"_s, u" b"_s}
-        << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u" b"_s}
+        << QStringList{u"d"_s,  u"-spd"_s,  u"-scsUTF-8"_s, u"-i@/L"_s,
+                       u"--"_s, u"/a.7z"_s, u"x\ny"_s,      u" b"_s}
         << QByteArray("a\n");
     QTest::newRow("a rename with such a name is not spilled")
-        << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"y "_s} << QStringList() << QByteArray();
+        << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"y "_s} << QStringList()
+        << QByteArray();
 }
 
 void TestEngineCommands::spill()
@@ -232,8 +241,8 @@ void TestEngineCommands::starInFolderName()
     const QString src = m_dir.filePath(QStringLiteral("star/src"));
     QVERIFY(writeFile(src + QStringLiteral("/f.txt"), "f"));
     const QString archive = m_dir.filePath(QStringLiteral("star/a.7z"));
-    QCOMPARE(runEngine(EngineCommands::add({.archive = archive, .names = {QStringLiteral("f.txt")}}),
-                       src)
+    QCOMPARE(runEngine(
+                 EngineCommands::add({.archive = archive, .names = {QStringLiteral("f.txt")}}), src)
                  .status,
              0);
     const QString folder = m_dir.filePath(QStringLiteral("star/x*y"));

@@ -47,7 +47,9 @@ QStringList describe(const QHash<QString, QString> &header)
 {
     QStringList out;
     for (auto it = header.cbegin(); it != header.cend(); ++it)
-        out << QString(it.key() + u'=' + it.value()).replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+        out << QString(it.key() + u'=' + it.value())
+                   .replace(u'\r', u"\\r"_s)
+                   .replace(u'\n', u"\\n"_s);
     out.sort();
     return out;
 }
@@ -69,7 +71,8 @@ const QByteArray kMixed =
     "\n----------\nPath = 名字/ü.txt\nFolder = -\nSize = 12\nPacked Size = 9\n"
     "Modified = 2024-01-02 03:04:05.1234567\nCreated = 二〇二四年一月二日三时四分五秒六七\n"
     "Attributes = A -rw-r--r--\nCRC = 0A1B2C3D\nMethod = Deflate\nEncrypted = +\nComment = c\n\n"
-    "Path = d\xff\nAttributes = D drwx\r\n\n\n\nPath = e\r\nSize = 1\r\nComment = \n{\na\n\nPath = f\n}\n"
+    "Path = d\xff\nAttributes = D drwx\r\n\n\n\nPath = e\r\nSize = 1\r\nComment = \n{\na\n\nPath = "
+    "f\n}\n"
     "\nPath = g = h\nSize = 9223372036854775807";
 
 } // namespace
@@ -95,14 +98,16 @@ void TestListing::rules_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("header");
 
-    const auto items = [](std::initializer_list<ArcItem> list) { return describe(QList<ArcItem>(list)); };
+    const auto items = [](std::initializer_list<ArcItem> list) {
+        return describe(QList<ArcItem>(list));
+    };
 
     QTest::newRow("no separator: every \" = \" line is header")
         << QByteArray("7-Zip 26.02\n\nPath = a.7z\nType = 7z\nBanner line\nEmpty =\nTrailing = \n")
         << QStringList() << QStringList{u"Path=a.7z"_s, u"Trailing="_s, u"Type=7z"_s};
     QTest::newRow("header key printed twice: later wins")
-        << QByteArray("Type = zip\nType = 7z\n----------\nPath = x\n")
-        << items({{.path = u"x"_s}}) << QStringList{u"Type=7z"_s};
+        << QByteArray("Type = zip\nType = 7z\n----------\nPath = x\n") << items({{.path = u"x"_s}})
+        << QStringList{u"Type=7z"_s};
     QTest::newRow("separator as first line is not one")
         << QByteArray("----------\nPath = x\n") << QStringList() << QStringList{u"Path=x"_s};
     QTest::newRow("separator without its closing line feed")
@@ -116,22 +121,24 @@ void TestListing::rules_data()
     QTest::newRow("empty or missing Path gives no item")
         << members({"Path = \nSize = 1", "Path =\nSize = 2", "Size = 3", "Path = a\nPath = "})
         << QStringList() << QStringList{u"Path=a"_s};
-    QTest::newRow("folder flag")
-        << members({"Path = a\nFolder = -\nAttributes = D drwx", "Path = b\nFolder = +\nAttributes = A -rw",
-                    "Path = c", "Path = d\nAttributes = d lower", "Path = e\nFolder = +\nFolder = -"})
-        << items({{.path = u"a"_s, .isDir = true, .attrs = u"D drwx"_s},
-                  {.path = u"b"_s, .isDir = true, .attrs = u"A -rw"_s},
-                  {.path = u"c"_s},
-                  {.path = u"d"_s, .attrs = u"d lower"_s},
-                  {.path = u"e"_s}})
-        << QStringList{u"Path=a"_s};
+    QTest::newRow("folder flag") << members(
+        {"Path = a\nFolder = -\nAttributes = D drwx", "Path = b\nFolder = +\nAttributes = A -rw",
+         "Path = c", "Path = d\nAttributes = d lower", "Path = e\nFolder = +\nFolder = -"})
+                                 << items({{.path = u"a"_s, .isDir = true, .attrs = u"D drwx"_s},
+                                           {.path = u"b"_s, .isDir = true, .attrs = u"A -rw"_s},
+                                           {.path = u"c"_s},
+                                           {.path = u"d"_s, .attrs = u"d lower"_s},
+                                           {.path = u"e"_s}})
+                                 << QStringList{u"Path=a"_s};
     QTest::newRow("strict integers")
-        << members({"Path = empty\nSize = ", "Path = blank\nSize = 1 2", "Path = letters\nSize = 12a",
-                    "Path = zero\nSize = 0", "Path = plus\nSize = +7", "Path = minus\nSize = -3",
-                    "Path = max\nSize = 9223372036854775807", "Path = over\nSize = 9223372036854775808",
-                    "Path = min\nSize = -9223372036854775808", "Path = under\nSize = -9223372036854775809",
-                    "Path = leading blank\nSize =  5", "Path = sign only\nSize = -",
-                    "Path = later wins\nSize = 1\nSize = 2", "Path = packed\nPacked Size = 42\nSize = x",
+        << members({"Path = empty\nSize = ", "Path = blank\nSize = 1 2",
+                    "Path = letters\nSize = 12a", "Path = zero\nSize = 0", "Path = plus\nSize = +7",
+                    "Path = minus\nSize = -3", "Path = max\nSize = 9223372036854775807",
+                    "Path = over\nSize = 9223372036854775808",
+                    "Path = min\nSize = -9223372036854775808",
+                    "Path = under\nSize = -9223372036854775809", "Path = leading blank\nSize =  5",
+                    "Path = sign only\nSize = -", "Path = later wins\nSize = 1\nSize = 2",
+                    "Path = packed\nPacked Size = 42\nSize = x",
                     "Path = huge\nSize = 99999999999999999999999"})
         << items({{.path = u"empty"_s},
                   {.path = u"blank"_s},
@@ -151,14 +158,16 @@ void TestListing::rules_data()
         << QStringList{u"Path=a"_s};
     QTest::newRow("dates cut to 16 characters")
         << members({"Path = a\nModified = 2024-01-02 03:04:05.1234567\nCreated = 2024",
-                    "Path = b\nModified = 2024-01-02 03:04\nCreated = 二〇二四年一月二日三时四分五秒六七八"})
+                    "Path = b\nModified = 2024-01-02 03:04\nCreated = "
+                    "二〇二四年一月二日三时四分五秒六七八"})
         << items({{.path = u"a"_s, .modified = u"2024-01-02 03:04"_s, .created = u"2024"_s},
-                  {.path = u"b"_s, .modified = u"2024-01-02 03:04"_s,
+                  {.path = u"b"_s,
+                   .modified = u"2024-01-02 03:04"_s,
                    .created = u"二〇二四年一月二日三时四分五秒六"_s}})
         << QStringList{u"Path=a"_s};
     QTest::newRow("encrypted mark")
-        << members({"Path = a\nEncrypted = +", "Path = b\nEncrypted = -", "Path = c\nEncrypted = yes",
-                    "Path = d\nEncrypted ="})
+        << members({"Path = a\nEncrypted = +", "Path = b\nEncrypted = -",
+                    "Path = c\nEncrypted = yes", "Path = d\nEncrypted ="})
         << items({{.path = u"a"_s, .encrypted = u"+"_s},
                   {.path = u"b"_s, .encrypted = u"-"_s},
                   {.path = u"c"_s},
@@ -167,12 +176,14 @@ void TestListing::rules_data()
     QTest::newRow("comments: empty form, continuation lines")
         << members({"Path = a\nComment =", "Path = b\nComment = first\nsecond line",
                     "Path = c\nComment = one\nSize = 9"})
-        << items({{.path = u"a"_s}, {.path = u"b"_s, .comment = u"first"_s},
+        << items({{.path = u"a"_s},
+                  {.path = u"b"_s, .comment = u"first"_s},
                   {.path = u"c"_s, .size = 9, .comment = u"one"_s}})
         << QStringList{u"Path=a"_s};
     QTest::newRow("value holding \" = \"")
         << members({"Path = a = b.txt\nMethod = LZMA2:24 = x"})
-        << items({{.path = u"a = b.txt"_s, .method = u"LZMA2:24 = x"_s}}) << QStringList{u"Path=a"_s};
+        << items({{.path = u"a = b.txt"_s, .method = u"LZMA2:24 = x"_s}})
+        << QStringList{u"Path=a"_s};
     QTest::newRow("carriage returns stay in values")
         << QByteArray("\n----------\nPath = a\r\nSize = 5\r\nCRC = \r\n")
         << items({{.path = u"a\r"_s, .crc = u"\r"_s}}) << QStringList();
@@ -180,15 +191,18 @@ void TestListing::rules_data()
         << QByteArray("\n----------\n\n\nPath = a\n\n\n\nPath = b\nSize = 3")
         << items({{.path = u"a"_s}, {.path = u"b"_s, .size = 3}}) << QStringList();
     QTest::newRow("truncated sequence at the end of a value")
-        << QByteArray("\n----------\nPath = x\xe5\x90\nCRC = \xf0\x9f\x98\nComment = \xe5\x90\xe5\x90\x8d\n")
-        << items({{.path = QString::fromUtf8("x\xe5\x90"), .crc = QString::fromUtf8("\xf0\x9f\x98"),
+        << QByteArray("\n----------\nPath = x\xe5\x90\nCRC = \xf0\x9f\x98\nComment = "
+                      "\xe5\x90\xe5\x90\x8d\n")
+        << items({{.path = QString::fromUtf8("x\xe5\x90"),
+                   .crc = QString::fromUtf8("\xf0\x9f\x98"),
                    .comment = QString::fromUtf8("\xe5\x90\xe5\x90\x8d")}})
         << QStringList();
     QTest::newRow("UTF-8 and invalid bytes, early and after long ASCII runs")
         << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n\n"
                       "Path = 0123456789abcdefghijklmnopqrstuv/名字.txt\n\n"
                       "Path = 0123456789abcdefghijklmnopqrstuv\xff.txt\n")
-        << items({{.path = u"名字/ü.txt"_s}, {.path = u"bad\uFFFD\uFFFD.txt"_s},
+        << items({{.path = u"名字/ü.txt"_s},
+                  {.path = u"bad\uFFFD\uFFFD.txt"_s},
                   {.path = u"0123456789abcdefghijklmnopqrstuv/名字.txt"_s},
                   {.path = u"0123456789abcdefghijklmnopqrstuv\uFFFD.txt"_s}})
         << QStringList();
@@ -265,7 +279,8 @@ void TestListing::manyRepeatedValues()
 // another, also when it is the last one left, and each is null-terminated.
 void TestListing::textsAreOrdinaryStrings()
 {
-    Listing listing = parseListing(QByteArrayView("\n----------\nPath = a\nCRC = 0A\n\nPath = bé\n\nPath = c\n"));
+    Listing listing = parseListing(
+        QByteArrayView("\n----------\nPath = a\nCRC = 0A\n\nPath = bé\n\nPath = c\n"));
     QCOMPARE(listing.items.size(), 3);
     for (const ArcItem &i : listing.items)
         QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(i.path.utf16())), i.path);
@@ -315,7 +330,8 @@ void TestListing::realListing()
     int status = -1;
     TestSupport::run7zz({u"a"_s, u"-t"_s + format, arc, u"top"_s}, src, &status);
     QCOMPARE(status, 0);
-    TestSupport::run7zz({u"a"_s, u"-t"_s + format, u"-psecret"_s, arc, u"secret.txt"_s}, src, &status);
+    TestSupport::run7zz({u"a"_s, u"-t"_s + format, u"-psecret"_s, arc, u"secret.txt"_s}, src,
+                        &status);
     QCOMPARE(status, 0);
 
     const QByteArray comment = "First line\nsecond = line";
@@ -346,9 +362,10 @@ void TestListing::realListing()
     QMap<QString, ArcItem> byPath;
     for (const ArcItem &i : listing.items)
         byPath.insert(i.path, i);
-    QCOMPARE(byPath.keys(),
-             (QStringList{u"secret.txt"_s, u"top"_s, u"top/a = b.txt"_s, u"top/empty"_s, u"top/sub"_s,
-                          u"top/sub/deep"_s, u"top/sub/deep/f.txt"_s, u"top/名字 ü.txt"_s}));
+    QCOMPARE(
+        byPath.keys(),
+        (QStringList{u"secret.txt"_s, u"top"_s, u"top/a = b.txt"_s, u"top/empty"_s, u"top/sub"_s,
+                     u"top/sub/deep"_s, u"top/sub/deep/f.txt"_s, u"top/名字 ü.txt"_s}));
     for (const ArcItem &i : listing.items) {
         const bool dir = i.path == u"top" || i.path == u"top/empty" || i.path.endsWith(u"sub")
             || i.path.endsWith(u"deep");

@@ -188,14 +188,14 @@ void TstPrefs::settingStoresTypedValueAndNotifies()
 
     auto store = SettingsStore::openStore(storePath());
     Prefs prefs(store.get());
-    const QMetaProperty meta
-        = prefs.metaObject()->property(prefs.metaObject()->indexOfProperty(property.constData()));
+    const QMetaProperty meta = prefs.metaObject()->property(
+        prefs.metaObject()->indexOfProperty(property.constData()));
     QSignalSpy changed(&prefs, meta.notifySignal());
     QSignalSpy reload(&prefs, &Prefs::reloadRequested);
     // The value must be stored before the reload is asked for.
     QVariant storedAtReload;
     connect(&prefs, &Prefs::reloadRequested, this,
-        [&] { storedAtReload = store->value(QString::fromLatin1(property)); });
+            [&] { storedAtReload = store->value(QString::fromLatin1(property)); });
 
     QVERIFY(prefs.setProperty(property.constData(), value));
     QCOMPARE(prefs.property(property.constData()), value);
@@ -240,14 +240,13 @@ void TstPrefs::storeKeepsValueTypes_data()
     QTest::newRow("text that looks like a bool")
         << QStringLiteral("word") << QVariant(QStringLiteral("true"));
     QTest::newRow("text list") << QString(SettingsKeys::history)
-                               << QVariant(
-                                      QStringList { QStringLiteral("/a"), QStringLiteral("/b") });
+                               << QVariant(QStringList{QStringLiteral("/a"), QStringLiteral("/b")});
     QTest::newRow("empty text list") << QStringLiteral("none") << QVariant(QStringList());
     QTest::newRow("bytes") << SettingsKeys::columns(0)
                            << QVariant(QByteArray("\0\x01\xff{\"w\":1}", 11));
     QTest::newRow("map") << QStringLiteral("map")
-                         << QVariant(QVariantMap { { QStringLiteral("a"), true },
-                                { QStringLiteral("b"), QStringLiteral("x") } });
+                         << QVariant(QVariantMap{{QStringLiteral("a"), true},
+                                                 {QStringLiteral("b"), QStringLiteral("x")}});
     QTest::newRow("grouped key") << QStringLiteral("group/sub/key")
                                  << QVariant(QStringLiteral("v"));
     QTest::newRow("other Qt type") << QStringLiteral("rect") << QVariant(QRect(1, 2, 3, 4));
@@ -291,7 +290,7 @@ void TstPrefs::storeWritesByReplacingTheFile()
     // a truncated store behind.
     QVERIFY(before.st_ino != after.st_ino);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
-        QStringList { QStringLiteral("settings.json") });
+             QStringList{QStringLiteral("settings.json")});
 }
 
 void TstPrefs::unreadableStoreReadsAsEmpty()
@@ -307,13 +306,13 @@ void TstPrefs::unreadableStoreReadsAsEmpty()
 void TstPrefs::userStoreLivesInConfigFolder()
 {
     QCOMPARE(SettingsStore::openUserStore()->fileName(),
-        m_configHome.filePath(QStringLiteral("Ondrale/Ondrale.json")));
+             m_configHome.filePath(QStringLiteral("Ondrale/Ondrale.json")));
     Prefs::shared().setViewMode(QStringLiteral("small"));
     QCOMPARE(&Prefs::shared(), &Prefs::shared());
     QFile file(m_configHome.filePath(QStringLiteral("Ondrale/Ondrale.json")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(u"viewMode").toString(),
-        QStringLiteral("small"));
+             QStringLiteral("small"));
 }
 
 static int permissions(const QString &path)
@@ -341,13 +340,13 @@ void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
     QVERIFY(first != second);
     static const QRegularExpression uuid(
         QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
-    for (const QString &folder : { first, second }) {
+    for (const QString &folder : {first, second}) {
         const QFileInfo info(folder);
         QCOMPARE(info.path(), prefs.workArea());
         QVERIFY2(uuid.match(info.fileName()).hasMatch(), qPrintable(info.fileName()));
         QVERIFY(info.isDir());
-        QVERIFY(QDir(folder).isEmpty(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot));
         QCOMPARE(permissions(folder), 0700);
     }
     QCOMPARE(permissions(prefs.workArea()), 0700);

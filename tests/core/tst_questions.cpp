@@ -59,19 +59,19 @@ void TstQuestions::confirmIsTrueOnlyForFirstButton()
     questions.answerButton(1);
     QVERIFY(
         questions.confirm(QStringLiteral("删除？"), QStringLiteral("msg"), QStringLiteral("删除")));
-    QVERIFY(
-        !questions.confirm(QStringLiteral("删除？"), QStringLiteral("msg"), QStringLiteral("删除")));
+    QVERIFY(!questions.confirm(QStringLiteral("删除？"), QStringLiteral("msg"),
+                               QStringLiteral("删除")));
     const ScriptedQuestions::Question &q = questions.asked().at(0);
     QCOMPARE(q.kind, Kind::Buttons);
     QCOMPARE(q.message, QStringLiteral("msg"));
-    QCOMPARE(q.buttons, (QStringList { QStringLiteral("删除"), QStringLiteral("取消") }));
+    QCOMPARE(q.buttons, (QStringList{QStringLiteral("删除"), QStringLiteral("取消")}));
 }
 
 void TstQuestions::alertNeedsNoAnswer()
 {
     ScriptedQuestions questions;
     questions.alert(QStringLiteral("解压出错"), QStringLiteral("output"));
-    QCOMPARE(Questions::okButtons(), QStringList { QStringLiteral("确定") });
+    QCOMPARE(Questions::okButtons(), QStringList{QStringLiteral("确定")});
     QCOMPARE(questions.asked().size(), 1);
     QCOMPARE(questions.asked().at(0).title, QStringLiteral("解压出错"));
     QCOMPARE(questions.asked().at(0).buttons, Questions::okButtons());
@@ -87,13 +87,13 @@ void TstQuestions::answersQueuePerKind()
     questions.cancelFolder();
 
     QCOMPARE(questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
-                 { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }),
-        2);
+                                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+             2);
     QCOMPARE(questions.chooseFolder(QStringLiteral("where"), QStringLiteral("/start")),
-        QStringLiteral("/dest"));
+             QStringLiteral("/dest"));
     QCOMPARE(questions.askText(QStringLiteral("重命名"), QString(), QStringLiteral("old"), false,
-                 { QStringLiteral("s1") }),
-        QStringLiteral("new name"));
+                               {QStringLiteral("s1")}),
+             QStringLiteral("new name"));
     QCOMPARE(questions.chooseFolder(QStringLiteral("where")), std::nullopt);
     QCOMPARE(questions.pendingAnswers(), 0);
     QVERIFY(questions.unanswered().isEmpty());
@@ -104,23 +104,23 @@ void TstQuestions::answersQueuePerKind()
     QCOMPARE(asked.at(1).message, QStringLiteral("where"));
     QCOMPARE(asked.at(1).startFolder, QStringLiteral("/start"));
     QCOMPARE(asked.at(2).initial, QStringLiteral("old"));
-    QCOMPARE(asked.at(2).suggestions, QStringList { QStringLiteral("s1") });
+    QCOMPARE(asked.at(2).suggestions, QStringList{QStringLiteral("s1")});
     QCOMPARE(asked.at(2).secure, false);
 }
 
 void TstQuestions::askChoiceRecordsChoices()
 {
     ScriptedQuestions questions;
-    const QStringList history { QStringLiteral("/a"), QStringLiteral("/b.7z/x") };
+    const QStringList history{QStringLiteral("/a"), QStringLiteral("/b.7z/x")};
     questions.answerChoice(1);
     questions.cancelChoice();
     QCOMPARE(questions.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")), 1);
     QCOMPARE(questions.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")),
-        std::nullopt);
+             std::nullopt);
     const ScriptedQuestions::Question &q = questions.asked().at(0);
     QCOMPARE(q.kind, Kind::Choice);
     QCOMPARE(q.choices, history);
-    QCOMPARE(q.buttons, (QStringList { QStringLiteral("打开"), QStringLiteral("取消") }));
+    QCOMPARE(q.buttons, (QStringList{QStringLiteral("打开"), QStringLiteral("取消")}));
     QVERIFY(questions.unanswered().isEmpty());
 }
 
@@ -132,9 +132,10 @@ void TstQuestions::unexpectedQuestionIsCancelledAndReported()
     QTest::ignoreMessage(QtWarningMsg, warning);
     QTest::ignoreMessage(QtWarningMsg, warning);
 
-    QCOMPARE(questions.askButtons(QStringLiteral("替换？"), QString(),
-                 { QStringLiteral("替换"), QStringLiteral("跳过"), QStringLiteral("取消") }),
-        2);
+    QCOMPARE(questions.askButtons(
+                 QStringLiteral("替换？"), QString(),
+                 {QStringLiteral("替换"), QStringLiteral("跳过"), QStringLiteral("取消")}),
+             2);
     QCOMPARE(questions.chooseFolder(QStringLiteral("where")), std::nullopt);
     QCOMPARE(questions.unanswered().size(), 2);
     QCOMPARE(questions.unanswered().at(0).title, QStringLiteral("替换？"));

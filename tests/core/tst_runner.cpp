@@ -1,5 +1,5 @@
-#include "core/Questions.h"
 #include "core/Engine.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
 
@@ -32,7 +32,10 @@ public:
         asked << title + u'|' + message;
         return 0;
     }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     QStringList asked;
 };
 
@@ -143,7 +146,8 @@ std::shared_ptr<Outcome> TestRunner::start(Runner &runner, const QStringList &ar
 QString TestRunner::fake(const QByteArray &body)
 {
     static int n = 0;
-    return writeScript(m_dir.filePath(QStringLiteral("fake%1.sh").arg(++n)), "#!/bin/bash\n" + body);
+    return writeScript(m_dir.filePath(QStringLiteral("fake%1.sh").arg(++n)),
+                       "#!/bin/bash\n" + body);
 }
 
 void TestRunner::parseProgress_data()
@@ -155,13 +159,17 @@ void TestRunner::parseProgress_data()
     QTest::addColumn<QString>("current");
 
     QTest::newRow("redrawn after backspaces")
-        << QStringLiteral("12%\b\b\b\b    \b\b\b\b13% 5 + a/b.txt") << true << 13.0 << qint64(5) << "a/b.txt";
+        << QStringLiteral("12%\b\b\b\b    \b\b\b\b13% 5 + a/b.txt") << true << 13.0 << qint64(5)
+        << "a/b.txt";
     QTest::newRow("percentage alone") << "40%" << true << 40.0 << qint64(-1) << "";
-    QTest::newRow("last piece does not match")
-        << "50% 3 + x.txt\nEverything is Ok\n" << true << 50.0 << qint64(3) << "x.txt";
-    QTest::newRow("leading blanks") << "\r   7% 2 - f g.txt" << true << 7.0 << qint64(2) << "f g.txt";
-    QTest::newRow("no count, path") << " 10% + r.bin\b\b\b" << true << 10.0 << qint64(-1) << "r.bin";
-    QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1) << "";
+    QTest::newRow("last piece does not match") << "50% 3 + x.txt\nEverything is Ok\n"
+                                               << true << 50.0 << qint64(3) << "x.txt";
+    QTest::newRow("leading blanks")
+        << "\r   7% 2 - f g.txt" << true << 7.0 << qint64(2) << "f g.txt";
+    QTest::newRow("no count, path")
+        << " 10% + r.bin\b\b\b" << true << 10.0 << qint64(-1) << "r.bin";
+    QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1)
+                                 << "";
 }
 
 void TestRunner::parseProgress()
@@ -187,7 +195,8 @@ void TestRunner::realJobReportsProgressAndOutput()
     Runner runner(&questions);
     QSignalSpy percents(&runner, &Runner::percentChanged);
     const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
-    auto outcome = start(runner, {u"a"_s, u"-mx=1"_s, u"--"_s, archive, m_big}, QFileInfo(m_big).size(), archive);
+    auto outcome = start(runner, {u"a"_s, u"-mx=1"_s, u"--"_s, archive, m_big},
+                         QFileInfo(m_big).size(), archive);
     QVERIFY(runner.running());
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 120000);
 
@@ -205,7 +214,8 @@ void TestRunner::pauseStopsTheChild()
     Runner runner(nullptr);
     QElapsedTimer sinceStart;
     sinceStart.start();
-    auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("pause.7z")), m_big});
+    auto outcome = start(
+        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("pause.7z")), m_big});
     QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     const qint64 pid = runner.processId();
     QVERIFY(pid > 0);
@@ -245,7 +255,8 @@ void TestRunner::cancel()
 {
     QFETCH(bool, paused);
     Runner runner(nullptr);
-    auto outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
+    auto outcome = start(
+        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
     QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     if (paused)
         runner.togglePause();
@@ -261,7 +272,8 @@ void TestRunner::secondRunRefused()
 {
     RecordingQuestions questions;
     Runner runner(&questions);
-    auto first = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("one.7z")), m_big});
+    auto first = start(
+        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("one.7z")), m_big});
     auto second = start(runner, {u"t"_s, m_dir.filePath(QStringLiteral("one.7z"))});
     QCOMPARE(questions.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
     QVERIFY(runner.running());
@@ -305,8 +317,8 @@ void TestRunner::splitCharactersStayWhole()
     // switches come right after the command.
     Runner runner(nullptr);
     setEnginePath(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
-                                 "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
-                                 "echo \"$@\" >&2; exit 3\n"));
+                       "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
+                       "echo \"$@\" >&2; exit 3\n"));
     auto outcome = start(runner, {u"x"_s, u"-pk"_s, u"a.7z"_s});
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
@@ -346,7 +358,8 @@ void TestRunner::streamJobRelaunchEndsPreviousChild()
 void TestRunner::streamJobKeepsLastLinesAndDropsBackspaces()
 {
     StreamJob job;
-    setEnginePath(fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
+    setEnginePath(
+        fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
     job.launch({});
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 20000);

@@ -71,31 +71,31 @@ void TstValues::totalSizeOfTrees_data()
 {
     QTest::addColumn<QStringList>("files"); // "path:size", relative to the root
     QTest::addColumn<QStringList>("links"); // "path->target"
-    QTest::addColumn<QString>("measured"); // relative to the root
+    QTest::addColumn<QString>("measured");  // relative to the root
     QTest::addColumn<qint64>("expected");
 
-    QTest::newRow("empty folder") << QStringList { QStringLiteral("empty/") } << QStringList()
+    QTest::newRow("empty folder") << QStringList{QStringLiteral("empty/")} << QStringList()
                                   << QStringLiteral("empty") << qint64(0);
-    QTest::newRow("hidden subfolder") << QStringList { QStringLiteral("d/.hidden/ten:10") }
+    QTest::newRow("hidden subfolder") << QStringList{QStringLiteral("d/.hidden/ten:10")}
                                       << QStringList() << QStringLiteral("d") << qint64(10);
-    QTest::newRow("nested files") << QStringList { QStringLiteral("d/a:3"),
-        QStringLiteral("d/b/c:4"), QStringLiteral("d/b/.e/f:5") }
+    QTest::newRow("nested files") << QStringList{QStringLiteral("d/a:3"), QStringLiteral("d/b/c:4"),
+                                                 QStringLiteral("d/b/.e/f:5")}
                                   << QStringList() << QStringLiteral("d") << qint64(12);
     QTest::newRow("missing path") << QStringList() << QStringList() << QStringLiteral("nothing")
                                   << qint64(0);
-    QTest::newRow("single file") << QStringList { QStringLiteral("f:1234") } << QStringList()
+    QTest::newRow("single file") << QStringList{QStringLiteral("f:1234")} << QStringList()
                                  << QStringLiteral("f") << qint64(1234);
     // A link inside counts its own size (the length of its target text);
     // its target is never entered, so a cycle ends.
-    QTest::newRow("link cycle") << QStringList { QStringLiteral("d/a:10") }
-                                << QStringList { QStringLiteral("d/up->..") } << QStringLiteral("d")
+    QTest::newRow("link cycle") << QStringList{QStringLiteral("d/a:10")}
+                                << QStringList{QStringLiteral("d/up->..")} << QStringLiteral("d")
                                 << qint64(12);
     QTest::newRow("link to a big folder elsewhere")
-        << QStringList { QStringLiteral("d/a:10"), QStringLiteral("big/b:5000") }
-        << QStringList { QStringLiteral("d/big->../big") } << QStringLiteral("d") << qint64(16);
+        << QStringList{QStringLiteral("d/a:10"), QStringLiteral("big/b:5000")}
+        << QStringList{QStringLiteral("d/big->../big")} << QStringLiteral("d") << qint64(16);
     // The measured item itself is looked at through its link.
     QTest::newRow("measured through a link")
-        << QStringList { QStringLiteral("real/a:7") } << QStringList { QStringLiteral("l->real") }
+        << QStringList{QStringLiteral("real/a:7")} << QStringList{QStringLiteral("l->real")}
         << QStringLiteral("l") << qint64(7);
 }
 
@@ -114,14 +114,14 @@ void TstValues::totalSizeOfTrees()
             continue;
         }
         const qsizetype colon = file.lastIndexOf(u':');
-        QVERIFY(TestSupport::writeFile(
-            root.filePath(file.left(colon)), QByteArray(file.mid(colon + 1).toInt(), 'x')));
+        QVERIFY(TestSupport::writeFile(root.filePath(file.left(colon)),
+                                       QByteArray(file.mid(colon + 1).toInt(), 'x')));
     }
     for (const QString &link : links) {
         const QStringList parts = link.split(QStringLiteral("->"));
         QCOMPARE(::symlink(QFile::encodeName(parts.at(1)).constData(),
-                     QFile::encodeName(root.filePath(parts.at(0))).constData()),
-            0);
+                           QFile::encodeName(root.filePath(parts.at(0))).constData()),
+                 0);
     }
     QCOMPARE(totalSize(root.filePath(measured)), expected);
 }
@@ -198,25 +198,25 @@ void TstValues::fillPlaceholdersIsPlainReplacement_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("name with %@") << QStringLiteral("「%@」已加密")
-                                  << QStringList { QStringLiteral("a%@b 100%.7z") }
+                                  << QStringList{QStringLiteral("a%@b 100%.7z")}
                                   << QStringLiteral("「a%@b 100%.7z」已加密");
     QTest::newRow("in order") << QStringLiteral("%@ → %@")
-                              << QStringList { QStringLiteral("x"), QStringLiteral("y") }
+                              << QStringList{QStringLiteral("x"), QStringLiteral("y")}
                               << QStringLiteral("x → y");
     QTest::newRow("first value holds %@")
-        << QStringLiteral("%@ / %@") << QStringList { QStringLiteral("%@"), QStringLiteral("2") }
+        << QStringLiteral("%@ / %@") << QStringList{QStringLiteral("%@"), QStringLiteral("2")}
         << QStringLiteral("%@ / 2");
     QTest::newRow("fewer values") << QStringLiteral("%@ and %@")
-                                  << QStringList { QStringLiteral("one") }
+                                  << QStringList{QStringLiteral("one")}
                                   << QStringLiteral("one and %@");
     QTest::newRow("more values") << QStringLiteral("[%@]")
-                                 << QStringList { QStringLiteral("a"), QStringLiteral("b") }
+                                 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
                                  << QStringLiteral("[a]");
     QTest::newRow("adjacent") << QStringLiteral("%@%@")
-                              << QStringList { QStringLiteral("%"), QStringLiteral("@") }
+                              << QStringList{QStringLiteral("%"), QStringLiteral("@")}
                               << QStringLiteral("%@");
     QTest::newRow("printf-like text untouched")
-        << QStringLiteral("%lld %s %@") << QStringList { QStringLiteral("%1") }
+        << QStringLiteral("%lld %s %@") << QStringList{QStringLiteral("%1")}
         << QStringLiteral("%lld %s %1");
 }
 

@@ -1,13 +1,11 @@
-#include "options/AddChoices.h"
 #include "operations/AddFlow.h"
+#include "options/AddChoices.h"
 #include "options/AddOptions.h"
 
 #include <QTest>
 
 #include <functional>
 #include <vector>
-
-
 
 namespace {
 
@@ -248,16 +246,26 @@ void TestAddArguments::changeFormat_data()
     QTest::addColumn<QString>("expectedPath");
     QTest::addColumn<QString>("expectedMethod");
 
-    QTest::newRow("7z to zip") << "/tmp/a.7z" << false << "zip" << "/tmp/a.zip" << AddOptions::autoChoice();
-    QTest::newRow("only the last extension") << "/tmp/a.tar.gz" << false << "7z" << "/tmp/a.tar.7z"
-                                             << AddOptions::autoChoice();
-    QTest::newRow("gzip") << "/tmp/a.7z" << false << "gzip" << "/tmp/a.gz" << "Deflate";
-    QTest::newRow("bzip2") << "/tmp/a.7z" << false << "bzip2" << "/tmp/a.bz2" << "BZip2";
-    QTest::newRow("xz") << "/tmp/a.7z" << false << "xz" << "/tmp/a.xz" << "LZMA2";
-    QTest::newRow("tar") << "/tmp/a.7z" << false << "tar" << "/tmp/a.tar" << QStringLiteral("\u2014");
-    QTest::newRow("no dot in the name") << "/tmp/v1.2/name" << false << "wim" << "/tmp/v1.2/name.wim"
-                                        << QStringLiteral("\u2014");
-    QTest::newRow("existing keeps everything") << "/tmp/a.7z" << true << "zip" << "/tmp/a.7z" << "PPMd";
+    QTest::newRow("7z to zip") << "/tmp/a.7z" << false << "zip"
+                               << "/tmp/a.zip" << AddOptions::autoChoice();
+    QTest::newRow("only the last extension") << "/tmp/a.tar.gz" << false << "7z"
+                                             << "/tmp/a.tar.7z" << AddOptions::autoChoice();
+    QTest::newRow("gzip") << "/tmp/a.7z" << false << "gzip"
+                          << "/tmp/a.gz"
+                          << "Deflate";
+    QTest::newRow("bzip2") << "/tmp/a.7z" << false << "bzip2"
+                           << "/tmp/a.bz2"
+                           << "BZip2";
+    QTest::newRow("xz") << "/tmp/a.7z" << false << "xz"
+                        << "/tmp/a.xz"
+                        << "LZMA2";
+    QTest::newRow("tar") << "/tmp/a.7z" << false << "tar"
+                         << "/tmp/a.tar" << QStringLiteral("\u2014");
+    QTest::newRow("no dot in the name") << "/tmp/v1.2/name" << false << "wim"
+                                        << "/tmp/v1.2/name.wim" << QStringLiteral("\u2014");
+    QTest::newRow("existing keeps everything") << "/tmp/a.7z" << true << "zip"
+                                               << "/tmp/a.7z"
+                                               << "PPMd";
 }
 
 void TestAddArguments::changeFormat()
@@ -327,8 +335,10 @@ void TestAddArguments::choiceTables()
 {
     QCOMPARE(AddChoices::methodChoices(QStringLiteral("7z")).size(), 8);
     QCOMPARE(AddChoices::methodChoices(QStringLiteral("zip")).at(1), QStringLiteral("Deflate"));
-    QCOMPARE(AddChoices::methodChoices(QStringLiteral("gzip")), QStringList{QStringLiteral("Deflate")});
-    QCOMPARE(AddChoices::methodChoices(QStringLiteral("wim")), QStringList{QStringLiteral("\u2014")});
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("gzip")),
+             QStringList{QStringLiteral("Deflate")});
+    QCOMPARE(AddChoices::methodChoices(QStringLiteral("wim")),
+             QStringList{QStringLiteral("\u2014")});
 
     const QStringList threads = AddChoices::threadChoices(8);
     QCOMPARE(threads.size(), 17);
@@ -344,9 +354,11 @@ void TestAddArguments::choiceTables()
 
     QCOMPARE(AddChoices::encryptionMethods(QStringLiteral("zip")),
              (QStringList{QStringLiteral("ZipCrypto"), QStringLiteral("AES-256")}));
-    QCOMPARE(AddChoices::encryptionMethods(QStringLiteral("7z")), QStringList{QStringLiteral("AES-256")});
+    QCOMPARE(AddChoices::encryptionMethods(QStringLiteral("7z")),
+             QStringList{QStringLiteral("AES-256")});
 
-    QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("8128M - DVD DL")), QStringLiteral("8128M"));
+    QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("8128M - DVD DL")),
+             QStringLiteral("8128M"));
     QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("10M")), QStringLiteral("10M"));
     QCOMPARE(AddChoices::sizeDisplay(QStringLiteral("1536m")), QStringLiteral("1536M"));
     QCOMPARE(AddChoices::sizeDisplay(AddOptions::nonSolidChoice()), AddOptions::nonSolidChoice());
@@ -390,18 +402,29 @@ void TestAddArguments::memoryEstimate_data()
     QTest::addColumn<qint64>("decompress");
 
     const QString A = AddOptions::autoChoice();
-    QTest::newRow("level 5, all automatic") << "7z" << 5 << A << A << A << qint64(796917760) << qint64(18874368);
-    QTest::newRow("level 9, one thread") << "7z" << 9 << A << A << "1" << qint64(778043392) << qint64(69206016);
-    QTest::newRow("BZip2, 4 threads") << "7z" << 5 << "BZip2" << A << "4" << qint64(41943040) << qint64(29360128);
-    QTest::newRow("Deflate, 4 threads") << "7z" << 5 << "Deflate" << A << "4" << qint64(8388608) << qint64(2097152);
-    QTest::newRow("zip automatic is Deflate") << "zip" << 5 << A << A << "4" << qint64(8388608) << qint64(2097152);
-    QTest::newRow("LZMA ignores threads") << "7z" << 5 << "LZMA" << "64m" << "8"
-                                          << qint64(11.5 * 64 * 1048576 + 6 * 1048576) << qint64(66 * 1048576);
-    QTest::newRow("PPMd") << "7z" << 5 << "PPMd" << "1m" << A << qint64(3 * 1048576) << qint64(3 * 1048576);
-    QTest::newRow("odd thread count") << "7z" << 1 << A << A << "3"
-                                      << qint64((11.5 * 262144 + 6 * 1048576) * 1.5) << qint64(262144 + 2097152);
-    QTest::newRow("store only") << "7z" << 0 << A << A << "2" << qint64(6 * 1048576) << qint64(2097152);
-    QTest::newRow("tar") << "tar" << 5 << QStringLiteral("\u2014") << A << "2" << qint64(4194304) << qint64(2097152);
+    QTest::newRow("level 5, all automatic")
+        << "7z" << 5 << A << A << A << qint64(796917760) << qint64(18874368);
+    QTest::newRow("level 9, one thread")
+        << "7z" << 9 << A << A << "1" << qint64(778043392) << qint64(69206016);
+    QTest::newRow("BZip2, 4 threads")
+        << "7z" << 5 << "BZip2" << A << "4" << qint64(41943040) << qint64(29360128);
+    QTest::newRow("Deflate, 4 threads")
+        << "7z" << 5 << "Deflate" << A << "4" << qint64(8388608) << qint64(2097152);
+    QTest::newRow("zip automatic is Deflate")
+        << "zip" << 5 << A << A << "4" << qint64(8388608) << qint64(2097152);
+    QTest::newRow("LZMA ignores threads")
+        << "7z" << 5 << "LZMA"
+        << "64m"
+        << "8" << qint64(11.5 * 64 * 1048576 + 6 * 1048576) << qint64(66 * 1048576);
+    QTest::newRow("PPMd") << "7z" << 5 << "PPMd"
+                          << "1m" << A << qint64(3 * 1048576) << qint64(3 * 1048576);
+    QTest::newRow("odd thread count")
+        << "7z" << 1 << A << A << "3" << qint64((11.5 * 262144 + 6 * 1048576) * 1.5)
+        << qint64(262144 + 2097152);
+    QTest::newRow("store only") << "7z" << 0 << A << A << "2" << qint64(6 * 1048576)
+                                << qint64(2097152);
+    QTest::newRow("tar") << "tar" << 5 << QStringLiteral("\u2014") << A << "2" << qint64(4194304)
+                         << qint64(2097152);
 }
 
 void TestAddArguments::memoryEstimate()
@@ -435,7 +458,8 @@ void TestAddArguments::singleFileWarning()
     QVERIFY(AddChoices::singleFileWarning(QStringLiteral("bzip2"), {}));
     QVERIFY(!AddChoices::singleFileWarning(QStringLiteral("7z"), {file, file}));
     // One item that does not exist is not a folder: no warning.
-    QVERIFY(!AddChoices::singleFileWarning(QStringLiteral("xz"), {QStringLiteral("/nonexistent/x")}));
+    QVERIFY(
+        !AddChoices::singleFileWarning(QStringLiteral("xz"), {QStringLiteral("/nonexistent/x")}));
 }
 
 QTEST_GUILESS_MAIN(TestAddArguments)

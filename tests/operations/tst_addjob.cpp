@@ -36,7 +36,8 @@ struct Fixture : ModelFixture
         QSignalSpy running(runner, &Runner::runningChanged);
         if (!model->adding().confirm(req, options))
             return false;
-        const bool ended = QTest::qWaitFor([&] { return running.count() >= 2 && !runner->running(); }, 120000);
+        const bool ended = QTest::qWaitFor(
+            [&] { return running.count() >= 2 && !runner->running(); }, 120000);
         if (!ended)
             qWarning("the add job did not end");
         return ended;
@@ -65,8 +66,8 @@ QStringList passwordSwitch(const QString &password)
 }
 
 // The technical listing's member records, as field maps, and its status.
-QList<QHash<QString, QString>> listMembers(const QString &archive, const QString &password = QString(),
-                                           int *status = nullptr)
+QList<QHash<QString, QString>>
+listMembers(const QString &archive, const QString &password = QString(), int *status = nullptr)
 {
     int rc = -1;
     const QString out = QString::fromUtf8(
@@ -106,7 +107,8 @@ QStringList memberPaths(const QString &archive, const QString &password = QStrin
 QHash<QString, QByteArray> contents(const QString &archive, const QString &out)
 {
     int status = -1;
-    run7zz({QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + out, QStringLiteral("--"), archive},
+    run7zz({QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + out,
+            QStringLiteral("--"), archive},
            QString(), &status);
     QHash<QString, QByteArray> files;
     const QDir dir(out);
@@ -153,9 +155,9 @@ private slots:
 private:
     std::unique_ptr<Fixture> make()
     {
-        return std::make_unique<Fixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
-                                         m_root + QStringLiteral("/work-base"),
-                                         m_dir->filePath(QStringLiteral("trash")));
+        return std::make_unique<Fixture>(
+            m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+            m_root + QStringLiteral("/work-base"), m_dir->filePath(QStringLiteral("trash")));
     }
     // Two items of root: a.txt and docs (holding d.txt), into root/w.7z.
     AddRequest request(const QString &format = QStringLiteral("7z")) const;
@@ -188,15 +190,23 @@ void TestAddJob::formats_data()
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QStringList>("members");
 
-    const QStringList both{QStringLiteral("a.txt"), QStringLiteral("docs"), QStringLiteral("docs/d.txt")};
-    QTest::newRow("7z") << "7z" << "w.7z" << both;
-    QTest::newRow("zip") << "zip" << "w.zip" << both;
-    QTest::newRow("tar") << "tar" << "w.tar" << both;
-    QTest::newRow("wim") << "wim" << "w.wim" << both;
+    const QStringList both{QStringLiteral("a.txt"), QStringLiteral("docs"),
+                           QStringLiteral("docs/d.txt")};
+    QTest::newRow("7z") << "7z"
+                        << "w.7z" << both;
+    QTest::newRow("zip") << "zip"
+                         << "w.zip" << both;
+    QTest::newRow("tar") << "tar"
+                         << "w.tar" << both;
+    QTest::newRow("wim") << "wim"
+                         << "w.wim" << both;
     // One file, stored without a name (gzip keeps it): extracted under its own.
-    QTest::newRow("gzip") << "gzip" << "w.gz" << QStringList{QStringLiteral("a.txt")};
-    QTest::newRow("bzip2") << "bzip2" << "w.bz2" << QStringList{QStringLiteral("w")};
-    QTest::newRow("xz") << "xz" << "w.xz" << QStringList{QStringLiteral("w")};
+    QTest::newRow("gzip") << "gzip"
+                          << "w.gz" << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("bzip2") << "bzip2"
+                           << "w.bz2" << QStringList{QStringLiteral("w")};
+    QTest::newRow("xz") << "xz"
+                        << "w.xz" << QStringList{QStringLiteral("w")};
 }
 
 void TestAddJob::formats()
@@ -235,9 +245,14 @@ void TestAddJob::childCommandLineAndDelay()
     const QString log = m_dir->filePath(QStringLiteral("child"));
     const QString script = writeScript(m_dir->filePath(QStringLiteral("fake7zz")),
                                        "#!/bin/sh\n"
-                                       "pwd > '" + log.toUtf8() + ".cwd'\n"
-                                       "printf '%s\\n' \"$@\" > '" + log.toUtf8() + ".args'\n"
-                                       "cat > '" + log.toUtf8() + ".stdin'\n");
+                                       "pwd > '"
+                                           + log.toUtf8()
+                                           + ".cwd'\n"
+                                             "printf '%s\\n' \"$@\" > '"
+                                           + log.toUtf8()
+                                           + ".args'\n"
+                                             "cat > '"
+                                           + log.toUtf8() + ".stdin'\n");
     setEnginePath(script);
     auto restore = qScopeGuard([] { setEnginePath(sevenZip()); });
 
@@ -259,9 +274,11 @@ void TestAddJob::childCommandLineAndDelay()
     QVERIFY(f->model->adding().confirm(req, o));
     QVERIFY(!runner->running()); // not before the dialog had time to close
     QTRY_VERIFY(running.count() >= 1);
-    QVERIFY2(startedAfter >= AppModel::dialogDelayMs() - 50, qPrintable(QString::number(startedAfter)));
+    QVERIFY2(startedAfter >= AppModel::dialogDelayMs() - 50,
+             qPrintable(QString::number(startedAfter)));
     QCOMPARE(runner->title(), QStringLiteral("正在压缩 w.7z"));
-    QCOMPARE(runner->total(), qint64(QByteArray("alpha alpha alpha").size() + QByteArray("delta").size()));
+    QCOMPARE(runner->total(),
+             qint64(QByteArray("alpha alpha alpha").size() + QByteArray("delta").size()));
     QCOMPARE(runner->ratioPath(), m_root + QStringLiteral("/w.7z"));
     QTRY_VERIFY(running.count() >= 2);
 
@@ -271,7 +288,8 @@ void TestAddJob::childCommandLineAndDelay()
     };
     // The password reaches the engine on standard input, never as an argument.
     QCOMPARE(read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s, u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
+             (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s,
+                          u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
     QCOMPARE(read(log + QStringLiteral(".stdin")), QStringLiteral("s3cret\ns3cret\n"));
     QCOMPARE(QFileInfo(read(log + QStringLiteral(".cwd")).trimmed()).canonicalFilePath(),
              QFileInfo(m_root).canonicalFilePath());
@@ -286,10 +304,18 @@ void TestAddJob::encryption_data()
     QTest::addColumn<QString>("password");
 
     // The engine takes only ASCII passwords for zip.
-    QTest::newRow("7z") << "7z" << "AES-256" << false << "7zAES" << "pässwörd 1";
-    QTest::newRow("7z, names too") << "7z" << "AES-256" << true << "7zAES" << "pässwörd 1";
-    QTest::newRow("zip ZipCrypto") << "zip" << "ZipCrypto" << false << "ZipCrypto" << "pass word 1";
-    QTest::newRow("zip AES-256") << "zip" << "AES-256" << false << "AES-256" << "pass word 1";
+    QTest::newRow("7z") << "7z"
+                        << "AES-256" << false << "7zAES"
+                        << "pässwörd 1";
+    QTest::newRow("7z, names too") << "7z"
+                                   << "AES-256" << true << "7zAES"
+                                   << "pässwörd 1";
+    QTest::newRow("zip ZipCrypto") << "zip"
+                                   << "ZipCrypto" << false << "ZipCrypto"
+                                   << "pass word 1";
+    QTest::newRow("zip AES-256") << "zip"
+                                 << "AES-256" << false << "AES-256"
+                                 << "pass word 1";
 }
 
 void TestAddJob::encryption()
@@ -330,9 +356,11 @@ void TestAddJob::encryption()
     QVERIFY(sawFile);
 
     // The data opens with this password and no other.
-    run7zz({QStringLiteral("t"), QStringLiteral("-p") + o.password, QStringLiteral("--"), archive}, QString(), &status);
+    run7zz({QStringLiteral("t"), QStringLiteral("-p") + o.password, QStringLiteral("--"), archive},
+           QString(), &status);
     QCOMPARE(status, 0);
-    run7zz({QStringLiteral("t"), QStringLiteral("-pwrong"), QStringLiteral("--"), archive}, QString(), &status);
+    run7zz({QStringLiteral("t"), QStringLiteral("-pwrong"), QStringLiteral("--"), archive},
+           QString(), &status);
     QVERIFY(status != 0);
 }
 
@@ -360,14 +388,15 @@ void TestAddJob::volumes()
     QVERIFY(!QFileInfo::exists(base + QStringLiteral(".005")));
     QCOMPARE(QFileInfo(base + QStringLiteral(".001")).size(), qint64(100 * 1024));
     int status = -1;
-    run7zz({QStringLiteral("t"), QStringLiteral("--"), base + QStringLiteral(".001")}, QString(), &status);
+    run7zz({QStringLiteral("t"), QStringLiteral("--"), base + QStringLiteral(".001")}, QString(),
+           &status);
     QCOMPARE(status, 0);
 }
 
 void TestAddJob::updateModes_data()
 {
     QTest::addColumn<int>("update");
-    QTest::addColumn<QByteArray>("older");  // content of older.txt afterwards
+    QTest::addColumn<QByteArray>("older"); // content of older.txt afterwards
     QTest::addColumn<bool>("hasNew");
     QTest::addColumn<bool>("hasGone");
 
@@ -396,8 +425,8 @@ void TestAddJob::updateModes()
     QVERIFY(setModified(staging + QStringLiteral("/older.txt"), y2020));
     const QString archive = m_root + QStringLiteral("/in.7z");
     int status = -1;
-    run7zz({QStringLiteral("a"), QStringLiteral("-t7z"), archive, QStringLiteral("--"), QStringLiteral("a.txt"),
-            QStringLiteral("older.txt"), QStringLiteral("gone.txt")},
+    run7zz({QStringLiteral("a"), QStringLiteral("-t7z"), archive, QStringLiteral("--"),
+            QStringLiteral("a.txt"), QStringLiteral("older.txt"), QStringLiteral("gone.txt")},
            staging, &status);
     QCOMPARE(status, 0);
 
@@ -409,7 +438,8 @@ void TestAddJob::updateModes()
 
     auto f = make();
     AddRequest req;
-    req.files = QStringList{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/older.txt"),
+    req.files = QStringList{m_root + QStringLiteral("/a.txt"),
+                            m_root + QStringLiteral("/older.txt"),
                             m_root + QStringLiteral("/new.txt")};
     req.cwd = m_root;
     req.archivePath = archive;
@@ -435,7 +465,8 @@ void TestAddJob::deleteAfterByEngine()
     QVERIFY(f->add(req, o));
     QVERIFY(f->alerts().isEmpty());
     QCOMPARE(memberPaths(o.archivePath),
-             (QStringList{QStringLiteral("a.txt"), QStringLiteral("docs"), QStringLiteral("docs/d.txt")}));
+             (QStringList{QStringLiteral("a.txt"), QStringLiteral("docs"),
+                          QStringLiteral("docs/d.txt")}));
     // The engine removed the sources itself; nothing went through the trash.
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
@@ -451,17 +482,20 @@ void TestAddJob::deleteAfterToTrash()
 
     auto f = make();
     AddRequest req = request();
-    req.files = QStringList{staging + QStringLiteral("/in/a.txt"), staging + QStringLiteral("/in/docs")};
+    req.files = QStringList{staging + QStringLiteral("/in/a.txt"),
+                            staging + QStringLiteral("/in/docs")};
     req.cwd = staging;
     req.names = QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs")};
-    req.originals = QStringList{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/docs")};
+    req.originals = QStringList{m_root + QStringLiteral("/a.txt"),
+                                m_root + QStringLiteral("/docs")};
     AddOptions o = optionsFor(req);
     o.deleteAfter = true;
     QVERIFY(f->add(req, o));
     QVERIFY(f->alerts().isEmpty());
 
     QCOMPARE(memberPaths(o.archivePath),
-             (QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs"), QStringLiteral("in/docs/d.txt")}));
+             (QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs"),
+                          QStringLiteral("in/docs/d.txt")}));
     QCOMPARE(f->platform.trashed, req.originals);
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(QFileInfo::exists(staging + QStringLiteral("/in/a.txt"))); // no "-sdel" on the copies
@@ -473,10 +507,14 @@ void TestAddJob::nothingDeletedOnFailure_data()
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QString>("engineText"); // in the alert's message
 
-    QTest::newRow("damaged archive, trash") << true << "bad.7z" << "bad.7z";
-    QTest::newRow("damaged archive, -sdel") << false << "bad.7z" << "bad.7z";
-    QTest::newRow("folder under a file, trash") << true << "a.txt/w.7z" << "a.txt/w.7z";
-    QTest::newRow("folder under a file, -sdel") << false << "a.txt/w.7z" << "a.txt/w.7z";
+    QTest::newRow("damaged archive, trash") << true << "bad.7z"
+                                            << "bad.7z";
+    QTest::newRow("damaged archive, -sdel") << false << "bad.7z"
+                                            << "bad.7z";
+    QTest::newRow("folder under a file, trash") << true << "a.txt/w.7z"
+                                                << "a.txt/w.7z";
+    QTest::newRow("folder under a file, -sdel") << false << "a.txt/w.7z"
+                                                << "a.txt/w.7z";
 }
 
 void TestAddJob::nothingDeletedOnFailure()
@@ -547,7 +585,8 @@ void TestAddJob::oddNames()
 
     auto f = make();
     AddRequest req;
-    req.files = QStringList{folder + QStringLiteral("/-x y.txt"), folder + QStringLiteral("/文件 ü.txt"),
+    req.files = QStringList{folder + QStringLiteral("/-x y.txt"),
+                            folder + QStringLiteral("/文件 ü.txt"),
                             folder + QStringLiteral("/-sub dir")};
     req.cwd = folder;
     req.archivePath = QStringLiteral("-输出 包.7z");
@@ -557,8 +596,8 @@ void TestAddJob::oddNames()
 
     const QString archive = folder + QStringLiteral("/-输出 包.7z");
     QCOMPARE(memberPaths(archive),
-             (QStringList{QStringLiteral("-sub dir"), QStringLiteral("-sub dir/-p1.txt"), QStringLiteral("-x y.txt"),
-                          QStringLiteral("文件 ü.txt")}));
+             (QStringList{QStringLiteral("-sub dir"), QStringLiteral("-sub dir/-p1.txt"),
+                          QStringLiteral("-x y.txt"), QStringLiteral("文件 ü.txt")}));
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
 
     // The folder itself, from its parent, with full paths.

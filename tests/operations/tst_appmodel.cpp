@@ -38,9 +38,9 @@ private slots:
 private:
     std::unique_ptr<ModelFixture> make()
     {
-        return std::make_unique<ModelFixture>(m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
-                                              m_root + QStringLiteral("/work-base"),
-                                              m_root + QStringLiteral("/trash"));
+        return std::make_unique<ModelFixture>(
+            m_root, m_root, m_dir->filePath(QStringLiteral("store.json")),
+            m_root + QStringLiteral("/work-base"), m_root + QStringLiteral("/trash"));
     }
     QString makeArchive(const QString &name, const QStringList &members);
 
@@ -110,7 +110,9 @@ void TestAppModel::addSelectedPreconditions()
     f->pane()->setSelection({QStringLiteral("x.txt")});
     f->questions.clear();
     f->model->addSelected();
-    QCOMPARE(f->asked(), QStringList{QStringLiteral("添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
+    QCOMPARE(f->asked(),
+             QStringList{QStringLiteral(
+                 "添加|当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。")});
     QVERIFY(!f->model->addReq());
 
     // Files given explicitly are added even from an archive pane.
@@ -126,12 +128,19 @@ void TestAppModel::proposedArchive_data()
     QTest::addColumn<QString>("cwd");
     QTest::addColumn<QString>("archive");
 
-    QTest::newRow("folder") << QStringList{u"Photos"_s} << "" << "Photos.7z";
-    QTest::newRow("last extension only") << QStringList{u"report.final.pdf"_s} << "" << "report.final.7z";
-    QTest::newRow("tar.gz") << QStringList{u"a.tar.gz"_s} << "" << "a.tar.7z";
-    QTest::newRow("missing file") << QStringList{u"gone.txt"_s} << "" << "gone.7z";
-    QTest::newRow("dot file") << QStringList{u".profile"_s} << "" << ".profile.7z";
-    QTest::newRow("several: the folder's name") << QStringList{u"a.txt"_s, u"B.Txt"_s, u"c.md"_s} << "" << "root.7z";
+    QTest::newRow("folder") << QStringList{u"Photos"_s} << ""
+                            << "Photos.7z";
+    QTest::newRow("last extension only") << QStringList{u"report.final.pdf"_s} << ""
+                                         << "report.final.7z";
+    QTest::newRow("tar.gz") << QStringList{u"a.tar.gz"_s} << ""
+                            << "a.tar.7z";
+    QTest::newRow("missing file") << QStringList{u"gone.txt"_s} << ""
+                                  << "gone.7z";
+    QTest::newRow("dot file") << QStringList{u".profile"_s} << ""
+                              << ".profile.7z";
+    QTest::newRow("several: the folder's name")
+        << QStringList{u"a.txt"_s, u"B.Txt"_s, u"c.md"_s} << ""
+        << "root.7z";
 }
 
 void TestAppModel::proposedArchive()
@@ -245,7 +254,8 @@ void TestAppModel::selectionCommands()
     QCOMPARE(f->pane()->selection(), (QSet<QString>{a, b}));
 
     m.invertSelection();
-    QCOMPARE(f->pane()->selection(), (QSet<QString>{m_root + QStringLiteral("/c.md"), m_root + QStringLiteral("/Photos")}));
+    QCOMPARE(f->pane()->selection(),
+             (QSet<QString>{m_root + QStringLiteral("/c.md"), m_root + QStringLiteral("/Photos")}));
     m.selectAll();
     QCOMPARE(f->pane()->selection().size(), 4);
     m.invertSelection();
@@ -276,7 +286,8 @@ void TestAppModel::selectionCommands()
 void TestAppModel::archiveMembersThroughWorkFolder()
 {
     const QString archive = makeArchive(QStringLiteral("docs.7z"),
-                                        {QStringLiteral("docs/one.txt"), QStringLiteral("docs/two.txt"),
+                                        {QStringLiteral("docs/one.txt"),
+                                         QStringLiteral("docs/two.txt"),
                                          QStringLiteral("docs/three.txt")});
     auto f = make();
     Panel *pane = f->pane();
@@ -292,7 +303,8 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     f->model->openMembers(pane, {one});
     QTRY_VERIFY(!f->model->runner()->running());
     QCOMPARE(f->platform.opened.size(), 1);
-    QVERIFY(f->platform.opened.first().startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
+    QVERIFY(
+        f->platform.opened.first().startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
     QVERIFY(f->platform.opened.first().endsWith(QStringLiteral("/docs/one.txt")));
 
     // Copy with three rows: one run, three locations inside one work folder.
@@ -309,7 +321,8 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     // Dragging: the parent row gives nothing, a member its extracted file.
     QVERIFY(!f->model->dragOutURL(pane, Entry::parentRow()));
     const auto dragged = f->model->dragOutURL(pane, one);
-    QVERIFY(dragged && dragged->endsWith(QStringLiteral("/docs/one.txt")) && QFile::exists(*dragged));
+    QVERIFY(dragged && dragged->endsWith(QStringLiteral("/docs/one.txt"))
+            && QFile::exists(*dragged));
     QVERIFY(f->model->internalDrag());
 
     // A failed extraction (the archive went away): the end of the engine's output in an alert.
@@ -331,7 +344,9 @@ void TestAppModel::hostileMembersStayInWorkFolder()
     const QString tar = m_root + QStringLiteral("/hostile.tar");
     QProcess proc;
     proc.setWorkingDirectory(src);
-    proc.start(QStringLiteral("tar"), {QStringLiteral("-cPf"), tar, QStringLiteral("../evil.txt"), QStringLiteral("link")});
+    proc.start(
+        QStringLiteral("tar"),
+        {QStringLiteral("-cPf"), tar, QStringLiteral("../evil.txt"), QStringLiteral("link")});
     QVERIFY(proc.waitForFinished());
     QCOMPARE(proc.exitCode(), 0);
 
@@ -345,7 +360,8 @@ void TestAppModel::hostileMembersStayInWorkFolder()
     f->model->openMembers(pane, {evil, link});
     QTRY_VERIFY(!f->model->runner()->running());
     for (const QString &opened : f->platform.opened)
-        QVERIFY2(opened.startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")), qPrintable(opened));
+        QVERIFY2(opened.startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")),
+                 qPrintable(opened));
     QVERIFY(!f->platform.opened.contains(QStringLiteral("/etc")));
     QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/ondrale-work/evil.txt")));
     QVERIFY(!QFile::exists(m_root + QStringLiteral("/work-base/evil.txt")));

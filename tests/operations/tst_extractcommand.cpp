@@ -64,54 +64,69 @@ void TestExtractCommand::arguments_data()
 
     QTest::newRow("skip existing, the worked example")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aos"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aos"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aos"_s,      u"-p"_s,
+                       u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s};
     QTest::newRow("ask with two archives: -ai! each, -an, -aou")
-        << QStringList{u"/d/a.7z"_s, u"/d/b.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0 << false
-        << u"-aou"_s << none
-        << QStringList{u"x"_s, u"-o/d/*"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"-ai!/d/a.7z"_s, u"-ai!/d/b.zip"_s, u"-an"_s, u"--"_s};
+        << QStringList{u"/d/a.7z"_s, u"/d/b.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0
+        << false << u"-aou"_s << none
+        << QStringList{u"x"_s,           u"-o/d/*"_s,       u"-aou"_s, u"-p"_s, u"-spd"_s,
+                       u"-ai!/d/a.7z"_s, u"-ai!/d/b.zip"_s, u"-an"_s,  u"--"_s};
     QTest::newRow("ask with root removal: -aou and -spe")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << true << u"-aou"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spe"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s,
+                       u"-spe"_s, u"-spd"_s,     u"--"_s,   u"/tmp/a.zip"_s};
     QTest::newRow("three conflicts excluded, full paths")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s
         << named({u"a.txt"_s, u"d/b.txt"_s, u"c.txt"_s})
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!a.txt"_s, u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s,
-                       u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,          u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!a.txt"_s,
+                       u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("no, then rename, full paths: no exclusion")
-        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aou"_s << named({u"d/b.txt"_s})
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aou"_s
+        << named({u"d/b.txt"_s}) << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aou"_s,      u"-p"_s,
+                                                u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s};
     QTest::newRow("no, then rename, no paths: still excluded, by member path")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 1 << false << u"-aou"_s
         << named({u"d/b.txt"_s, u"c.txt"_s}, true)
-        << QStringList{u"e"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s, u"--"_s,
-                       u"/tmp/a.zip"_s};
+        << QStringList{u"e"_s,        u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s,        u"-x!d/b.txt"_s,
+                       u"-x!c.txt"_s, u"-spd"_s,     u"--"_s,   u"/tmp/a.zip"_s};
     QTest::newRow("absolute paths: -spf")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 2 << false << u"-aou"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s, u"-spf"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s,
+                       u"-spf"_s, u"-spd"_s,     u"--"_s,   u"/tmp/a.zip"_s};
     QTest::newRow("selected members: items in order after the archive")
-        << one << QStringList{u"docs"_s, u"a.txt"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"docs"_s, u"a.txt"_s};
+        << one << QStringList{u"docs"_s, u"a.txt"_s} << u"/tmp/a"_s << u""_s << 0 << false
+        << u"-aoa"_s << none
+        << QStringList{u"x"_s,  u"-o/tmp/a"_s,   u"-aoa"_s, u"-p"_s,   u"-spd"_s,
+                       u"--"_s, u"/tmp/a.zip"_s, u"docs"_s, u"a.txt"_s};
     QTest::newRow("selected members, full paths, excluded literally")
-        << one << QStringList{u"docs"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << named({u"docs/*.txt"_s})
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!docs/*.txt"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"docs"_s};
+        << one << QStringList{u"docs"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s
+        << named({u"docs/*.txt"_s})
+        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aoa"_s,       u"-p"_s,  u"-x!docs/*.txt"_s,
+                       u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s, u"docs"_s};
     QTest::newRow("items that look like switches stay after --")
-        << one << QStringList{u"-r"_s, u"--"_s, u"-psecret"_s} << u"/tmp/a"_s << u""_s << 0 << false << u"-aos"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aos"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s, u"-r"_s, u"--"_s, u"-psecret"_s};
+        << one << QStringList{u"-r"_s, u"--"_s, u"-psecret"_s} << u"/tmp/a"_s << u""_s << 0 << false
+        << u"-aos"_s << none
+        << QStringList{u"x"_s,  u"-o/tmp/a"_s,   u"-aos"_s, u"-p"_s, u"-spd"_s,
+                       u"--"_s, u"/tmp/a.zip"_s, u"-r"_s,   u"--"_s, u"-psecret"_s};
     QTest::newRow("password joined to -p")
         << one << QStringList() << u"/tmp/a"_s << u"pa ss"_s << 0 << false << u"-aot"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aot"_s, u"-ppa ss"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aot"_s,      u"-ppa ss"_s,
+                       u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s};
     QTest::newRow("destination with blanks and a star, as typed")
         << one << QStringList() << u"/tmp/my out/*"_s << u""_s << 0 << false << u"-aoa"_s << none
-        << QStringList{u"x"_s, u"-o/tmp/my out/*"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s,  u"-o/tmp/my out/*"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s,
+                       u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("a star in a folder's name: run there")
         << one << QStringList() << u"/tmp/a*b/out"_s << u""_s << 0 << false << u"-aoa"_s << none
         << QStringList{u"x"_s, u"-oout"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("several archives, one with a wildcard: -ai!")
-        << QStringList{u"/d/a.7z"_s, u"/d/b*.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0 << false
-        << u"-aou"_s << none
-        << QStringList{u"x"_s, u"-o/d/*"_s, u"-aou"_s, u"-p"_s, u"-spd"_s, u"-ai!/d/a.7z"_s, u"-ai!/d/b*.zip"_s, u"-an"_s, u"--"_s};
+        << QStringList{u"/d/a.7z"_s, u"/d/b*.zip"_s} << QStringList() << u"/d/*"_s << u""_s << 0
+        << false << u"-aou"_s << none
+        << QStringList{u"x"_s,           u"-o/d/*"_s,        u"-aou"_s, u"-p"_s, u"-spd"_s,
+                       u"-ai!/d/a.7z"_s, u"-ai!/d/b*.zip"_s, u"-an"_s,  u"--"_s};
     QTest::newRow("one archive named like a switch: after --")
-        << QStringList{u"-a.7z"_s} << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aoa"_s << none
+        << QStringList{u"-a.7z"_s} << QStringList() << u"/tmp/a"_s << u""_s << 0 << false
+        << u"-aoa"_s << none
         << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s};
 }
 
@@ -132,8 +147,8 @@ void TestExtractCommand::arguments()
     options.password = password;
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
-    const EngineCommand command =
-        ExtractFlow::command(request(archives, items), options, {overwrite, exclusions, std::nullopt});
+    const EngineCommand command = ExtractFlow::command(request(archives, items), options,
+                                                       {overwrite, exclusions, std::nullopt});
     QCOMPARE(command.args, expected);
     QCOMPARE(command.cwd, dest.contains(u"a*b") ? QStringLiteral("/tmp/a*b") : QString());
 }
@@ -149,8 +164,10 @@ void TestExtractCommand::decisionsWithoutQuestions_data()
     // The archives do not exist: none of these may list or ask.
     const QStringList one{u"/nonexistent/a.zip"_s};
     for (const char *mode : {"-aoa", "-aos", "-aou", "-aot"})
-        QTest::addRow("mode %s", mode) << one << QString::fromLatin1(mode) << 0 << false << QString::fromLatin1(mode);
-    QTest::newRow("ask, two archives") << QStringList{u"/n/a.zip"_s, u"/n/b.zip"_s} << "ask" << 0 << false << "-aou";
+        QTest::addRow("mode %s", mode)
+            << one << QString::fromLatin1(mode) << 0 << false << QString::fromLatin1(mode);
+    QTest::newRow("ask, two archives")
+        << QStringList{u"/n/a.zip"_s, u"/n/b.zip"_s} << "ask" << 0 << false << "-aou";
     QTest::newRow("ask, absolute paths") << one << "ask" << 2 << false << "-aou";
     QTest::newRow("ask, root removal") << one << "ask" << 0 << true << "-aou";
     QTest::newRow("ask, archive cannot be listed") << one << "ask" << 0 << false << "-aoa";
@@ -180,7 +197,8 @@ void TestExtractCommand::decisionsWithoutQuestions()
 void TestExtractCommand::archivesText()
 {
     QCOMPARE(::archivesText(request({u"/tmp/x/a.zip"_s})), QStringLiteral("a.zip"));
-    QCOMPARE(::archivesText(request({u"/a.zip"_s, u"/b.zip"_s, u"/c.7z"_s})), QStringLiteral("3 个压缩包"));
+    QCOMPARE(::archivesText(request({u"/a.zip"_s, u"/b.zip"_s, u"/c.7z"_s})),
+             QStringLiteral("3 个压缩包"));
     QCOMPARE(::archivesText(request({u"/x/%@.zip"_s})), QStringLiteral("%@.zip"));
 }
 
@@ -189,7 +207,9 @@ void TestExtractCommand::choices()
     QStringList labels, values;
     for (const ExtractChoice &c : overwriteChoices())
         labels << c.label, values << c.value;
-    QCOMPARE(labels, (QStringList{u"提示覆盖"_s, u"直接覆盖"_s, u"跳过已有文件"_s, u"自动重命名新文件"_s, u"自动重命名已有文件"_s}));
+    QCOMPARE(labels,
+             (QStringList{u"提示覆盖"_s, u"直接覆盖"_s, u"跳过已有文件"_s, u"自动重命名新文件"_s,
+                          u"自动重命名已有文件"_s}));
     QCOMPARE(values, (QStringList{u"ask"_s, u"-aoa"_s, u"-aos"_s, u"-aou"_s, u"-aot"_s}));
     labels.clear();
     values.clear();
@@ -201,7 +221,8 @@ void TestExtractCommand::choices()
     const ExtractOptions initial;
     QCOMPARE(initial.mode, QStringLiteral("ask"));
     QCOMPARE(initial.pathMode, 0);
-    QVERIFY(initial.dest.isEmpty() && initial.password.isEmpty() && !initial.showPw && !initial.elimRoot);
+    QVERIFY(initial.dest.isEmpty() && initial.password.isEmpty() && !initial.showPw
+            && !initial.elimRoot);
 }
 
 void TestExtractCommand::absoluteDestination_data()
@@ -209,12 +230,17 @@ void TestExtractCommand::absoluteDestination_data()
     QTest::addColumn<QString>("dest");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("absolute") << "/out/x" << "/out/x";
-    QTest::newRow("absolute with star") << "/out/*" << "/out/*";
-    QTest::newRow("relative: from the archive's folder") << "sub/*" << "/data/arch/sub/*";
-    QTest::newRow("empty: the archive's folder") << "" << "/data/arch";
+    QTest::newRow("absolute") << "/out/x"
+                              << "/out/x";
+    QTest::newRow("absolute with star") << "/out/*"
+                                        << "/out/*";
+    QTest::newRow("relative: from the archive's folder") << "sub/*"
+                                                         << "/data/arch/sub/*";
+    QTest::newRow("empty: the archive's folder") << ""
+                                                 << "/data/arch";
     QTest::newRow("home") << "~/x" << QDir::homePath() + u"/x"_s;
-    QTest::newRow("leading dash is a relative name") << "-o" << "/data/arch/-o";
+    QTest::newRow("leading dash is a relative name") << "-o"
+                                                     << "/data/arch/-o";
 }
 
 void TestExtractCommand::absoluteDestination()

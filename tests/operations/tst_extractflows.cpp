@@ -2,8 +2,8 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
-#include "operations/AppModel.h"
 #include "core/ExtractNames.h"
+#include "operations/AppModel.h"
 
 #include "core/Engine.h"
 #include "core/Runner.h"
@@ -106,22 +106,38 @@ void TestExtractFlows::archiveBaseName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("tar.gz") << "Backup.tar.gz" << "Backup";
-    QTest::newRow("upper case kept") << "NAME.TAR.GZ" << "NAME";
-    QTest::newRow("tar.xz") << "a.b.tar.xz" << "a.b";
-    QTest::newRow("tar.bz2") << "x.tar.bz2" << "x";
-    QTest::newRow("tar.zst") << "x.tar.zst" << "x";
-    QTest::newRow("first 7z volume") << "Data.7Z.001" << "Data";
-    QTest::newRow("first zip volume") << "d.zip.001" << "d";
-    QTest::newRow("first rar volume") << "r.rar.001" << "r";
-    QTest::newRow("rar part1") << "Movie.part1.rar" << "Movie";
-    QTest::newRow("rar part01") << "Movie.part01.rar" << "Movie";
-    QTest::newRow("rar PART001") << "X.PART001.RAR" << "X";
-    QTest::newRow("later rar part") << "archive.part2.rar" << "archive.part2";
-    QTest::newRow("plain zip") << "photos.zip" << "photos";
-    QTest::newRow("short volume number") << "set.zip.01" << "set.zip";
-    QTest::newRow("tgz") << "x.tgz" << "x";
-    QTest::newRow("no extension") << "README" << "README";
+    QTest::newRow("tar.gz") << "Backup.tar.gz"
+                            << "Backup";
+    QTest::newRow("upper case kept") << "NAME.TAR.GZ"
+                                     << "NAME";
+    QTest::newRow("tar.xz") << "a.b.tar.xz"
+                            << "a.b";
+    QTest::newRow("tar.bz2") << "x.tar.bz2"
+                             << "x";
+    QTest::newRow("tar.zst") << "x.tar.zst"
+                             << "x";
+    QTest::newRow("first 7z volume") << "Data.7Z.001"
+                                     << "Data";
+    QTest::newRow("first zip volume") << "d.zip.001"
+                                      << "d";
+    QTest::newRow("first rar volume") << "r.rar.001"
+                                      << "r";
+    QTest::newRow("rar part1") << "Movie.part1.rar"
+                               << "Movie";
+    QTest::newRow("rar part01") << "Movie.part01.rar"
+                                << "Movie";
+    QTest::newRow("rar PART001") << "X.PART001.RAR"
+                                 << "X";
+    QTest::newRow("later rar part") << "archive.part2.rar"
+                                    << "archive.part2";
+    QTest::newRow("plain zip") << "photos.zip"
+                               << "photos";
+    QTest::newRow("short volume number") << "set.zip.01"
+                                         << "set.zip";
+    QTest::newRow("tgz") << "x.tgz"
+                         << "x";
+    QTest::newRow("no extension") << "README"
+                                  << "README";
 }
 
 void TestExtractFlows::archiveBaseName()
@@ -134,25 +150,40 @@ void TestExtractFlows::archiveBaseName()
 void TestExtractFlows::engineFolderName_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind"); // how to make it: 7z, zip, gzip, bzip2, xz, split
+    QTest::addColumn<QString>("kind");      // how to make it: 7z, zip, gzip, bzip2, xz, split
     QTest::addColumn<QStringList>("types"); // as the engine's listing names them
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("7z") << "a.7z" << "7z" << QStringList{u"7z"_s} << "a";
-    QTest::newRow("upper-case extension") << "X.7Z" << "7z" << QStringList{u"7z"_s} << "X";
-    QTest::newRow("two dots") << "a.b.7z" << "7z" << QStringList{u"7z"_s} << "a.b";
-    QTest::newRow("no extension") << "noext" << "7z" << QStringList{u"7z"_s} << "noext~";
-    QTest::newRow("leading dot only") << ".hid" << "7z" << QStringList{u"7z"_s} << ".hid~";
-    QTest::newRow("trailing blank trimmed") << "sp ace .7z" << "7z" << QStringList{u"7z"_s} << "sp ace";
-    QTest::newRow("foreign extension") << "foo.bin" << "7z" << QStringList{u"7z"_s} << "foo";
-    QTest::newRow("tar.gz keeps .tar") << "t.tar.gz" << "gzip" << QStringList{u"gzip"_s} << "t.tar";
-    QTest::newRow("TAR.GZ") << "x.TAR.GZ" << "gzip" << QStringList{u"gzip"_s} << "x.TAR";
-    QTest::newRow("tgz becomes .tar") << "x.TGZ" << "gzip" << QStringList{u"gzip"_s} << "x.tar";
-    QTest::newRow("tbz2") << "t.tbz2" << "bzip2" << QStringList{u"bzip2"_s} << "t.tar";
-    QTest::newRow("txz") << "t.txz" << "xz" << QStringList{u"xz"_s} << "t.tar";
-    QTest::newRow("zip named tgz") << "z.tgz" << "zip" << QStringList{u"zip"_s} << "z";
-    QTest::newRow("7z volume") << "big.7z.001" << "split" << QStringList{u"Split"_s, u"7z"_s} << "big";
-    QTest::newRow("7z volume named zip") << "Big.ZIP.001" << "split" << QStringList{u"Split"_s, u"7z"_s} << "Big";
+    QTest::newRow("7z") << "a.7z"
+                        << "7z" << QStringList{u"7z"_s} << "a";
+    QTest::newRow("upper-case extension") << "X.7Z"
+                                          << "7z" << QStringList{u"7z"_s} << "X";
+    QTest::newRow("two dots") << "a.b.7z"
+                              << "7z" << QStringList{u"7z"_s} << "a.b";
+    QTest::newRow("no extension") << "noext"
+                                  << "7z" << QStringList{u"7z"_s} << "noext~";
+    QTest::newRow("leading dot only") << ".hid"
+                                      << "7z" << QStringList{u"7z"_s} << ".hid~";
+    QTest::newRow("trailing blank trimmed") << "sp ace .7z"
+                                            << "7z" << QStringList{u"7z"_s} << "sp ace";
+    QTest::newRow("foreign extension") << "foo.bin"
+                                       << "7z" << QStringList{u"7z"_s} << "foo";
+    QTest::newRow("tar.gz keeps .tar") << "t.tar.gz"
+                                       << "gzip" << QStringList{u"gzip"_s} << "t.tar";
+    QTest::newRow("TAR.GZ") << "x.TAR.GZ"
+                            << "gzip" << QStringList{u"gzip"_s} << "x.TAR";
+    QTest::newRow("tgz becomes .tar") << "x.TGZ"
+                                      << "gzip" << QStringList{u"gzip"_s} << "x.tar";
+    QTest::newRow("tbz2") << "t.tbz2"
+                          << "bzip2" << QStringList{u"bzip2"_s} << "t.tar";
+    QTest::newRow("txz") << "t.txz"
+                         << "xz" << QStringList{u"xz"_s} << "t.tar";
+    QTest::newRow("zip named tgz") << "z.tgz"
+                                   << "zip" << QStringList{u"zip"_s} << "z";
+    QTest::newRow("7z volume") << "big.7z.001"
+                               << "split" << QStringList{u"Split"_s, u"7z"_s} << "big";
+    QTest::newRow("7z volume named zip") << "Big.ZIP.001"
+                                         << "split" << QStringList{u"Split"_s, u"7z"_s} << "Big";
 }
 
 void TestExtractFlows::engineFolderName()
@@ -188,8 +219,9 @@ void TestExtractFlows::engineFolderName()
         QVERIFY(QFile::rename(made, archive));
     }
     const QString out = m_dir->filePath(QStringLiteral("out"));
-    run7zz({QStringLiteral("x"), QStringLiteral("-o") + out + QStringLiteral("/*"), QStringLiteral("-p"),
-            QStringLiteral("--"), archive}, QString(), &status);
+    run7zz({QStringLiteral("x"), QStringLiteral("-o") + out + QStringLiteral("/*"),
+            QStringLiteral("-p"), QStringLiteral("--"), archive},
+           QString(), &status);
     QCOMPARE(status, 0);
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{expected});
@@ -232,7 +264,9 @@ void TestExtractFlows::extractSelectedFromFolder()
     f->model->extractSelected();
     QCOMPARE(published.size(), 1);
     const ExtractRequest req = *f->model->extractReq();
-    QCOMPARE(req.archives, (QStringList{path(u"a.zip"_s), path(u"b.tar.gz"_s), path(u"c.7z"_s)})); // display order
+    QCOMPARE(
+        req.archives,
+        (QStringList{path(u"a.zip"_s), path(u"b.tar.gz"_s), path(u"c.7z"_s)})); // display order
     QCOMPARE(req.dest, path(QStringLiteral("*")));
     QVERIFY(req.items.isEmpty());
     QVERIFY(req.password.isEmpty());
@@ -246,8 +280,9 @@ void TestExtractFlows::extractSelectedFromFolder()
 
 void TestExtractFlows::extractSelectedFromArchive()
 {
-    const QString archive = makeArchive(QStringLiteral("enc.7z"),
-        {{u"docs/one.txt"_s, "1"}, {u"b.txt"_s, "b"}, {u"a.txt"_s, "a"}}, {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
+    const QString archive = makeArchive(
+        QStringLiteral("enc.7z"), {{u"docs/one.txt"_s, "1"}, {u"b.txt"_s, "b"}, {u"a.txt"_s, "a"}},
+        {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
     auto f = make();
     f->questions.answerText(QStringLiteral("k"));
     QVERIFY(f->pane()->openArchive(archive, false));
@@ -261,7 +296,8 @@ void TestExtractFlows::extractSelectedFromArchive()
     QCOMPARE(req.dest, path(QStringLiteral("enc")));
 
     // Selected members, folders too, in display order.
-    f->pane()->setSelection({QStringLiteral("b.txt"), QStringLiteral("docs"), QStringLiteral("a.txt")});
+    f->pane()->setSelection(
+        {QStringLiteral("b.txt"), QStringLiteral("docs"), QStringLiteral("a.txt")});
     f->model->extractSelected();
     req = *f->model->extractReq();
     QCOMPARE(req.items, (QStringList{u"docs"_s, u"a.txt"_s, u"b.txt"_s}));
@@ -297,8 +333,9 @@ void TestExtractFlows::quickExtractIntoSubfolders()
 {
     const QString tar = makeArchive(QStringLiteral("Movie.tar"), {{u"m.txt"_s, "movie"}});
     int status = -1;
-    run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(QStringLiteral("Movie.tar.gz")), tar},
-           QString(), &status);
+    run7zz(
+        {QStringLiteral("a"), QStringLiteral("-tgzip"), path(QStringLiteral("Movie.tar.gz")), tar},
+        QString(), &status);
     QCOMPARE(status, 0);
     QVERIFY(QFile::remove(tar));
     const QString gz = path(QStringLiteral("Movie.tar.gz"));
@@ -317,7 +354,8 @@ void TestExtractFlows::quickExtractIntoSubfolders()
 
 void TestExtractFlows::quickExtractPasswordRetries()
 {
-    const QString enc = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret"}}, {QStringLiteral("-pright")});
+    const QString enc = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret"}},
+                                    {QStringLiteral("-pright")});
     auto f = make();
 
     // Cancelling the prompt: nothing else happens, not even a refresh.
@@ -334,7 +372,8 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->questions.answerText(QStringLiteral("wrong"));
     f->questions.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true, 3));
-    QCOMPARE(f->asked(), (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
+    QCOMPARE(f->asked(),
+             (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
     QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
@@ -353,7 +392,8 @@ void TestExtractFlows::quickExtractFailures()
 
     // A job cancelled by the user: panes refreshed, no message. An engine
     // that hangs stands in for a long extraction.
-    const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")), "#!/bin/sh\nexec sleep 30\n");
+    const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")),
+                                     "#!/bin/sh\nexec sleep 30\n");
     setEnginePath(hang);
     f->questions.clear();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
@@ -409,7 +449,8 @@ void TestExtractFlows::openWithDefaultApp()
 
     f->pane()->setSelection({path(u"z folder"_s), path(u"b.txt"_s), path(u"a.txt"_s)});
     f->model->openWithDefaultApp();
-    QCOMPARE(f->platform.opened, (QStringList{path(u"z folder"_s), path(u"a.txt"_s), path(u"b.txt"_s)}));
+    QCOMPARE(f->platform.opened,
+             (QStringList{path(u"z folder"_s), path(u"a.txt"_s), path(u"b.txt"_s)}));
 
     // In an archive: extracted to a work folder first, then opened.
     f->platform.opened.clear();
@@ -418,7 +459,8 @@ void TestExtractFlows::openWithDefaultApp()
     f->pane()->setSelection({QStringLiteral("in/m.txt")});
     f->model->openWithDefaultApp();
     QVERIFY(QTest::qWaitFor([&] { return !f->platform.opened.isEmpty(); }, 10000));
-    QVERIFY(f->platform.opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
+    QVERIFY(
+        f->platform.opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
     QCOMPARE(readFile(f->platform.opened.first()), QByteArray("m"));
 }
 

@@ -161,8 +161,9 @@ QString TestExtractRun::makeArchive(const QString &name, const QMap<QString, QBy
     }
     const QString archive = path(name);
     int status = -1;
-    const QByteArray out = run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("--")
-                                  << archive << names, src, &status);
+    const QByteArray out = run7zz(QStringList{QStringLiteral("a")}
+                                      << switches << QStringLiteral("--") << archive << names,
+                                  src, &status);
     if (status != 0)
         qWarning("%s", out.constData());
     return status == 0 ? archive : QString();
@@ -179,9 +180,12 @@ void TestExtractRun::overwriteModes_data()
 
     QTest::newRow("overwrite") << "-aoa" << true << QByteArray("new a") << QByteArray("<missing>");
     QTest::newRow("skip") << "-aos" << true << QByteArray("old a") << QByteArray("<missing>");
-    QTest::newRow("rename extracted") << "-aou" << true << QByteArray("old a") << QByteArray("new a");
-    QTest::newRow("rename existing") << "-aot" << true << QByteArray("new a") << QByteArray("old a");
-    QTest::newRow("ask, nothing there: no question") << "ask" << false << QByteArray("new a") << QByteArray("<missing>");
+    QTest::newRow("rename extracted")
+        << "-aou" << true << QByteArray("old a") << QByteArray("new a");
+    QTest::newRow("rename existing")
+        << "-aot" << true << QByteArray("new a") << QByteArray("old a");
+    QTest::newRow("ask, nothing there: no question")
+        << "ask" << false << QByteArray("new a") << QByteArray("<missing>");
 }
 
 void TestExtractRun::overwriteModes()
@@ -191,7 +195,8 @@ void TestExtractRun::overwriteModes()
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, renamed);
 
-    const QString archive = makeArchive(QStringLiteral("m.7z"), {{u"a.txt"_s, "new a"}, {u"d/b.txt"_s, "new b"}});
+    const QString archive = makeArchive(QStringLiteral("m.7z"),
+                                        {{u"a.txt"_s, "new a"}, {u"d/b.txt"_s, "new b"}});
     QVERIFY(!archive.isEmpty());
     const QString dest = path(QStringLiteral("out"));
     if (existing)
@@ -215,8 +220,10 @@ void TestExtractRun::pathModes_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("full paths") << 0 << QStringList{u"a.txt"_s, u"d/b.txt"_s, u"d/e/c.txt"_s} << QStringList{u"b.txt"_s};
-    QTest::newRow("no paths") << 1 << QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s} << QStringList{u"d/b.txt"_s};
+    QTest::newRow("full paths") << 0 << QStringList{u"a.txt"_s, u"d/b.txt"_s, u"d/e/c.txt"_s}
+                                << QStringList{u"b.txt"_s};
+    QTest::newRow("no paths") << 1 << QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}
+                              << QStringList{u"d/b.txt"_s};
 }
 
 void TestExtractRun::pathModes()
@@ -225,11 +232,12 @@ void TestExtractRun::pathModes()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
 
-    const QString archive = makeArchive(QStringLiteral("p.zip"),
-                                        {{u"a.txt"_s, "a"}, {u"d/b.txt"_s, "b"}, {u"d/e/c.txt"_s, "c"}});
+    const QString archive = makeArchive(
+        QStringLiteral("p.zip"), {{u"a.txt"_s, "a"}, {u"d/b.txt"_s, "b"}, {u"d/e/c.txt"_s, "c"}});
     const QString dest = path(QStringLiteral("out"));
     auto f = make();
-    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
+    QVERIFY(
+        f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
     for (const QString &p : present)
         QVERIFY2(QFileInfo(dest + u'/' + p).isFile(), qPrintable(p));
     for (const QString &p : absent)
@@ -282,11 +290,13 @@ void TestExtractRun::conflictAnswers_data()
                                          << QStringList{u"new"_s, u"old"_s, u"old"_s} << noCopies;
     QTest::newRow("no, then rename (full paths: the no is dropped)")
         << 0 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
-    QTest::newRow("rename at once") << 0 << QList<int>{Rename} << 1 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
+    QTest::newRow("rename at once")
+        << 0 << QList<int>{Rename} << 1 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
     QTest::newRow("no paths: no, then rename (the no still holds)")
         << 1 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"-"_s, u"new"_s, u"new"_s};
-    QTest::newRow("no paths: yes, no to all") << 1 << QList<int>{Yes, NoAll} << 2
-                                             << QStringList{u"new"_s, u"old"_s, u"old"_s} << noCopies;
+    QTest::newRow("no paths: yes, no to all")
+        << 1 << QList<int>{Yes, NoAll} << 2 << QStringList{u"new"_s, u"old"_s, u"old"_s}
+        << noCopies;
 }
 
 void TestExtractRun::conflictAnswers()
@@ -299,7 +309,10 @@ void TestExtractRun::conflictAnswers()
 
     // Members in the listing's order, plus one that conflicts with nothing.
     const QString archive = makeArchive(QStringLiteral("c.7z"),
-        {{u"a.txt"_s, "new"}, {u"b.txt"_s, "new"}, {u"d/c.txt"_s, "new"}, {u"d/fresh.txt"_s, "new"}});
+                                        {{u"a.txt"_s, "new"},
+                                         {u"b.txt"_s, "new"},
+                                         {u"d/c.txt"_s, "new"},
+                                         {u"d/fresh.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("out"));
     const QStringList targets = pathMode == 0 ? QStringList{u"a.txt"_s, u"b.txt"_s, u"d/c.txt"_s}
                                               : QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
@@ -309,31 +322,38 @@ void TestExtractRun::conflictAnswers()
     auto f = make();
     for (int a : answers)
         f->questions.answerButton(a);
-    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
+    QVERIFY(
+        f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"), pathMode)));
 
     const QStringList asked = pathMode == 0 ? QStringList{u"a.txt"_s, u"b.txt"_s, u"d/c.txt"_s}
                                             : QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
     QCOMPARE(f->replaceQuestions(), asked.mid(0, questions));
     QCOMPARE(f->questions.pendingAnswers(), 0);
     const auto &first = f->questions.asked().first();
-    QCOMPARE(first.message, QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
-    QCOMPARE(first.buttons, (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s, u"取消"_s}));
+    QCOMPARE(
+        first.message,
+        QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
+    QCOMPARE(first.buttons,
+             (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s, u"取消"_s}));
 
     for (int i = 0; i < targets.size(); ++i) {
         const QString target = dest + u'/' + targets.at(i);
         QCOMPARE(readFile(target), originals.at(i).toUtf8());
         QString copy = target;
         copy.insert(copy.lastIndexOf(u'.'), QStringLiteral("_1"));
-        QCOMPARE(readFile(copy), renamed.at(i) == u"-" ? QByteArray("<missing>") : renamed.at(i).toUtf8());
+        QCOMPARE(readFile(copy),
+                 renamed.at(i) == u"-" ? QByteArray("<missing>") : renamed.at(i).toUtf8());
     }
-    const QString fresh = pathMode == 0 ? QStringLiteral("/d/fresh.txt") : QStringLiteral("/fresh.txt");
+    const QString fresh = pathMode == 0 ? QStringLiteral("/d/fresh.txt")
+                                        : QStringLiteral("/fresh.txt");
     QCOMPARE(readFile(dest + fresh), QByteArray("new"));
     QVERIFY(f->alerts().isEmpty());
 }
 
 void TestExtractRun::cancelKeepsDialog()
 {
-    const QString archive = makeArchive(QStringLiteral("c.7z"), {{u"a.txt"_s, "new"}, {u"b.txt"_s, "new"}});
+    const QString archive = makeArchive(QStringLiteral("c.7z"),
+                                        {{u"a.txt"_s, "new"}, {u"b.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
@@ -356,9 +376,12 @@ void TestExtractRun::starDestinationStillAsks_data()
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QString>("existing"); // relative to the destination folder
 
-    QTest::newRow("7z") << "a.7z" << "a/x.txt";
-    QTest::newRow("gzip keeps .tar") << "t.tar.gz" << "t.tar/t.tar";
-    QTest::newRow("first volume") << "v.7z.001" << "v/x.txt";
+    QTest::newRow("7z") << "a.7z"
+                        << "a/x.txt";
+    QTest::newRow("gzip keeps .tar") << "t.tar.gz"
+                                     << "t.tar/t.tar";
+    QTest::newRow("first volume") << "v.7z.001"
+                                  << "v/x.txt";
 }
 
 void TestExtractRun::starDestinationStillAsks()
@@ -372,7 +395,8 @@ void TestExtractRun::starDestinationStillAsks()
     if (archiveName == u"t.tar.gz") {
         const QString tar = makeArchive(QStringLiteral("t.tar"), {{u"x.txt"_s, "new"}});
         int status = -1;
-        run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(archiveName), tar}, QString(), &status);
+        run7zz({QStringLiteral("a"), QStringLiteral("-tgzip"), path(archiveName), tar}, QString(),
+               &status);
         QCOMPARE(status, 0);
         archive = path(archiveName);
         QVERIFY(QFile::remove(tar));
@@ -400,8 +424,8 @@ void TestExtractRun::starDestinationStillAsks()
 
 void TestExtractRun::duplicatedRootFolder()
 {
-    const QString archive = makeArchive(QStringLiteral("proj.zip"),
-                                        {{u"proj/a.txt"_s, "new a"}, {u"proj/sub/b.txt"_s, "new b"}});
+    const QString archive = makeArchive(
+        QStringLiteral("proj.zip"), {{u"proj/a.txt"_s, "new a"}, {u"proj/sub/b.txt"_s, "new b"}});
     const QString dest = AppModel::defaultExtractDest(archive, false);
     QCOMPARE(dest, path(QStringLiteral("proj")));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
@@ -438,8 +462,12 @@ void TestExtractRun::severalArchivesIntoStar()
 void TestExtractRun::selectedMembersOnly()
 {
     const QString archive = makeArchive(QStringLiteral("sel.7z"),
-        {{u"docs/one.txt"_s, "new"}, {u"docs/in/two.txt"_s, "new"}, {u"a.txt"_s, "new"}, {u"b.txt"_s, "new"},
-         {u"docsx/c.txt"_s, "new"}, {u"*.txt"_s, "star"}});
+                                        {{u"docs/one.txt"_s, "new"},
+                                         {u"docs/in/two.txt"_s, "new"},
+                                         {u"a.txt"_s, "new"},
+                                         {u"b.txt"_s, "new"},
+                                         {u"docsx/c.txt"_s, "new"},
+                                         {u"*.txt"_s, "star"}});
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
@@ -449,7 +477,8 @@ void TestExtractRun::selectedMembersOnly()
         // is a name, not a wildcard.
         auto f = make();
         f->questions.answerButton(Yes);
-        QVERIFY(f->extract(requestFor({archive}, dest, {u"docs"_s, u"a.txt"_s, u"*.txt"_s}), optionsFor(dest)));
+        QVERIFY(f->extract(requestFor({archive}, dest, {u"docs"_s, u"a.txt"_s, u"*.txt"_s}),
+                           optionsFor(dest)));
         QCOMPARE(f->replaceQuestions(), QStringList{u"a.txt"_s});
         QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("new"));
         QCOMPARE(readFile(dest + QStringLiteral("/b.txt")), QByteArray("old"));
@@ -463,7 +492,8 @@ void TestExtractRun::selectedMembersOnly()
         QVERIFY(writeFile(flat + QStringLiteral("/two.txt"), "old"));
         auto f = make();
         f->questions.answerButton(No);
-        QVERIFY(f->extract(requestFor({archive}, flat, {u"docs"_s}), optionsFor(flat, QStringLiteral("ask"), 1)));
+        QVERIFY(f->extract(requestFor({archive}, flat, {u"docs"_s}),
+                           optionsFor(flat, QStringLiteral("ask"), 1)));
         QCOMPARE(f->replaceQuestions(), QStringList{u"two.txt"_s});
         QCOMPARE(readFile(flat + QStringLiteral("/two.txt")), QByteArray("old"));
         QCOMPARE(readFile(flat + QStringLiteral("/one.txt")), QByteArray("new"));
@@ -522,7 +552,8 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
 
     // The engine replaces an existing file by an empty one when a wrong
     // password fails an encrypted zip member: the password is checked first.
-    const QString archive = makeArchive(archiveName, {{u"a.txt"_s, "new"}, {u"big.txt"_s, QByteArray(50000, 'b')}}, switches);
+    const QString archive = makeArchive(
+        archiveName, {{u"a.txt"_s, "new"}, {u"big.txt"_s, QByteArray(50000, 'b')}}, switches);
     const QString dest = path(QStringLiteral("out"));
     QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
     QVERIFY(writeFile(dest + QStringLiteral("/big.txt"), "old"));
@@ -536,7 +567,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, o));
     QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
-    QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
+    QCOMPARE(f->model->extractReq()->id, req.id);  // the dialog stays to correct it
     QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
@@ -600,7 +631,8 @@ void TestExtractRun::missingDestinationIsCreated()
 
 void TestExtractRun::readOnlyDestination()
 {
-    const QString archive = makeArchive(QStringLiteral("a.zip"), {{u"x.txt"_s, "new"}, {u"y.txt"_s, "new"}});
+    const QString archive = makeArchive(QStringLiteral("a.zip"),
+                                        {{u"x.txt"_s, "new"}, {u"y.txt"_s, "new"}});
     const QString dest = path(QStringLiteral("locked"));
     QVERIFY(writeFile(dest + QStringLiteral("/x.txt"), "old"));
 
@@ -609,16 +641,20 @@ void TestExtractRun::readOnlyDestination()
     auto lock = [&](bool on) {
         if (!root) {
             const auto ro = QFile::ReadOwner | QFile::ExeOwner;
-            QFile::setPermissions(dest + QStringLiteral("/x.txt"), on ? QFile::ReadOwner : ro | QFile::WriteOwner);
+            QFile::setPermissions(dest + QStringLiteral("/x.txt"),
+                                  on ? QFile::ReadOwner : ro | QFile::WriteOwner);
             return QFile::setPermissions(dest, on ? ro : ro | QFile::WriteOwner);
         }
-        return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"),
-                                 dest + QStringLiteral("/x.txt"), dest}) == 0;
+        return QProcess::execute(QStringLiteral("chattr"),
+                                 {on ? QStringLiteral("+i") : QStringLiteral("-i"),
+                                  dest + QStringLiteral("/x.txt"), dest})
+            == 0;
     };
     if (!lock(true))
         QSKIP("cannot make a folder read-only here");
     auto f = make();
-    const bool ran = f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("-aoa")));
+    const bool ran = f->extract(requestFor({archive}, dest),
+                                optionsFor(dest, QStringLiteral("-aoa")));
     lock(false);
     QVERIFY(ran);
     QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
@@ -636,7 +672,8 @@ void TestExtractRun::damagedArchive()
     QByteArray noise;
     for (int i = 0; i < 20000; ++i)
         noise.append(char((i * 7919) % 251));
-    const QString archive = makeArchive(QStringLiteral("cut.7z"), {{u"n.bin"_s, noise}, {u"m.bin"_s, noise + "x"}});
+    const QString archive = makeArchive(QStringLiteral("cut.7z"),
+                                        {{u"n.bin"_s, noise}, {u"m.bin"_s, noise + "x"}});
     QFile file(archive);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() / 2));
@@ -649,7 +686,8 @@ void TestExtractRun::damagedArchive()
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
         QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
         const QString message = f->questions.asked().first().message;
-        QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"), qPrintable(message));
+        QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"),
+                 qPrintable(message));
         QVERIFY(f->platform.revealed.isEmpty());
     }
 }
@@ -700,19 +738,36 @@ void TestExtractRun::finishOutcomes_data()
     QTest::addColumn<bool>("refreshed");
 
     const QString tail = QString(2000, u'x') + QStringLiteral("END");
-    QTest::newRow("cancelled") << -2 << "ERROR: Wrong password" << "/o" << "" << false << false;
+    QTest::newRow("cancelled") << -2 << "ERROR: Wrong password"
+                               << "/o"
+                               << "" << false << false;
     QTest::newRow("wrong password inside a longer message")
-        << 2 << "ERROR: Data Error in encrypted file. Wrong password? : a.txt" << "/o" << "密码错误" << false << true;
+        << 2 << "ERROR: Data Error in encrypted file. Wrong password? : a.txt"
+        << "/o"
+        << "密码错误" << false << true;
     QTest::newRow("an encrypted archive's header")
-        << 2 << "ERROR: a.7z\nCannot open encrypted archive. Wrong password?" << "/o" << "密码错误" << false << true;
+        << 2 << "ERROR: a.7z\nCannot open encrypted archive. Wrong password?"
+        << "/o"
+        << "密码错误" << false << true;
     // Words in a member's name are not the engine's message.
     QTest::newRow("a member named for a password")
-        << 2 << "ERROR: Data Error : encrypted password.txt" << "/o" << "解压出错" << false << true;
-    QTest::newRow("phrases are case-sensitive") << 2 << "wrong PASSWORD, Encrypted" << "/o" << "解压出错" << false << true;
-    QTest::newRow("warnings count as failure") << 1 << tail << "/o" << "解压出错" << false << true;
-    QTest::newRow("start failure") << -1 << "No such file or directory" << "/o" << "解压出错" << false << true;
-    QTest::newRow("success") << 0 << "Everything is Ok" << "/o" << "" << true << true;
-    QTest::newRow("success into a star folder") << 0 << "" << "/o/*" << "" << false << true;
+        << 2 << "ERROR: Data Error : encrypted password.txt"
+        << "/o"
+        << "解压出错" << false << true;
+    QTest::newRow("phrases are case-sensitive") << 2 << "wrong PASSWORD, Encrypted"
+                                                << "/o"
+                                                << "解压出错" << false << true;
+    QTest::newRow("warnings count as failure") << 1 << tail << "/o"
+                                               << "解压出错" << false << true;
+    QTest::newRow("start failure") << -1 << "No such file or directory"
+                                   << "/o"
+                                   << "解压出错" << false << true;
+    QTest::newRow("success") << 0 << "Everything is Ok"
+                             << "/o"
+                             << "" << true << true;
+    QTest::newRow("success into a star folder") << 0 << ""
+                                                << "/o/*"
+                                                << "" << false << true;
 }
 
 void TestExtractRun::finishOutcomes()

@@ -66,7 +66,9 @@ void TestFileOps::moveAcrossFileSystems()
 {
     QTemporaryDir here;
     QTemporaryDir there(QStringLiteral("/dev/shm/ondrale-test-XXXXXX"));
-    struct stat a{}, b{};
+    struct stat a
+    {
+    }, b{};
     if (!there.isValid() || ::stat(QFile::encodeName(here.path()).constData(), &a) != 0
         || ::stat(QFile::encodeName(there.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
         QSKIP("needs /dev/shm on a file system of its own");

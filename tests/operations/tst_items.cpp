@@ -92,11 +92,11 @@ QString TestItems::makeArchive(const QString &name, const QStringList &switches)
     writeFile(src + QStringLiteral("/x/aXb.txt"), "other");
     const QString archive = path(name);
     int status = -1;
-    run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("-spd")
-                                            << QStringLiteral("--") << archive
-                                            << QStringLiteral("docs") << QStringLiteral("docsold/x.txt")
-                                            << QStringLiteral("data/old.txt") << QStringLiteral("x/a*b.txt")
-                                            << QStringLiteral("x/aXb.txt"),
+    run7zz(QStringList{QStringLiteral("a")}
+               << switches << QStringLiteral("-spd") << QStringLiteral("--") << archive
+               << QStringLiteral("docs") << QStringLiteral("docsold/x.txt")
+               << QStringLiteral("data/old.txt") << QStringLiteral("x/a*b.txt")
+               << QStringLiteral("x/aXb.txt"),
            src, &status);
     return status == 0 ? archive : QString();
 }
@@ -109,7 +109,8 @@ void TestItems::renameInFolder()
     f->pane()->openFolder(m_root);
 
     // Names that end the command without a word.
-    for (const QString &answer : {QStringLiteral("a/b.txt"), QStringLiteral("one.txt"), QString()}) {
+    for (const QString &answer :
+         {QStringLiteral("a/b.txt"), QStringLiteral("one.txt"), QString()}) {
         f->select({path(QStringLiteral("one.txt"))});
         f->questions.answerText(answer);
         f->model->renameSelected();
@@ -290,7 +291,8 @@ void TestItems::deleteInArchive()
     QCOMPARE(f->questions.asked().size(), 2);
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("密码错误"));
     // The archive is untouched.
-    QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked}).contains("docsold/x.txt"));
+    QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked})
+                .contains("docsold/x.txt"));
 }
 
 void TestItems::addIntoArchive()
@@ -302,12 +304,14 @@ void TestItems::addIntoArchive()
     auto f = make();
 
     // One folder, archive root: added in place.
-    f->model->addIntoArchive(archive, {path(QStringLiteral("in/one.txt")), path(QStringLiteral("in/two"))},
+    f->model->addIntoArchive(archive,
+                             {path(QStringLiteral("in/one.txt")), path(QStringLiteral("in/two"))},
                              QString(), std::nullopt, true);
     QVERIFY(f->model->addReq());
     AddRequest req = *f->model->addReq();
     QCOMPARE(req.cwd, path(QStringLiteral("in")));
-    QCOMPARE(req.names, std::optional<QStringList>({QStringLiteral("one.txt"), QStringLiteral("two")}));
+    QCOMPARE(req.names,
+             std::optional<QStringList>({QStringLiteral("one.txt"), QStringLiteral("two")}));
     QCOMPARE(req.format, QStringLiteral("zip"));
     QVERIFY(req.deleteSource && req.originals.isEmpty() && req.password.isEmpty());
 
@@ -319,7 +323,8 @@ void TestItems::addIntoArchive()
     QVERIFY(req.cwd != path(QStringLiteral("in")));
     QVERIFY(QFileInfo(req.cwd + QStringLiteral("/two/three.txt")).isFile());
     QVERIFY(QFileInfo(req.cwd + QStringLiteral("/four.txt")).isFile());
-    QCOMPARE(req.names, std::optional<QStringList>({QStringLiteral("two"), QStringLiteral("four.txt")}));
+    QCOMPARE(req.names,
+             std::optional<QStringList>({QStringLiteral("two"), QStringLiteral("four.txt")}));
     QCOMPARE(req.originals, files);
     QCOMPARE(req.password, QStringLiteral("pw"));
 }
@@ -328,16 +333,26 @@ void TestItems::formatForArchive_data()
 {
     QTest::addColumn<QString>("archive");
     QTest::addColumn<QString>("format");
-    QTest::newRow("7z") << "/a/b.7z" << "7z";
-    QTest::newRow("ZIP") << "/a/B.ZIP" << "zip";
-    QTest::newRow("tar") << "x.tar" << "tar";
-    QTest::newRow("tar.gz") << "x.tar.gz" << "gzip";
-    QTest::newRow("tgz") << "x.tgz" << "gzip";
-    QTest::newRow("bz2") << "x.bz2" << "bzip2";
-    QTest::newRow("xz") << "x.xz" << "xz";
-    QTest::newRow("wim") << "x.wim" << "wim";
-    QTest::newRow("rar") << "x.rar" << "7z";
-    QTest::newRow("none") << "x" << "7z";
+    QTest::newRow("7z") << "/a/b.7z"
+                        << "7z";
+    QTest::newRow("ZIP") << "/a/B.ZIP"
+                         << "zip";
+    QTest::newRow("tar") << "x.tar"
+                         << "tar";
+    QTest::newRow("tar.gz") << "x.tar.gz"
+                            << "gzip";
+    QTest::newRow("tgz") << "x.tgz"
+                         << "gzip";
+    QTest::newRow("bz2") << "x.bz2"
+                         << "bzip2";
+    QTest::newRow("xz") << "x.xz"
+                        << "xz";
+    QTest::newRow("wim") << "x.wim"
+                         << "wim";
+    QTest::newRow("rar") << "x.rar"
+                         << "7z";
+    QTest::newRow("none") << "x"
+                          << "7z";
 }
 
 void TestItems::formatForArchive()

@@ -25,8 +25,10 @@ void TestKeyCommand::table_data()
     const int ctrl = Qt::ControlModifier, keypad = Qt::KeypadModifier;
     using K = KeyCommand;
     QTest::newRow("Return opens") << int(Qt::Key_Return) << none << 36 << K::OpenSelected << 0;
-    QTest::newRow("keypad Enter opens") << int(Qt::Key_Enter) << keypad << 104 << K::OpenSelected << 0;
-    QTest::newRow("Alt+Return: properties") << int(Qt::Key_Return) << alt << 36 << K::ShowProperties << 0;
+    QTest::newRow("keypad Enter opens")
+        << int(Qt::Key_Enter) << keypad << 104 << K::OpenSelected << 0;
+    QTest::newRow("Alt+Return: properties")
+        << int(Qt::Key_Return) << alt << 36 << K::ShowProperties << 0;
     QTest::newRow("Shift+Return: nothing") << int(Qt::Key_Return) << shift << 36 << K::None << 0;
     QTest::newRow("F2") << int(Qt::Key_F2) << none << 68 << K::Rename << 0;
     QTest::newRow("F5") << int(Qt::Key_F5) << none << 71 << K::Copy << 0;
@@ -36,20 +38,25 @@ void TestKeyCommand::table_data()
     QTest::newRow("F9") << int(Qt::Key_F9) << none << 75 << K::ToggleDual << 0;
     QTest::newRow("Tab") << int(Qt::Key_Tab) << none << 23 << K::SwitchPane << 0;
     QTest::newRow("Backspace goes up") << int(Qt::Key_Backspace) << none << 22 << K::GoUp << 0;
-    QTest::newRow("Ctrl+Backspace deletes") << int(Qt::Key_Backspace) << ctrl << 22 << K::Delete << 0;
-    QTest::newRow("Ctrl+Shift+Backspace deletes") << int(Qt::Key_Backspace) << (ctrl | shift) << 22 << K::Delete << 0;
+    QTest::newRow("Ctrl+Backspace deletes")
+        << int(Qt::Key_Backspace) << ctrl << 22 << K::Delete << 0;
+    QTest::newRow("Ctrl+Shift+Backspace deletes")
+        << int(Qt::Key_Backspace) << (ctrl | shift) << 22 << K::Delete << 0;
     QTest::newRow("Alt+Backspace: nothing") << int(Qt::Key_Backspace) << alt << 22 << K::None << 0;
-    QTest::newRow("Delete with anything") << int(Qt::Key_Delete) << (alt | shift) << 119 << K::Delete << 0;
+    QTest::newRow("Delete with anything")
+        << int(Qt::Key_Delete) << (alt | shift) << 119 << K::Delete << 0;
     QTest::newRow("Alt+F12: history") << int(Qt::Key_F12) << alt << 96 << K::ShowHistory << 0;
     QTest::newRow("F12 alone: nothing") << int(Qt::Key_F12) << none << 96 << K::None << 0;
     QTest::newRow("Alt+3 goes to favorite") << int(Qt::Key_3) << alt << 12 << K::GoToFavorite << 3;
     QTest::newRow("Alt+Shift+3 by key code, any symbol")
         << int(Qt::Key_section) << (alt | shift) << 12 << K::SetFavorite << 3;
-    QTest::newRow("Alt+Shift+# without key code") << int(Qt::Key_NumberSign) << (alt | shift) << 0 << K::SetFavorite << 3;
+    QTest::newRow("Alt+Shift+# without key code")
+        << int(Qt::Key_NumberSign) << (alt | shift) << 0 << K::SetFavorite << 3;
     QTest::newRow("Alt+9") << int(Qt::Key_9) << alt << 18 << K::GoToFavorite << 9;
     QTest::newRow("Alt+0: nothing") << int(Qt::Key_0) << alt << 19 << K::None << 0;
     QTest::newRow("Ctrl+Alt+3: nothing") << int(Qt::Key_3) << (alt | ctrl) << 12 << K::None << 0;
-    QTest::newRow("Alt+keypad 3: nothing") << int(Qt::Key_3) << (alt | keypad) << 89 << K::None << 0;
+    QTest::newRow("Alt+keypad 3: nothing")
+        << int(Qt::Key_3) << (alt | keypad) << 89 << K::None << 0;
     QTest::newRow("plain letter") << int(Qt::Key_A) << none << 38 << K::None << 0;
 }
 

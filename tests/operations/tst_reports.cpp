@@ -220,10 +220,10 @@ void TestReports::propertiesOfFolderRows()
     // no packed line.
     f->select({path(QStringLiteral("tree"))});
     QString text = f->model->propertiesText();
-    QVERIFY2(text.startsWith(QStringLiteral("名称：tree\n路径：%1\n大小：%2（%3）\n修改时间：")
-                                 .arg(path(QStringLiteral("tree")), fileSizeText(1234),
-                                      byteText(1234))),
-             qPrintable(text));
+    QVERIFY2(
+        text.startsWith(QStringLiteral("名称：tree\n路径：%1\n大小：%2（%3）\n修改时间：")
+                            .arg(path(QStringLiteral("tree")), fileSizeText(1234), byteText(1234))),
+        qPrintable(text));
     QVERIFY(text.contains(u"\n创建时间：") && text.contains(u"\n属性：D "));
     QVERIFY(!text.contains(u"压缩后大小"));
 
@@ -238,8 +238,9 @@ void TestReports::propertiesOfFolderRows()
     f->select({path(QStringLiteral("tree")), archive});
     text = f->model->propertiesText();
     const qint64 total = 1234 + QFileInfo(archive).size();
-    QCOMPARE(text, QStringLiteral("项目：2（文件夹 1，文件 1）\n大小：%1（%2）\n")
-                       .arg(fileSizeText(total), byteText(total)));
+    QCOMPARE(text,
+             QStringLiteral("项目：2（文件夹 1，文件 1）\n大小：%1（%2）\n")
+                 .arg(fileSizeText(total), byteText(total)));
 
     f->model->showProperties();
     QCOMPARE(f->view.texts.size(), 1);

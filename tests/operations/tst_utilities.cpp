@@ -121,7 +121,8 @@ void TestUtilities::findVolumes()
     for (const char *name : {"movie.mkv.001", "movie.mkv.002", "movie.mkv.004"})
         writeFile(m_a + u'/' + QLatin1StringView(name), "p");
     QCOMPARE(FileSplit::findVolumes(m_a + QStringLiteral("/movie.mkv.001")),
-             QStringList({m_a + QStringLiteral("/movie.mkv.001"), m_a + QStringLiteral("/movie.mkv.002")}));
+             QStringList(
+                 {m_a + QStringLiteral("/movie.mkv.001"), m_a + QStringLiteral("/movie.mkv.002")}));
     QStringList expected;
     for (int n = 1; n <= 10; ++n) {
         expected << m_a + QStringLiteral("/x.%1").arg(n);
@@ -161,7 +162,8 @@ void TestUtilities::splitAndMergeCommands()
     f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.002")});
     f->questions.clear();
     f->model->mergeSelected();
-    QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请选择第一个分卷文件（如 xxx.001）。"));
+    QCOMPARE(f->questions.asked().at(0).message,
+             QStringLiteral("请选择第一个分卷文件（如 xxx.001）。"));
 
     f->pane(1)->setSelection({m_b + QStringLiteral("/file.bin.001")});
     f->questions.clear();
@@ -185,7 +187,7 @@ void TestUtilities::compare()
     f->pane(1)->openFolder(m_b);
 
     f->pane(0)->setSelection({m_a + QStringLiteral("/1.txt"), m_a + QStringLiteral("/2.txt"),
-                             m_a + QStringLiteral("/3.txt")});
+                              m_a + QStringLiteral("/3.txt")});
     f->model->compareSelected();
     QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("对比"));
     QVERIFY(f->platform.compared.isEmpty());
@@ -224,8 +226,9 @@ void TestUtilities::comment()
 
     QVERIFY(f->pane(0)->openArchive(plain, false));
     f->model->showComment();
-    QCOMPARE(f->view.texts.last().second,
-             QStringLiteral("（此压缩包没有注释）\n\n说明：7zz 命令行不支持写入注释，这里只能查看。"));
+    QCOMPARE(
+        f->view.texts.last().second,
+        QStringLiteral("（此压缩包没有注释）\n\n说明：7zz 命令行不支持写入注释，这里只能查看。"));
 }
 
 void TestUtilities::services()

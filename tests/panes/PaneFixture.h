@@ -7,8 +7,8 @@
 #include "panes/Panel.h"
 #include "panes/PanelHooks.h"
 
-#include "core/Prefs.h"
 #include "ScriptedQuestions.h"
+#include "core/Prefs.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 

@@ -134,8 +134,7 @@ QString TestArchive::makeArchive(const QString &name, const QStringList &members
     if (QFileInfo::exists(archive))
         return archive;
     int status = -1;
-    const QByteArray out = run7zz(QStringList{u"a"_qs} + extraArgs + QStringList{archive}
-                                      + members,
+    const QByteArray out = run7zz(QStringList{u"a"_qs} + extraArgs + QStringList{archive} + members,
                                   fixture(u"src"_qs), &status);
     if (status != 0)
         qWarning() << out;
@@ -156,27 +155,27 @@ void TestArchive::rows_data()
     QTest::newRow("innermost folder")
         << tree << u"a/b"_qs << QStringList{u"c.txt|a/b/c.txt||1|1|"_qs};
     QTest::newRow("folder member after its children")
-        << QStringList{u"a/b/c.txt=1"_qs, u"a/=0@2001-02-03 04:05"_qs}
-        << QString() << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
+        << QStringList{u"a/b/c.txt=1"_qs, u"a/=0@2001-02-03 04:05"_qs} << QString()
+        << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
     QTest::newRow("folder member before its children")
-        << QStringList{u"a/=0@2001-02-03 04:05"_qs, u"a/b/c.txt=1"_qs}
-        << QString() << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
+        << QStringList{u"a/=0@2001-02-03 04:05"_qs, u"a/b/c.txt=1"_qs} << QString()
+        << QStringList{u"a|a|D|-1|-1|2001-02-03 04:05"_qs};
     QTest::newRow("prefix is a whole component")
-        << QStringList{u"a/x=1"_qs, u"ab/x=2"_qs, u"abc=3"_qs}
-        << u"a"_qs << QStringList{u"x|a/x||1|1|"_qs};
+        << QStringList{u"a/x=1"_qs, u"ab/x=2"_qs, u"abc=3"_qs} << u"a"_qs
+        << QStringList{u"x|a/x||1|1|"_qs};
     QTest::newRow("the folder's own member is not its row")
         << QStringList{u"a/"_qs, u"a/x=1"_qs} << u"a"_qs << QStringList{u"x|a/x||1|1|"_qs};
-    QTest::newRow("later member wins")
-        << QStringList{u"x.txt=1"_qs, u"x.txt=2"_qs} << QString()
-        << QStringList{u"x.txt|x.txt||2|2|"_qs};
+    QTest::newRow("later member wins") << QStringList{u"x.txt=1"_qs, u"x.txt=2"_qs} << QString()
+                                       << QStringList{u"x.txt|x.txt||2|2|"_qs};
     QTest::newRow("member without size")
         << QStringList{u"nosize"_qs} << QString() << QStringList{u"nosize|nosize||-1|-1|"_qs};
     QTest::newRow("folder member with trailing slash")
-        << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString() << QStringList{u"dir|dir|D|-1|-1|"_qs};
+        << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString()
+        << QStringList{u"dir|dir|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths never make rows")
         << QStringList{u"../evil.txt=1"_qs, u"/abs/y.txt=1"_qs, u"a/../../b.txt=1"_qs,
-                       u"./c.txt=1"_qs, u"d//e.txt=1"_qs, u"..=1"_qs, u"x/./y=1"_qs,
-                       u"ok/f.txt=1"_qs}
+                       u"./c.txt=1"_qs,     u"d//e.txt=1"_qs,   u"..=1"_qs,
+                       u"x/./y=1"_qs,       u"ok/f.txt=1"_qs}
         << QString() << QStringList{u"ok|ok|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths below a folder")
         << QStringList{u"a/../../b.txt=1"_qs, u"a/..=1"_qs, u"a/ok=1"_qs} << u"a"_qs
@@ -254,10 +253,13 @@ void TestArchive::folderMemberAfterItsChildren()
     // member keeps its place in a zip.
     const QString zdir = fixture(u"src/z"_qs);
     QVERIFY(QDir().mkpath(zdir));
-    const struct utimbuf times{981173100, 981173100};
+    const struct utimbuf times
+    {
+        981173100, 981173100
+    };
     QVERIFY(::utime(QFile::encodeName(zdir).constData(), &times) == 0);
-    const QString archive =
-        makeArchive(u"late.zip"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs, u"z"_qs}, {u"-tzip"_qs});
+    const QString archive = makeArchive(u"late.zip"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs, u"z"_qs},
+                                        {u"-tzip"_qs});
     QVERIFY(!archive.isEmpty());
     int status = -1;
     run7zz({u"rn"_qs, archive, u"z"_qs, u"a"_qs}, QString(), &status);
@@ -284,10 +286,10 @@ void TestArchive::encryptedNames_data()
     QTest::addColumn<QStringList>("titles");
 
     QTest::newRow("right password") << "Secret 1" << true << QStringList{u"输入密码"_qs};
-    QTest::newRow("empty password") << "" << false
-                                    << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
-    QTest::newRow("wrong password") << "nope" << false
-                                    << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    QTest::newRow("empty password")
+        << "" << false << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    QTest::newRow("wrong password")
+        << "nope" << false << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
     QTest::newRow("cancelled") << "cancel" << false << QStringList{u"输入密码"_qs};
 }
 
@@ -480,9 +482,10 @@ void TestArchive::unsafeMemberPaths()
     const QString src = fixture(u"src"_qs);
     QProcess tar;
     tar.setWorkingDirectory(src);
-    tar.start(u"tar"_qs, {u"--transform=s,^d.txt,../evil.txt,"_qs,
-                          u"--transform=s,^secret.txt,a/../../up.txt,"_qs, u"-cf"_qs, archive,
-                          u"d.txt"_qs, u"secret.txt"_qs, u"a/b/c.txt"_qs});
+    tar.start(u"tar"_qs,
+              {u"--transform=s,^d.txt,../evil.txt,"_qs,
+               u"--transform=s,^secret.txt,a/../../up.txt,"_qs, u"-cf"_qs, archive, u"d.txt"_qs,
+               u"secret.txt"_qs, u"a/b/c.txt"_qs});
     QVERIFY(tar.waitForFinished());
     QCOMPARE(tar.exitCode(), 0);
     tar.start(u"tar"_qs, {u"-P"_qs, u"-rf"_qs, archive, src + u"/d.txt"_qs});
@@ -534,7 +537,7 @@ void TestArchive::alertShowsEndOfLongOutput()
 
 void TestArchive::passwordMentionInLongOutput_data()
 {
-    QTest::addColumn<int>("line");        // where "encrypted" is printed
+    QTest::addColumn<int>("line"); // where "encrypted" is printed
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("at the start") << 0 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
     QTest::newRow("at the end") << 19999 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
@@ -548,10 +551,12 @@ void TestArchive::passwordMentionInLongOutput()
 {
     QFETCH(int, line);
     const QByteArray body = "#!/bin/sh\ni=0; while [ $i -lt 20000 ]; do\n"
-                            "  if [ $i -eq " + QByteArray::number(line) + " ]; then\n"
-                            "    echo 'Cannot open encrypted archive. Wrong password?'\n"
-                            "  else echo \"Path = member $i\"; fi; i=$((i+1))\n"
-                            "done\nexit 2\n";
+                            "  if [ $i -eq "
+        + QByteArray::number(line)
+        + " ]; then\n"
+          "    echo 'Cannot open encrypted archive. Wrong password?'\n"
+          "  else echo \"Path = member $i\"; fi; i=$((i+1))\n"
+          "done\nexit 2\n";
     setEnginePath(writeScript(fixture(u"fake7zz-pw"_qs), body));
     m_fx->questions.answerText(u"x"_qs);
     auto pane = m_fx->pane();

@@ -102,7 +102,10 @@ void TestFolderListing::rowValues()
     QVERIFY(::chmod(QFile::encodeName(path(u"data.bin"_qs)).constData(), 0640) == 0);
     QVERIFY(::chmod(QFile::encodeName(path(u"sub"_qs)).constData(), 0750) == 0);
     const qint64 when = 1700000000; // 2023-11-14 in every zone near UTC
-    const struct utimbuf times{when, when};
+    const struct utimbuf times
+    {
+        when, when
+    };
     QVERIFY(::utime(QFile::encodeName(path(u"data.bin"_qs)).constData(), &times) == 0);
 
     auto pane = m_fx->pane();
@@ -143,7 +146,8 @@ void TestFolderListing::linksListAsTheirTargets()
 
     auto pane = m_fx->pane();
     pane->openFolder(m_dir->path());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"link/"_qs, u"real/"_qs, u"dangling"_qs}));
+    QCOMPARE(rowNames(pane->entries()),
+             (QStringList{u".."_qs, u"link/"_qs, u"real/"_qs, u"dangling"_qs}));
 
     const Entry *dangling = findRow(pane->entries(), u"dangling"_qs);
     QCOMPARE(dangling->size, 0);
@@ -170,7 +174,7 @@ void TestFolderListing::unreadableItem()
 // list as they are, each row naming its own file.
 void TestFolderListing::oddNames()
 {
-    const QStringList names{u"with blank"_qs,   u"quote's \"dq\""_qs, u"100%"_qs,
+    const QStringList names{u"with blank"_qs,    u"quote's \"dq\""_qs, u"100%"_qs,
                             u"%@ and %1"_qs,     u"-leading dash"_qs,  u"line\nfeed"_qs,
                             u"中文 名字.txt"_qs, u"back\\slash"_qs};
     for (const QString &name : names)

@@ -43,8 +43,8 @@ private:
     std::unique_ptr<Panel> paneAt(const QString &folder);
 
     QTemporaryDir m_dir;
-    QString m_archive;   // docs/readme.txt, docs/sub/x.txt, inner.zip, top.txt
-    QString m_locked;    // names encrypted, password "pw"
+    QString m_archive; // docs/readme.txt, docs/sub/x.txt, inner.zip, top.txt
+    QString m_locked;  // names encrypted, password "pw"
     std::unique_ptr<PaneFixture> m_fx;
 };
 
@@ -126,18 +126,21 @@ void TestNavigation::goUpInArchive()
 void TestNavigation::openEntry_data()
 {
     QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("archive");     // archive shown afterwards
-    QTest::addColumn<QString>("dir");         // dir afterwards
-    QTest::addColumn<QStringList>("opened");  // files handed to the default application
+    QTest::addColumn<QString>("archive");    // archive shown afterwards
+    QTest::addColumn<QString>("dir");        // dir afterwards
+    QTest::addColumn<QStringList>("opened"); // files handed to the default application
 
     const QString a = path(u"home/a"_qs);
-    QTest::newRow("folder") << "b" << "" << a + u"/b"_qs << QStringList{};
+    QTest::newRow("folder") << "b"
+                            << "" << a + u"/b"_qs << QStringList{};
     QTest::newRow("archive") << "arc.7z" << a + u"/arc.7z"_qs << a << QStringList{};
-    QTest::newRow("archive name, not an archive")
-        << "fake.zip" << "" << a << QStringList{a + u"/fake.zip"_qs};
-    QTest::newRow("plain file") << "plain.txt" << "" << a << QStringList{a + u"/plain.txt"_qs};
+    QTest::newRow("archive name, not an archive") << "fake.zip"
+                                                  << "" << a << QStringList{a + u"/fake.zip"_qs};
+    QTest::newRow("plain file") << "plain.txt"
+                                << "" << a << QStringList{a + u"/plain.txt"_qs};
     QTest::newRow("encrypted archive, prompt cancelled")
-        << "locked.7z" << "" << a << QStringList{a + u"/locked.7z"_qs};
+        << "locked.7z"
+        << "" << a << QStringList{a + u"/locked.7z"_qs};
 }
 
 // Double-clicking: archives open quietly; whatever does not open as an
@@ -171,7 +174,7 @@ void TestNavigation::openMemberFile()
 void TestNavigation::goTo_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("location");  // currentLocation() afterwards
+    QTest::addColumn<QString>("location"); // currentLocation() afterwards
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("selected");
 
@@ -180,15 +183,15 @@ void TestNavigation::goTo_data()
     const QString arc = home + u"/a/arc.7z"_qs;
     QTest::newRow("tilde") << "~" << home << QStringList{} << QStringList{};
     QTest::newRow("tilde slash") << "~/a/" << home + u"/a"_qs << QStringList{} << QStringList{};
-    QTest::newRow("trailing slash") << home + u"/a/b/c/"_qs << home + u"/a/b/c"_qs
-                                    << QStringList{} << QStringList{};
-    QTest::newRow("relative to the pane") << "c" << start + u"/c"_qs << QStringList{}
-                                          << QStringList{};
-    QTest::newRow("misspelt folder") << home + u"/a/bb/c"_qs << start
-                                     << QStringList{u"路径不存在"_qs} << QStringList{};
+    QTest::newRow("trailing slash")
+        << home + u"/a/b/c/"_qs << home + u"/a/b/c"_qs << QStringList{} << QStringList{};
+    QTest::newRow("relative to the pane")
+        << "c" << start + u"/c"_qs << QStringList{} << QStringList{};
+    QTest::newRow("misspelt folder")
+        << home + u"/a/bb/c"_qs << start << QStringList{u"路径不存在"_qs} << QStringList{};
     QTest::newRow("archive") << arc << arc << QStringList{} << QStringList{};
-    QTest::newRow("folder in archive") << arc + u"/docs"_qs << arc + u"/docs"_qs
-                                       << QStringList{} << QStringList{};
+    QTest::newRow("folder in archive")
+        << arc + u"/docs"_qs << arc + u"/docs"_qs << QStringList{} << QStringList{};
     QTest::newRow("folder in archive, trailing slash")
         << arc + u"/docs/sub/"_qs << arc + u"/docs/sub"_qs << QStringList{} << QStringList{};
     QTest::newRow("file in archive") << arc + u"/docs/readme.txt"_qs << arc + u"/docs"_qs
@@ -210,7 +213,8 @@ void TestNavigation::goTo()
     const QStringList selection(pane->selection().cbegin(), pane->selection().cend());
     QCOMPARE(selection, selected);
     QCOMPARE(pane->address(), pane->currentLocation());
-    if (!m_fx->questions.asked().isEmpty() && m_fx->questions.asked().first().title == u"路径不存在")
+    if (!m_fx->questions.asked().isEmpty()
+        && m_fx->questions.asked().first().title == u"路径不存在")
         QCOMPARE(m_fx->questions.asked().first().message, typed);
 }
 
@@ -229,9 +233,12 @@ void TestNavigation::goToMissingInsideArchive_data()
 {
     QTest::addColumn<QString>("rest");
     QTest::addColumn<QString>("inner");
-    QTest::newRow("missing folder") << "/nope/deeper" << "";
-    QTest::newRow("missing below an existing folder") << "/docs/nope" << "docs";
-    QTest::newRow("below an archive member") << "/inner.zip/top.txt" << "";
+    QTest::newRow("missing folder") << "/nope/deeper"
+                                    << "";
+    QTest::newRow("missing below an existing folder") << "/docs/nope"
+                                                      << "docs";
+    QTest::newRow("below an archive member") << "/inner.zip/top.txt"
+                                             << "";
 }
 
 // A path into the archive that the archive does not hold: the deepest
@@ -329,8 +336,8 @@ void TestNavigation::selectedEntries()
     QVERIFY(pane->selectedEntries().isEmpty());
     QVERIFY(pane->selectedURLs().isEmpty());
 
-    pane->setSelection({Entry::parentPath(), path(u"home/a/plain.txt"_qs),
-                        path(u"home/a/b"_qs), path(u"home/a/arc.7z"_qs)});
+    pane->setSelection({Entry::parentPath(), path(u"home/a/plain.txt"_qs), path(u"home/a/b"_qs),
+                        path(u"home/a/arc.7z"_qs)});
     QStringList names;
     for (const Entry &e : pane->selectedEntries())
         names.append(e.name);

@@ -122,7 +122,7 @@ void TestPaneState::sortColumnToggles()
         {0, SortComparator(0, true)},  // and back
         {1, SortComparator(1, true)},  // another column starts ascending
         {1, SortComparator(1, false)},
-        {3, SortComparator(3, true)},  // whatever the previous direction
+        {3, SortComparator(3, true)}, // whatever the previous direction
     };
     for (const auto &[column, expected] : steps) {
         pane->setSortColumn(column);

@@ -149,9 +149,11 @@ void TestRows::sort_data()
     const QList<Entry> numbered{file(u"file10"_qs), file(u"file9"_qs), file(u"File1"_qs),
                                 file(u"file100"_qs)};
     QTest::newRow("name: digits by value, case ignored")
-        << numbered << 0 << true << QStringList{u"File1"_qs, u"file9"_qs, u"file10"_qs, u"file100"_qs};
+        << numbered << 0 << true
+        << QStringList{u"File1"_qs, u"file9"_qs, u"file10"_qs, u"file100"_qs};
     QTest::newRow("name descending")
-        << numbered << 0 << false << QStringList{u"file100"_qs, u"file10"_qs, u"file9"_qs, u"File1"_qs};
+        << numbered << 0 << false
+        << QStringList{u"file100"_qs, u"file10"_qs, u"file9"_qs, u"File1"_qs};
 
     const QList<Entry> cased{file(u"b"_qs), file(u"B2"_qs), file(u"a"_qs), file(u"A1"_qs)};
     QTest::newRow("upper and lower case side by side")
@@ -160,18 +162,20 @@ void TestRows::sort_data()
     const QList<Entry> sized{file(u"small"_qs, 10), folder(u"zdir"_qs), file(u"big"_qs, 5000),
                              folder(u"adir"_qs), file(u"mid"_qs, 300)};
     QTest::newRow("size descending keeps folders first")
-        << sized << 1 << false << QStringList{u"zdir"_qs, u"adir"_qs, u"big"_qs, u"mid"_qs, u"small"_qs};
+        << sized << 1 << false
+        << QStringList{u"zdir"_qs, u"adir"_qs, u"big"_qs, u"mid"_qs, u"small"_qs};
     QTest::newRow("size ascending")
-        << sized << 1 << true << QStringList{u"adir"_qs, u"zdir"_qs, u"small"_qs, u"mid"_qs, u"big"_qs};
+        << sized << 1 << true
+        << QStringList{u"adir"_qs, u"zdir"_qs, u"small"_qs, u"mid"_qs, u"big"_qs};
 
     QList<Entry> packed{file(u"p1"_qs), file(u"p2"_qs), file(u"p3"_qs)};
     packed[0].packed = 7;
     packed[1].packed = -1;
     packed[2].packed = 3;
-    QTest::newRow("packed size") << packed << 2 << true << QStringList{u"p2"_qs, u"p3"_qs, u"p1"_qs};
+    QTest::newRow("packed size") << packed << 2 << true
+                                 << QStringList{u"p2"_qs, u"p3"_qs, u"p1"_qs};
 
-    const QList<Entry> dates{dated(u"new"_qs, u"2024-05-01 10:00"_qs),
-                             dated(u"none"_qs, QString()),
+    const QList<Entry> dates{dated(u"new"_qs, u"2024-05-01 10:00"_qs), dated(u"none"_qs, QString()),
                              dated(u"old"_qs, u"1999-12-31 23:59"_qs)};
     QTest::newRow("dates: undated first, then by time")
         << dates << 3 << true << QStringList{u"none"_qs, u"old"_qs, u"new"_qs};
@@ -181,7 +185,8 @@ void TestRows::sort_data()
     const QList<Entry> kinds{file(u"b.TXT"_qs), file(u"c.md"_qs), folder(u"dir.txt"_qs),
                              file(u"a.txt"_qs), file(u"README"_qs)};
     QTest::newRow("kind groups by extension, folders first")
-        << kinds << 10 << true << QStringList{u"dir.txt"_qs, u"README"_qs, u"c.md"_qs, u"a.txt"_qs, u"b.TXT"_qs};
+        << kinds << 10 << true
+        << QStringList{u"dir.txt"_qs, u"README"_qs, u"c.md"_qs, u"a.txt"_qs, u"b.TXT"_qs};
 
     QList<Entry> plain{file(u"x1"_qs), file(u"x2"_qs), file(u"x3"_qs)};
     plain[0].crc = u"b"_qs;

@@ -7,11 +7,11 @@
 #include "operations/AppModel.h"
 #include "operations/AppView.h"
 
+#include "RecordingPlatform.h"
+#include "ScriptedQuestions.h"
 #include "core/Prefs.h"
 #include "core/StreamJob.h"
 #include "panes/Panel.h"
-#include "RecordingPlatform.h"
-#include "ScriptedQuestions.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -48,7 +48,7 @@ struct ModelFixture
 
     /// Both panes in root; the settings in dir, the work folder and the
     /// trash below root. Fixture: ModelFixture or a test's own extension.
-    template<typename Fixture = ModelFixture>
+    template <typename Fixture = ModelFixture>
     static std::unique_ptr<Fixture> inFolder(const QString &root, const QTemporaryDir &dir)
     {
         return std::make_unique<Fixture>(root, root, dir.filePath(QStringLiteral("store.json")),
@@ -57,7 +57,7 @@ struct ModelFixture
     }
     /// Two panes, the left one in left and active; the settings, the work
     /// folder and the trash in dir.
-    template<typename Fixture = ModelFixture>
+    template <typename Fixture = ModelFixture>
     static std::unique_ptr<Fixture> twoFolders(const QString &left, const QString &right,
                                                const QTemporaryDir &dir)
     {

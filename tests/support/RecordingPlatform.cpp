@@ -27,8 +27,9 @@ bool RecordingPlatform::moveToTrash(const QString &path, QString *error)
             *error = QStringLiteral("no trash");
         return false;
     }
-    const QString target = QDir(m_trashDir).filePath(QString::number(trashed.size()) + u'-'
-                                                     + QFileInfo(path).fileName());
+    const QString target = QDir(m_trashDir)
+                               .filePath(QString::number(trashed.size()) + u'-'
+                                         + QFileInfo(path).fileName());
     if (!QFile::rename(path, target) && !QDir().rename(path, target)) {
         if (error)
             *error = QStringLiteral("cannot move %1").arg(path);

@@ -54,7 +54,8 @@ void ScriptedQuestions::clear()
 }
 
 std::optional<QString> ScriptedQuestions::askText(const QString &title, const QString &message,
-    const QString &initial, bool secure, const QStringList &suggestions)
+                                                  const QString &initial, bool secure,
+                                                  const QStringList &suggestions)
 {
     Question question;
     question.kind = Kind::Text;
@@ -71,8 +72,8 @@ std::optional<QString> ScriptedQuestions::askText(const QString &title, const QS
     return m_texts.dequeue();
 }
 
-int ScriptedQuestions::askButtons(
-    const QString &title, const QString &message, const QStringList &buttons)
+int ScriptedQuestions::askButtons(const QString &title, const QString &message,
+                                  const QStringList &buttons)
 {
     Question question;
     question.kind = Kind::Buttons;
@@ -89,8 +90,8 @@ int ScriptedQuestions::askButtons(
     return m_buttons.dequeue();
 }
 
-std::optional<QString> ScriptedQuestions::chooseFolder(
-    const QString &message, const QString &startFolder)
+std::optional<QString> ScriptedQuestions::chooseFolder(const QString &message,
+                                                       const QString &startFolder)
 {
     Question question;
     question.kind = Kind::Folder;
@@ -104,14 +105,14 @@ std::optional<QString> ScriptedQuestions::chooseFolder(
     return m_folders.dequeue();
 }
 
-std::optional<int> ScriptedQuestions::askChoice(
-    const QString &title, const QStringList &choices, const QString &confirmTitle)
+std::optional<int> ScriptedQuestions::askChoice(const QString &title, const QStringList &choices,
+                                                const QString &confirmTitle)
 {
     Question question;
     question.kind = Kind::Choice;
     question.title = title;
     question.choices = choices;
-    question.buttons = QStringList { confirmTitle, QCoreApplication::translate("Questions", "取消") };
+    question.buttons = QStringList{confirmTitle, QCoreApplication::translate("Questions", "取消")};
     m_asked.append(question);
     if (m_choices.isEmpty()) {
         recordUnanswered(question);

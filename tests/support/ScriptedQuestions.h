@@ -27,16 +27,17 @@ public:
     enum class Kind { Text, Buttons, Folder, Choice };
 
     /// One question as it was asked.
-    struct Question {
+    struct Question
+    {
         Kind kind = Kind::Text;
         QString title; // askText/askButtons title; empty for chooseFolder
         QString message;
-        QString initial; // askText only
-        bool secure = false; // askText only
+        QString initial;         // askText only
+        bool secure = false;     // askText only
         QStringList suggestions; // askText only
-        QStringList buttons; // askButtons; askChoice: confirmTitle and "取消"
-        QStringList choices; // askChoice only
-        QString startFolder; // chooseFolder only
+        QStringList buttons;     // askButtons; askChoice: confirmTitle and "取消"
+        QStringList choices;     // askChoice only
+        QString startFolder;     // chooseFolder only
     };
 
     /// Next askText (or askPassword) returns text; cancelText() makes it cancel.
@@ -61,14 +62,14 @@ public:
     void clear();
 
     std::optional<QString> askText(const QString &title, const QString &message,
-        const QString &initial = QString(), bool secure = false,
-        const QStringList &suggestions = QStringList()) override;
-    int askButtons(
-        const QString &title, const QString &message, const QStringList &buttons) override;
-    std::optional<QString> chooseFolder(
-        const QString &message, const QString &startFolder = QString()) override;
-    std::optional<int> askChoice(
-        const QString &title, const QStringList &choices, const QString &confirmTitle) override;
+                                   const QString &initial = QString(), bool secure = false,
+                                   const QStringList &suggestions = QStringList()) override;
+    int askButtons(const QString &title, const QString &message,
+                   const QStringList &buttons) override;
+    std::optional<QString> chooseFolder(const QString &message,
+                                        const QString &startFolder = QString()) override;
+    std::optional<int> askChoice(const QString &title, const QStringList &choices,
+                                 const QString &confirmTitle) override;
 
 private:
     void recordUnanswered(const Question &question);

@@ -46,8 +46,9 @@ QByteArray readFile(const QString &path)
 QString writeScript(const QString &path, const QByteArray &body)
 {
     writeFile(path, body);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                              | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                              | QFile::ExeGroup);
     return path;
 }
 

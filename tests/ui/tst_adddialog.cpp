@@ -1,7 +1,7 @@
 #include "ui/AddDialog.h"
 
-#include "options/AddChoices.h"
 #include "operations/AddFlow.h"
+#include "options/AddChoices.h"
 
 #include "core/Runner.h"
 #include "operations/AppModel.h"
@@ -47,7 +47,7 @@ struct Fixture : ModelFixture
     }
 };
 
-template<typename T>
+template <typename T>
 T *child(QWidget *dialog, const char *name)
 {
     T *widget = dialog->findChild<T *>(QLatin1String(name));
@@ -95,7 +95,8 @@ void setControl(QWidget *dialog, const QString &setting)
 // The dialog's command line; "(none)" when it would not run.
 QStringList argsOf(const AddDialog *dialog)
 {
-    return AddFlow::arguments(dialog->request(), dialog->options()).value_or(QStringList{QStringLiteral("(none)")});
+    return AddFlow::arguments(dialog->request(), dialog->options())
+        .value_or(QStringList{QStringLiteral("(none)")});
 }
 
 } // namespace
@@ -124,7 +125,8 @@ private:
     AddRequest request(const QString &format = QStringLiteral("7z")) const
     {
         AddRequest req;
-        req.files = QStringList{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/docs")};
+        req.files = QStringList{m_root + QStringLiteral("/a.txt"),
+                                m_root + QStringLiteral("/docs")};
         req.cwd = m_root;
         req.archivePath = m_root + QStringLiteral("/root.7z");
         req.format = format;
@@ -187,28 +189,67 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
     QTest::addColumn<QStringList>("args");
 
     QTest::newRow("zip, Deflate64, ZipCrypto")
-        << u"7z"_s
-        << QStringList{u"format=zip"_s, u"method=Deflate64"_s, u"level=9"_s, u"password=pw"_s, u"password2=pw"_s,
-                       u"encMethod=ZipCrypto"_s}
-        << QStringList({u"a"_s, u"-tzip"_s, u"-mx=9"_s, u"-mm=Deflate64"_s, u"-mem=ZipCrypto"_s, u"-ppw"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s, u"docs"_s});
-    QTest::newRow("every 7z control")
-        << u"7z"_s
-        << QStringList{u"level=7"_s, u"method=PPMd"_s, u"dict=64m"_s, u"word=273"_s, u"solid=16g"_s, u"threads=2"_s,
-                       u"password=p w"_s, u"password2=p w"_s, u"encryptNames=1"_s, u"presets=650M - CD"_s,
-                       u"params=-mf=off  -mqs=on"_s, u"update=1"_s, u"pathMode=2"_s, u"deleteAfter=1"_s}
-        << QStringList({u"u"_s, u"-t7z"_s, u"-up1q0r2x1y2z1w2"_s, u"-mx=7"_s, u"-m0=PPMd"_s, u"-md=64m"_s, u"-mfb=273"_s, u"-ms=16g"_s, u"-mmt=2"_s, u"-mhe=on"_s, u"-v650m"_s, u"-spf"_s, u"-mf=off"_s, u"-mqs=on"_s, u"-pp w"_s, u"-sdel"_s, u"-spd"_s, u"--"_s, u"ROOT/root.7z"_s, u"ROOT/a.txt"_s, u"ROOT/docs"_s});
+        << u"7z"_s << QStringList{u"format=zip"_s,  u"method=Deflate64"_s, u"level=9"_s,
+                                  u"password=pw"_s, u"password2=pw"_s,     u"encMethod=ZipCrypto"_s}
+        << QStringList({u"a"_s, u"-tzip"_s, u"-mx=9"_s, u"-mm=Deflate64"_s, u"-mem=ZipCrypto"_s,
+                        u"-ppw"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s, u"docs"_s});
+    QTest::newRow("every 7z control") << u"7z"_s
+                                      << QStringList{u"level=7"_s,
+                                                     u"method=PPMd"_s,
+                                                     u"dict=64m"_s,
+                                                     u"word=273"_s,
+                                                     u"solid=16g"_s,
+                                                     u"threads=2"_s,
+                                                     u"password=p w"_s,
+                                                     u"password2=p w"_s,
+                                                     u"encryptNames=1"_s,
+                                                     u"presets=650M - CD"_s,
+                                                     u"params=-mf=off  -mqs=on"_s,
+                                                     u"update=1"_s,
+                                                     u"pathMode=2"_s,
+                                                     u"deleteAfter=1"_s}
+                                      << QStringList({u"u"_s,
+                                                      u"-t7z"_s,
+                                                      u"-up1q0r2x1y2z1w2"_s,
+                                                      u"-mx=7"_s,
+                                                      u"-m0=PPMd"_s,
+                                                      u"-md=64m"_s,
+                                                      u"-mfb=273"_s,
+                                                      u"-ms=16g"_s,
+                                                      u"-mmt=2"_s,
+                                                      u"-mhe=on"_s,
+                                                      u"-v650m"_s,
+                                                      u"-spf"_s,
+                                                      u"-mf=off"_s,
+                                                      u"-mqs=on"_s,
+                                                      u"-pp w"_s,
+                                                      u"-sdel"_s,
+                                                      u"-spd"_s,
+                                                      u"--"_s,
+                                                      u"ROOT/root.7z"_s,
+                                                      u"ROOT/a.txt"_s,
+                                                      u"ROOT/docs"_s});
     QTest::newRow("solid and non-solid markers")
         << u"7z"_s << QStringList{u"solid="_s + AddOptions::solidChoice()}
-        << QStringList({u"a"_s, u"-t7z"_s, u"-mx=5"_s, u"-ms=on"_s, u"-spd"_s, u"--"_s, u"ROOT/root.7z"_s, u"a.txt"_s, u"docs"_s});
+        << QStringList({u"a"_s, u"-t7z"_s, u"-mx=5"_s, u"-ms=on"_s, u"-spd"_s, u"--"_s,
+                        u"ROOT/root.7z"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("xz keeps dictionary and word, drops solid")
-        << u"7z"_s << QStringList{u"dict=1536m"_s, u"word=64"_s, u"solid="_s + AddOptions::nonSolidChoice(), u"format=xz"_s}
-        << QStringList({u"a"_s, u"-txz"_s, u"-mx=5"_s, u"-md=1536m"_s, u"-mfb=64"_s, u"-spd"_s, u"--"_s, u"ROOT/root.xz"_s, u"a.txt"_s, u"docs"_s});
+        << u"7z"_s
+        << QStringList{u"dict=1536m"_s, u"word=64"_s, u"solid="_s + AddOptions::nonSolidChoice(),
+                       u"format=xz"_s}
+        << QStringList({u"a"_s, u"-txz"_s, u"-mx=5"_s, u"-md=1536m"_s, u"-mfb=64"_s, u"-spd"_s,
+                        u"--"_s, u"ROOT/root.xz"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("tar from a zip request")
-        << u"zip"_s << QStringList{u"format=tar"_s, u"threads=1"_s, u"password=x"_s, u"password2=x"_s, u"pathMode=1"_s}
-        << QStringList({u"a"_s, u"-ttar"_s, u"-spf2"_s, u"-spd"_s, u"--"_s, u"ROOT/root.tar"_s, u"ROOT/a.txt"_s, u"ROOT/docs"_s});
+        << u"zip"_s
+        << QStringList{u"format=tar"_s, u"threads=1"_s, u"password=x"_s, u"password2=x"_s,
+                       u"pathMode=1"_s}
+        << QStringList({u"a"_s, u"-ttar"_s, u"-spf2"_s, u"-spd"_s, u"--"_s, u"ROOT/root.tar"_s,
+                        u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("typed volume and archive")
-        << u"7z"_s << QStringList{u"volume=2GB"_s, u"archivePath=/elsewhere/x y.7z"_s, u"update=3"_s}
-        << QStringList({u"u"_s, u"-t7z"_s, u"-up0q0r2x1y2z1w2"_s, u"-mx=5"_s, u"-v2g"_s, u"-spd"_s, u"--"_s, u"/elsewhere/x y.7z"_s, u"a.txt"_s, u"docs"_s});
+        << u"7z"_s
+        << QStringList{u"volume=2GB"_s, u"archivePath=/elsewhere/x y.7z"_s, u"update=3"_s}
+        << QStringList({u"u"_s, u"-t7z"_s, u"-up0q0r2x1y2z1w2"_s, u"-mx=5"_s, u"-v2g"_s, u"-spd"_s,
+                        u"--"_s, u"/elsewhere/x y.7z"_s, u"a.txt"_s, u"docs"_s});
 }
 
 void TestAddDialog::controlsMakeTheCommandLine()
@@ -293,8 +334,7 @@ void TestAddDialog::existingArchive()
     });
     browse->click();
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/other.zip"));
-    QCOMPARE(argsOf(d),
-             expected({"a", "-mx=5", "-spd", "--", "ROOT/other.zip", "a.txt", "docs"}));
+    QCOMPARE(argsOf(d), expected({"a", "-mx=5", "-spd", "--", "ROOT/other.zip", "a.txt", "docs"}));
     d->reject();
 }
 
@@ -359,7 +399,8 @@ void TestAddDialog::pathModeFixedByNames()
     auto *pathMode = child<QComboBox>(d, "pathMode");
     QVERIFY(!pathMode->isEnabled());
     QCOMPARE(pathMode->currentIndex(), 0);
-    QCOMPARE(AddFlow::arguments(d->request(), d->options()).value().last(), QStringLiteral("x/a.txt"));
+    QCOMPARE(AddFlow::arguments(d->request(), d->options()).value().last(),
+             QStringLiteral("x/a.txt"));
     d->reject();
 }
 
@@ -409,7 +450,8 @@ void TestAddDialog::okRunsTheJobAndCloses()
     QVERIFY(f->waitForJob());
     QCOMPARE(f->questions.asked().size(), 1);
     int status = -1;
-    run7zz({QStringLiteral("t"), QStringLiteral("-pone"), m_root + QStringLiteral("/root.7z")}, QString(), &status);
+    run7zz({QStringLiteral("t"), QStringLiteral("-pone"), m_root + QStringLiteral("/root.7z")},
+           QString(), &status);
     QCOMPARE(status, 0);
 }
 

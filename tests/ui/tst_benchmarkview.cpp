@@ -4,9 +4,9 @@
 
 #include "ui/BenchmarkView.h"
 
+#include "RecordingPlatform.h"
 #include "core/Engine.h"
 #include "core/StreamJob.h"
-#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -37,7 +37,7 @@ void TestBenchmarkView::initTestCase()
 {
     m_real = enginePath();
     setEnginePath(writeScript(m_dir.filePath(QStringLiteral("fake-7zz")),
-                                        "#!/bin/sh\necho \"args: $*\"\nexec sleep 30\n"));
+                              "#!/bin/sh\necho \"args: $*\"\nexec sleep 30\n"));
 }
 
 void TestBenchmarkView::cleanupTestCase()

@@ -53,7 +53,7 @@ ExtractRequest request(const QStringList &archives, const QStringList &items = {
     return r;
 }
 
-template<typename T>
+template <typename T>
 T *child(QWidget *dialog, const char *name)
 {
     return dialog->findChild<T *>(QLatin1String(name));
@@ -119,7 +119,8 @@ void TestExtractDialog::oneArchive()
 
 void TestExtractDialog::severalArchives()
 {
-    QPointer<ExtractDialog> d = m_f->open(request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.rar"_s}, {}, u"/d/*"_s));
+    QPointer<ExtractDialog> d = m_f->open(
+        request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.rar"_s}, {}, u"/d/*"_s));
     QCOMPARE(child<QLabel>(d, "title")->text(), QStringLiteral("解压：3 个压缩包"));
     QLabel *note = child<QLabel>(d, "starNote");
     QVERIFY(note && note->isVisible());
@@ -268,12 +269,14 @@ void TestExtractDialog::screenshot()
     const QString folder = qEnvironmentVariable("ONDRALE_SCREENSHOTS");
     if (folder.isEmpty())
         QSKIP("set ONDRALE_SCREENSHOTS to a folder to save pictures");
-    QPointer<ExtractDialog> one = m_f->open(request({u"/home/me/Downloads/照片 2024.zip"_s}, {u"docs"_s, u"a.txt"_s},
+    QPointer<ExtractDialog> one = m_f->open(request({u"/home/me/Downloads/照片 2024.zip"_s},
+                                                    {u"docs"_s, u"a.txt"_s},
                                                     u"/home/me/Downloads/照片 2024"_s));
     QVERIFY(settled(one));
     QVERIFY(one->grab().save(folder + QStringLiteral("/extract-one.png")));
     one->reject();
-    QPointer<ExtractDialog> many = m_f->open(request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.tar.gz"_s}, {}, u"/d/*"_s));
+    QPointer<ExtractDialog> many = m_f->open(
+        request({u"/d/a.zip"_s, u"/d/b.7z"_s, u"/d/c.tar.gz"_s}, {}, u"/d/*"_s));
     child<QCheckBox>(many, "showPw")->setChecked(true);
     child<QLineEdit>(many, "password")->setText(QStringLiteral("visible"));
     QVERIFY(settled(many));

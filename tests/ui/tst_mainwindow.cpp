@@ -43,8 +43,9 @@ struct Requests
 
 // The one dialog of type T open on the window, closed with cancel; its
 // request, or nothing when none was open.
-template<typename T>
-auto cancelDialog(QWidget *window) -> std::optional<std::decay_t<decltype(std::declval<T>().request())>>
+template <typename T>
+auto cancelDialog(QWidget *window)
+    -> std::optional<std::decay_t<decltype(std::declval<T>().request())>>
 {
     T *dialog = nullptr;
     if (!QTest::qWaitFor([&] {
@@ -111,15 +112,17 @@ void TestMainWindow::toolbarButtonsRunTheirOperations()
     Requests requests(f.model.get());
 
     QStringList captions;
-    for (QToolButton *button : w.toolbar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+    for (QToolButton *button :
+         w.toolbar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
         if (button != w.toolbar()->indicator()) {
             captions << button->text();
             QVERIFY(!button->icon().isNull());
         }
     }
-    QCOMPARE(captions, (QStringList{QStringLiteral("添加"), QStringLiteral("解压"), QStringLiteral("测试"),
-                                    QStringLiteral("复制"), QStringLiteral("移动"), QStringLiteral("删除"),
-                                    QStringLiteral("信息")}));
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("添加"), QStringLiteral("解压"), QStringLiteral("测试"),
+                          QStringLiteral("复制"), QStringLiteral("移动"), QStringLiteral("删除"),
+                          QStringLiteral("信息")}));
     QVERIFY(!w.toolbar()->indicator()->isVisible());
 
     // Nothing selected: the operation says so.
@@ -185,7 +188,8 @@ void TestMainWindow::statusLine_data()
     QTest::addColumn<bool>("modifiedShown");
 
     const QString total = QStringLiteral("总计 ") + fileSizeText(3500);
-    QTest::newRow("nothing") << QStringList() << QStringLiteral("选定 0 / 3 个项目") << total << false;
+    QTest::newRow("nothing") << QStringList() << QStringLiteral("选定 0 / 3 个项目") << total
+                             << false;
     QTest::newRow("parent row") << QStringList{QStringLiteral("..")}
                                 << QStringLiteral("选定 0 / 3 个项目") << total << false;
     QTest::newRow("two files") << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}
@@ -234,8 +238,9 @@ void TestMainWindow::statusLineFollowsTheActivePane()
     UiFixture f(QStringLiteral("empty"), QStringLiteral("full"));
     const QString inner = f.file(QStringLiteral("full/in.txt"), "inside");
     int status = -1;
-    TestSupport::run7zz({QStringLiteral("a"), QStringLiteral("-tzip"), f.path(QStringLiteral("full/a.zip")), inner},
-                        QString(), &status);
+    TestSupport::run7zz(
+        {QStringLiteral("a"), QStringLiteral("-tzip"), f.path(QStringLiteral("full/a.zip")), inner},
+        QString(), &status);
     QCOMPARE(status, 0);
     f.pane(0)->refresh();
     f.pane(1)->refresh();
@@ -292,16 +297,18 @@ void TestMainWindow::jobShowsProgressAndIndicator()
 {
     QTemporaryDir dir;
     // An engine that reports one progress line and then works until stopped.
-    const QString engine = TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
-                                                    "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n");
+    const QString engine = TestSupport::writeScript(
+        dir.filePath(QStringLiteral("7zz")),
+        "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n");
     setEnginePath(engine);
     UiFixture f;
     MainWindow w(f.model.get());
     activate(&w);
     Runner *runner = f.model->runner();
     int result = 0;
-    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")}, QString(), 0,
-                QString(), [&result](int status, const QString &) { result = status; });
+    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
+                QString(), 0, QString(),
+                [&result](int status, const QString &) { result = status; });
 
     ProgressWindow *window = w.progressWindow();
     QToolButton *indicator = w.toolbar()->indicator();

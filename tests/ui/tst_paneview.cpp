@@ -76,8 +76,8 @@ void makeFiles(const QString &folder, int count, const QStringList &extensions)
     QDir().mkpath(folder);
     for (int i = 0; i < count; ++i) {
         const QString ext = extensions.at(i % extensions.size());
-        const QByteArray name =
-            QFile::encodeName(folder + QStringLiteral("/f%1").arg(i, 5, 10, QLatin1Char('0')) + ext);
+        const QByteArray name = QFile::encodeName(
+            folder + QStringLiteral("/f%1").arg(i, 5, 10, QLatin1Char('0')) + ext);
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
@@ -165,8 +165,8 @@ void TestPaneView::selectionFollowsBothWays()
 
     // The model's selection reaches the view.
     pane->setSelection({f.path(QStringLiteral("a.txt")), f.path(QStringLiteral("d"))});
-    QCOMPARE(selectedRows(view), (QSet<int>{rowOf(pane, QStringLiteral("a.txt")),
-                                            rowOf(pane, QStringLiteral("d"))}));
+    QCOMPARE(selectedRows(view),
+             (QSet<int>{rowOf(pane, QStringLiteral("a.txt")), rowOf(pane, QStringLiteral("d"))}));
     QCOMPARE(pane->selection().size(), 2); // unchanged by the round trip
 
     // A refresh keeps what still exists, in both.
@@ -250,7 +250,7 @@ void TestPaneView::columnsSurviveARestart()
         show(view, QSize(900, 400));
         auto *table = qobject_cast<DetailsTable *>(view.rowsView());
         QHeaderView *header = table->horizontalHeader();
-        QVERIFY(header->isSectionHidden(EntryModel::Created));  // hidden by default
+        QVERIFY(header->isSectionHidden(EntryModel::Created)); // hidden by default
         QVERIFY(header->isSectionHidden(EntryModel::Attrs));
         QVERIFY(header->isSectionHidden(EntryModel::Comment));
         QCOMPARE(header->sectionSize(EntryModel::Size), 80);
@@ -318,8 +318,11 @@ void TestPaneView::viewModesAndGridLines()
         const char *pref;
         const char *shown;
         int iconSize;
-    } modes[] = {{"large", "large", 48}, {"small", "small", 16}, {"list", "list", 0},
-                 {"details", "details", 0}, {"columns", "details", 0}};
+    } modes[] = {{"large", "large", 48},
+                 {"small", "small", 16},
+                 {"list", "list", 0},
+                 {"details", "details", 0},
+                 {"columns", "details", 0}};
     for (const auto &m : modes) {
         f.prefs->setViewMode(QLatin1StringView(m.pref));
         QCOMPARE(view.mode(), QLatin1StringView(m.shown));
@@ -399,8 +402,9 @@ void TestPaneView::clicksAndSelectionsActivateThePane()
 
     // Rows chosen in a pane's view make it active (keyboard selection).
     f.model->setActive(0);
-    right.rowsView()->selectionModel()->select(right.model()->index(rowOf(f.pane(1), QStringLiteral("r.txt")), 0),
-                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    right.rowsView()->selectionModel()->select(
+        right.model()->index(rowOf(f.pane(1), QStringLiteral("r.txt")), 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCOMPARE(f.model->active(), 1);
 
     // Files dragged over a pane outline it fully until they leave.
@@ -448,13 +452,20 @@ void TestPaneView::contextMenuActsOnTheActivePane()
 
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    const QStringList titles{QStringLiteral("打开"),   QStringLiteral("在内部打开"),
-                             QStringLiteral("在外部打开"), QString(),
-                             QStringLiteral("解压…"),  QStringLiteral("测试"),
-                             QStringLiteral("添加到压缩包…"), QString(),
-                             QStringLiteral("重命名"), QStringLiteral("复制到…"),
-                             QStringLiteral("移动到…"), QStringLiteral("删除"),
-                             QString(),              QStringLiteral("CRC SHA"),
+    const QStringList titles{QStringLiteral("打开"),
+                             QStringLiteral("在内部打开"),
+                             QStringLiteral("在外部打开"),
+                             QString(),
+                             QStringLiteral("解压…"),
+                             QStringLiteral("测试"),
+                             QStringLiteral("添加到压缩包…"),
+                             QString(),
+                             QStringLiteral("重命名"),
+                             QStringLiteral("复制到…"),
+                             QStringLiteral("移动到…"),
+                             QStringLiteral("删除"),
+                             QString(),
+                             QStringLiteral("CRC SHA"),
                              QStringLiteral("属性")};
     QStringList shown;
     for (QAction *action : menu->actions())
@@ -463,9 +474,10 @@ void TestPaneView::contextMenuActsOnTheActivePane()
     QStringList sums;
     for (QAction *action : actionNamed(menu, QStringLiteral("CRC SHA"))->menu()->actions())
         sums << action->text();
-    QCOMPARE(sums, (QStringList{QStringLiteral("CRC32"), QStringLiteral("CRC64"),
-                                QStringLiteral("SHA1"), QStringLiteral("SHA256"),
-                                QStringLiteral("BLAKE2sp"), QStringLiteral("*（全部）")}));
+    QCOMPARE(sums,
+             (QStringList{QStringLiteral("CRC32"), QStringLiteral("CRC64"), QStringLiteral("SHA1"),
+                          QStringLiteral("SHA256"), QStringLiteral("BLAKE2sp"),
+                          QStringLiteral("*（全部）")}));
 
     std::optional<AddRequest> asked;
     connect(f.model.get(), &AppModel::addReqChanged, this, [&] { asked = f.model->addReq(); });
@@ -496,7 +508,8 @@ void TestPaneView::contextMenuInsideAnArchive()
     QVERIFY(f.pane(0)->openArchive(f.path(QStringLiteral("arc.7z")), false));
     PaneView view(f.pane(0), f.model.get());
     show(view);
-    QCOMPARE(view.model()->data(view.model()->index(rowOf(f.pane(0), QStringLiteral("inner.txt")), 0))
+    QCOMPARE(view.model()
+                 ->data(view.model()->index(rowOf(f.pane(0), QStringLiteral("inner.txt")), 0))
                  .toString(),
              QStringLiteral("inner.txt"));
 
@@ -578,7 +591,8 @@ void TestPaneView::gridRepaintsEveryVisibleSelectedCell()
         QVERIFY(onScreen > 4);
         QVERIFY(region.boundingRect().intersects(visible));
         // A selection entirely off screen repaints nothing.
-        QVERIFY(grid.visualRegionForSelection(QItemSelection(model.index(0, 0), model.index(2, 0))).isEmpty());
+        QVERIFY(grid.visualRegionForSelection(QItemSelection(model.index(0, 0), model.index(2, 0)))
+                    .isEmpty());
     }
 }
 
@@ -622,14 +636,16 @@ void TestPaneView::rowsDragOutAsFiles()
     Panel *pane = f.pane(0);
     pane->refresh();
     EntryModel model(pane, f.model.get());
-    const QModelIndexList rows{model.index(0, 0), model.index(rowOf(pane, QStringLiteral("a.txt")), 0),
+    const QModelIndexList rows{model.index(0, 0),
+                               model.index(rowOf(pane, QStringLiteral("a.txt")), 0),
                                model.index(rowOf(pane, QStringLiteral("a.txt")), 3),
                                model.index(rowOf(pane, QStringLiteral("b.txt")), 0)};
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsDragEnabled)); // the parent row
     std::unique_ptr<QMimeData> data(model.mimeData(rows));
     QVERIFY(data);
-    QCOMPARE(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("a.txt"))),
-                                        QUrl::fromLocalFile(f.path(QStringLiteral("b.txt")))}));
+    QCOMPARE(data->urls(),
+             (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("a.txt"))),
+                          QUrl::fromLocalFile(f.path(QStringLiteral("b.txt")))}));
     QVERIFY(f.model->internalDrag());
     QVERIFY(!model.mimeData({model.index(0, 0)})); // the parent row alone: no drag
 }

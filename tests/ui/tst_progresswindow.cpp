@@ -1,9 +1,9 @@
 #include "ui/ProgressPanel.h"
 #include "ui/ProgressWindow.h"
 
+#include "ScriptedQuestions.h"
 #include "core/Engine.h"
 #include "core/Runner.h"
-#include "ScriptedQuestions.h"
 #include "core/Values.h"
 
 #include "TestSupport.h"
@@ -38,29 +38,41 @@ void TestProgressWindow::texts_data()
     QTest::addColumn<QStringList>("expected"); // remaining, total, speed, processed, ratio, percent
 
     const QString dash = QStringLiteral("—");
-    QTest::newRow("total unknown") << 50.0 << qint64(0) << 10.0 << false << qint64(500)
-                                   << QStringList{QStringLiteral("00:00:10"), dash, dash, dash, dash,
-                                                  QStringLiteral("50%")};
+    QTest::newRow("total unknown")
+        << 50.0 << qint64(0) << 10.0 << false << qint64(500)
+        << QStringList{QStringLiteral("00:00:10"), dash, dash, dash, dash, QStringLiteral("50%")};
     QTest::newRow("percent 0") << 0.0 << qint64(1000) << 5.0 << false << qint64(-1)
-                               << QStringList{QStringLiteral("--:--:--"), fileSizeText(1000),
-                                              fileSizeText(0) + QStringLiteral("/s"), fileSizeText(0), dash,
+                               << QStringList{QStringLiteral("--:--:--"),
+                                              fileSizeText(1000),
+                                              fileSizeText(0) + QStringLiteral("/s"),
+                                              fileSizeText(0),
+                                              dash,
                                               QStringLiteral("0%")};
     QTest::newRow("percent 100") << 100.0 << qint64(4000000) << 4.0 << false << qint64(-1)
-                                 << QStringList{QStringLiteral("00:00:00"), fileSizeText(4000000),
+                                 << QStringList{QStringLiteral("00:00:00"),
+                                                fileSizeText(4000000),
                                                 fileSizeText(1000000) + QStringLiteral("/s"),
-                                                fileSizeText(4000000), dash, QStringLiteral("100%")};
+                                                fileSizeText(4000000),
+                                                dash,
+                                                QStringLiteral("100%")};
     QTest::newRow("paused") << 42.7 << qint64(0) << 10.0 << true << qint64(-1)
-                            << QStringList{QStringLiteral("00:00:13"), dash, dash, dash, dash,
+                            << QStringList{QStringLiteral("00:00:13"),     dash, dash, dash, dash,
                                            QStringLiteral("42%（已暂停）")};
     QTest::newRow("ratio above 100") << 100.0 << qint64(1000) << 1.0 << false << qint64(1050)
-                                     << QStringList{QStringLiteral("00:00:00"), fileSizeText(1000),
+                                     << QStringList{QStringLiteral("00:00:00"),
+                                                    fileSizeText(1000),
                                                     fileSizeText(1000) + QStringLiteral("/s"),
-                                                    fileSizeText(1000), QStringLiteral("105%"),
+                                                    fileSizeText(1000),
+                                                    QStringLiteral("105%"),
                                                     QStringLiteral("100%")};
     QTest::newRow("ratio file not written yet")
         << 50.0 << qint64(1000) << 1.0 << false << qint64(-2)
-        << QStringList{QStringLiteral("00:00:01"), fileSizeText(1000), fileSizeText(500) + QStringLiteral("/s"),
-                       fileSizeText(500), dash, QStringLiteral("50%")};
+        << QStringList{QStringLiteral("00:00:01"),
+                       fileSizeText(1000),
+                       fileSizeText(500) + QStringLiteral("/s"),
+                       fileSizeText(500),
+                       dash,
+                       QStringLiteral("50%")};
 }
 
 void TestProgressWindow::texts()
@@ -88,7 +100,8 @@ void TestProgressWindow::texts()
     }
 
     const ProgressPanel::Texts t = ProgressPanel::textsFor(state);
-    QCOMPARE((QStringList{t.remaining, t.total, t.speed, t.processed, t.ratio, t.percent}), expected);
+    QCOMPARE((QStringList{t.remaining, t.total, t.speed, t.processed, t.ratio, t.percent}),
+             expected);
     QCOMPARE(t.files, QStringLiteral("7"));
 
     // The panel shows the same texts, and the pause button's caption.
@@ -107,8 +120,10 @@ void TestProgressWindow::timeText_data()
     QTest::newRow("3725.9") << 3725.9 << QStringLiteral("01:02:05");
     QTest::newRow("100 hours") << 360000.0 << QStringLiteral("100:00:00");
     QTest::newRow("negative") << -1.0 << QStringLiteral("--:--:--");
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QStringLiteral("--:--:--");
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("--:--:--");
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity()
+                              << QStringLiteral("--:--:--");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()
+                                  << QStringLiteral("--:--:--");
 }
 
 void TestProgressWindow::timeText()
@@ -123,7 +138,8 @@ void TestProgressWindow::followsARealJob()
     QTemporaryDir dir;
     const QString engine = TestSupport::writeScript(
         dir.filePath(QStringLiteral("7zz")),
-        "#!/bin/sh\nprintf ' 12%%\\b\\b\\b\\b 42%% 3 + dir/very/long/path/to/member.txt'\nexec sleep 30\n");
+        "#!/bin/sh\nprintf ' 12%%\\b\\b\\b\\b 42%% 3 + dir/very/long/path/to/member.txt'\nexec "
+        "sleep 30\n");
     setEnginePath(engine);
     ScriptedQuestions questions;
     Runner runner(&questions);
@@ -132,14 +148,16 @@ void TestProgressWindow::followsARealJob()
     QCOMPARE(window.size(), QSize(480, 280));
 
     int result = 0;
-    runner.run(QStringLiteral("正在测试 x.7z"), {QStringLiteral("t"), QStringLiteral("x.7z")}, QString(),
-               1000, QString(), [&result](int status, const QString &) { result = status; });
+    runner.run(QStringLiteral("正在测试 x.7z"), {QStringLiteral("t"), QStringLiteral("x.7z")},
+               QString(), 1000, QString(),
+               [&result](int status, const QString &) { result = status; });
     QTRY_VERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("正在测试 x.7z"));
     auto *percent = window.findChild<QLabel *>(QStringLiteral("percent"));
     QTRY_COMPARE(percent->text(), QStringLiteral("42%"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("files"))->text(), QStringLiteral("3"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("正在测试 x.7z"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("title"))->text(),
+             QStringLiteral("正在测试 x.7z"));
 
     // Paused: the clock stops, the texts say so.
     QTest::mouseClick(window.panel()->pauseButton(), Qt::LeftButton);

@@ -53,7 +53,7 @@ private slots:
 void TstQtQuestions::askTextWithSuggestionsReturnsTypedText()
 {
     QtQuestions questions;
-    const QStringList suggestions { QStringLiteral("one.7z"), QStringLiteral("two.7z") };
+    const QStringList suggestions{QStringLiteral("one.7z"), QStringLiteral("two.7z")};
     bool checked = false;
     whenShown([&](QWidget *dialog) {
         auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("input"));
@@ -73,7 +73,7 @@ void TstQtQuestions::askTextWithSuggestionsReturnsTypedText()
         button(dialog, 0)->click();
     });
     const auto answer = questions.askText(QStringLiteral("压缩包名称"), QStringLiteral("message"),
-        QStringLiteral("start"), false, suggestions);
+                                          QStringLiteral("start"), false, suggestions);
     QVERIFY(checked);
     QCOMPARE(answer, QStringLiteral("three.zip"));
 }
@@ -87,8 +87,8 @@ void TstQtQuestions::askTextEmptyFieldWithOkReturnsEmptyText()
         field->clear();
         button(dialog, 0)->click();
     });
-    const auto answer
-        = questions.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("prefilled"));
+    const auto answer = questions.askText(QStringLiteral("t"), QStringLiteral("m"),
+                                          QStringLiteral("prefilled"));
     QVERIFY(answer.has_value());
     QCOMPARE(*answer, QString());
 }
@@ -98,7 +98,7 @@ void TstQtQuestions::askTextCancelReturnsNothing()
     QtQuestions questions;
     whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
     QCOMPARE(questions.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
-        std::nullopt);
+             std::nullopt);
 }
 
 void TstQtQuestions::askTextSecureHidesTypingAndReturnAccepts()
@@ -124,8 +124,8 @@ void TstQtQuestions::askTextSecureHidesTypingAndReturnAccepts()
 void TstQtQuestions::askButtonsReturnsIndexInListOrder()
 {
     QtQuestions questions;
-    const QStringList labels { QStringLiteral("替换"), QStringLiteral("跳过"),
-        QStringLiteral("全部替换") };
+    const QStringList labels{QStringLiteral("替换"), QStringLiteral("跳过"),
+                             QStringLiteral("全部替换")};
     bool checked = false;
     whenShown([&](QWidget *dialog) {
         for (int i = 0; i < 3; ++i)
@@ -148,15 +148,16 @@ void TstQtQuestions::askButtonsEscapeChoosesCancel()
         !questions.confirm(QStringLiteral("删除？"), QStringLiteral("m"), QStringLiteral("删除")));
 
     whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    QCOMPARE(questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
-                 { QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b") }),
+    QCOMPARE(
+        questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
+                             {QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b")}),
         1);
 }
 
 void TstQtQuestions::askChoiceReturnsSelectedIndex()
 {
     QtQuestions questions;
-    const QStringList history { QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c") };
+    const QStringList history{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")};
     bool checked = false;
     whenShown([&](QWidget *dialog) {
         auto *list = dialog->findChild<QComboBox *>(QStringLiteral("input"));
@@ -176,7 +177,7 @@ void TstQtQuestions::askChoiceReturnsSelectedIndex()
 
     whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
     QCOMPARE(questions.askChoice(QStringLiteral("文件夹历史"), history, QStringLiteral("打开")),
-        std::nullopt);
+             std::nullopt);
 }
 
 void TstQtQuestions::chooseFolderPicksFoldersOnly()

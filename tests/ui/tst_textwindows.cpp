@@ -2,9 +2,9 @@
 #include "ui/TextView.h"
 #include "ui/TextWindows.h"
 
+#include "RecordingPlatform.h"
 #include "core/Engine.h"
 #include "core/StreamJob.h"
-#include "RecordingPlatform.h"
 
 #include "TestSupport.h"
 
@@ -38,7 +38,8 @@ void TestTextWindows::textWindowShowsAndCopies()
     QCOMPARE(view->text(), text);
     QVERIFY(view->editor()->isReadOnly());
     QVERIFY(view->editor()->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QCOMPARE(view->editor()->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(view->editor()->font().family(),
+             QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     QCOMPARE(view->copyButton()->text(), QStringLiteral("复制全部"));
     QTest::mouseClick(view->copyButton(), Qt::LeftButton);
     QCOMPARE(platform.clipboardText, text);
@@ -55,11 +56,14 @@ void TestTextWindows::textWindowShowsAndCopies()
 void TestTextWindows::registryLetsGoOfClosedWindows()
 {
     RecordingPlatform platform;
-    QPointer<QWidget> a = TextWindows::openTextWindow(QStringLiteral("A"), QStringLiteral("a"), &platform);
-    QPointer<QWidget> b = TextWindows::openTextWindow(QStringLiteral("B"), QStringLiteral("b"), &platform);
+    QPointer<QWidget> a = TextWindows::openTextWindow(QStringLiteral("A"), QStringLiteral("a"),
+                                                      &platform);
+    QPointer<QWidget> b = TextWindows::openTextWindow(QStringLiteral("B"), QStringLiteral("b"),
+                                                      &platform);
     a->close();
     QVERIFY(a); // closing only hides
-    QPointer<QWidget> c = TextWindows::openTextWindow(QStringLiteral("C"), QStringLiteral("c"), &platform);
+    QPointer<QWidget> c = TextWindows::openTextWindow(QStringLiteral("C"), QStringLiteral("c"),
+                                                      &platform);
     const QList<QWidget *> open = TextWindows::windows();
     QVERIFY(!open.contains(a.data()));
     QVERIFY(open.contains(b.data()));
