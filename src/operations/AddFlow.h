@@ -60,7 +60,7 @@ public:
 
     /// The dialog's OK: checks the options (alerting the user and returning
     /// false when they do not pass: the dialog stays open), then starts the
-    /// job after the dialog had time to close (AppModel::dialogDelayMs).
+    /// job after the dialog had time to close (AppModel::dialogDelayMs()).
     bool confirm(const AddRequest &request, const AddOptions &options);
 
     /// The job's completion: a failure is reported (EngineOutcome) and every

@@ -61,7 +61,7 @@ public:
     /// The dialog's OK: decides the overwrite switch (asking about
     /// conflicts), builds the command line, clears the model's extract
     /// request (which closes the dialog) and starts the job on the model's
-    /// runner AppModel::dialogDelayMs later. False when the user cancelled a
+    /// runner AppModel::dialogDelayMs() later. False when the user cancelled a
     /// conflict question, or when existing files would be replaced by
     /// encrypted members and the password does not open them ("密码错误"):
     /// nothing runs and the dialog stays open.
