@@ -87,18 +87,9 @@ void TestExtractFlows::init()
 QString TestExtractFlows::makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
                                       const QStringList &switches)
 {
-    const QString src = m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName());
-    QDir(src).removeRecursively();
-    QStringList names;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        writeFile(src + u'/' + it.key(), it.value());
-        names << it.key();
-    }
-    const QString archive = path(name);
-    int status = -1;
-    run7zz(QStringList{QStringLiteral("a")} << switches << QStringLiteral("--") << archive << names,
-           src, &status);
-    return status == 0 ? archive : QString();
+    return TestSupport::makeArchive(
+        path(name), m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName()), members,
+        switches);
 }
 
 void TestExtractFlows::archiveBaseName_data()

@@ -152,21 +152,9 @@ void TestExtractRun::init()
 QString TestExtractRun::makeArchive(const QString &name, const QMap<QString, QByteArray> &members,
                                     const QStringList &switches)
 {
-    const QString src = m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName());
-    QDir(src).removeRecursively();
-    QStringList names;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        writeFile(src + u'/' + it.key(), it.value());
-        names << it.key();
-    }
-    const QString archive = path(name);
-    int status = -1;
-    const QByteArray out = run7zz(QStringList{QStringLiteral("a")}
-                                      << switches << QStringLiteral("--") << archive << names,
-                                  src, &status);
-    if (status != 0)
-        qWarning("%s", out.constData());
-    return status == 0 ? archive : QString();
+    return TestSupport::makeArchive(
+        path(name), m_dir->filePath(QStringLiteral("src-") + QFileInfo(name).fileName()), members,
+        switches);
 }
 
 // ---------------------------------------------------------------- modes

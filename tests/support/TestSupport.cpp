@@ -52,6 +52,24 @@ QString writeScript(const QString &path, const QByteArray &body)
     return path;
 }
 
+QString makeArchive(const QString &archive, const QString &source,
+                    const QMap<QString, QByteArray> &members, const QStringList &switches)
+{
+    QDir(source).removeRecursively();
+    QStringList names;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        writeFile(source + u'/' + it.key(), it.value());
+        names << it.key();
+    }
+    int status = -1;
+    const QByteArray out = run7zz(QStringList{QStringLiteral("a")}
+                                      << switches << QStringLiteral("--") << archive << names,
+                                  source, &status);
+    if (status != 0)
+        qWarning("%s", out.constData());
+    return status == 0 ? archive : QString();
+}
+
 QList<HostileName> hostileNames()
 {
     return {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,13 @@ bool writeFile(const QString &path, const QByteArray &content);
 
 /// Writes an executable shell script (a fake engine, say) and returns its path.
 QString writeScript(const QString &path, const QByteArray &body);
+
+/// Makes archive with the real `7zz` from members (path -> content) written
+/// into the fresh folder source; extra switches go before the archive.
+/// Returns archive, or an empty string (after a warning with the engine's
+/// output) when the engine failed.
+QString makeArchive(const QString &archive, const QString &source,
+                    const QMap<QString, QByteArray> &members, const QStringList &switches = {});
 
 /// A name that has tripped up engine commands, and the harmless neighbour
 /// it must not drag along (empty: none).
