@@ -68,7 +68,8 @@ void TestEngineCommands::hostileNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("decoy");
     for (const HostileName &h : TestSupport::hostileNames())
-        QTest::newRow(h.label) << h.name << h.decoy;
+        if (h.reach == Reach::Everywhere)
+            QTest::newRow(h.label) << h.name << h.decoy;
 }
 
 void TestEngineCommands::hostileNames()
@@ -82,7 +83,7 @@ void TestEngineCommands::hostileNames()
     if (!decoy.isEmpty())
         QVERIFY(writeFile(src + u'/' + decoy, "decoy"));
     // The archive carries the hostile name too.
-    const QString archive = work + u'/' + name + QStringLiteral(".7z");
+    const QString archive = work + u'/' + name.left(200) + QStringLiteral(".7z");
 
     // Add: only what was named.
     EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = {name}}), src);
@@ -148,7 +149,8 @@ void TestEngineCommands::longSelectionGoesToListFile()
         names
             << QStringLiteral("%1-%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(QString(100, u'x'));
     for (const HostileName &h : TestSupport::hostileNames())
-        names << h.name;
+        if (h.reach == Reach::Everywhere)
+            names << h.name;
     for (const QString &name : std::as_const(names))
         QVERIFY(writeFile(src + u'/' + name, name.toUtf8()));
     QVERIFY(writeFile(src + QStringLiteral("/abc.txt"), "decoy")); // the star's neighbour

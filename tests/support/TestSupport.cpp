@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace TestSupport {
 
 QString sevenZip()
@@ -72,6 +75,9 @@ QString makeArchive(const QString &archive, const QString &source,
 
 QList<HostileName> hostileNames()
 {
+    // 255 bytes: the most a file name holds on Linux file systems.
+    const QString longest = QString(251, u'n') + QStringLiteral(".txt");
+    const QByteArray notUtf8("bad\xff\xfe.txt");
     return {
         {"star", QStringLiteral("a*.txt"), QStringLiteral("abc.txt")},
         {"question mark", QStringLiteral("a?.txt"), QStringLiteral("ab.txt")},
@@ -82,8 +88,28 @@ QList<HostileName> hostileNames()
         {"list-file marker", QStringLiteral("@names.txt"), QStringLiteral("names.txt")},
         {"exclusion look-alike", QStringLiteral("-x!keep.txt"), QStringLiteral("keep.txt")},
         {"blanks", QStringLiteral(" lead and trail .txt"), QString()},
+        {"backslash", QStringLiteral("a\\b.txt"), QStringLiteral("b.txt")},
+        {"ampersand", QStringLiteral("a&b.txt"), QStringLiteral("a")},
         {"non-ASCII", QStringLiteral("名字 ü.txt"), QString()},
+        {"255 bytes", longest, QString()},
+        {"line feed", QStringLiteral("l\nf.txt"), QStringLiteral("l_f.txt"), Reach::OnDisk},
+        {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::OnDisk, notUtf8},
+        {"dot", QStringLiteral("."), QString(), Reach::Refused},
+        {"dot dot", QStringLiteral(".."), QString(), Reach::Refused},
     };
+}
+
+bool writeHostile(const QString &folder, const HostileName &name, const QByteArray &content)
+{
+    // By descriptor: a QString path cannot carry bytes that are not UTF-8.
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(folder) + '/' + name.bytes();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    ::close(fd);
+    return ok;
 }
 
 } // namespace TestSupport

@@ -33,19 +33,47 @@ QString writeScript(const QString &path, const QByteArray &body);
 QString makeArchive(const QString &archive, const QString &source,
                     const QMap<QString, QByteArray> &members, const QStringList &switches = {});
 
+/// Where a hostile name can go.
+enum class Reach {
+    Everywhere, // a file can bear it, and the engine stores and addresses it
+    OnDisk,     // a file can bear it, but the engine lists it under another
+                // name (a line feed becomes "_", bytes that are not UTF-8
+                // show as U+FFFD): commands must say so, never fake success
+    Refused,    // no file bears it ("", ".", "..", "/"): typed names are refused
+};
+
 /// A name that has tripped up engine commands, and the harmless neighbour
 /// it must not drag along (empty: none).
 struct HostileName
 {
+    HostileName(const char *label, QString name, QString decoy, Reach reach = Reach::Everywhere,
+                QByteArray raw = {})
+        : label(label)
+        , name(std::move(name))
+        , decoy(std::move(decoy))
+        , reach(reach)
+        , raw(std::move(raw))
+    {
+    }
+
     const char *label;
-    QString name;
+    QString name; // as the application shows it
     QString decoy;
+    Reach reach;
+    QByteArray raw; // the file system's bytes when name cannot carry them
+
+    /// The bytes a file of this name has on disk.
+    QByteArray bytes() const { return raw.isEmpty() ? name.toUtf8() : raw; }
 };
 
 /// The one table of hostile names: every command that takes names runs
 /// through it (wildcards, switch look-alikes, list-file markers, blanks,
-/// non-ASCII). Names that no file system or listing can carry through the
-/// engine (a line feed) are tested where they are refused.
+/// shell characters, non-ASCII, the longest name a file can have, and
+/// names the engine cannot address or no file can bear). A new command
+/// that takes names joins the tests that use it.
 QList<HostileName> hostileNames();
+
+/// Writes content to the file folder/name.bytes(), creating folder.
+bool writeHostile(const QString &folder, const HostileName &name, const QByteArray &content);
 
 } // namespace TestSupport
