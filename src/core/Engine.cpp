@@ -109,6 +109,11 @@ EngineInvocation prepareInvocation(const QStringList &args)
         const QString &arg = inv.args.at(i);
         if (arg == u"--")
             break; // names follow; a file called "-pfoo" is not a switch
+        if (arg == u"-p" && keepBareSwitch) {
+            // No secret: a writing command would ask for one on a terminal.
+            inv.args.removeAt(i--);
+            continue;
+        }
         if (arg.size() <= 2 || !arg.startsWith(u"-p"))
             continue;
         const QByteArray line = QStringView(arg).mid(2).toUtf8() + '\n';
@@ -139,19 +144,33 @@ bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
 {
     EngineInvocation inv = prepareInvocation(args);
 
-    // A selection longer than a command line can hold goes to a list file
-    // (private to the account) that lives as long as the child does.
-    if (EngineCommands::spillNames(inv.args, QString())) {
-        auto *list = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/ondrale-names-XXXXXX"),
-                                        proc);
-        if (list->open()) {
-            const auto spilled = EngineCommands::spillNames(inv.args, list->fileName());
-            list->write(spilled->listFile);
-            list->flush();
+    // A selection longer than a command line can hold goes to list files
+    // (private to the account) that live as long as the child does.
+    if (const auto needed = EngineCommands::spillNames(inv.args, QString(), QString())) {
+        const auto listFile = [proc](bool used) -> QTemporaryFile * {
+            if (!used)
+                return nullptr;
+            auto *file = new QTemporaryFile(
+                QDir::tempPath() + QStringLiteral("/ondrale-names-XXXXXX"), proc);
+            QObject::connect(proc, &QProcess::finished, file, &QObject::deleteLater);
+            return file->open() ? file : nullptr;
+        };
+        QTemporaryFile *names = listFile(!needed->listFile.isEmpty());
+        QTemporaryFile *excluded = listFile(!needed->excludeFile.isEmpty());
+        // Without its files the long command line is tried as it is.
+        if ((names || needed->listFile.isEmpty()) && (excluded || needed->excludeFile.isEmpty())) {
+            const auto spilled = EngineCommands::spillNames(
+                inv.args, names ? names->fileName() : QString(),
+                excluded ? excluded->fileName() : QString());
+            if (names) {
+                names->write(spilled->listFile);
+                names->flush();
+            }
+            if (excluded) {
+                excluded->write(spilled->excludeFile);
+                excluded->flush();
+            }
             inv.args = spilled->args;
-            QObject::connect(proc, &QProcess::finished, list, &QObject::deleteLater);
-        } else {
-            delete list; // the long command line is tried as it is
         }
     }
 

@@ -59,7 +59,9 @@ struct EngineInvocation
 /// commands ("a", "u", "d", "rn") keep a bare "-p" so they still encrypt. The
 /// secret plus a line feed goes to standard input twice, once for opening an
 /// encrypted archive and once for the new data; unread lines are harmless.
-/// A bare "-p" (the empty password) stays as it is.
+/// A bare "-p" (no password) stays on reading commands, where it makes the
+/// engine fail instead of asking, and goes from writing ones, which would ask
+/// on a terminal.
 EngineInvocation prepareInvocation(const QStringList &args);
 
 /// The environment for an engine child: the process environment, plus

@@ -149,7 +149,8 @@ bool writes(const QStringList &args)
     return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
 }
 
-std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath, qsizetype limit)
+std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
+                                  const QString &excludePath, qsizetype limit)
 {
     const qsizetype end = args.indexOf(endOfSwitches());
     if (end < 0 || args.isEmpty())
@@ -159,12 +160,12 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
     const bool namesArchive = command != u"h"
         && !args.sliced(0, end).contains(QStringLiteral("-an"));
     const qsizetype first = end + 1 + (namesArchive ? 1 : 0);
-    if (first >= args.size())
+    if (first > args.size())
         return std::nullopt;
 
     // The engine trims blanks at both ends of a list file's lines, and a line
     // feed ends one: such names stay on the command line.
-    const auto listable = [](const QString &name) {
+    const auto listable = [](QStringView name) {
         return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
             && !name.contains(u'\n') && !name.contains(u'\r');
     };
@@ -181,28 +182,47 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
         bytes += line.size() + 1;
         content += line + '\n';
     }
+    // Exclusions ("-x!<member>") count as much as names.
+    const QString exclusion = QStringLiteral("-x!");
+    QStringList switches;
+    QByteArray excluded;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QString &arg = args.at(i);
+        const QStringView member = QStringView(arg).sliced(qMin(arg.size(), exclusion.size()));
+        if (arg.startsWith(exclusion) && listable(member)) {
+            const QByteArray line = member.toUtf8();
+            bytes += line.size() + 1;
+            excluded += line + '\n';
+        } else {
+            switches << arg;
+        }
+    }
     if (bytes <= limit)
         return std::nullopt;
 
-    // "-scsUTF-8": the list is read as UTF-8. "rn" takes its pairs only as a
-    // list-file argument after the archive, where "--" must not precede it
+    // "-scsUTF-8": the lists are read as UTF-8. "rn" takes its pairs only as
+    // a list-file argument after the archive, where "--" must not precede it
     // (an "@" after "--" is a name); the archive is then absolute or "./"
     // is put before it, and every pair must be listable. The other commands
-    // take the names as an include list.
+    // take the names as an include list, the exclusions as an exclude list.
     Spilled spilled;
-    spilled.args = args.sliced(0, end);
+    spilled.args = excluded.isEmpty() ? args.sliced(0, end) : switches;
     spilled.args << QStringLiteral("-scsUTF-8");
+    if (!excluded.isEmpty())
+        spilled.args << QStringLiteral("-x@") + excludePath;
     if (command == u"rn") {
-        if (!kept.isEmpty())
+        if (!kept.isEmpty() || first >= args.size())
             return std::nullopt;
         const QString &archive = args.at(end + 1);
         spilled.args << (archive.startsWith(u'-') ? QStringLiteral("./") + archive : archive)
                      << QStringLiteral("@") + listPath;
     } else {
-        spilled.args << QStringLiteral("-i@") + listPath << endOfSwitches()
-                     << args.sliced(end + 1, first - end - 1) << kept;
+        if (!content.isEmpty())
+            spilled.args << QStringLiteral("-i@") + listPath;
+        spilled.args << endOfSwitches() << args.sliced(end + 1, first - end - 1) << kept;
     }
     spilled.listFile = content;
+    spilled.excludeFile = excluded;
     return spilled;
 }
 

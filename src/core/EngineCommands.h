@@ -99,18 +99,20 @@ QStringList benchmark(int threads, const QString &dictionary);
 /// Above this many bytes of names a command line goes to a list file.
 constexpr qsizetype namesLimit = 96 * 1024;
 
-/// args with the names after "--" moved to a list file at listPath, when
-/// they take more than limit bytes: {the new arguments, the file's content}.
-/// Names a list file cannot carry (blanks at either end, a line break) stay
-/// on the command line; nothing when the names fit, or for a rename that
-/// has such a name: then the command line stays as it is.
+/// args with the names after "--" moved to a list file at listPath, and the
+/// "-x!" exclusions to one at excludePath, when together they take more than
+/// limit bytes: {the new arguments, the files' contents} (an empty content:
+/// that file is not used). Names a list file cannot carry (blanks at either
+/// end, a line break) stay on the command line; nothing when the names fit,
+/// or for a rename that has such a name: then the command line stays as it is.
 struct Spilled
 {
     QStringList args;
     QByteArray listFile;
+    QByteArray excludeFile;
 };
 std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
-                                  qsizetype limit = namesLimit);
+                                  const QString &excludePath, qsizetype limit = namesLimit);
 
 /// Whether a command is one that writes an archive ("a", "u", "d", "rn").
 bool writes(const QStringList &args);

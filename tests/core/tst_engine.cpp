@@ -261,6 +261,12 @@ void TestEngine::passwordMovedOffCommandLine_data()
     QTest::newRow("empty password stays bare")
         << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s}
         << QStringList{u"l"_s, u"-slt"_s, u"-p"_s, u"/a.7z"_s} << QByteArray();
+    QTest::newRow("bare switch leaves delete")
+        << QStringList{u"d"_s, u"-p"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"-p"_s}
+        << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"-p"_s} << QByteArray();
+    QTest::newRow("bare switch leaves add")
+        << QStringList{u"a"_s, u"-p"_s, u"-p"_s, u"--"_s, u"/a.7z"_s, u"f"_s}
+        << QStringList{u"a"_s, u"--"_s, u"/a.7z"_s, u"f"_s} << QByteArray();
     QTest::newRow("a name after -- is not a switch")
         << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s}
         << QStringList{u"x"_s, u"/a.7z"_s, u"-p"_s, u"--"_s, u"-pname"_s} << QByteArray();

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,7 +157,7 @@ void TestEngineCommands::longSelectionGoesToListFile()
     QVERIFY(writeFile(src + QStringLiteral("/abc.txt"), "decoy")); // the star's neighbour
     const QString archive = m_dir.filePath(QStringLiteral("long/all.7z"));
     const QStringList add = EngineCommands::add({.archive = archive, .names = names});
-    QVERIFY(EngineCommands::spillNames(add, QStringLiteral("/x")));
+    QVERIFY(EngineCommands::spillNames(add, u"/x"_s, u"/y"_s));
 
     EngineResult r = runEngine(add, src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
@@ -173,7 +174,7 @@ void TestEngineCommands::longSelectionGoesToListFile()
             pairs << name << renamed.last();
     }
     QVERIFY(EngineCommands::spillNames(EngineCommands::rename(archive, pairs, std::nullopt),
-                                       QStringLiteral("/x")));
+                                       u"/x"_s, u"/y"_s));
     r = runEngine(EngineCommands::rename(archive, pairs, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), QSet<QString>(renamed.begin(), renamed.end()));
@@ -185,6 +186,19 @@ void TestEngineCommands::longSelectionGoesToListFile()
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(filesIn(out + QStringLiteral("/r")).size(), 899);
 
+    // Everything but all of them save the first: the exclusions go to a list.
+    const QString rest = m_dir.filePath(QStringLiteral("long/rest"));
+    const EngineCommand allBut = EngineCommands::extract(
+        {.archives = {archive}, .destination = rest, .excluded = renamed.mid(1)});
+    QVERIFY(EngineCommands::spillNames(allBut.args, u"/x"_s, u"/y"_s));
+    r = runEngine(allBut.args);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QStringList left;
+    QDirIterator it(rest, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << QDir(rest).relativeFilePath(it.next());
+    QCOMPARE(left, renamed.mid(0, 1));
+
     r = runEngine(EngineCommands::remove(archive, renamed.mid(1), std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), QSet<QString>{renamed.first()});
@@ -195,32 +209,39 @@ void TestEngineCommands::spill_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected"); // empty: stays on the command line
     QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("excludeList");
 
     QTest::newRow("members after the archive")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"-y"_s}
         << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s}
-        << QByteArray("x\n-y\n");
+        << QByteArray("x\n-y\n") << QByteArray();
     QTest::newRow("several archives: every name is a member")
         << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"--"_s, u"x"_s}
         << QStringList{u"t"_s,   u"-p"_s,        u"-spd"_s,  u"-ai!/a.7z"_s,
                        u"-an"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
-        << QByteArray("x\n");
+        << QByteArray("x\n") << QByteArray();
     QTest::newRow("hash: files only")
         << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"--"_s, u"a"_s, u"@b"_s}
         << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
-        << QByteArray("a\n@b\n");
+        << QByteArray("a\n@b\n") << QByteArray();
     QTest::newRow("rename: the list follows the archive, no --")
         << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s, u"x"_s, u"y"_s}
         << QStringList{u"rn"_s, u"-spd"_s, u"-scsUTF-8"_s, u"./-a.7z"_s, u"@/L"_s}
-        << QByteArray("x\ny\n");
+        << QByteArray("x\ny\n") << QByteArray();
     QTest::newRow("names a list cannot carry stay on the command line")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u"a"_s, u" b"_s}
         << QStringList{u"d"_s,  u"-spd"_s,  u"-scsUTF-8"_s, u"-i@/L"_s,
                        u"--"_s, u"/a.7z"_s, u"x\ny"_s,      u" b"_s}
-        << QByteArray("a\n");
+        << QByteArray("a\n") << QByteArray();
+    QTest::newRow("exclusions go to a list of their own")
+        << QStringList{u"x"_s,    u"-o/o"_s, u"-x!a*.txt"_s, u"-x! b"_s,
+                       u"-spd"_s, u"--"_s,   u"/a.7z"_s}
+        << QStringList{u"x"_s,         u"-o/o"_s,  u"-x! b"_s, u"-spd"_s,
+                       u"-scsUTF-8"_s, u"-x@/X"_s, u"--"_s,    u"/a.7z"_s}
+        << QByteArray() << QByteArray("a*.txt\n");
     QTest::newRow("a rename with such a name is not spilled")
         << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"y "_s} << QStringList()
-        << QByteArray();
+        << QByteArray() << QByteArray();
 }
 
 void TestEngineCommands::spill()
@@ -228,13 +249,15 @@ void TestEngineCommands::spill()
     QFETCH(QStringList, args);
     QFETCH(QStringList, expected);
     QFETCH(QByteArray, list);
-    const auto spilled = EngineCommands::spillNames(args, QStringLiteral("/L"), 0);
+    QFETCH(QByteArray, excludeList);
+    const auto spilled = EngineCommands::spillNames(args, u"/L"_s, u"/X"_s, 0);
     QCOMPARE(bool(spilled), !expected.isEmpty() || !list.isEmpty());
     if (spilled) {
         QCOMPARE(spilled->args, expected);
         QCOMPARE(spilled->listFile, list);
+        QCOMPARE(spilled->excludeFile, excludeList);
     }
-    QVERIFY(!EngineCommands::spillNames(args, QStringLiteral("/L")));
+    QVERIFY(!EngineCommands::spillNames(args, u"/L"_s, u"/X"_s));
 }
 
 void TestEngineCommands::starInFolderName()
