@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -40,21 +41,24 @@ bool existsAt(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0; // a dangling link is replaced too
 }
 
-bool underItems(const QString &path, const QStringList &items)
+// Whether path is one of items or lies under one: a lookup for the path and
+// each folder above it, so a selection of any size costs the same per member.
+bool underItems(const QString &path, const QSet<QString> &items)
 {
-    if (items.isEmpty())
+    if (items.isEmpty() || items.contains(path))
         return true;
-    for (const QString &item : items)
-        if (path == item
-            || (path.startsWith(item) && path.size() > item.size() && path.at(item.size()) == u'/'))
+    for (qsizetype slash = path.lastIndexOf(u'/'); slash > 0;
+         slash = path.lastIndexOf(u'/', slash - 1)) {
+        if (items.contains(path.left(slash)))
             return true;
+    }
     return false;
 }
 
 } // namespace
 
 QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList &items,
-                                       const ExtractOptions &options)
+                                       const ExtractOptions &options, const std::atomic_bool *stop)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -65,11 +69,19 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
         return {};
     ListingParser parser;
     proc.setReadChannel(QProcess::StandardOutput);
-    while (proc.waitForReadyRead(-1)) {
-        parser.feed(proc.readAllStandardOutput());
-        proc.readAllStandardError();
+    while (true) {
+        if (stop && stop->load()) {
+            proc.kill();
+            proc.waitForFinished(-1);
+            return {};
+        }
+        if (proc.waitForReadyRead(100)) {
+            parser.feed(proc.readAllStandardOutput());
+            proc.readAllStandardError();
+        } else if (proc.state() == QProcess::NotRunning) {
+            break;
+        }
     }
-    proc.waitForFinished(-1);
     parser.feed(proc.readAllStandardOutput());
     const Listing listing = parser.finish();
 
@@ -77,9 +89,10 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
     QByteArray dest = QFile::encodeName(engineDestination(options.dest, archive, listing.types));
     if (!dest.endsWith('/'))
         dest.append('/');
+    const QSet<QString> selected(items.begin(), items.end());
     QList<Conflict> result;
     for (const ArcItem &item : listing.items) {
-        if (item.extractsAsDir || !underItems(item.path, items))
+        if (item.extractsAsDir || !underItems(item.path, selected))
             continue;
         const QByteArray target = targetPath(item.path.toUtf8(), fullPaths);
         if (target.isEmpty() || !existsAt(dest + target))
@@ -91,13 +104,20 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
     return result;
 }
 
+bool ExtractConflicts::asks(const ExtractRequest &request, const ExtractOptions &options)
+{
+    return options.mode == ExtractOptions::askMode() && request.archives.size() == 1
+        && options.pathMode != 2 && !options.elimRoot;
+}
+
 std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const ExtractRequest &request,
                                                                    const ExtractOptions &options,
+                                                                   const QList<Conflict> &conflicts,
                                                                    Questions *questions)
 {
     if (options.mode != ExtractOptions::askMode())
         return OverwriteDecision{options.mode, {}, std::nullopt};
-    if (request.archives.size() != 1 || options.pathMode == 2 || options.elimRoot)
+    if (!asks(request, options))
         return OverwriteDecision{QStringLiteral("-aou"), {}, std::nullopt};
 
     enum class State { Asking, OverwriteRest, ExcludeRest };
@@ -107,7 +127,6 @@ std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const Extract
 
     OverwriteDecision decision{QStringLiteral("-aoa"), {}, QList<Conflict>()};
     State state = State::Asking;
-    const QList<Conflict> conflicts = scan(request.archives.first(), request.items, options);
     for (const Conflict &conflict : conflicts) {
         if (state == State::ExcludeRest)
             decision.exclusions << conflict;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 class Questions;
@@ -46,8 +47,10 @@ public:
     /// is empty) whose targets already exist, in listing order; the same name may
     /// come more than once. Lists the archive with its own engine run, the
     /// password going the launcher's way (never on the command line) and
-    /// standard error on a pipe of its own. Blocks until the engine ends; an
-    /// engine that cannot start or list gives what was listed, maybe nothing.
+    /// standard error on a pipe of its own. Blocks until the engine ends (run
+    /// it off the main thread); an engine that cannot start or list gives what
+    /// was listed, maybe nothing, and so does a scan stopped through stop.
+    /// Each member costs the same whatever the size of items.
     ///
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
@@ -55,16 +58,22 @@ public:
     /// component when pathMode is not 0. Members the engine writes as folders
     /// (ArcItem::extractsAsDir) are no conflicts.
     static QList<Conflict> scan(const QString &archive, const QStringList &items,
-                                const ExtractOptions &options);
+                                const ExtractOptions &options,
+                                const std::atomic_bool *stop = nullptr);
+
+    /// Whether decideOverwrite() asks about each conflict: "ask" for one
+    /// archive, with neither absolute paths nor root-folder removal.
+    static bool asks(const ExtractRequest &request, const ExtractOptions &options);
 
     /// The overwrite switch for options.mode. "ask" gives "-aou" without a
     /// question for several archives, absolute paths or root-folder removal;
-    /// otherwise each conflict of the one archive is asked about in turn
+    /// otherwise each of conflicts (the one archive's scan) is asked about in turn
     /// ("确认文件替换", buttons "是", "全是", "否", "全否", "自动重命名", "取消") and
     /// the switch is "-aoa" with the "no" answers excluded, or "-aou" once the
     /// user chose automatic renaming. Nothing when the user chose "取消".
     static std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
                                                             const ExtractOptions &options,
+                                                            const QList<Conflict> &conflicts,
                                                             Questions *questions);
 
     /// Whether password opens the encrypted members among conflicts, tested on

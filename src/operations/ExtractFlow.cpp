@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,29 +53,124 @@ QString ExtractFlow::absoluteDestination(const QString &dest, const ExtractReque
     return Paths::absolute(dest, QFileInfo(request.archives.first()).absolutePath());
 }
 
-bool ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &given)
+namespace {
+
+// Runs work on a pool thread and then, on the main thread, then with its
+// result, unless the model went away meanwhile.
+template <typename Result>
+void offMainThread(AppModel *model, std::function<Result()> work, std::function<void(Result)> then)
+{
+    QPointer<AppModel> alive(model);
+    QThreadPool::globalInstance()->start([alive, work = std::move(work), then = std::move(then)] {
+        Result result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive, then, result = std::move(result)] {
+                if (alive)
+                    then(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// What the checks before an extraction found.
+struct Checked
+{
+    QList<Conflict> conflicts;  // of the one archive, when each is asked about
+    bool wrongPassword = false; // it would replace files with nothing
+    bool stopped = false;
+};
+
+} // namespace
+
+void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &given,
+                          std::function<void(bool started)> done)
 {
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
-    const std::optional<OverwriteDecision> decision = ExtractConflicts::decideOverwrite(
-        request, options, m_model->questions());
-    if (!decision)
-        return false;
-    if (decision->overwriteSwitch == u"-aoa") {
-        // A wrong password would cost the files the job replaces: check it
-        // first, and leave the dialog open to correct it.
-        for (const QString &archive : request.archives) {
-            const QList<Conflict> replaced = decision->replaced
-                ? *decision->replaced
-                : ExtractConflicts::scan(archive, request.items, options);
-            if (!ExtractConflicts::passwordOpens(archive, replaced, options.password)) {
-                m_model->questions()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
-                return false;
-            }
-        }
+    const bool asks = ExtractConflicts::asks(request, options);
+    const bool replaces = options.mode == u"-aoa";
+    if (!asks && !replaces) {
+        start(request, options, *ExtractConflicts::decideOverwrite(request, options, {}, nullptr));
+        done(true);
+        return;
     }
 
-    const EngineCommand command = ExtractFlow::command(request, options, *decision);
+    // Listing an archive of many members takes a while: the window stays
+    // live, and stopChecks() ends the wait.
+    m_stop = std::make_shared<std::atomic_bool>(false);
+    const std::shared_ptr<std::atomic_bool> stop = m_stop;
+    offMainThread<Checked>(
+        m_model,
+        [request, options, asks, stop] {
+            Checked checked;
+            if (asks) {
+                checked.conflicts = ExtractConflicts::scan(request.archives.first(), request.items,
+                                                           options, stop.get());
+            } else {
+                // A wrong password would cost the files the job replaces.
+                for (const QString &archive : request.archives) {
+                    const QList<Conflict> replaced = ExtractConflicts::scan(archive, request.items,
+                                                                            options, stop.get());
+                    if (stop->load())
+                        break;
+                    if (!ExtractConflicts::passwordOpens(archive, replaced, options.password)) {
+                        checked.wrongPassword = true;
+                        break;
+                    }
+                }
+            }
+            checked.stopped = stop->load();
+            return checked;
+        },
+        [this, request, options, done](const Checked &checked) {
+            if (checked.stopped)
+                return done(false);
+            if (checked.wrongPassword)
+                return refuseWrongPassword(done);
+            const std::optional<OverwriteDecision> decision = ExtractConflicts::decideOverwrite(
+                request, options, checked.conflicts, m_model->questions());
+            if (!decision)
+                return done(false);
+            if (decision->overwriteSwitch != u"-aoa" || !decision->replaced) {
+                start(request, options, *decision);
+                return done(true);
+            }
+            // The files answered "是" are replaced: the password must open them.
+            const std::shared_ptr<std::atomic_bool> stop = m_stop;
+            offMainThread<bool>(
+                m_model,
+                [archive = request.archives.first(), replaced = *decision->replaced,
+                 password = options.password] {
+                    return ExtractConflicts::passwordOpens(archive, replaced, password);
+                },
+                [this, request, options, decision = *decision, done, stop](bool opens) {
+                    if (stop->load())
+                        return done(false);
+                    if (!opens)
+                        return refuseWrongPassword(done);
+                    start(request, options, decision);
+                    done(true);
+                });
+        });
+}
+
+void ExtractFlow::stopChecks()
+{
+    if (m_stop)
+        m_stop->store(true);
+}
+
+void ExtractFlow::refuseWrongPassword(const std::function<void(bool)> &done)
+{
+    m_model->questions()->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
+    done(false);
+}
+
+void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
+                        const OverwriteDecision &decision)
+{
+    const EngineCommand command = ExtractFlow::command(request, options, decision);
     qint64 total = 0;
     for (const QString &archive : request.archives)
         total += totalSize(archive);
@@ -95,7 +192,6 @@ bool ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                                    finish(status, output, password, dest, archives);
                                });
                        });
-    return true;
 }
 
 void ExtractFlow::finish(int status, const QString &output, const QString &password,

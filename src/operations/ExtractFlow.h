@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class AppModel;
@@ -58,14 +60,20 @@ public:
     /// no particular folder.
     static QString absoluteDestination(const QString &dest, const ExtractRequest &request);
 
-    /// The dialog's OK: decides the overwrite switch (asking about
-    /// conflicts), builds the command line, clears the model's extract
-    /// request (which closes the dialog) and starts the job on the model's
-    /// runner AppModel::dialogDelayMs() later. False when the user cancelled a
-    /// conflict question, or when existing files would be replaced by
-    /// encrypted members and the password does not open them ("密码错误"):
-    /// nothing runs and the dialog stays open.
-    bool confirm(const ExtractRequest &request, const ExtractOptions &options);
+    /// The dialog's OK. Checks first, off the main thread, which files the
+    /// extraction would replace: asks about each (ExtractConflicts), and when
+    /// files are replaced makes sure the password opens the encrypted members
+    /// among them ("密码错误" otherwise). Then builds the command line, clears
+    /// the model's extract request (which closes the dialog), starts the job
+    /// on the model's runner AppModel::dialogDelayMs() later, and calls done
+    /// with true. done gets false when nothing runs: the user cancelled a
+    /// question, the password is wrong, or stopChecks() ended the checks; the
+    /// request then stays, and so does the dialog.
+    void confirm(const ExtractRequest &request, const ExtractOptions &options,
+                 std::function<void(bool started)> done);
+
+    /// Ends the checks of a pending confirm(), which then runs nothing.
+    void stopChecks();
 
     /// The job's completion. A cancelled job does nothing at all; a failure
     /// is reported (EngineOutcome), then every pane is refreshed. Success
@@ -75,8 +83,13 @@ public:
                 const QStringList &archives);
 
 private:
+    void start(const ExtractRequest &request, const ExtractOptions &options,
+               const OverwriteDecision &decision);
+    void refuseWrongPassword(const std::function<void(bool)> &done);
+
     struct QuickExtract;
     void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
 
     AppModel *m_model;
+    std::shared_ptr<std::atomic_bool> m_stop; // of the newest confirm()
 };

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,13 +87,30 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
         column->addWidget(note);
     }
 
-    auto *forms = new QHBoxLayout;
+    m_forms = new QWidget(this);
+    auto *forms = new QHBoxLayout(m_forms);
+    forms->setContentsMargins(0, 0, 0, 0);
     forms->setSpacing(20);
     forms->addWidget(buildOptionsForm(), 0, Qt::AlignTop);
     forms->addWidget(buildPasswordForm(), 0, Qt::AlignTop);
     forms->addStretch();
-    column->addLayout(forms);
+    column->addWidget(m_forms);
     column->addStretch();
+
+    // Shown while OK checks which files the extraction would replace.
+    m_checking = new QWidget(this);
+    m_checking->setObjectName(QStringLiteral("checking"));
+    auto *checkingRow = new QHBoxLayout(m_checking);
+    checkingRow->setContentsMargins(0, 0, 0, 0);
+    auto *busy = new QProgressBar(m_checking);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setMaximumWidth(160);
+    checkingRow->addWidget(busy);
+    checkingRow->addWidget(new QLabel(tr("正在检查目标文件夹…"), m_checking));
+    checkingRow->addStretch();
+    m_checking->hide();
+    column->addWidget(m_checking);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -103,6 +122,7 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     bottom->addWidget(ok);
+    m_ok = ok;
     column->addLayout(bottom);
 
     // The initial values, then the request's destination and password.
@@ -212,19 +232,36 @@ void ExtractDialog::chooseDestination()
 
 void ExtractDialog::confirm()
 {
-    if (!m_model)
+    if (!m_model || m_confirming)
         return;
-    // A cancelled question leaves the dialog open with its values; a started
-    // job has cleared the request, and the dialog closes as accepted.
-    m_confirming = true;
-    const bool started = m_model->extraction().confirm(m_req, options());
-    m_confirming = false;
-    if (started)
-        accept();
+    // While the checks run the dialog stays open with its values, and Cancel
+    // ends them; a started job has cleared the request, and the dialog closes
+    // as accepted; a cancelled question leaves it open.
+    setChecking(true);
+    QPointer<ExtractDialog> self(this);
+    m_model->extraction().confirm(m_req, options(), [self](bool started) {
+        if (!self)
+            return;
+        self->setChecking(false);
+        if (started)
+            self->accept();
+    });
+}
+
+void ExtractDialog::setChecking(bool checking)
+{
+    m_confirming = checking;
+    m_forms->setEnabled(!checking);
+    m_dest->setEnabled(!checking);
+    m_chooseDest->setEnabled(!checking);
+    m_ok->setEnabled(!checking);
+    m_checking->setVisible(checking);
 }
 
 void ExtractDialog::done(int result)
 {
+    if (m_confirming && m_model)
+        m_model->extraction().stopChecks();
     QDialog::done(result);
     releaseRequest();
 }

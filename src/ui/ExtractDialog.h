@@ -14,8 +14,9 @@ class QPushButton;
 
 /// The extract dialog: what is extracted, the destination (typed, or chosen
 /// with "…"), path mode, removal of a duplicated root folder, overwrite mode
-/// and the password. OK runs ExtractFlow::confirm(), which may ask about existing
-/// files first and leaves the dialog open when such a question is cancelled.
+/// and the password. OK runs ExtractFlow::confirm(), which checks existing
+/// files first ("checking" shows meanwhile; Cancel ends it), may ask about
+/// them, and leaves the dialog open when such a question is cancelled.
 /// The dialog lives while its request is the model's extractReq and clears
 /// it when it closes, however it closes (and closes when extractReq is
 /// replaced or withdrawn).
@@ -26,7 +27,7 @@ class QPushButton;
 ///
 /// Object names, for tests: "title", "dest", "chooseDest", "starNote",
 /// "pathMode", "elimRoot", "mode", "itemsNote", "password", "showPw", "ok",
-/// "cancel".
+/// "cancel", "checking".
 class ExtractDialog : public QDialog
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     QWidget *buildPasswordForm();
     void chooseDestination();
     void confirm();
+    void setChecking(bool checking);
     void releaseRequest();
 
     AppModel *m_model;
@@ -57,6 +59,9 @@ private:
     bool m_released = false;
     bool m_confirming = false;
 
+    QWidget *m_forms = nullptr;
+    QWidget *m_checking = nullptr;
+    QPushButton *m_ok = nullptr;
     QLineEdit *m_dest = nullptr;
     QPushButton *m_chooseDest = nullptr;
     QComboBox *m_pathMode = nullptr;

@@ -187,7 +187,8 @@ void TestExtractCommand::decisionsWithoutQuestions()
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
     ScriptedQuestions questions;
-    const auto decision = ExtractConflicts::decideOverwrite(request(archives), options, &questions);
+    const auto decision = ExtractConflicts::decideOverwrite(request(archives), options, {},
+                                                            &questions);
     QVERIFY(decision);
     QCOMPARE(decision->overwriteSwitch, expected);
     QVERIFY(decision->exclusions.isEmpty());

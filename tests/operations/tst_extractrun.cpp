@@ -42,11 +42,21 @@ struct Fixture : ModelFixture
     {
         model->presentExtract(req);
         QSignalSpy running(model->runner(), &Runner::runningChanged);
-        if (!model->extraction().confirm(req, options))
+        if (!confirm(req, options))
             return false;
         if (model->extractReq())
             qWarning("the request was not cleared");
         return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000);
+    }
+
+    // The dialog's OK, to its answer: whether the job starts.
+    bool confirm(const ExtractRequest &req, const ExtractOptions &options)
+    {
+        std::optional<bool> started;
+        model->extraction().confirm(req, options, [&](bool s) { started = s; });
+        if (!QTest::qWaitFor([&] { return started.has_value(); }, 60000))
+            qWarning("the checks did not end");
+        return started.value_or(false);
     }
 
     QStringList replaceQuestions() const
@@ -703,7 +713,7 @@ void TestExtractRun::cancelLargeExtraction()
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     QElapsedTimer sinceConfirm;
     sinceConfirm.start();
-    QVERIFY(f->model->extraction().confirm(req, optionsFor(dest, QStringLiteral("-aoa"))));
+    QVERIFY(f->confirm(req, optionsFor(dest, QStringLiteral("-aoa"))));
     QVERIFY(!f->model->extractReq());
     QVERIFY(!f->model->runner()->running()); // the dialog closes first
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));

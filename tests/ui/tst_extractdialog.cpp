@@ -22,6 +22,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+
+#include <sys/stat.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -77,6 +80,7 @@ private slots:
     void replacedRequestClosesWithoutClearingIt();
     void okExtracts();
     void cancelledQuestionKeepsDialogOpen();
+    void cancelEndsChecks();
     void screenshot();
 
 private:
@@ -228,7 +232,7 @@ void TestExtractDialog::okExtracts()
     QSignalSpy finished(d.data(), &QDialog::finished);
     QSignalSpy running(m_f->model->runner(), &Runner::runningChanged);
     QTest::keyClick(child<QLineEdit>(d, "dest"), Qt::Key_Return); // the default button
-    QCOMPARE(finished.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 1; }, 20000));
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QVERIFY(!m_f->model->extractReq());
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
@@ -253,14 +257,39 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
     child<QLineEdit>(d, "password")->setText(QStringLiteral("kept"));
     m_f->questions.answerButton(5); // "取消"
     QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
+    QVERIFY(child<QWidget>(d, "checking")->isVisibleTo(d));
+    QVERIFY(QTest::qWaitFor([&] { return !m_f->questions.asked().isEmpty(); }, 20000));
     QCOMPARE(m_f->questions.asked().size(), 1);
     QCOMPARE(m_f->questions.asked().first().title, QStringLiteral("确认文件替换"));
     QVERIFY(d && d->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return child<QPushButton>(d, "ok")->isEnabled(); }));
+    QVERIFY(!child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
     QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
     QVERIFY(!m_f->model->runner()->running());
     d->reject();
+}
+
+void TestExtractDialog::cancelEndsChecks()
+{
+    // The engine never gets past opening a named pipe: the checks wait on it
+    // off the main thread, and Cancel ends them with nothing run.
+    const QString pipe = m_dir->filePath(QStringLiteral("stuck.zip"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QPointer<ExtractDialog> d = m_f->open(request({pipe}, {}, m_dir->filePath(u"stuck"_s)));
+    QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
+    QVERIFY(d && child<QWidget>(d, "checking")->isVisibleTo(d));
+    QVERIFY(!child<QPushButton>(d, "ok")->isEnabled());
+    QTest::qWait(300); // the window answers meanwhile
+    QVERIFY(d && d->isVisible());
+    QTest::mouseClick(child<QPushButton>(d, "cancel"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !d; }));
+    QVERIFY(!m_f->model->extractReq());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QTest::qWait(AppModel::dialogDelayMs() + 100);
+    QVERIFY(!m_f->model->runner()->running());
+    QVERIFY(m_f->questions.asked().isEmpty());
 }
 
 void TestExtractDialog::screenshot()
