@@ -77,6 +77,30 @@ bool writeTree(const QString &root)
     return true;
 }
 
+// count small files side by side in root/flat (file_<nnnnnnn>.txt, each
+// holding its own name): a folder whose "select all" is that many rows.
+bool writeFlat(const QString &root, int count)
+{
+    const QByteArray folder = QFile::encodeName(root + QStringLiteral("/flat"));
+    if (!QDir().mkpath(root + QStringLiteral("/flat")))
+        return false;
+    char path[512];
+    for (int number = 0; number < count; ++number) {
+        const int length = std::snprintf(path, sizeof path, "%s/", folder.constData());
+        std::snprintf(path + length, sizeof path - size_t(length), "file_%07d.txt", number);
+        const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const char *name = path + length;
+        const ssize_t size = ssize_t(std::strlen(name));
+        const bool ok = write(fd, name, size_t(size)) == size;
+        close(fd);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 // A 7z archive of `names` inside `tree`, stored uncompressed: making it is
 // quick, and the listing is the same as for a compressed one.
 bool makeArchive(const QString &target, const QString &tree, const QStringList &names)
@@ -117,6 +141,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString tree = dir.filePath(QStringLiteral("tree-1m"));
+    const QString flat = dir.filePath(QStringLiteral("flat-100k"));
 
     // In order: later ones may use earlier ones. Later benchmarks add their
     // fixtures here (and to the layout in bench/run).
@@ -135,6 +160,15 @@ int main(int argc, char **argv)
         {"arc-200k.7z",
          [&tree](const QString &target) {
              return makeArchive(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")});
+         }},
+        {"flat-100k",
+         [](const QString &target) {
+             const QString partial = target + QStringLiteral(".partial");
+             return writeFlat(partial, 100000) && QDir().rename(partial, target);
+         }},
+        {"flat-100k.7z",
+         [&flat](const QString &target) {
+             return makeArchive(target, flat, {QStringLiteral("flat")});
          }},
     };
     for (const Fixture &f : fixtures) {

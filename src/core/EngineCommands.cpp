@@ -119,6 +119,18 @@ QStringList remove(const QString &archive, const QStringList &members,
     return args << literalSwitch() << endOfSwitches() << archive << members;
 }
 
+std::optional<QStringList> removeContents(const QString &archive, const QString &folder,
+                                          const std::optional<QString> &password)
+{
+    if (folder.contains(u'*') || folder.contains(u'?'))
+        return std::nullopt;
+    QStringList args{QStringLiteral("d")};
+    addWritingPassword(args, password);
+    // No "-spd": the one "*" is the wildcard, the folder's part is literal.
+    return args << endOfSwitches() << archive
+                << (folder.isEmpty() ? QStringLiteral("*") : folder + QStringLiteral("/*"));
+}
+
 QStringList rename(const QString &archive, const QStringList &pairs,
                    const std::optional<QString> &password)
 {

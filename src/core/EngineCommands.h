@@ -84,6 +84,13 @@ QStringList add(const Addition &addition);
 QStringList remove(const QString &archive, const QStringList &members,
                    const std::optional<QString> &password);
 
+/// Deletes everything inside folder (the whole archive for ""), keeping the
+/// folder. It names one pattern, "<folder>/*", through the engine's own
+/// wildcard, since the engine takes minutes over 100,000 names: nothing for
+/// a folder whose path holds "*" or "?", which that would misread.
+std::optional<QStringList> removeContents(const QString &archive, const QString &folder,
+                                          const std::optional<QString> &password);
+
 /// Renames members: pairs of old and new paths.
 QStringList rename(const QString &archive, const QStringList &pairs,
                    const std::optional<QString> &password);

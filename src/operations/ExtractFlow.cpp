@@ -5,6 +5,7 @@
 #include "ExtractFlow.h"
 
 #include "AppModel.h"
+#include "MemberSelection.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -244,8 +245,9 @@ void ExtractFlow::extractSelected()
         req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
     } else {
         req.archives << pane->archive();
-        for (const Entry &e : pane->selectedEntries())
-            req.items << e.path;
+        const MemberSelection selection = MemberSelection::of(*pane);
+        req.items = selection.members;
+        req.rows = selection.rows;
         req.dest = defaultExtractDest(pane->archive(), false);
         req.password = pane->password().value_or(QString());
     }

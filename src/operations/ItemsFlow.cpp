@@ -5,6 +5,7 @@
 #include "ItemsFlow.h"
 
 #include "AppModel.h"
+#include "MemberSelection.h"
 
 #include "FileOps.h"
 
@@ -150,11 +151,14 @@ void ItemsFlow::deleteSelected()
             fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}),
             tr("删除")))
         return;
-    QStringList members;
-    for (const Entry &row : rows)
-        members << row.path;
+    const MemberSelection selection = MemberSelection::of(*pane);
+    const std::optional<QStringList> emptying = selection.wholeFolder
+        ? EngineCommands::removeContents(pane->archive(), selection.folder, pane->password())
+        : std::nullopt;
     m_model->runner()->run(
-        tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
+        tr("正在删除"),
+        emptying ? *emptying
+                 : EngineCommands::remove(pane->archive(), selection.members, pane->password()),
         QString(), 0, QString(), [this, pane](int status, const QString &output) {
             EngineOutcome::of(status, output)
                 .report(m_model->questions(), EngineOutcome::Action::Delete);

@@ -12,6 +12,7 @@ struct ExtractRequest
     QUuid id = QUuid::createUuid();
     QStringList archives;
     QStringList items;
+    qsizetype rows = 0; // the selected rows items stands for (0: one each)
     QString dest;
     QString password;
 };

@@ -178,7 +178,8 @@ QWidget *ExtractDialog::buildOptionsForm()
     form->addRow(tr("覆盖方式："), m_mode);
     if (!m_req.items.isEmpty()) {
         auto *items = new QLabel(
-            fillPlaceholders(tr("只解压选中的 %@ 个项目"), {QString::number(m_req.items.size())}),
+            fillPlaceholders(tr("只解压选中的 %@ 个项目"),
+                             {QString::number(m_req.rows > 0 ? m_req.rows : m_req.items.size())}),
             box);
         items->setObjectName(QStringLiteral("itemsNote"));
         makeSecondary(items);

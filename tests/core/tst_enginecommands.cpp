@@ -49,6 +49,8 @@ private slots:
     void initTestCase();
     void hostileNames_data();
     void hostileNames();
+    void removeContents_data();
+    void removeContents();
     void longSelectionGoesToListFile();
     void spill_data();
     void spill();
@@ -138,6 +140,50 @@ void TestEngineCommands::hostileNames()
         EngineCommands::remove(archive, {name + QStringLiteral(".renamed")}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
     QCOMPARE(members(archive), all - QSet<QString>{name});
+}
+
+void TestEngineCommands::removeContents_data()
+{
+    hostileNames_data();
+}
+
+void TestEngineCommands::removeContents()
+{
+    // Emptying a folder names it through the engine's wildcard: the folder's
+    // own name stays literal, and its neighbours stay whole.
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"empty-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    const QString src = work + QStringLiteral("/src");
+    QVERIFY(writeFile(src + u'/' + name + QStringLiteral("/in/x.txt"), "x"));
+    QVERIFY(writeFile(src + QStringLiteral("/other.txt"), "other"));
+    QStringList names{name, QStringLiteral("other.txt")};
+    if (!decoy.isEmpty()) {
+        QVERIFY(writeFile(src + u'/' + decoy + QStringLiteral("/in/y.txt"), "y"));
+        names << decoy;
+    }
+    const QString archive = work + QStringLiteral("/a.7z");
+    EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = names}), src);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    const QSet<QString> before = members(archive);
+
+    const auto command = EngineCommands::removeContents(archive, name, std::nullopt);
+    if (name.contains(u'*') || name.contains(u'?')) {
+        QVERIFY(!command);
+        return;
+    }
+    QVERIFY(command);
+    r = runEngine(*command);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QSet<QString> kept = before;
+    kept.remove(name + QStringLiteral("/in"));
+    kept.remove(name + QStringLiteral("/in/x.txt"));
+    QCOMPARE(members(archive), kept);
+
+    // The root: everything goes.
+    r = runEngine(*EngineCommands::removeContents(archive, QString(), std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(members(archive), QSet<QString>());
 }
 
 void TestEngineCommands::longSelectionGoesToListFile()

@@ -287,11 +287,18 @@ void TestExtractFlows::extractSelectedFromArchive()
     QCOMPARE(req.dest, path(QStringLiteral("enc")));
 
     // Selected members, folders too, in display order.
+    f->pane()->setSelection({QStringLiteral("b.txt"), QStringLiteral("docs")});
+    f->model->extractSelected();
+    req = *f->model->extractReq();
+    QCOMPARE(req.items, (QStringList{u"docs"_s, u"b.txt"_s}));
+
+    // Every row of the root: the whole archive.
     f->pane()->setSelection(
         {QStringLiteral("b.txt"), QStringLiteral("docs"), QStringLiteral("a.txt")});
     f->model->extractSelected();
     req = *f->model->extractReq();
-    QCOMPARE(req.items, (QStringList{u"docs"_s, u"a.txt"_s, u"b.txt"_s}));
+    QVERIFY(req.items.isEmpty());
+    QCOMPARE(req.rows, 3);
     QVERIFY(f->questions.unanswered().isEmpty());
 }
 

@@ -1,0 +1,174 @@
+// Commands on a selection of 100,000 rows: extracting, deleting and adding
+// them through the application model, each against the same command on the
+// one folder row that holds them (the same files and members, one name). A
+// ratio near 1 means naming the rows costs nothing next to the work itself:
+// no quadratic step, no command line too long, no freeze before the job.
+//
+// Fixtures: flat-100k/flat (100,000 files) and flat-100k.7z (the same as
+// members flat/...).
+
+#include "BenchSupport.h"
+
+#include "ModelFixture.h"
+#include "core/Runner.h"
+#include "operations/AddFlow.h"
+#include "operations/ExtractFlow.h"
+#include "options/AddOptions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace BenchSupport;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+// Waits until the model's runner has started and ended a job started by
+// command (ten minutes at most); true when one ran and nothing was asked
+// past the questions the command itself asks.
+bool waitForJob(ModelFixture &f, const std::function<void()> &command, int questions = 0)
+{
+    Runner *runner = f.model->runner();
+    int changes = 0;
+    QEventLoop loop;
+    const auto connection = QObject::connect(runner, &Runner::runningChanged, &loop, [&] {
+        if (++changes >= 2)
+            loop.quit();
+    });
+    command();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    guard.start(600000);
+    if (changes < 2)
+        loop.exec();
+    QObject::disconnect(connection);
+    // The completion refreshes the panes; let it finish.
+    QCoreApplication::processEvents();
+    return changes >= 2 && f.questions.asked().size() == questions;
+}
+
+// A pane showing place (a folder, or an archive's folder), with the rows
+// named by select selected: all of them, or only the "flat" folder row.
+std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const QTemporaryDir &dir)
+{
+    auto f = std::make_unique<ModelFixture>(dir.path(), dir.path(),
+                                            dir.filePath(QStringLiteral("store.json")),
+                                            dir.filePath(QStringLiteral("work")), QString());
+    f->pane()->goTo(allRows ? place + QStringLiteral("/flat") : place);
+    QStringList paths;
+    for (const Entry &e : f->pane()->entries())
+        if (e.name != u".." && (allRows || e.name == u"flat"))
+            paths << e.path;
+    f->select(paths);
+    return f;
+}
+
+double extractOnce(const QString &archive, bool allRows)
+{
+    QTemporaryDir dir;
+    auto f = paneAt(archive, allRows, dir);
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 1))
+        return -1;
+    f->model->extraction().extractSelected();
+    if (!f->model->extractReq())
+        return -1;
+    const ExtractRequest req = *f->model->extractReq();
+    ExtractOptions options;
+    options.dest = dir.filePath(QStringLiteral("out"));
+    bool ok = false;
+    const double s = seconds([&] {
+        ok = waitForJob(*f, [&] { f->model->extraction().confirm(req, options, [](bool) {}); });
+    });
+    const bool all = QDir(options.dest + QStringLiteral("/flat")).count() == uint(kRows) + 2;
+    return ok && all ? s : -1;
+}
+
+double deleteOnce(const QString &archive, bool allRows)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.7z"));
+    if (!QFile::copy(archive, copy))
+        return -1;
+    auto f = paneAt(copy, allRows, dir);
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 1))
+        return -1;
+    f->questions.answerButton(0); // "删除"
+    bool ok = false;
+    const double s = seconds([&] {
+        ok = waitForJob(
+            *f, [&] { f->model->deleteSelected(); }, 1);
+    });
+    return ok && QFileInfo(copy).size() < QFileInfo(archive).size() / 10 ? s : -1;
+}
+
+double addOnce(const QString &folder, bool allRows)
+{
+    QTemporaryDir dir;
+    auto f = paneAt(folder, allRows, dir);
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 1))
+        return -1;
+    f->model->addSelected();
+    if (!f->model->addReq())
+        return -1;
+    AddRequest req = *f->model->addReq();
+    AddOptions options;
+    options.applyRequest(req);
+    options.archivePath = dir.filePath(QStringLiteral("new.7z"));
+    options.level = 0;
+    bool ok = false;
+    const double s = seconds(
+        [&] { ok = waitForJob(*f, [&] { f->model->adding().confirm(req, options); }); });
+    return ok && QFileInfo(options.archivePath).size() > 0 ? s : -1;
+}
+
+// Pairs run back to back, order alternating; the median of their ratios.
+void compare(const QString &name, const std::function<double(bool)> &once)
+{
+    QList<double> ratios;
+    for (int i = 0; i < 3; ++i) {
+        const bool selectionFirst = i % 2;
+        double selected = selectionFirst ? once(true) : 0;
+        const double whole = once(false);
+        if (!selectionFirst)
+            selected = once(true);
+        if (selected < 0 || whole < 0) {
+            note(name + QStringLiteral(": a run failed"));
+            return;
+        }
+        note(QStringLiteral("%1: %2 rows %3 s, their folder %4 s")
+                 .arg(name)
+                 .arg(kRows)
+                 .arg(selected, 0, 'f', 2)
+                 .arg(whole, 0, 'f', 2));
+        ratios << selected / whole;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    printFigure(name, ratios.at(ratios.size() / 2), 1.2, 3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir fixtures(fixtureDir(argc, argv));
+    const QString archive = fixtures.filePath(QStringLiteral("flat-100k.7z"));
+    const QString folder = fixtures.filePath(QStringLiteral("flat-100k"));
+
+    compare(QStringLiteral("selection_extract_over_folder"),
+            [&](bool all) { return extractOnce(archive, all); });
+    compare(QStringLiteral("selection_delete_over_folder"),
+            [&](bool all) { return deleteOnce(archive, all); });
+    compare(QStringLiteral("selection_add_over_folder"),
+            [&](bool all) { return addOnce(folder, all); });
+    return 0;
+}
