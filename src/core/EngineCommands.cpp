@@ -73,12 +73,14 @@ EngineCommand extract(const Extraction &e)
     QStringList &args = command.args;
     args << (e.flat ? QStringLiteral("e") : QStringLiteral("x"));
 
-    // A "*" above the last component is part of a folder's name: run there.
+    // A "*" that is part of a folder's name: run in that folder, and name
+    // only the placeholder (or nothing) after it.
     QString destination = e.destination;
-    const qsizetype slash = destination.lastIndexOf(u'/');
+    const qsizetype slash = e.starIsArchiveName ? destination.lastIndexOf(u'/')
+                                                : destination.size();
     if (slash > 0 && destination.left(slash).contains(u'*')) {
         command.cwd = destination.left(slash);
-        destination = destination.sliced(slash + 1);
+        destination = e.starIsArchiveName ? destination.sliced(slash + 1) : QString();
         if (destination.isEmpty())
             destination = QStringLiteral(".");
     }

@@ -21,9 +21,9 @@
 //    ("a", "u", "d", "rn") get the switch only with a secret, since a bare
 //    "-p" makes them ask. The launcher keeps the secret off the command line;
 //  - the engine puts each archive's name in place of "*" in "-o": only a
-//    "*" in the last component of a destination means that; a "*" or "?"
-//    further up is part of a folder's name, so the command then runs in
-//    that folder (EngineCommand::cwd) and "-o" names only the rest;
+//    "*" in the last component of a destination that asks for it means
+//    that; any other "*" is part of a folder's name, so the command then
+//    runs in that folder (EngineCommand::cwd) and "-o" names only the rest;
 //  - a selection too long for a command line goes to a list file
 //    (spillNames(), applied by the launcher).
 //
@@ -31,7 +31,8 @@
 // .destination = "/t/out"}) gives
 //     {"x", "-o/t/out", "-aoa", "-p", "-spd", "--", "/t/a*.zip", "x/-y.txt"}.
 
-/// A command line and the folder it must run in (empty: any).
+/// A command line and the folder it must run in (empty: any; otherwise the
+/// caller makes it first).
 struct EngineCommand
 {
     QStringList args;
@@ -57,7 +58,11 @@ struct Extraction
 {
     QStringList archives;
     QStringList members; // paths inside the one archive; empty: everything
-    QString destination; // absolute; "*" in its last component: each archive's name
+    QString destination; // absolute
+    /// Whether a "*" in the destination's last component stands for each
+    /// archive's name (the extract dialog's "<folder>/*"); every other "*"
+    /// is part of a folder's name.
+    bool starIsArchiveName = false;
     QString overwrite = QStringLiteral("-aoa"); // "-aoa", "-aos", "-aou", "-aot"
     std::optional<QString> password;
     bool flat = false;          // "e": no paths

@@ -106,8 +106,12 @@ QString engineFolderName(const QString &fileName, const QStringList &types)
 
 QString engineDestination(const QString &dest, const QString &archivePath, const QStringList &types)
 {
-    if (!dest.contains(u'*'))
+    // Only the last component's "*" is the placeholder; one above it is part
+    // of a folder's name.
+    const qsizetype slash = dest.lastIndexOf(u'/');
+    QString last = dest.sliced(slash + 1);
+    if (!last.contains(u'*'))
         return dest;
-    QString result = dest;
-    return result.replace(u'*', engineFolderName(QFileInfo(archivePath).fileName(), types));
+    return dest.left(slash + 1)
+        + last.replace(u'*', engineFolderName(QFileInfo(archivePath).fileName(), types));
 }

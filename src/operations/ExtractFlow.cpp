@@ -33,6 +33,7 @@ EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractO
     e.archives = request.archives;
     e.members = request.items;
     e.destination = options.dest;
+    e.starIsArchiveName = true;
     e.overwrite = decision.overwriteSwitch;
     e.password = options.password;
     e.flat = options.pathMode == 1;
@@ -288,6 +289,7 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
     EngineCommands::Extraction e;
     e.archives = job->archives;
     e.destination = job->dest;
+    e.starIsArchiveName = job->toSubfolders;
     e.overwrite = QStringLiteral("-aou");
     e.password = job->password;
     const EngineCommand command = EngineCommands::extract(e);

@@ -54,6 +54,7 @@ private slots:
     void longSelectionGoesToListFile();
     void spill_data();
     void spill();
+    void starInFolderName_data();
     void starInFolderName();
 
 private:
@@ -306,25 +307,38 @@ void TestEngineCommands::spill()
     QVERIFY(!EngineCommands::spillNames(args, u"/L"_s, u"/X"_s));
 }
 
+void TestEngineCommands::starInFolderName_data()
+{
+    QTest::addColumn<QString>("destination"); // below star/
+    QTest::addColumn<bool>("starIsArchiveName");
+    QTest::addColumn<QString>("written"); // below star/
+    QTest::newRow("below a folder") << u"x*y/out"_s << false << u"x*y/out/f.txt"_s;
+    QTest::newRow("the folder itself") << u"x*y"_s << false << u"x*y/f.txt"_s;
+    QTest::newRow("the archive's name below it") << u"x*y/*"_s << true << u"x*y/a/f.txt"_s;
+    QTest::newRow("the archive's name") << u"out-*"_s << true << u"out-a/f.txt"_s;
+}
+
 void TestEngineCommands::starInFolderName()
 {
-    // The engine would put the archive's name in place of a "*" in "-o".
-    const QString src = m_dir.filePath(QStringLiteral("star/src"));
-    QVERIFY(writeFile(src + QStringLiteral("/f.txt"), "f"));
-    const QString archive = m_dir.filePath(QStringLiteral("star/a.7z"));
-    QCOMPARE(runEngine(
-                 EngineCommands::add({.archive = archive, .names = {QStringLiteral("f.txt")}}), src)
-                 .status,
-             0);
-    const QString folder = m_dir.filePath(QStringLiteral("star/x*y"));
-    QVERIFY(QDir().mkpath(folder));
+    // The engine would put the archive's name in place of any "*" in "-o".
+    QFETCH(QString, destination);
+    QFETCH(bool, starIsArchiveName);
+    QFETCH(QString, written);
+    const QDir star(m_dir.filePath(u"star-"_s + QString::fromLatin1(QTest::currentDataTag())));
+    const QString archive = makeArchive(star.filePath(u"a.7z"_s), star.filePath(u"src"_s),
+                                        {{u"f.txt"_s, "f"}});
+    QVERIFY(!archive.isEmpty());
     const EngineCommand command = EngineCommands::extract(
-        {.archives = {archive}, .destination = folder + QStringLiteral("/out")});
-    QCOMPARE(command.cwd, folder);
+        {.archives = {archive},
+         .destination = star.filePath(destination),
+         .starIsArchiveName = starIsArchiveName});
+    if (!command.cwd.isEmpty())
+        QVERIFY(QDir().mkpath(command.cwd));
     const EngineResult r = runEngine(command.args, command.cwd);
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(readFile(folder + QStringLiteral("/out/f.txt")), QByteArray("f"));
-    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("star/xay"))));
+    QCOMPARE(readFile(star.filePath(written)), QByteArray("f"));
+    QVERIFY(!QFileInfo::exists(star.filePath(u"xay"_s)));
+    QVERIFY(!QFileInfo::exists(star.filePath(u"xy"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestEngineCommands)

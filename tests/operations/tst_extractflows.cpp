@@ -220,8 +220,9 @@ void TestExtractFlows::engineFolderName()
     QCOMPARE(::engineFolderName(name, types), expected);
     if (name != u"z.tgz") // a zip under a gzip name is the one guess that fails
         QCOMPARE(::engineFolderName(name), expected);
+    // Only the last component's "*" is the placeholder.
     QCOMPARE(engineDestination(QStringLiteral("/o/*/in/*"), archive, types),
-             QStringLiteral("/o/") + expected + QStringLiteral("/in/") + expected);
+             QStringLiteral("/o/*/in/") + expected);
 }
 
 void TestExtractFlows::defaultExtractDest()

@@ -1,0 +1,207 @@
+// The hostile-name table through every command of the application that
+// names files or archive members, as the user gives them: each touches
+// exactly the row chosen, and every neighbour (the name's decoy, another
+// file, a named pipe beside them) stays byte for byte as it was. A new
+// command that takes names joins this test.
+
+#include "operations/AddFlow.h"
+#include "operations/ExtractFlow.h"
+#include "options/AddOptions.h"
+
+#include "ModelFixture.h"
+#include "TestSupport.h"
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Listing.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace TestSupport;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QSet<QString> members(const QString &archive)
+{
+    QSet<QString> paths;
+    for (const ArcItem &item :
+         parseListing(runEngine(EngineCommands::list(archive, std::nullopt)).output).items)
+        paths << item.path;
+    return paths;
+}
+
+QSet<QString> filesIn(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::System
+                                                     | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+// The text of the newest job window's job once it has ended.
+QString finishedJobText(const ModelFixture &f)
+{
+    StreamJob *job = f.view.jobs.empty() ? nullptr : f.view.jobs.back().get();
+    if (!job || !QTest::qWaitFor([job] { return !job->running(); }, 60000))
+        return u"<no job>"_s;
+    return job->text();
+}
+
+} // namespace
+
+class TestHostileNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void archiveCommands_data();
+    void archiveCommands();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestHostileNames::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestHostileNames::archiveCommands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy");
+    for (const HostileName &h : hostileNames())
+        if (h.reach == Reach::Everywhere)
+            QTest::newRow(h.label) << h.name << h.decoy;
+}
+
+void TestHostileNames::archiveCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QMap<QString, QByteArray> content{{name, "hostile"}, {u"other.txt"_s, "other"}};
+    if (!decoy.isEmpty())
+        content.insert(decoy, "decoy");
+    const QSet<QString> all(content.keyBegin(), content.keyEnd());
+    const QSet<QString> rest = all - QSet<QString>{name};
+    // What lies beside the named row stays as it was.
+    const auto untouched = [&](const QString &folder, const QSet<QString> &names) {
+        for (const QString &n : names)
+            if (readFile(folder + u'/' + n) != content.value(n))
+                return false;
+        return true;
+    };
+
+    // A folder with the three files and a named pipe, and an archive of them.
+    const QString src = work + u"/src"_s;
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        QVERIFY(writeFile(src + u'/' + it.key(), it.value()));
+    QCOMPARE(::mkfifo(QFile::encodeName(src + u"/pipe"_s).constData(), 0600), 0);
+    const QString archive = makeArchive(work + u"/a.7z"_s, work + u"/asrc"_s, content);
+    QVERIFY(!archive.isEmpty());
+
+    auto f = ModelFixture::twoFolders(src, work, m_dir);
+    const auto select = [&](Panel *pane, const QString &row) {
+        f->model->setActive(pane == f->pane(0) ? 0 : 1);
+        pane->setSelection({row});
+        return pane->selectedEntries().size() == 1;
+    };
+
+    // Add the one file.
+    QVERIFY(select(f->pane(0), src + u'/' + name));
+    f->model->addSelected();
+    QVERIFY(f->model->addReq());
+    const AddRequest addReq = *f->model->addReq();
+    AddOptions addOptions;
+    addOptions.applyRequest(addReq);
+    addOptions.archivePath = work + u"/added.7z"_s;
+    QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(addReq, addOptions)); }));
+    QCOMPARE(members(addOptions.archivePath), QSet<QString>{name});
+    QVERIFY(untouched(src, all));
+    QCOMPARE(filesIn(src), all | QSet<QString>{u"pipe"_s});
+
+    // Extract the one member.
+    Panel *arc = f->pane(0);
+    arc->goTo(archive);
+    QVERIFY(arc->inArchive());
+    QVERIFY(select(arc, name));
+    f->model->extractSelected();
+    QVERIFY(f->model->extractReq());
+    ExtractRequest req = *f->model->extractReq();
+    ExtractOptions options;
+    options.dest = work + u"/selected"_s;
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(filesIn(options.dest), QSet<QString>{name});
+    QVERIFY(untouched(options.dest, {name}));
+
+    // Extract everything, answering "否" for the one that exists: it alone
+    // is kept.
+    options.dest = work + u"/all"_s;
+    QVERIFY(writeFile(options.dest + u'/' + name, "old"));
+    arc->setSelection({});
+    f->model->extractSelected();
+    req = *f->model->extractReq();
+    f->questions.answerButton(2); // "否"
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(readFile(options.dest + u'/' + name), QByteArray("old"));
+    QVERIFY(untouched(options.dest, rest));
+    QCOMPARE(filesIn(options.dest), all);
+
+    // Extract here and to subfolders, from a folder named like the member.
+    const QString holder = work + u'/' + name.left(200) + u"-dir"_s;
+    QVERIFY(QDir().mkpath(holder));
+    QVERIFY(QFile::copy(archive, holder + u"/x.7z"_s));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({holder + u"/x.7z"_s}, false); }));
+    QCOMPARE(filesIn(holder), all | QSet<QString>{u"x.7z"_s});
+    QVERIFY(untouched(holder, all));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({holder + u"/x.7z"_s}, true); }));
+    QCOMPARE(filesIn(holder + u"/x"_s), all);
+    QVERIFY(untouched(holder + u"/x"_s, all));
+
+    // Open, drag and copy the member out: one file, its own bytes.
+    QVERIFY(select(arc, name));
+    QVERIFY(f->jobs([&] { f->model->openMembers(arc, arc->selectedEntries()); }));
+    QCOMPARE(f->platform.opened.size(), 1);
+    QCOMPARE(QFileInfo(f->platform.opened.first()).fileName(), name);
+    QCOMPARE(readFile(f->platform.opened.first()), QByteArray("hostile"));
+    const std::optional<QString> dragged = f->model->dragOutURL(arc,
+                                                                arc->selectedEntries().first());
+    QVERIFY(dragged);
+    QCOMPARE(filesIn(QFileInfo(*dragged).path()), QSet<QString>{name});
+    QCOMPARE(readFile(*dragged), QByteArray("hostile"));
+    const QString copied = work + u"/copied"_s;
+    f->questions.answerText(copied);
+    QVERIFY(f->fileWork(
+        [&] { QVERIFY(f->jobs([&] { f->model->copyOrMoveSelected(false, false); })); }));
+    QCOMPARE(filesIn(copied), QSet<QString>{name});
+    QVERIFY(untouched(copied, {name}));
+
+    // Checksums of the one member.
+    f->model->checksumSelected(u"CRC32"_s);
+    const QString sums = finishedJobText(*f);
+    QVERIFY2(sums.contains(name) && !sums.contains(u"other.txt"), qPrintable(sums));
+    if (!decoy.isEmpty())
+        QVERIFY2(!sums.contains(u"  "_s + decoy + u'\n'), qPrintable(sums));
+
+    // Test, then delete the one member.
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.first().first, u"测试完成：没有发现错误"_s);
+    QVERIFY(select(arc, name));
+    f->questions.answerButton(0); // "删除"
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+    QCOMPARE(members(archive), rest);
+
+    QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
+    QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+}
+
+QTEST_MAIN(TestHostileNames)
+#include "tst_hostilenames.moc"
