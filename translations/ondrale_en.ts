@@ -34,7 +34,7 @@
         <translation>Ultra</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Add and replace files</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Freshen existing files</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>Synchronize archive contents</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Absolute paths</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+151"/>
         <source>约 </source>
         <translation>about </translation>
     </message>
@@ -93,7 +93,7 @@
         <translation>gzip, bzip2 and xz compress a single file only; pack the items into a tar first.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>压缩格式：</source>
         <translation>Archive format:</translation>
     </message>
@@ -163,7 +163,7 @@
         <translation>Parameters:</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>Update mode:</translation>
     </message>
@@ -183,7 +183,7 @@
         <translation>Delete files after compression (move to the trash)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>加密</source>
         <translation>Encrypted</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>Encrypt file names</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>将添加 %@ 个项目</source>
         <translation>%@ items will be added</translation>
     </message>
@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+123"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+127"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -241,7 +241,7 @@
         <translation>The two passwords you entered are different.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Invalid parameter</translation>
     </message>
@@ -256,8 +256,8 @@
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+8"/>
+        <location line="+61"/>
+        <location line="+7"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
@@ -272,9 +272,15 @@
         <translation>Select the files or folders to compress first.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>Adding Failed</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
     </message>
 </context>
 <context>
@@ -367,17 +373,17 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>打开压缩包…</source>
         <translation>Open Archive…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>在压缩包内浏览</source>
         <translation>Browse Inside Archive</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>用默认应用打开</source>
         <translation>Open with Default Application</translation>
     </message>
@@ -497,12 +503,12 @@
         <translation>Settings…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>为图标</source>
         <translation>as Icons</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>为小图标</source>
         <translation>as Small Icons</translation>
     </message>
@@ -512,7 +518,7 @@
         <translation>as List</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>为详细信息</source>
         <translation>as Details</translation>
     </message>
@@ -572,7 +578,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>前进</source>
         <translation>Forward</translation>
     </message>
@@ -654,17 +660,17 @@
         <translation>Version %@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Archive and file manager for Linux</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>Compression engine:</translation>
     </message>
@@ -677,7 +683,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+307"/>
+        <location filename="../src/operations/AppModel.cpp" line="+319"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -705,7 +711,7 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+33"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
@@ -771,47 +777,47 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+38"/>
+        <location filename="../src/ui/EntryModel.cpp" line="+39"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>大小</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Packed Size</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Modified</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>方法</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>加密</source>
         <translation>Encrypted</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>注释</source>
         <translation>Comment</translation>
     </message>
@@ -819,7 +825,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+104"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+105"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -834,7 +840,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>全否</source>
         <translation>No to All</translation>
     </message>
@@ -860,7 +866,7 @@
 Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -875,7 +881,7 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
@@ -895,7 +901,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>路径模式：</source>
         <translation>Path mode:</translation>
     </message>
@@ -910,7 +916,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Overwrite mode:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %@ 个项目</source>
         <translation>Extract only the %@ selected items</translation>
     </message>
@@ -939,7 +945,7 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
@@ -1003,63 +1009,209 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>FileOps</name>
+    <message>
+        <location filename="../src/operations/FileOps.cpp" line="+69"/>
+        <source>只能复制普通文件、文件夹和符号链接。</source>
+        <translation> Only regular files, folders and symbolic links can be copied.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>「%@」是失效的符号链接。</source>
+        <translation>“%@” is a broken symbolic link.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%@」不存在。</source>
+        <translation>“%@” does not exist.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>普通文件</source>
+        <translation>a regular file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>文件夹</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>符号链接</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>命名管道</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>设备文件</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>套接字</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」是%@。</source>
+        <translation>“%@” is %@.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>目标文件夹在它自己之内。</source>
+        <translation>The destination folder is inside the folder itself.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSplit</name>
+    <message>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
+        <location line="+39"/>
+        <source>「%@」：%@</source>
+        <translation>“%@”: %@</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>「%@」不是普通文件。</source>
+        <translation>“%@” is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>只能读取普通文件。</source>
+        <translation> Only regular files can be read.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>不会写入它。</source>
+        <translation> It is not written to.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+65"/>
+        <source>无法创建文件夹「%@」。</source>
+        <translation>The folder “%@” cannot be created.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有找到分卷，没有合并任何内容。</source>
+        <translation>No parts were found; nothing was merged.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>不会通过它写入。</source>
+        <translation> Nothing is written through it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>只能覆盖普通文件。</source>
+        <translation> Only a regular file can be replaced.</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+40"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+84"/>
+        <source>名称不能为空。</source>
+        <translation>The name cannot be empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称不能是“.”或“..”。</source>
+        <translation>The name cannot be “.” or “..”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称不能包含“/”。</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称不能包含空字符。</source>
+        <translation>The name cannot contain a null character.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
+        <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>新名称：</source>
         <translation>New name:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+14"/>
+        <location line="+23"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
+        <location line="-40"/>
+        <source>此文件夹中已有名为「%@」的项目。</source>
+        <translation>This folder already has an item named “%@”.</translation>
+    </message>
+    <message>
         <location line="+24"/>
+        <source>7zz 无法按名称单独找到「%@」：压缩包里的名称含有换行符或无法识别的字符，或有同名的项目。压缩包没有改变。</source>
+        <translation>7zz cannot find “%@” by its name alone: the name in the archive holds a line break or unreadable characters, or another item has the same name. The archive was not changed.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>正在重命名</source>
         <translation>Renaming</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+1"/>
-        <location line="+25"/>
+        <location line="+11"/>
+        <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
+        <translation>7zz did not find “%@”; nothing in the archive was renamed.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+2"/>
         <source>新建文件夹</source>
         <translation>New Folder</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+26"/>
+        <location line="-2"/>
         <source>新建文件</source>
         <translation>New File</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="+2"/>
         <source>名称：</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>New Text Document.txt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>Already Exists</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <location line="+10"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>将 %@ 个项目移到废纸篓？</source>
         <translation>Move %@ items to the trash?</translation>
     </message>
@@ -1070,7 +1222,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
         <translation>Delete %@ items from the archive? This cannot be undone.</translation>
     </message>
@@ -1083,7 +1235,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+26"/>
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Calculating…</translation>
     </message>
@@ -1143,7 +1295,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Select whole rows</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Show grid lines</translation>
     </message>
@@ -1279,7 +1431,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+294"/>
+        <location filename="../src/panes/Panel.cpp" line="+286"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
@@ -1322,12 +1474,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+146"/>
+        <location line="+145"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-144"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -1367,7 +1519,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Compression ratio:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>（已暂停）</source>
         <translation>(paused)</translation>
     </message>
@@ -1380,13 +1532,13 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+125"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+126"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+14"/>
         <source>取消</source>
         <translation>Cancel</translation>
@@ -1423,7 +1575,12 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+64"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+61"/>
+        <source>只能计算普通文件的校验和。</source>
+        <translation> Checksums can only be calculated for regular files.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -1438,7 +1595,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>%@ archives</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
@@ -1454,21 +1611,27 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location line="+39"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-39"/>
         <source>请先选择文件。</source>
         <translation>Select files first.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
+        <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
+        <translation>The name “%@” holds a line break or unreadable characters; 7zz would report it under another name.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>校验和 %@</source>
         <translation>Checksums %@</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>全部</source>
         <translation>all</translation>
     </message>
@@ -1651,7 +1814,7 @@ Size: %@ (%@)
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>Background task %@%</translation>
     </message>
@@ -1660,12 +1823,12 @@ Size: %@ (%@)
     <name>TransferFlow</name>
     <message>
         <location filename="../src/operations/TransferFlow.cpp" line="+37"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -1685,7 +1848,7 @@ Size: %@ (%@)
         <translation>Copy to:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%@ %@ 个项目到：</source>
         <translation>%@ %@ items to:</translation>
     </message>
@@ -1705,18 +1868,28 @@ Size: %@ (%@)
         <translation>Extracting</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+42"/>
+        <location line="+35"/>
+        <source>只能复制普通文件、文件夹和符号链接。</source>
+        <translation> Only regular files, folders and symbolic links can be copied.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+50"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
+        <translation>%@: “%@” at the destination is the item itself or holds it, and cannot be replaced.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -1751,7 +1924,7 @@ Size: %@ (%@)
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
@@ -1759,16 +1932,22 @@ Size: %@ (%@)
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+64"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+65"/>
+        <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>分割文件</source>
         <translation>Split File</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>Select one file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>只能分割普通文件。</source>
+        <translation> Only regular files can be split.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1797,22 +1976,32 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+15"/>
-        <location line="+6"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>Merge Files</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>Select the first part file (such as xxx.001).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>找不到分卷「%@」，没有合并。</source>
+        <translation>The part “%@” cannot be found; nothing was merged.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>只能合并普通文件。</source>
+        <translation> Only regular files can be merged.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>合并 %@ 个分卷到：</source>
         <translation>Merge %@ parts into:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>文件已存在</source>
         <translation>File Exists</translation>
     </message>
@@ -1824,12 +2013,15 @@ Size: %@ (%@)
 Overwrite it?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>Overwrite</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-25"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+17"/>
         <source>合并失败</source>
         <translation>Merge Failed</translation>
     </message>
@@ -1847,7 +2039,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Compare</translation>
     </message>
@@ -1857,7 +2049,7 @@ Overwrite it?</translation>
         <translation>Select two files (two in one pane, or one in each pane).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>No comparison tool found (install meld, kdiff3 or kompare).</translation>
     </message>
@@ -1877,12 +2069,12 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>注释 - %@</source>
         <translation>Comment - %@</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>注释</source>
         <translation>Comment</translation>
     </message>

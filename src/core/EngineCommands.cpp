@@ -163,6 +163,11 @@ bool writes(const QStringList &args)
     return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
 }
 
+bool keepsName(QStringView name)
+{
+    return !name.contains(u'\n') && !name.contains(QChar::ReplacementCharacter);
+}
+
 std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
                                   const QString &excludePath, qsizetype limit)
 {

@@ -129,4 +129,10 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
 /// Whether a command is one that writes an archive ("a", "u", "d", "rn").
 bool writes(const QStringList &args);
 
+/// Whether the engine stores and shows name as it is. It lists a line feed
+/// as "_" and bytes that are not UTF-8 as U+FFFD, so a name holding either
+/// looks like another one in its listings and reports: a command on it
+/// could miss it, or hit the neighbour it looks like.
+bool keepsName(QStringView name);
+
 } // namespace EngineCommands

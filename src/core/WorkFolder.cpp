@@ -1,15 +1,17 @@
 #include "WorkFolder.h"
 
+#include "Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QString WorkFolder::file(const QString &member) const
 {
-    const QString root = QFileInfo(m_path).canonicalFilePath();
-    const QString target = QFileInfo(QDir(m_path).filePath(member)).canonicalFilePath();
-    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + u'/'))
+    // Through its links the member must exist and stay inside.
+    const QString path = QDir(m_path).filePath(member);
+    if (!QFileInfo::exists(path) || !Paths::inside(path, m_path))
         return QString();
-    return target;
+    return Paths::canonical(path);
 }
 
 QStringList WorkFolder::files(const QStringList &members) const
@@ -19,14 +21,14 @@ QStringList WorkFolder::files(const QStringList &members) const
 
 QString WorkFolder::item(const QString &member) const
 {
-    const QString root = QFileInfo(m_path).canonicalFilePath();
     const QString path = QDir::cleanPath(m_path + u'/' + member);
     const QFileInfo info(path);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (root.isEmpty() || folder.isEmpty() || (folder != root && !folder.startsWith(root + u'/'))
-        || (!info.exists() && !info.isSymLink()) || info.fileName().isEmpty())
+    // The member itself may be a link (even a dangling one); the folder it
+    // lies in must be the work folder or one inside it.
+    if ((!info.exists() && !info.isSymLink()) || info.fileName().isEmpty()
+        || !QFileInfo::exists(m_path) || !Paths::sameOrInside(info.absolutePath(), m_path))
         return QString();
-    return folder + u'/' + info.fileName();
+    return Paths::containingFolder(path) + u'/' + info.fileName();
 }
 
 QStringList WorkFolder::items(const QStringList &members) const

@@ -276,9 +276,19 @@ void AddFlow::addIntoArchive(const QString &archive, const QStringList &files, c
         }
         const QString staging = inner.isEmpty() ? work : joined(work, inner);
         QDir().mkpath(staging);
-        for (const QString &file : files)
-            FileOps::copyTree(file,
-                              joined(staging, FileOps::lastComponent(file))); // errors: missing
+        // A copy that failed (a folder holding the work area, a pipe) would
+        // add less than was asked: nothing is offered then.
+        QStringList failures;
+        for (const QString &file : files) {
+            const QString name = FileOps::lastComponent(file);
+            if (const QString failed = FileOps::copyTree(file, joined(staging, name));
+                !failed.isEmpty())
+                failures << fillPlaceholders(tr("%@：%@"), {name, failed});
+        }
+        if (!failures.isEmpty()) {
+            m_model->questions()->alert(tr("添加失败"), failures.join(u'\n'));
+            return;
+        }
         cwd = work;
         if (inner.isEmpty()) {
             for (const QString &file : files)

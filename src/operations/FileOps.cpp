@@ -1,5 +1,9 @@
 #include "FileOps.h"
 
+#include "core/Paths.h"
+#include "core/Values.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace FileOps {
 
@@ -49,7 +56,101 @@ int renameOrErrno(const QString &source, const QString &target)
     return ::rename(from8.constData(), to8.constData()) == 0 ? 0 : errno;
 }
 
+QString copyAt(const QString &source, const QString &target)
+{
+    if (exists(target))
+        return qt_error_string(EEXIST);
+    const QFileInfo info(source);
+    if (const QString refused = wrongKind(source, {Kind::File, Kind::Folder, Kind::Link}, false);
+        !refused.isEmpty()) {
+        if (kindOf(source, false) == Kind::Missing)
+            return refused;
+        return refused
+            + QCoreApplication::translate("FileOps", "只能复制普通文件、文件夹和符号链接。");
+    }
+    if (info.isSymLink())
+        return QFile::link(info.symLinkTarget(), target) ? QString() : qt_error_string(errno);
+    if (info.isFile())
+        return copyFile(source, target);
+    if (!QDir().mkdir(target))
+        return qt_error_string(errno);
+    QFile::setPermissions(target, info.permissions());
+    QString firstError;
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString child = it.next();
+        const QString error = copyAt(child, target + u'/' + it.fileName());
+        if (firstError.isEmpty() && !error.isEmpty())
+            firstError = error;
+    }
+    return firstError;
+}
+
 } // namespace
+
+Kind kindOf(const QString &path, bool follow)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st
+    {
+    };
+    if ((follow ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
+        return Kind::Missing;
+    switch (st.st_mode & S_IFMT) {
+    case S_IFREG:
+        return Kind::File;
+    case S_IFDIR:
+        return Kind::Folder;
+    case S_IFLNK:
+        return Kind::Link;
+    case S_IFIFO:
+        return Kind::Pipe;
+    case S_IFSOCK:
+        return Kind::Socket;
+    default:
+        return Kind::Device;
+    }
+}
+
+QString wrongKind(const QString &path, std::initializer_list<Kind> accepted, bool follow)
+{
+    const Kind kind = kindOf(path, follow);
+    if (std::find(accepted.begin(), accepted.end(), kind) != accepted.end())
+        return {};
+    const QString name = lastComponent(path);
+    if (kind == Kind::Missing) {
+        return fillPlaceholders(
+            kindOf(path, false) == Kind::Link
+                ? QCoreApplication::translate("FileOps", "「%@」是失效的符号链接。")
+                : QCoreApplication::translate("FileOps", "「%@」不存在。"),
+            {name});
+    }
+    const char *what = "";
+    switch (kind) {
+    case Kind::File:
+        what = QT_TRANSLATE_NOOP("FileOps", "普通文件");
+        break;
+    case Kind::Folder:
+        what = QT_TRANSLATE_NOOP("FileOps", "文件夹");
+        break;
+    case Kind::Link:
+        what = QT_TRANSLATE_NOOP("FileOps", "符号链接");
+        break;
+    case Kind::Pipe:
+        what = QT_TRANSLATE_NOOP("FileOps", "命名管道");
+        break;
+    case Kind::Device:
+        what = QT_TRANSLATE_NOOP("FileOps", "设备文件");
+        break;
+    case Kind::Socket:
+        what = QT_TRANSLATE_NOOP("FileOps", "套接字");
+        break;
+    case Kind::Missing:
+        break;
+    }
+    return fillPlaceholders(QCoreApplication::translate("FileOps", "「%@」是%@。"),
+                            {name, QCoreApplication::translate("FileOps", what)});
+}
 
 QString renameNoReplace(const QString &source, const QString &target)
 {
@@ -59,30 +160,12 @@ QString renameNoReplace(const QString &source, const QString &target)
 
 QString copyTree(const QString &source, const QString &target)
 {
-    if (exists(target))
-        return qt_error_string(EEXIST);
+    // Its own copy would turn up among the items still to copy, without end.
     const QFileInfo info(source);
-    if (info.isSymLink())
-        return QFile::link(info.symLinkTarget(), target) ? QString() : qt_error_string(errno);
-    if (!info.exists())
-        return qt_error_string(ENOENT);
-    if (info.isFile())
-        return copyFile(source, target);
-    // A pipe, socket or device: reading one could block for ever.
-    if (!info.isDir())
-        return qt_error_string(ENOTSUP);
-    if (!QDir().mkdir(target))
-        return qt_error_string(errno);
-    QFile::setPermissions(target, info.permissions());
-    QString firstError;
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString child = it.next();
-        const QString error = copyTree(child, target + u'/' + it.fileName());
-        if (firstError.isEmpty() && !error.isEmpty())
-            firstError = error;
-    }
-    return firstError;
+    if (info.isDir() && !info.isSymLink()
+        && Paths::sameOrInside(Paths::containingFolder(target), source))
+        return QCoreApplication::translate("FileOps", "目标文件夹在它自己之内。");
+    return copyAt(source, target);
 }
 
 QString moveItem(const QString &source, const QString &target)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 /// File-system primitives of the copy, move and rename commands. None of
 /// them ever replaces what exists at the target. Each returns an empty text
 /// on success, else the system's description of what went wrong.
@@ -11,10 +13,24 @@ namespace FileOps {
 /// target (atomically where the system can).
 QString renameNoReplace(const QString &source, const QString &target);
 
+/// What is at a path, for the commands that read or copy items.
+enum class Kind { Missing, File, Folder, Link, Pipe, Device, Socket };
+
+/// What path is: a symbolic link itself (Link), or with follow what the
+/// link leads to (Missing for a dangling one).
+Kind kindOf(const QString &path, bool follow);
+
+/// "「name」是命名管道。" and the like for an item whose kind is not in
+/// accepted, as the first sentence of a refusal; empty when it is. Reading
+/// a pipe, device or socket can block or never end, so the commands that
+/// read contents name what they take and refuse the rest with this.
+QString wrongKind(const QString &path, std::initializer_list<Kind> accepted, bool follow);
+
 /// Copies a file or a whole folder tree to target, which must not exist.
 /// Links are copied as links; files keep their permissions and modification
-/// times; pipes, sockets and devices are not copied (a failure). Goes on past
-/// a failing item and reports the first failure.
+/// times; pipes, sockets and devices are not copied (a failure), nor is a
+/// folder into itself. Goes on past a failing item and reports the first
+/// failure.
 QString copyTree(const QString &source, const QString &target);
 
 /// Moves a file or folder to target, which must not exist: a rename where

@@ -29,17 +29,26 @@ struct Outcome
     QString error; // empty on success
 };
 
-/// Cuts source into parts of size bytes in the folder destination (which
-/// must exist; a part of the same name is replaced). An empty source gives
-/// no part, and a length that is a multiple of size no empty last part.
+/// Cuts source, a regular file (or a link to one), into parts of size bytes
+/// in the folder destination, made when missing. A regular file of a part's
+/// name is replaced; a link, pipe or device there is not written through.
+/// An empty source gives no part, and a length that is a multiple of size
+/// no empty last part.
 Outcome splitFile(const QString &source, const QString &destination, qint64 size);
 
 /// The parts belonging to first ("x.001" or "x.1"): numbered on with the
 /// same width from 1, up to the first number missing.
 QStringList findVolumes(const QString &first);
 
-/// Writes the parts one after the other into output (replaced if there).
-/// Returns the error, empty on success.
+/// Writes the parts, regular files, one after the other into output, in
+/// its folder made when missing. An existing output is replaced only once
+/// the whole of it is written: no
+/// parts, a part that cannot be read, or a failed write leave it as it
+/// was. Returns the error, empty on success.
 QString mergeFiles(const QStringList &parts, const QString &output);
+
+/// Why output cannot be written by a merge (empty when it can): anything
+/// there must be a regular file or a link to one; never a dangling link.
+QString outputProblem(const QString &output);
 
 } // namespace FileSplit

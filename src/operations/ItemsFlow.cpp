@@ -18,9 +18,13 @@
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,7 +33,66 @@ QString joined(const QString &folder, const QString &name)
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
+// The member path of name in the archive folder inner.
+QString memberPath(const QString &inner, const QString &name)
+{
+    return inner.isEmpty() ? name : inner + u'/' + name;
+}
+
+// Whether the archive has a member at path, or members below it (a folder
+// only they imply).
+bool holdsMember(const QList<ArcItem> &items, const QString &path)
+{
+    const QString below = path + u'/';
+    return std::any_of(items.cbegin(), items.cend(), [&](const ArcItem &item) {
+        return item.path == path || item.path.startsWith(below);
+    });
+}
+
+// Whether the engine can find each of these member paths by its name, and
+// only that member: a name it lists under another, or one that two members
+// share, would make "rn" touch the wrong member or none.
+bool addressable(const QList<ArcItem> &items, const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!EngineCommands::keepsName(path))
+            return false;
+        const auto count = std::count_if(items.cbegin(), items.cend(),
+                                         [&](const ArcItem &item) { return item.path == path; });
+        if (count > 1)
+            return false;
+    }
+    return true;
+}
+
+// Makes an empty folder or file that was not there; the system's reason
+// when that fails.
+QString makeItem(const QString &path, bool folder)
+{
+    if (folder) {
+        const QByteArray native = QFile::encodeName(path);
+        return ::mkdir(native.constData(), 0777) == 0 ? QString() : qt_error_string(errno);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ? QString() : file.errorString();
+}
+
 } // namespace
+
+QString ItemsFlow::nameProblem(const QString &name, bool inArchive)
+{
+    if (name.isEmpty())
+        return tr("名称不能为空。");
+    if (name == u"." || name == u"..")
+        return tr("名称不能是“.”或“..”。");
+    if (name.contains(u'/'))
+        return tr("名称不能包含“/”。");
+    if (name.contains(QChar(0)))
+        return tr("名称不能包含空字符。");
+    if (inArchive && !EngineCommands::keepsName(name))
+        return tr("压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。");
+    return {};
+}
 
 void ItemsFlow::renameSelected()
 {
@@ -40,9 +103,13 @@ void ItemsFlow::renameSelected()
     const Entry row = rows.first();
     const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
                                                                         tr("新名称："), row.name);
-    if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
+    if (!answer || *answer == row.name)
         return;
     const QString name = *answer;
+    if (const QString problem = nameProblem(name, pane->inArchive()); !problem.isEmpty()) {
+        m_model->questions()->alert(tr("重命名失败"), problem);
+        return;
+    }
 
     if (!pane->inArchive()) {
         const QString target = joined(QFileInfo(row.path).absolutePath(), name);
@@ -57,27 +124,53 @@ void ItemsFlow::renameSelected()
     }
 
     const QString oldPath = row.path;
-    const QString newPath = pane->inner().isEmpty() ? name : pane->inner() + u'/' + name;
+    const QString newPath = memberPath(pane->inner(), name);
+    const QList<ArcItem> &items = pane->archiveItems();
+    // The engine would rename onto it and leave two members of one name.
+    if (holdsMember(items, newPath)) {
+        m_model->questions()->alert(
+            tr("重命名失败"), fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {name}));
+        return;
+    }
     QStringList pairs;
+    QStringList olds;
     if (!row.isDir) {
         pairs << oldPath << newPath;
+        olds << oldPath;
     } else {
         // Every member at or below the folder, whether the folder is a member
         // of its own or only implied by deeper ones.
         const QString below = oldPath + u'/';
-        for (const ArcItem &item : pane->archiveItems()) {
-            if (item.path == oldPath || item.path.startsWith(below))
+        for (const ArcItem &item : items) {
+            if (item.path == oldPath || item.path.startsWith(below)) {
                 pairs << item.path << newPath + item.path.sliced(oldPath.size());
+                olds << item.path;
+            }
         }
     }
     if (pairs.isEmpty())
         return;
+    if (!addressable(items, olds)) {
+        m_model->questions()->alert(
+            tr("重命名失败"),
+            fillPlaceholders(tr("7zz 无法按名称单独找到「%@」：压缩包里的名称含有换行符或无法识别的"
+                                "字符，或有同名的项目。压缩包没有改变。"),
+                             {row.name}));
+        return;
+    }
     m_model->runner()->run(
         tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
-        QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
-            EngineOutcome::of(status, output)
-                .report(m_model->questions(), EngineOutcome::Action::Rename);
+        QString(), 0, QString(),
+        [this, pane, oldPath, newPath, name = row.name](int status, const QString &output) {
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
             pane->refresh();
+            // The engine reports success for a name it did not find, too.
+            const QList<ArcItem> &now = pane->archiveItems();
+            if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
+                m_model->questions()->alert(
+                    tr("重命名失败"),
+                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"), {name}));
             pane->setSelection({newPath});
         });
 }
@@ -87,12 +180,16 @@ void ItemsFlow::newItem(bool folder)
     Panel *pane = m_model->activePanel();
     if (!pane)
         return;
+    const QString title = folder ? tr("新建文件夹") : tr("新建文件");
     const std::optional<QString> answer = m_model->questions()->askText(
-        folder ? tr("新建文件夹") : tr("新建文件"), tr("名称："),
-        folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
-    if (!answer || answer->isEmpty() || answer->contains(u'/'))
+        title, tr("名称："), folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
+    if (!answer)
         return;
     const QString name = *answer;
+    if (const QString problem = nameProblem(name, pane->inArchive()); !problem.isEmpty()) {
+        m_model->questions()->alert(title, problem);
+        return;
+    }
 
     if (!pane->inArchive()) {
         const QString target = joined(pane->dir(), name);
@@ -100,29 +197,31 @@ void ItemsFlow::newItem(bool folder)
             m_model->questions()->alert(tr("已存在"), name);
             return;
         }
-        if (folder) {
-            QDir().mkdir(target);
-        } else {
-            QFile file(target);
-            file.open(QIODevice::WriteOnly | QIODevice::NewOnly); // never replaces
+        // Never replaces: made only where nothing is.
+        if (const QString error = makeItem(target, folder); !error.isEmpty()) {
+            m_model->questions()->alert(title, error);
+            return;
         }
         pane->refresh();
         pane->setSelection({target});
         return;
     }
 
+    // Adding it would replace the member of that name.
+    if (holdsMember(pane->archiveItems(), memberPath(pane->inner(), name))) {
+        m_model->questions()->alert(tr("已存在"), name);
+        return;
+    }
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
-        m_model->questions()->alert(folder ? tr("新建文件夹") : tr("新建文件"), error);
+        m_model->questions()->alert(title, error);
         return;
     }
     const QString item = joined(work, name);
-    if (folder) {
-        QDir().mkpath(item);
-    } else {
-        QFile file(item);
-        file.open(QIODevice::WriteOnly);
+    if (error = makeItem(item, folder); !error.isEmpty()) {
+        m_model->questions()->alert(title, error);
+        return;
     }
     m_model->addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
 }

@@ -31,6 +31,12 @@ public:
     /// archive with the engine's "d", after a confirmation.
     void deleteSelected();
 
+    /// Why name cannot be given to a new or renamed item: empty when it
+    /// can. A name is one path component, so never empty, "." or "..", and
+    /// without "/" or NUL (the system would cut the name there); inside an
+    /// archive also one the engine keeps as it is (EngineCommands::keepsName).
+    static QString nameProblem(const QString &name, bool inArchive);
+
 private:
     AppModel *m_model;
 };

@@ -6,6 +6,7 @@
 #include "AppModel.h"
 
 #include "AppView.h"
+#include "FileOps.h"
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
@@ -18,6 +19,8 @@
 #include "core/WorkFolder.h"
 #include "panes/Panel.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -38,6 +41,24 @@ QString withoutBanner(const QString &output)
 QString sizeOrEmpty(qint64 n)
 {
     return n < 0 ? QString() : fileSizeText(n);
+}
+
+// Why the engine cannot read path for checksums (empty when it can): only
+// regular files count, in the folder given and below it.
+QString unreadable(const QString &path)
+{
+    const std::initializer_list<FileOps::Kind> readable{FileOps::Kind::File, FileOps::Kind::Folder};
+    QString refused = FileOps::wrongKind(path, readable, true);
+    if (refused.isEmpty() && FileOps::kindOf(path, true) == FileOps::Kind::Folder) {
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        // A dangling link below only draws the engine's warning.
+        while (refused.isEmpty() && it.hasNext())
+            refused = FileOps::wrongKind(
+                it.next(), {FileOps::Kind::File, FileOps::Kind::Folder, FileOps::Kind::Missing},
+                true);
+    }
+    return refused.isEmpty() ? refused : refused + ReportsFlow::tr("只能计算普通文件的校验和。");
 }
 
 // The archive's own properties shown above the rows, in this order.
@@ -129,6 +150,19 @@ void ReportsFlow::runChecksums(const QStringList &files, const QString &algorith
     QStringList names;
     for (const QString &file : files)
         names << (file.startsWith(base) ? file.sliced(base.size()) : file);
+    // Refused before the job starts: the engine would wait on a pipe for
+    // ever, read a device without end, or report a name as another one's.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QString refused = unreadable(files.at(i));
+        if (refused.isEmpty() && !EngineCommands::keepsName(names.at(i)))
+            refused = fillPlaceholders(
+                tr("「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。"),
+                {FileOps::lastComponent(files.at(i))});
+        if (!refused.isEmpty()) {
+            m_model->questions()->alert(tr("CRC SHA"), refused);
+            return;
+        }
+    }
     const QStringList args = EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
 
     auto *job = new StreamJob(m_model); // the window takes it over

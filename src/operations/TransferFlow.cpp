@@ -121,11 +121,22 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
     for (const QString &source : sources) {
         const QString name = FileOps::lastComponent(source);
         const QString target = QDir::cleanPath(destination + u'/' + name);
-        // Already there (perhaps through a link): replacing it would trash
-        // the source itself.
-        if (Paths::containingFolder(source) == Paths::canonical(destination)
-            || Paths::same(source, target))
+        // Already in that folder (perhaps through a link): nothing to do.
+        if (Paths::containingFolder(source) == Paths::canonical(destination))
             continue;
+        // Reading a pipe or a device could block or never end; a move is a
+        // rename, and FileOps refuses them where it has to copy instead. A
+        // missing item FileOps reports when it gets to it.
+        const QString refused = move
+            ? QString()
+            : FileOps::wrongKind(source,
+                                 {FileOps::Kind::File, FileOps::Kind::Folder, FileOps::Kind::Link,
+                                  FileOps::Kind::Missing},
+                                 false);
+        if (!refused.isEmpty()) {
+            failures << refused + tr("只能复制普通文件、文件夹和符号链接。");
+            continue;
+        }
         // A folder copied or moved into itself would never end.
         if (QFileInfo(source).isDir() && Paths::sameOrInside(destination, source)) {
             failures << fillPlaceholders(tr("%@：%@"), {name, tr("目标文件夹在它自己之内。")});
@@ -133,6 +144,13 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
         }
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink()) {
+            // The item there is the source itself reached another way, or a
+            // folder holding it: trashing it would take the source along.
+            if (Paths::sameOrInside(source, target)) {
+                failures << fillPlaceholders(
+                    tr("%@：目标位置的「%@」就是它自己或包含它，不能替换。"), {name, target});
+                continue;
+            }
             bool replace = policy == Policy::ReplaceAll;
             if (policy == Policy::Ask) {
                 const int answer = m_model->questions()->askButtons(

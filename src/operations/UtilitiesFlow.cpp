@@ -6,6 +6,7 @@
 #include "AppModel.h"
 
 #include "AppView.h"
+#include "FileOps.h"
 #include "FileSplit.h"
 
 #include "core/Engine.h"
@@ -60,8 +61,14 @@ void UtilitiesFlow::splitSelected()
 {
     Panel *pane = m_model->activePanel();
     const std::optional<Entry> row = firstSelected(pane);
-    if (!row || pane->inArchive() || row->isDir) {
+    if (!row || pane->inArchive()) {
         m_model->questions()->alert(tr("分割文件"), tr("请选择一个文件。"));
+        return;
+    }
+    // A pipe would block the work, a device like /dev/zero never end.
+    if (const QString refused = FileOps::wrongKind(row->path, {FileOps::Kind::File}, true);
+        !refused.isEmpty()) {
+        m_model->questions()->alert(tr("分割文件"), refused + tr("只能分割普通文件。"));
         return;
     }
     const std::optional<QString> sizeText = m_model->questions()->askText(
@@ -115,6 +122,19 @@ void UtilitiesFlow::mergeSelected()
     }
     const QString outputName = QFileInfo(row->name).completeBaseName();
     const QStringList parts = FileSplit::findVolumes(row->path);
+    // The parts may have gone since the pane listed them.
+    if (parts.isEmpty()) {
+        m_model->questions()->alert(
+            tr("合并失败"), fillPlaceholders(tr("找不到分卷「%@」，没有合并。"), {row->name}));
+        return;
+    }
+    for (const QString &part : parts) {
+        if (const QString refused = FileOps::wrongKind(part, {FileOps::Kind::File}, true);
+            !refused.isEmpty()) {
+            m_model->questions()->alert(tr("合并失败"), refused + tr("只能合并普通文件。"));
+            return;
+        }
+    }
     const std::optional<QString> answer = m_model->questions()->askText(
         tr("合并文件"), fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
         proposedFolder(pane, m_model->otherPanel()));
@@ -124,6 +144,10 @@ void UtilitiesFlow::mergeSelected()
     if (folder.isEmpty())
         return;
     const QString output = folder + u'/' + outputName;
+    if (const QString refused = FileSplit::outputProblem(output); !refused.isEmpty()) {
+        m_model->questions()->alert(tr("合并失败"), refused);
+        return;
+    }
     if (QFileInfo::exists(output)
         && !m_model->questions()->confirm(
             tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}), tr("覆盖")))

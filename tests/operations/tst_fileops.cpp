@@ -25,6 +25,10 @@ private slots:
     void neverReplaces();
     void copyKeepsLinksAndDates();
     void moveAcrossFileSystems();
+    void copyRefusals_data();
+    void copyRefusals();
+    void hostileNames_data();
+    void hostileNames();
 };
 
 void TestFileOps::neverReplaces()
@@ -89,6 +93,90 @@ void TestFileOps::moveAcrossFileSystems()
     QVERIFY(!FileOps::moveItem(src, second).isEmpty());
     QVERIFY(QFileInfo(src + QStringLiteral("/ok.txt")).isFile());
     QVERIFY(!QFileInfo::exists(second));
+}
+
+void TestFileOps::copyRefusals_data()
+{
+    QTest::addColumn<QString>("source"); // below the test folder, or absolute
+    QTest::addColumn<QString>("target"); // below the test folder
+    QTest::addColumn<QString>("said");
+    QTest::newRow("folder into itself through a link") << "proj"
+                                                       << "pl/proj"
+                                                       << "目标文件夹在它自己之内。";
+    QTest::newRow("named pipe") << "pipe"
+                                << "copy"
+                                << "「pipe」是命名管道。只能复制普通文件、文件夹和符号链接。";
+    QTest::newRow("device") << "/dev/zero"
+                            << "copy"
+                            << "「zero」是设备文件。只能复制普通文件、文件夹和符号链接。";
+}
+
+// Refused before anything is written.
+void TestFileOps::copyRefusals()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("proj/sub/f.txt")), "f");
+    QVERIFY(QFile::link(QStringLiteral("proj"), dir.filePath(QStringLiteral("pl"))));
+    QVERIFY(makeSpecial(dir.filePath(QStringLiteral("pipe")), "pipe"));
+    const Snapshot before = snapshot(dir.path());
+    QCOMPARE(FileOps::copyTree(source.startsWith(u'/') ? source : dir.filePath(source),
+                               dir.filePath(target)),
+             said);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestFileOps::hostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = TestSupport::hostileNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).reach != Reach::Refused)
+            QTest::newRow(names.at(i).label) << i;
+    }
+}
+
+// Copy, rename and move touch exactly the item named. A name that is no
+// text cannot be named by a path at all: each says it found nothing.
+void TestFileOps::hostileNames()
+{
+    QFETCH(int, row);
+    const HostileName h = TestSupport::hostileNames().at(row);
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("from"));
+    const QString to = dir.filePath(QStringLiteral("to"));
+    QVERIFY(writeHostile(from, h, "hostile"));
+    if (!h.decoy.isEmpty()) {
+        writeFile(from + u'/' + h.decoy, "decoy");
+        writeFile(to + u'/' + h.decoy, "decoy");
+    }
+    QDir().mkpath(to);
+    Snapshot left = snapshot(from);
+    Snapshot right = snapshot(to);
+    const bool reachable = h.raw.isEmpty();
+    const QString source = from + u'/' + h.name;
+    const QString target = to + u'/' + h.name;
+    auto expect = [&](const QString &error) {
+        QCOMPARE(error.isEmpty(), reachable);
+        QCOMPARE(snapshot(from), left);
+        QCOMPARE(snapshot(to), right);
+    };
+
+    const QString copied = FileOps::copyTree(source, target);
+    if (reachable)
+        right.insert(h.bytes(), "hostile");
+    expect(copied);
+    const QString renamed = FileOps::renameNoReplace(source, from + QStringLiteral("/renamed"));
+    if (reachable)
+        left.insert("renamed", left.take(h.bytes()));
+    expect(renamed);
+    const QString moved = FileOps::moveItem(target, from + u'/' + h.name);
+    if (reachable)
+        left.insert(h.bytes(), right.take(h.bytes()));
+    expect(moved);
+    removeTree(dir.path()); // names QTemporaryDir cannot remove
 }
 
 QTEST_GUILESS_MAIN(TestFileOps)

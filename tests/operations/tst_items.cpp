@@ -1,6 +1,10 @@
 // Renaming, deleting and creating items in folder panes and archive panes,
 // and adding files into an open archive, against the real engine.
 
+#include "core/Runner.h"
+#include "operations/AddFlow.h"
+#include "options/AddOptions.h"
+
 #include "ModelFixture.h"
 #include "TestSupport.h"
 
@@ -42,6 +46,42 @@ QStringList members(const QString &archive)
     return paths;
 }
 
+// The titles of the alerts asked so far.
+QStringList alerts(const ModelFixture &f)
+{
+    QStringList titles;
+    for (const ScriptedQuestions::Question &q : f.questions.asked()) {
+        if (q.kind == ScriptedQuestions::Kind::Buttons)
+            titles << q.title;
+    }
+    return titles;
+}
+
+// The dialog's OK for the add request the model holds, and the job's end.
+bool confirmAdd(ModelFixture &f)
+{
+    if (!f.model->addReq())
+        return false;
+    const AddRequest req = *f.model->addReq();
+    AddOptions options;
+    options.applyRequest(req);
+    return f.jobs([&] { f.model->adding().confirm(req, options); });
+}
+
+// The row a member stored under name shows as: the engine lists a line feed
+// as "_".
+QString shownName(const QString &name)
+{
+    return QString(name).replace(u'\n', u'_');
+}
+
+// Snapshot moved from one key to another, content kept.
+Snapshot moved(Snapshot items, const QByteArray &from, const QByteArray &to)
+{
+    items.insert(to, items.take(from));
+    return items;
+}
+
 } // namespace
 
 class TestItems : public QObject
@@ -50,6 +90,7 @@ class TestItems : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void renameInFolder();
     void renameInArchive();
@@ -60,6 +101,10 @@ private slots:
     void addIntoArchive();
     void formatForArchive_data();
     void formatForArchive();
+    void renameOntoExistingMember_data();
+    void renameOntoExistingMember();
+    void hostileNames_data();
+    void hostileNames();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
@@ -75,6 +120,11 @@ void TestItems::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_root = m_dir->filePath(QStringLiteral("root"));
     QVERIFY(QDir().mkpath(m_root));
+}
+
+void TestItems::cleanup()
+{
+    removeTree(m_dir->path()); // names QTemporaryDir cannot remove
 }
 
 // Members: docs (a folder of its own), docs/a.txt, docs/sub (folder),
@@ -108,14 +158,11 @@ void TestItems::renameInFolder()
     auto f = make();
     f->pane()->openFolder(m_root);
 
-    // Names that end the command without a word.
-    for (const QString &answer :
-         {QStringLiteral("a/b.txt"), QStringLiteral("one.txt"), QString()}) {
-        f->select({path(QStringLiteral("one.txt"))});
-        f->questions.answerText(answer);
-        f->model->renameSelected();
-    }
-    QCOMPARE(f->questions.asked().size(), 3);
+    // The same name ends the command without a word.
+    f->select({path(QStringLiteral("one.txt"))});
+    f->questions.answerText(QStringLiteral("one.txt"));
+    f->model->renameSelected();
+    QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("重命名"));
     QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("新名称："));
     QCOMPARE(f->questions.asked().at(0).initial, QStringLiteral("one.txt"));
@@ -360,6 +407,187 @@ void TestItems::formatForArchive()
     QFETCH(QString, archive);
     QFETCH(QString, format);
     QCOMPARE(AppModel::formatForArchive(archive), format);
+}
+
+void TestItems::renameOntoExistingMember_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("name");
+    for (const char *format : {"7z", "zip"}) {
+        QTest::addRow("%s file onto file", format) << format << "a.txt"
+                                                   << "b.txt";
+        QTest::addRow("%s folder onto folder", format) << format << "d1"
+                                                       << "d2";
+        QTest::addRow("%s file onto folder", format) << format << "a.txt"
+                                                     << "d2";
+        QTest::addRow("%s folder onto file", format) << format << "d1"
+                                                     << "b.txt";
+    }
+}
+
+void TestItems::renameOntoExistingMember()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, selected);
+    QFETCH(QString, name);
+    const QString archive = TestSupport::makeArchive(path(QStringLiteral("r.") + format),
+                                                     m_dir->filePath(QStringLiteral("src")),
+                                                     {{QStringLiteral("a.txt"), "a"},
+                                                      {QStringLiteral("b.txt"), "b"},
+                                                      {QStringLiteral("d1/x.txt"), "x"},
+                                                      {QStringLiteral("d2/y.txt"), "y"}});
+    QVERIFY(!archive.isEmpty());
+    const QString scratch = m_dir->filePath(QStringLiteral("scratch"));
+    const Snapshot before = archiveSnapshot(archive, scratch);
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+
+    f->select({selected});
+    f->questions.answerText(name);
+    f->model->renameSelected();
+    QVERIFY(!f->model->runner()->running()); // nothing ran
+    QCOMPARE(alerts(*f), QStringList{QStringLiteral("重命名失败")});
+    QVERIFY(f->questions.asked().last().message.contains(name));
+    QCOMPARE(archiveSnapshot(archive, scratch), before);
+}
+
+void TestItems::hostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = TestSupport::hostileNames();
+    for (int i = 0; i < names.size(); ++i)
+        QTest::newRow(names.at(i).label) << i;
+}
+
+// Each name typed for a new item and as a new name, and borne by the item
+// renamed, in a folder and in an archive: exactly that item changes, and
+// where the name cannot go the command says so and changes nothing.
+void TestItems::hostileNames()
+{
+    QFETCH(int, row);
+    const HostileName h = TestSupport::hostileNames().at(row);
+    const bool onDisk = h.reach != Reach::Refused;
+    const bool inArchive = h.reach == Reach::Everywhere;
+    const QByteArray typed = QFile::encodeName(h.name); // the file a typed name makes
+    const QString scratch = m_dir->filePath(QStringLiteral("scratch"));
+    auto neighbours = [&](const QString &folder) {
+        writeFile(folder + QStringLiteral("/plain.txt"), "plain");
+        if (!h.decoy.isEmpty())
+            writeFile(folder + u'/' + h.decoy, "decoy");
+    };
+    auto f = make();
+
+    // A new folder in a folder pane.
+    const QString fresh = path(QStringLiteral("fresh"));
+    neighbours(fresh);
+    f->pane()->openFolder(fresh);
+    Snapshot expected = snapshot(fresh);
+    if (onDisk)
+        expected.insert(typed, "<folder>");
+    f->questions.clear();
+    f->questions.answerText(h.name);
+    f->model->newItem(true);
+    QCOMPARE(alerts(*f), onDisk ? QStringList() : QStringList{QStringLiteral("新建文件夹")});
+    QCOMPARE(snapshot(fresh), expected);
+
+    // A typed new name in a folder pane.
+    const QString typing = path(QStringLiteral("typing"));
+    neighbours(typing);
+    f->pane()->openFolder(typing);
+    expected = snapshot(typing);
+    if (onDisk)
+        expected = moved(expected, "plain.txt", typed);
+    f->questions.clear();
+    f->select({typing + QStringLiteral("/plain.txt")});
+    f->questions.answerText(h.name);
+    f->model->renameSelected();
+    QCOMPARE(alerts(*f), onDisk ? QStringList() : QStringList{QStringLiteral("重命名失败")});
+    QCOMPARE(snapshot(typing), expected);
+
+    // A new file in an archive pane.
+    QMap<QString, QByteArray> members{{QStringLiteral("plain.txt"), "plain"}};
+    if (!h.decoy.isEmpty())
+        members.insert(h.decoy, "decoy");
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    const QString added = TestSupport::makeArchive(path(QStringLiteral("added.7z")), src, members);
+    QVERIFY(!added.isEmpty());
+    expected = archiveSnapshot(added, scratch);
+    QVERIFY(f->pane()->openArchive(added, false));
+    f->questions.clear();
+    f->questions.answerText(h.name);
+    f->model->newItem(false);
+    if (inArchive) {
+        QVERIFY(confirmAdd(*f));
+        expected.insert(typed, QByteArray());
+    } else {
+        QVERIFY(!f->model->addReq());
+    }
+    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("新建文件")});
+    QCOMPARE(archiveSnapshot(added, scratch), expected);
+
+    // A typed new name for a member.
+    const QString renamed = TestSupport::makeArchive(path(QStringLiteral("renamed.7z")), src,
+                                                     members);
+    QVERIFY(!renamed.isEmpty());
+    expected = archiveSnapshot(renamed, scratch);
+    if (inArchive)
+        expected = moved(expected, "plain.txt", typed);
+    QVERIFY(f->pane()->openArchive(renamed, false));
+    f->questions.clear();
+    f->select({QStringLiteral("plain.txt")});
+    f->questions.answerText(h.name);
+    if (inArchive)
+        QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
+    else
+        f->model->renameSelected();
+    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("重命名失败")});
+    QCOMPARE(archiveSnapshot(renamed, scratch), expected);
+
+    if (!onDisk)
+        return; // no item bears the name
+
+    // The item bearing the name renamed in a folder pane; a name that is no
+    // text is not listed, so nothing can pick it.
+    const QString bearing = path(QStringLiteral("bearing"));
+    neighbours(bearing);
+    QVERIFY(writeHostile(bearing, h, "hostile"));
+    f->pane()->openFolder(bearing);
+    const bool listed = f->pane()->unlisted() == 0;
+    QCOMPARE(listed, h.raw.isEmpty());
+    expected = snapshot(bearing);
+    if (listed)
+        expected = moved(expected, h.bytes(), "renamed.txt");
+    f->questions.clear();
+    f->select({bearing + u'/' + h.name});
+    f->questions.answerText(QStringLiteral("renamed.txt"));
+    f->model->renameSelected();
+    QVERIFY(alerts(*f).isEmpty());
+    QCOMPARE(snapshot(bearing), expected);
+
+    // The member bearing the name renamed in an archive pane.
+    QDir(src).removeRecursively();
+    neighbours(src);
+    QVERIFY(writeHostile(src, h, "hostile"));
+    const QString borne = path(QStringLiteral("borne.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("--"), borne, QStringLiteral("*")}, src, &status);
+    QCOMPARE(status, 0);
+    expected = archiveSnapshot(borne, scratch);
+    QVERIFY(expected.contains(h.bytes()));
+    if (inArchive)
+        expected = moved(expected, h.bytes(), "renamed.txt");
+    QVERIFY(f->pane()->openArchive(borne, false));
+    f->questions.clear();
+    f->select({shownName(h.name)});
+    QCOMPARE(f->pane()->selectedEntries().size(), 1);
+    f->questions.answerText(QStringLiteral("renamed.txt"));
+    if (inArchive)
+        QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
+    else
+        f->model->renameSelected();
+    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("重命名失败")});
+    QCOMPARE(archiveSnapshot(borne, scratch), expected);
 }
 
 QTEST_GUILESS_MAIN(TestItems)

@@ -7,6 +7,7 @@
 #include "ModelFixture.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ class TestReports : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void testNeedsAnArchive();
     void testReportsOutcome();
@@ -42,6 +44,10 @@ private slots:
     void checksumsOfMembers();
     void propertiesOfFolderRows();
     void propertiesOfArchivePane();
+    void checksumsRefuseSpecialFiles_data();
+    void checksumsRefuseSpecialFiles();
+    void hostileNames_data();
+    void hostileNames();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
@@ -57,6 +63,11 @@ void TestReports::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_root = m_dir->filePath(QStringLiteral("root"));
     QVERIFY(QDir().mkpath(m_root));
+}
+
+void TestReports::cleanup()
+{
+    removeTree(m_dir->path()); // names QTemporaryDir cannot remove
 }
 
 // An archive of docs/a.txt, docs/sub/b.txt and top.txt.
@@ -283,6 +294,92 @@ void TestReports::propertiesOfArchivePane()
     f->select({QStringLiteral("top.txt")});
     const QString file = f->model->propertiesText();
     QVERIFY2(file.contains(u"\nCRC：") && file.contains(u"\n方法：Copy"), qPrintable(file));
+}
+
+void TestReports::checksumsRefuseSpecialFiles_data()
+{
+    QTest::addColumn<QString>("item"); // below the root, or absolute
+    QTest::addColumn<QString>("special");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("named pipe") << "pipe"
+                                << "pipe"
+                                << "「pipe」是命名管道。";
+    QTest::newRow("socket") << "socket"
+                            << "socket"
+                            << "「socket」是套接字。";
+    QTest::newRow("device") << "/dev/zero" << QString() << "「zero」是设备文件。";
+    QTest::newRow("named pipe in a folder") << "folder"
+                                            << "folder/deep/pipe"
+                                            << "「pipe」是命名管道。";
+}
+
+// The engine would wait on a pipe for ever, and read a device without end.
+void TestReports::checksumsRefuseSpecialFiles()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, special);
+    QFETCH(QString, said);
+    const QString chosen = item.startsWith(u'/') ? item : path(item);
+    if (!special.isEmpty())
+        QVERIFY(makeSpecial(path(special), QFileInfo(special).fileName().toLatin1()));
+    auto f = make();
+    f->pane()->openFolder(QFileInfo(chosen).absolutePath());
+    f->select({chosen});
+    f->model->checksumSelected(QStringLiteral("CRC32"));
+    QVERIFY(f->view.jobs.empty());
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("CRC SHA"));
+    QCOMPARE(f->questions.asked().at(0).message,
+             said + QStringLiteral("只能计算普通文件的校验和。"));
+}
+
+void TestReports::hostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = TestSupport::hostileNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).reach != Reach::Refused)
+            QTest::newRow(names.at(i).label) << i;
+    }
+}
+
+// The checksum of exactly the file bearing the name, not of its decoy. A
+// name the engine would report as another is refused, and one that is no
+// text is not listed, so nothing can pick it.
+void TestReports::hostileNames()
+{
+    QFETCH(int, row);
+    const HostileName h = TestSupport::hostileNames().at(row);
+    QVERIFY(writeHostile(m_root, h, "hostile"));
+    if (!h.decoy.isEmpty())
+        writeFile(path(h.decoy), "decoy");
+    const Snapshot before = snapshot(m_root);
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    const bool listed = f->pane()->unlisted() == 0;
+    QCOMPARE(listed, h.raw.isEmpty());
+
+    f->select({path(h.name)});
+    f->model->checksumSelected(QStringLiteral("SHA256"));
+    if (!listed) {
+        QCOMPARE(f->questions.asked().size(), 1);
+        QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先选择文件。"));
+    } else if (h.reach == Reach::OnDisk) {
+        QCOMPARE(f->questions.asked().size(), 1);
+        QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("CRC SHA"));
+        QVERIFY(f->questions.asked().at(0).message.contains(u"7zz"));
+    } else {
+        QVERIFY(f->questions.asked().isEmpty());
+        const QString text = finishedJobText(*f);
+        auto sha = [](const QByteArray &content) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        };
+        QVERIFY2(text.contains(sha("hostile")) && !text.contains(sha("decoy")), qPrintable(text));
+    }
+    if (!listed || h.reach == Reach::OnDisk)
+        QVERIFY(f->view.jobs.empty());
+    QCOMPARE(snapshot(m_root), before);
 }
 
 QTEST_GUILESS_MAIN(TestReports)

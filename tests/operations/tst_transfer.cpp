@@ -19,6 +19,7 @@ class TestTransfer : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void needsASelection();
     void copyWithReplaceQuestions();
@@ -27,6 +28,15 @@ private slots:
     void copyOutOfArchive();
     void intoTheOtherPanesArchive();
     void drops();
+    void intoItselfThroughLink_data();
+    void intoItselfThroughLink();
+    void addingAFolderHoldingTheWorkArea();
+    void replacingTheSource_data();
+    void replacingTheSource();
+    void copyRefusesSpecialFiles_data();
+    void copyRefusesSpecialFiles();
+    void hostileNames_data();
+    void hostileNames();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::twoFolders(m_a, m_b, *m_dir); }
@@ -46,6 +56,11 @@ void TestTransfer::init()
     writeFile(m_a + QStringLiteral("/sub/deep/d.txt"), "d");
     writeFile(m_b + QStringLiteral("/a.txt"), "old a");
     writeFile(m_b + QStringLiteral("/c.txt"), "old c");
+}
+
+void TestTransfer::cleanup()
+{
+    removeTree(m_dir->path()); // names QTemporaryDir cannot remove
 }
 
 void TestTransfer::needsASelection()
@@ -194,6 +209,185 @@ void TestTransfer::drops()
     QVERIFY(f->fileWork([&] { f->model->dropFiles({archive}, f->pane(0)); }));
     QVERIFY(QFileInfo(m_a + QStringLiteral("/drop.7z")).isFile());
     QVERIFY(!f->model->internalDrag());
+}
+
+void TestTransfer::intoItselfThroughLink_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("destination"); // below home
+    QTest::newRow("copy to the link") << false << "pl";
+    QTest::newRow("move to the link") << true << "pl";
+    QTest::newRow("copy below the link") << false << "pl/sub";
+}
+
+// The right pane shows the selected folder through a link to it.
+void TestTransfer::intoItselfThroughLink()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, destination);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    writeFile(home + QStringLiteral("/proj/sub/file.txt"), "f");
+    QVERIFY(QFile::link(QStringLiteral("proj"), home + QStringLiteral("/pl")));
+    const Snapshot before = snapshot(home);
+    auto f = ModelFixture::twoFolders(home, home + QStringLiteral("/pl"), *m_dir);
+
+    f->select({home + QStringLiteral("/proj")});
+    f->questions.answerText(home + u'/' + destination);
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(move, false); }));
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("部分项目失败"));
+    QCOMPARE(f->questions.asked().last().message, QStringLiteral("proj：目标文件夹在它自己之内。"));
+    QCOMPARE(snapshot(home), before);
+}
+
+// Going into the other pane's archive, the folder is first copied into the
+// work area: one that lies inside the folder would hold the copy itself.
+void TestTransfer::addingAFolderHoldingTheWorkArea()
+{
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    writeFile(home + QStringLiteral("/proj/file.txt"), "f");
+    const QString archive = makeArchive(m_dir->filePath(QStringLiteral("t.7z")),
+                                        m_dir->filePath(QStringLiteral("src")),
+                                        {{QStringLiteral("sub/x.txt"), "x"}});
+    QVERIFY(!archive.isEmpty());
+    ModelFixture f(home, home, m_dir->filePath(QStringLiteral("store.json")),
+                   home + QStringLiteral("/proj/.work"), m_dir->filePath(QStringLiteral("trash")));
+    f.twoPanes();
+    QVERIFY(f.pane(1)->openArchive(archive, false));
+    f.pane(1)->goTo(archive + QStringLiteral("/sub"));
+
+    f.select({home + QStringLiteral("/proj")});
+    f.model->copyOrMoveSelected(false, false);
+    QVERIFY(!f.model->addReq());
+    QCOMPARE(f.asked(), QStringList{QStringLiteral("添加失败|proj：目标文件夹在它自己之内。")});
+    QCOMPARE(readFile(home + QStringLiteral("/proj/file.txt")), QByteArray("f"));
+}
+
+void TestTransfer::replacingTheSource_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("source");      // below x
+    QTest::addColumn<QString>("destination"); // below the test folder
+    for (bool move : {false, true}) {
+        const char *verb = move ? "move" : "copy";
+        QTest::addRow("%s into the folder holding it", verb) << move << "photos/photos"
+                                                             << "x";
+        QTest::addRow("%s onto a link to it", verb) << move << "a.txt"
+                                                    << "y";
+        QTest::addRow("%s a folder onto a link to it", verb) << move << "docs"
+                                                             << "y";
+    }
+}
+
+// The item to replace is the source itself, or holds it: answering "是"
+// must not send the source to the trash.
+void TestTransfer::replacingTheSource()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    const QString x = m_dir->filePath(QStringLiteral("x"));
+    const QString y = m_dir->filePath(QStringLiteral("y"));
+    writeFile(x + QStringLiteral("/photos/photos/pic.jpg"), "pic");
+    writeFile(x + QStringLiteral("/a.txt"), "a");
+    writeFile(x + QStringLiteral("/docs/d.txt"), "d");
+    QDir().mkpath(y);
+    QVERIFY(QFile::link(QStringLiteral("../x/a.txt"), y + QStringLiteral("/a.txt")));
+    QVERIFY(QFile::link(QStringLiteral("../x/docs"), y + QStringLiteral("/docs")));
+    const Snapshot beforeX = snapshot(x);
+    const Snapshot beforeY = snapshot(y);
+    auto f = make();
+    f->pane(0)->openFolder(QFileInfo(x + u'/' + source).absolutePath());
+
+    f->select({x + u'/' + source});
+    f->questions.answerText(m_dir->filePath(destination));
+    f->questions.answerButton(0); // 是, should it ask
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(move, false); }));
+    QVERIFY(f->platform.trashed.isEmpty());
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("部分项目失败"));
+    QVERIFY(f->questions.asked().last().message.contains(u"就是它自己或包含它"));
+    QCOMPARE(snapshot(x), beforeX);
+    QCOMPARE(snapshot(y), beforeY);
+}
+
+void TestTransfer::copyRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("item"); // below A, or absolute
+    QTest::addColumn<QString>("said");
+    QTest::newRow("named pipe") << "pipe"
+                                << "「pipe」是命名管道。";
+    QTest::newRow("socket") << "socket"
+                            << "「socket」是套接字。";
+    QTest::newRow("device") << "/dev/zero"
+                            << "「zero」是设备文件。";
+}
+
+void TestTransfer::copyRefusesSpecialFiles()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, said);
+    const QString source = item.startsWith(u'/') ? item : m_a + u'/' + item;
+    if (!item.startsWith(u'/'))
+        QVERIFY(makeSpecial(source, item.toLatin1()));
+    const Snapshot before = snapshot(m_b);
+    auto f = make();
+    f->pane(0)->openFolder(QFileInfo(source).absolutePath());
+
+    f->select({source});
+    f->questions.answerText(m_b);
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("部分项目失败"));
+    QCOMPARE(f->questions.asked().last().message,
+             said + QStringLiteral("只能复制普通文件、文件夹和符号链接。"));
+    QCOMPARE(snapshot(m_b), before);
+}
+
+void TestTransfer::hostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("move");
+    const QList<HostileName> names = TestSupport::hostileNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).reach == Reach::Refused)
+            continue;
+        QTest::addRow("copy %s", names.at(i).label) << i << false;
+        QTest::addRow("move %s", names.at(i).label) << i << true;
+    }
+}
+
+// The item bearing the name goes from one pane's folder to the other's and
+// nothing else moves or changes; one whose name is no text is not listed,
+// so nothing can pick it.
+void TestTransfer::hostileNames()
+{
+    QFETCH(int, row);
+    QFETCH(bool, move);
+    const HostileName h = TestSupport::hostileNames().at(row);
+    QVERIFY(writeHostile(m_a, h, "hostile"));
+    if (!h.decoy.isEmpty()) {
+        writeFile(m_a + u'/' + h.decoy, "decoy in A");
+        writeFile(m_b + u'/' + h.decoy, "decoy in B");
+    }
+    Snapshot left = snapshot(m_a);
+    Snapshot right = snapshot(m_b);
+    auto f = make();
+    f->pane(0)->openFolder(m_a);
+    const bool listed = f->pane(0)->unlisted() == 0;
+    QCOMPARE(listed, h.raw.isEmpty());
+
+    f->select({m_a + u'/' + h.name});
+    f->questions.answerText(m_b);
+    if (listed) {
+        QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(move, false); }));
+        right.insert(h.bytes(), "hostile");
+        if (move)
+            left.remove(h.bytes());
+        QCOMPARE(f->questions.asked().size(), 1); // the destination only
+    } else {
+        f->model->copyOrMoveSelected(move, false);
+        QCOMPARE(f->questions.asked().last().message, QStringLiteral("请先选择项目。"));
+    }
+    QCOMPARE(snapshot(m_a), left);
+    QCOMPARE(snapshot(m_b), right);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

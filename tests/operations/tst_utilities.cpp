@@ -17,6 +17,17 @@ using namespace TestSupport;
 
 namespace {
 
+// The title of the newest question, once it is an alert (background work
+// ends with one).
+QString alerted(const ModelFixture &f)
+{
+    const auto &asked = f.questions.asked();
+    const bool alert = QTest::qWaitFor(
+        [&] { return !asked.isEmpty() && asked.last().kind == ScriptedQuestions::Kind::Buttons; },
+        10000);
+    return alert ? asked.last().title : QString();
+}
+
 QByteArray randomBytes(qint64 size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -36,6 +47,7 @@ class TestUtilities : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void parseVolumeSize_data();
     void parseVolumeSize();
@@ -45,6 +57,12 @@ private slots:
     void compare();
     void comment();
     void services();
+    void splitRefusesSpecialFiles_data();
+    void splitRefusesSpecialFiles();
+    void mergeRefusals_data();
+    void mergeRefusals();
+    void hostileNames_data();
+    void hostileNames();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::twoFolders(m_a, m_b, *m_dir); }
@@ -61,6 +79,11 @@ void TestUtilities::init()
     m_b = m_dir->filePath(QStringLiteral("B"));
     QDir().mkpath(m_a);
     QDir().mkpath(m_b);
+}
+
+void TestUtilities::cleanup()
+{
+    removeTree(m_dir->path()); // names QTemporaryDir cannot remove
 }
 
 void TestUtilities::parseVolumeSize_data()
@@ -109,11 +132,11 @@ void TestUtilities::splitFile()
     writeFile(source, QByteArray());
     QCOMPARE(FileSplit::splitFile(source, m_a + QStringLiteral("/empty"), 100).parts, 0);
 
-    // A missing destination folder is not made.
+    // A missing destination folder is made, as a copy makes it.
     writeFile(source, "x");
-    out = FileSplit::splitFile(source, m_a + QStringLiteral("/missing"), 100);
-    QVERIFY(!out.error.isEmpty());
-    QCOMPARE(out.parts, 0);
+    out = FileSplit::splitFile(source, m_a + QStringLiteral("/missing/deeper"), 100);
+    QCOMPARE(out.error, QString());
+    QCOMPARE(readFile(m_a + QStringLiteral("/missing/deeper/big.bin.001")), QByteArray("x"));
 }
 
 void TestUtilities::findVolumes()
@@ -259,6 +282,147 @@ void TestUtilities::services()
     // Extract into a folder named after the archive.
     QVERIFY(f->jobs([&] { f->model->runService(QStringLiteral("extract-to"), {archive}); }));
     QCOMPARE(readFile(m_b + QStringLiteral("/arc/one.txt")), QByteArray("1"));
+}
+
+void TestUtilities::splitRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("item"); // below A, or absolute
+    QTest::addColumn<QString>("said");
+    QTest::newRow("named pipe") << "pipe"
+                                << "「pipe」是命名管道。";
+    QTest::newRow("socket") << "socket"
+                            << "「socket」是套接字。";
+    QTest::newRow("device") << "/dev/zero"
+                            << "「zero」是设备文件。";
+}
+
+// A pipe would block the work for ever, /dev/zero would fill the disk.
+void TestUtilities::splitRefusesSpecialFiles()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, said);
+    const QString source = item.startsWith(u'/') ? item : m_a + u'/' + item;
+    if (!item.startsWith(u'/'))
+        QVERIFY(makeSpecial(source, item.toLatin1()));
+    auto f = make();
+    f->pane(0)->openFolder(QFileInfo(source).absolutePath());
+    f->pane(0)->setSelection({source});
+    f->model->splitSelected();
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("分割文件"));
+    QCOMPARE(f->questions.asked().at(0).message, said + QStringLiteral("只能分割普通文件。"));
+    QVERIFY(snapshot(m_b).isEmpty());
+}
+
+void TestUtilities::mergeRefusals_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("parts gone since selected") << "gone";
+    QTest::newRow("a part is a named pipe") << "pipe part";
+    QTest::newRow("output is a dangling link") << "dangling output";
+    QTest::newRow("output is a named pipe") << "pipe output";
+}
+
+// Each ends in "合并失败" with every file as it was: no output made, none
+// emptied, none written through a link.
+void TestUtilities::mergeRefusals()
+{
+    QFETCH(QString, trouble);
+    writeFile(m_a + QStringLiteral("/file.bin.001"), "one");
+    writeFile(m_a + QStringLiteral("/file.bin.002"), "two");
+    const QString output = m_b + QStringLiteral("/file.bin");
+    auto f = make();
+    f->pane(0)->openFolder(m_a);
+    f->pane(0)->setSelection({m_a + QStringLiteral("/file.bin.001")});
+
+    if (trouble == u"gone") {
+        writeFile(output, "the old output");
+        QVERIFY(QFile::remove(m_a + QStringLiteral("/file.bin.001")));
+        QVERIFY(QFile::remove(m_a + QStringLiteral("/file.bin.002")));
+    } else if (trouble == u"pipe part") {
+        QVERIFY(QFile::remove(m_a + QStringLiteral("/file.bin.002")));
+        QVERIFY(makeSpecial(m_a + QStringLiteral("/file.bin.002"), "pipe"));
+    } else if (trouble == u"dangling output") {
+        QVERIFY(QFile::link(m_b + QStringLiteral("/elsewhere.bin"), output));
+    } else {
+        QVERIFY(makeSpecial(output, "pipe"));
+    }
+    const Snapshot left = snapshot(m_a);
+    const Snapshot right = snapshot(m_b);
+
+    f->questions.answerText(m_b);
+    f->questions.answerButton(0); // 覆盖, should it ask
+    f->model->mergeSelected();
+    QCOMPARE(alerted(*f), QStringLiteral("合并失败"));
+    QCOMPARE(snapshot(m_a), left);
+    QCOMPARE(snapshot(m_b), right);
+}
+
+void TestUtilities::hostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = TestSupport::hostileNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).reach != Reach::Refused)
+            QTest::newRow(names.at(i).label) << i;
+    }
+}
+
+// The file bearing the name is split into a folder still to be made and its
+// parts merged in a third folder; every neighbour stays as it was. A name
+// that is no text is not listed, so nothing can pick it; the longest name
+// leaves no room for a part's number, which is said.
+void TestUtilities::hostileNames()
+{
+    QFETCH(int, row);
+    const HostileName h = TestSupport::hostileNames().at(row);
+    const QByteArray data = randomBytes(250 * 1024);
+    const QString parts = m_dir->filePath(QStringLiteral("parts"));
+    const QString c = m_dir->filePath(QStringLiteral("C"));
+    QVERIFY(writeHostile(m_a, h, data));
+    if (!h.decoy.isEmpty()) {
+        for (const QString &folder : {m_a, c})
+            writeFile(folder + u'/' + h.decoy, "decoy");
+    }
+    const Snapshot left = snapshot(m_a);
+    Snapshot merged = snapshot(c);
+    auto f = make();
+    f->pane(0)->openFolder(m_a);
+    const bool listed = f->pane(0)->unlisted() == 0;
+    QCOMPARE(listed, h.raw.isEmpty());
+
+    f->pane(0)->setSelection({m_a + u'/' + h.name});
+    f->questions.answerText(QStringLiteral("100K"));
+    f->questions.answerText(parts);
+    if (!listed) {
+        f->model->splitSelected();
+        QCOMPARE(f->questions.asked().last().message, QStringLiteral("请选择一个文件。"));
+        QVERIFY(!QFileInfo::exists(parts));
+        QCOMPARE(snapshot(m_a), left);
+        return;
+    }
+    QVERIFY(f->fileWork([&] { f->model->splitSelected(); }));
+    QCOMPARE(snapshot(m_a), left);
+    if (h.bytes().size() + 4 > 255) {
+        QCOMPARE(f->questions.asked().last().title, QStringLiteral("分割失败"));
+        QVERIFY(snapshot(parts).isEmpty());
+        return;
+    }
+    QCOMPARE(f->questions.asked().last().message, QStringLiteral("已分割为 3 个文件。"));
+    QCOMPARE(snapshot(parts),
+             Snapshot({{h.bytes() + ".001", data.first(100 * 1024)},
+                       {h.bytes() + ".002", data.sliced(100 * 1024, 100 * 1024)},
+                       {h.bytes() + ".003", data.sliced(200 * 1024)}}));
+
+    f->pane(0)->openFolder(parts);
+    f->pane(0)->setSelection({parts + u'/' + h.name + QStringLiteral(".001")});
+    f->questions.clear();
+    f->questions.answerText(c);
+    QVERIFY(f->fileWork([&] { f->model->mergeSelected(); }));
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("合并完成"));
+    merged.insert(h.bytes(), data);
+    QCOMPARE(snapshot(c), merged);
+    QCOMPARE(snapshot(parts).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestUtilities)

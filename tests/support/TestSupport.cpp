@@ -6,8 +6,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace TestSupport {
 
@@ -96,6 +104,12 @@ QList<HostileName> hostileNames()
         {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::OnDisk, notUtf8},
         {"dot", QStringLiteral("."), QString(), Reach::Refused},
         {"dot dot", QStringLiteral(".."), QString(), Reach::Refused},
+        {"empty", QString(), QString(), Reach::Refused},
+        // Would put the item into the archive's root as "b.txt".
+        {"slash", QStringLiteral("a/b.txt"), QStringLiteral("b.txt"), Reach::Refused},
+        // The system would cut the name at the NUL.
+        {"NUL", QStringLiteral("nul") + QChar(0) + QStringLiteral(".txt"), QStringLiteral("nul"),
+         Reach::Refused},
     };
 }
 
@@ -110,6 +124,102 @@ bool writeHostile(const QString &folder, const HostileName &name, const QByteArr
     const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
     ::close(fd);
     return ok;
+}
+
+namespace {
+
+void collect(const QByteArray &root, const QByteArray &relative, Snapshot &into)
+{
+    const QByteArray folder = relative.isEmpty() ? root : root + '/' + relative;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray key = relative.isEmpty() ? name : relative + '/' + name;
+        const QByteArray path = root + '/' + key;
+        struct stat st
+        {
+        };
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            into.insert(key, "<folder>");
+            collect(root, key, into);
+        } else if (S_ISLNK(st.st_mode)) {
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+            into.insert(key, "<link> " + target.left(qMax<ssize_t>(0, n)));
+        } else if (S_ISREG(st.st_mode)) {
+            QByteArray content;
+            const int fd = ::open(path.constData(), O_RDONLY);
+            char buffer[65536];
+            ssize_t n = 0;
+            while (fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+                content.append(buffer, n);
+            if (fd >= 0)
+                ::close(fd);
+            into.insert(key, content);
+        } else {
+            into.insert(key, "<special>");
+        }
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+Snapshot snapshot(const QString &folder)
+{
+    Snapshot items;
+    collect(QFile::encodeName(folder), QByteArray(), items);
+    return items;
+}
+
+Snapshot archiveSnapshot(const QString &archive, const QString &scratch)
+{
+    removeTree(scratch);
+    int status = -1;
+    const QByteArray out = run7zz({QStringLiteral("x"), QStringLiteral("-o") + scratch,
+                                   QStringLiteral("-p"), QStringLiteral("--"), archive},
+                                  QString(), &status);
+    if (status != 0)
+        return {{"<failed>", out}};
+    return snapshot(scratch);
+}
+
+void removeTree(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    ::nftw(
+        native.constData(),
+        [](const char *item, const struct stat *, int, FTW *) {
+            ::remove(item); // goes on past one that stays
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+bool makeSpecial(const QString &path, const QByteArray &kind)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "pipe")
+        return ::mkfifo(native.constData(), 0600) == 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(native.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    // The socket file stays after the descriptor is closed.
+    const bool bound = fd >= 0
+        && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
 }
 
 } // namespace TestSupport

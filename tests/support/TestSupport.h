@@ -39,7 +39,7 @@ enum class Reach {
     OnDisk,     // a file can bear it, but the engine lists it under another
                 // name (a line feed becomes "_", bytes that are not UTF-8
                 // show as U+FFFD): commands must say so, never fake success
-    Refused,    // no file bears it ("", ".", "..", "/"): typed names are refused
+    Refused,    // no file bears it ("", ".", "..", "/", NUL): typed names are refused
 };
 
 /// A name that has tripped up engine commands, and the harmless neighbour
@@ -75,5 +75,24 @@ QList<HostileName> hostileNames();
 
 /// Writes content to the file folder/name.bytes(), creating folder.
 bool writeHostile(const QString &folder, const HostileName &name, const QByteArray &content);
+
+/// Every item below folder, by its path relative to folder as the file
+/// system's bytes: a file's content, "<folder>", "<link> " and the link's
+/// target, or "<special>" for a pipe, device or socket (never opened). Two
+/// snapshots compare a whole tree byte for byte, whatever its names.
+using Snapshot = QMap<QByteArray, QByteArray>;
+Snapshot snapshot(const QString &folder);
+
+/// The members of archive as the real engine extracts them into the fresh
+/// folder scratch, as snapshot() sees them; {"<failed>": output} when the
+/// engine fails.
+Snapshot archiveSnapshot(const QString &archive, const QString &scratch);
+
+/// Removes path and everything below it, whatever the names (QDir cannot
+/// reach names that are not UTF-8).
+void removeTree(const QString &path);
+
+/// Makes a named pipe or a bound socket (kind "pipe" or "socket") at path.
+bool makeSpecial(const QString &path, const QByteArray &kind);
 
 } // namespace TestSupport
