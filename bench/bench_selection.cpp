@@ -164,11 +164,17 @@ int main(int argc, char **argv)
     const QString archive = fixtures.filePath(QStringLiteral("flat-100k.7z"));
     const QString folder = fixtures.filePath(QStringLiteral("flat-100k"));
 
-    compare(QStringLiteral("selection_extract_over_folder"),
-            [&](bool all) { return extractOnce(archive, all); });
-    compare(QStringLiteral("selection_delete_over_folder"),
-            [&](bool all) { return deleteOnce(archive, all); });
-    compare(QStringLiteral("selection_add_over_folder"),
-            [&](bool all) { return addOnce(folder, all); });
+    // A second argument runs only the figures whose name holds it.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto figure = [&](const QString &name, const std::function<double(bool)> &once) {
+        if (name.contains(only))
+            compare(name, once);
+    };
+    figure(QStringLiteral("selection_extract_over_folder"),
+           [&](bool all) { return extractOnce(archive, all); });
+    figure(QStringLiteral("selection_delete_over_folder"),
+           [&](bool all) { return deleteOnce(archive, all); });
+    figure(QStringLiteral("selection_add_over_folder"),
+           [&](bool all) { return addOnce(folder, all); });
     return 0;
 }

@@ -229,12 +229,15 @@ void ItemsFlow::newItem(bool folder)
 void ItemsFlow::deleteSelected()
 {
     Panel *pane = m_model->activePanel();
-    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
-    if (rows.isEmpty())
+    if (!pane)
         return;
-    const QString count = QString::number(rows.size());
+    const MemberSelection selection = MemberSelection::of(*pane);
+    if (selection.rows == 0)
+        return;
+    const QString count = QString::number(selection.rows);
 
     if (!pane->inArchive()) {
+        const QList<Entry> rows = pane->selectedEntries();
         if (!m_model->questions()->confirm(
                 tr("确认删除"), fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
                 tr("删除")))
@@ -250,7 +253,6 @@ void ItemsFlow::deleteSelected()
             fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}),
             tr("删除")))
         return;
-    const MemberSelection selection = MemberSelection::of(*pane);
     const std::optional<QStringList> emptying = selection.wholeFolder
         ? EngineCommands::removeContents(pane->archive(), selection.folder, pane->password())
         : std::nullopt;

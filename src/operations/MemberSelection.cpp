@@ -4,25 +4,30 @@
 
 MemberSelection MemberSelection::of(const Panel &pane)
 {
+    // From the rows and the selected paths directly: copying 100,000 rows
+    // costs more than the engine's work on them.
     MemberSelection selection;
-    const QList<Entry> selected = pane.selectedEntries();
-    selection.rows = selected.size();
-    selection.members = entryPaths(selected);
-    if (!pane.inArchive() || selected.isEmpty())
+    const QSet<QString> &chosen = pane.selection();
+    if (chosen.isEmpty())
         return selection;
-
+    const QString prefix = pane.inner().isEmpty() ? QString() : pane.inner() + u'/';
     qsizetype rows = 0;
-    for (const Entry &e : pane.entries())
-        rows += e.isParent ? 0 : 1;
     // Only when each row lies right inside the folder under its own path: a
     // row standing for members stored another way keeps its own name.
-    const QString prefix = pane.inner().isEmpty() ? QString() : pane.inner() + u'/';
-    if (rows != selected.size())
-        return selection;
-    for (const Entry &e : selected) {
-        if (!e.path.startsWith(prefix) || e.path.indexOf(u'/', prefix.size()) >= 0)
-            return selection;
+    bool plain = pane.inArchive();
+    selection.members.reserve(chosen.size());
+    for (const Entry &e : pane.entries()) {
+        if (e.isParent)
+            continue;
+        ++rows;
+        if (!chosen.contains(e.path))
+            continue;
+        selection.members << e.path;
+        plain = plain && e.path.startsWith(prefix) && e.path.indexOf(u'/', prefix.size()) < 0;
     }
+    selection.rows = selection.members.size();
+    if (!plain || selection.rows == 0 || selection.rows != rows)
+        return selection;
     selection.wholeFolder = true;
     selection.folder = pane.inner();
     selection.members = pane.inner().isEmpty() ? QStringList() : QStringList{pane.inner()};

@@ -533,6 +533,7 @@ QList<Entry> Panel::selectedEntries() const
     QList<Entry> selected;
     if (m_selection.isEmpty())
         return selected;
+    selected.reserve(m_selection.size());
     for (const Entry &e : m_entries) {
         if (!e.isParent && m_selection.contains(e.path))
             selected.append(e);
