@@ -334,8 +334,20 @@ void Panel::openEntry(const Entry &entry)
             openFolder(entry.path);
             return;
         }
-        if (isArchive(entry.path) && openArchive(entry.path, true))
-            return;
+        if (isArchive(entry.path)) {
+            // A named pipe or device under an archive's name: the engine
+            // would wait on it for good, and no application opens it either.
+            if (!QFileInfo(entry.path).isFile()) {
+                if (m_questions)
+                    m_questions->alert(
+                        tr("无法打开"),
+                        fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"),
+                                         {entry.name}));
+                return;
+            }
+            if (openArchive(entry.path, true))
+                return;
+        }
         // Not an archive after all, or its password prompt was cancelled.
         if (m_hooks)
             m_hooks->openFile(entry.path);

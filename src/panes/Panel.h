@@ -102,7 +102,8 @@ public:
     /// Lists the archive at path with the engine, asking for a password once
     /// when the listing needs one, and shows its root. On failure the pane
     /// and its password stay as they were and, unless quiet, an alert shows
-    /// the end of the engine's output. True when the archive is shown.
+    /// the end of the engine's output (or why the engine was not run: a
+    /// named pipe or device is never listed). True when the archive is shown.
     bool openArchive(const QString &path, bool quiet);
     /// Lists the open archive again with the known password; on failure the
     /// old member list stays. Rebuilds the rows.
@@ -113,6 +114,8 @@ public:
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
     /// archive, or hands a file to the hooks (default application / members).
+    /// A row named like an archive that is no regular file, and a row whose
+    /// name no path reaches (Entry::unreachable), only get an alert.
     void openEntry(const Entry &entry);
     /// One level up, selecting the row that was left.
     void goUp();

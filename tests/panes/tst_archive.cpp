@@ -7,12 +7,19 @@
 #include "panes/ArchiveView.h"
 
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
 #include "core/Values.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +47,8 @@ private slots:
     void encryptedDataOnly();
     void notAnArchive_data();
     void notAnArchive();
+    void namedPipes_data();
+    void namedPipes();
     void failedOpenKeepsEarlierArchiveAndPassword();
     void refreshListsArchiveAgain();
     void oddNames();
@@ -378,6 +387,94 @@ void TestArchive::notAnArchive()
         QCOMPARE(q.buttons, Questions::okButtons());
         QVERIFY2(q.message.contains(u"notes.txt"_qs), qPrintable(q.message));
     }
+}
+
+namespace {
+
+// Opens the named pipe for writing, again and again, once a few seconds have
+// passed: a reader stuck opening it then reads its end, so a regression
+// fails the test instead of hanging it.
+class PipeWatchdog
+{
+public:
+    static constexpr int kAfterMs = 3000;
+
+    explicit PipeWatchdog(const QString &pipe)
+        : m_path(QFile::encodeName(pipe))
+        , m_thread([this] { run(); })
+    {
+    }
+    ~PipeWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_stop) {
+            if (clock.elapsed() > kAfterMs) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+void TestArchive::namedPipes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title"); // of the one alert; empty: the archive opens
+    QTest::newRow("typed") << u"type pipe.zip"_s << u"无法作为压缩包打开"_s;
+    QTest::newRow("typed below it") << u"type pipe.zip/in/x.txt"_s << u"无法作为压缩包打开"_s;
+    QTest::newRow("opened in its folder") << u"open pipe.zip"_s << u"无法打开"_s;
+    QTest::newRow("link to an archive") << u"open link.7z"_s << QString();
+}
+
+// Only regular files, or links to them, are listed as archives: a named pipe
+// named like one fails at once instead of blocking the window for good.
+void TestArchive::namedPipes()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    const QString folder = fixture(u"pipes"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString pipe = folder + u"/pipe.zip"_s;
+    if (!QFileInfo::exists(pipe))
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString target = makeArchive(u"tree.7z"_s, {u"a/b/c.txt"_s, u"d.txt"_s});
+    QFile::link(target, folder + u"/link.7z"_s);
+
+    auto pane = m_fx->pane();
+    pane->openFolder(folder);
+    const QString name = how.section(u' ', 1);
+    PipeWatchdog watchdog(pipe);
+    QElapsedTimer clock;
+    clock.start();
+    if (how.startsWith(u"type"))
+        pane->goTo(folder + u'/' + name);
+    else
+        pane->openEntry(*findRow(pane->entries(), name));
+    QVERIFY2(clock.elapsed() < PipeWatchdog::kAfterMs,
+             qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(askedTitles(m_fx->questions), title.isEmpty() ? QStringList() : QStringList{title});
+    QCOMPARE(pane->inArchive(), title.isEmpty());
+    QVERIFY(m_fx->hooks.openedFiles.isEmpty());
+    if (!title.isEmpty())
+        QVERIFY2(m_fx->questions.asked().first().message.contains(u"pipe.zip"_s),
+                 qPrintable(m_fx->questions.asked().first().message));
 }
 
 // A failed open leaves the earlier archive shown with the password it was
