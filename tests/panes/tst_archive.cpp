@@ -38,6 +38,8 @@ private slots:
     void rows();
     void safePaths_data();
     void safePaths();
+    void unnamedMembers_data();
+    void unnamedMembers();
 
     void openShowsRoot();
     void folderMemberAfterItsChildren();
@@ -220,6 +222,56 @@ void TestArchive::safePaths()
 {
     QFETCH(QString, path);
     QTEST(ArchiveView::isSafePath(path), "safe");
+}
+
+void TestArchive::unnamedMembers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("make"); // a shell command run in the fixtures folder
+    QTest::newRow("xz") << u"one.txt.xz"_s << u"printf one > one.txt && xz -kf one.txt"_s;
+    QTest::newRow("xz without extension") << u"bare"_s << u"printf bare | xz > bare"_s;
+    QTest::newRow("tar shorthand") << u"t.txz"_s << u"tar -cf - notes.txt | xz > t.txz"_s;
+    QTest::newRow("zstd tar") << u"z.tar.zst"_s
+                              << u"tar -cf z.tar notes.txt && zstd -qf --rm z.tar"_s;
+    QTest::newRow("gzip from a pipe") << u"piped.gz"_s << u"printf p | gzip -n > piped.gz"_s;
+    QTest::newRow("deb data")
+        << u"p.deb"_s
+        << u"mkdir -p pkg/DEBIAN pkg/usr/x && printf 'Package: p\\nVersion: 1\\nArchitecture: "
+           "all\\nMaintainer: m <m@m>\\nDescription: d\\n' > pkg/DEBIAN/control && printf d > "
+           "pkg/usr/x/d && dpkg-deb -Zxz --build pkg p.deb"_s;
+}
+
+// A member stored without a name shows under the name the engine extracts
+// it as, and that name extracts it.
+void TestArchive::unnamedMembers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, make);
+    QProcess shell;
+    shell.setWorkingDirectory(m_fixtures.path());
+    shell.start(u"sh"_s, {u"-c"_s, make});
+    QVERIFY2(shell.waitForFinished() && shell.exitCode() == 0, shell.readAllStandardError());
+    const QString archive = fixture(name);
+
+    const QString whole = fixture(u"whole-"_s + name);
+    int status = -1;
+    run7zz({u"x"_s, u"-o"_s + whole, u"--"_s, archive}, QString(), &status);
+    QCOMPARE(status, 0);
+    const QStringList written = QDir(whole).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, written.first()}));
+    QCOMPARE(pane->unlisted(), 0);
+
+    EngineCommands::Extraction e;
+    e.archives = {archive};
+    e.members = {pane->entries().last().path};
+    e.destination = fixture(u"one-"_s + name);
+    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QCOMPARE(readFile(e.destination + u'/' + written.first()),
+             readFile(whole + u'/' + written.first()));
 }
 
 void TestArchive::openShowsRoot()
