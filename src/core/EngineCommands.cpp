@@ -116,7 +116,10 @@ QStringList remove(const QString &archive, const QStringList &members,
 {
     QStringList args{QStringLiteral("d")};
     addWritingPassword(args, password);
-    return args << literalSwitch() << endOfSwitches() << archive << members;
+    // "-spf": the names as given. Without it the engine drops a leading "./"
+    // from them, and a member stored as "./a.txt" could never be deleted.
+    return args << literalSwitch() << QStringLiteral("-spf") << endOfSwitches() << archive
+                << members;
 }
 
 QStringList rename(const QString &archive, const QStringList &pairs,

@@ -80,7 +80,8 @@ struct Addition
 };
 QStringList add(const Addition &addition);
 
-/// Deletes members from an archive.
+/// Deletes members from an archive, named exactly as the listing gives them
+/// ("./a.txt" stays "./a.txt").
 QStringList remove(const QString &archive, const QStringList &members,
                    const std::optional<QString> &password);
 

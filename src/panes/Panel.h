@@ -74,6 +74,8 @@ public:
     /// The current listing's rows, unsorted, without the parent row.
     const QList<Entry> &raw() const { return m_raw; }
     const QList<ArcItem> &archiveItems() const { return m_view.items(); }
+    /// The open archive's members as the rows show them.
+    const ArchiveView &archiveView() const { return m_view; }
     const QHash<QString, QString> &archiveHeader() const { return m_header; }
     /// The password the open archive was listed with; none when none was needed.
     const std::optional<QString> &password() const { return m_password; }

@@ -38,6 +38,10 @@ private slots:
     void rows();
     void safePaths_data();
     void safePaths();
+    void spelledPaths_data();
+    void spelledPaths();
+    void spelledPathsInRealArchives_data();
+    void spelledPathsInRealArchives();
     void unnamedMembers_data();
     void unnamedMembers();
 
@@ -185,8 +189,7 @@ void TestArchive::rows_data()
         << QStringList{u"dir|dir|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths never make rows")
         << QStringList{u"../evil.txt=1"_qs, u"/abs/y.txt=1"_qs, u"a/../../b.txt=1"_qs,
-                       u"./c.txt=1"_qs,     u"d//e.txt=1"_qs,   u"..=1"_qs,
-                       u"x/./y=1"_qs,       u"ok/f.txt=1"_qs}
+                       u"..=1"_qs,          u"./../c.txt=1"_qs, u"ok/f.txt=1"_qs}
         << QString() << QStringList{u"ok|ok|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths below a folder")
         << QStringList{u"a/../../b.txt=1"_qs, u"a/..=1"_qs, u"a/ok=1"_qs} << u"a"_qs
@@ -213,15 +216,119 @@ void TestArchive::safePaths_data()
     QTest::newRow("parent component") << "../x" << false;
     QTest::newRow("parent in the middle") << "a/../../x" << false;
     QTest::newRow("parent at the end") << "a/.." << false;
-    QTest::newRow("dot component") << "./x" << false;
-    QTest::newRow("empty component") << "a//b" << false;
+    QTest::newRow("leading dot component") << "./x" << true;
+    QTest::newRow("inner dot component") << "a/./b" << true;
+    QTest::newRow("empty component") << "a//b" << true;
     QTest::newRow("only a slash") << "/" << false;
+    QTest::newRow("the archive's own folder") << "./" << false;
+    QTest::newRow("parent after a dot") << "./../x" << false;
 }
 
 void TestArchive::safePaths()
 {
     QFETCH(QString, path);
     QTEST(ArchiveView::isSafePath(path), "safe");
+}
+
+void TestArchive::spelledPaths_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QStringList>("expected"); // "name|path|D|stored members"
+
+    const QStringList tarOfDot{u"./"_s, u"./sub/"_s, u"./sub/b.txt=1"_s, u"./a.txt=2"_s};
+    QTest::newRow("a tar of \".\"")
+        << tarOfDot << QString() << QStringList{u"a.txt|a.txt||./a.txt"_s, u"sub|sub|D|./sub"_s};
+    QTest::newRow("a tar of \".\", one folder down")
+        << tarOfDot << u"sub"_s << QStringList{u"b.txt|sub/b.txt||./sub/b.txt"_s};
+    const QStringList inner{u"./x/./y//z.txt=1"_s};
+    QTest::newRow("inner dots and doubled slashes: the folder")
+        << inner << QString() << QStringList{u"x|x|D|./x"_s};
+    QTest::newRow("inner dots and doubled slashes: its folder")
+        << inner << u"x"_s << QStringList{u"y|x/y|D|./x/./y"_s};
+    QTest::newRow("inner dots and doubled slashes: the file")
+        << inner << u"x/y"_s << QStringList{u"z.txt|x/y/z.txt||./x/./y//z.txt"_s};
+    QTest::newRow("plain and spelled members share a folder")
+        << QStringList{u"./sub/a=1"_s, u"sub/b=2"_s} << QString()
+        << QStringList{u"sub|sub|D|./sub,sub"_s};
+    QTest::newRow("plain and spelled members of one name")
+        << QStringList{u"./a.txt=1"_s, u"a.txt=2"_s} << QString()
+        << QStringList{u"a.txt|a.txt||./a.txt,a.txt"_s};
+    QTest::newRow("plain members name themselves")
+        << QStringList{u"sub/a=1"_s, u"b=2"_s} << QString()
+        << QStringList{u"b|b||"_s, u"sub|sub|D|"_s};
+}
+
+// Members spelled with "." or empty components show where the engine puts
+// them, and each row keeps the stored paths that commands must name.
+void TestArchive::spelledPaths()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QString, inner);
+    const ArchiveView view(items(members));
+    QStringList rows;
+    for (const Entry &e : view.rows(inner))
+        rows << QStringList{e.name, e.path, e.isDir ? u"D"_s : QString(), e.members.join(u',')}
+                    .join(u'|');
+    rows.sort();
+    QTEST(rows, "expected");
+    QCOMPARE(view.unsafeCount(), 0);
+}
+
+void TestArchive::spelledPathsInRealArchives_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tar of a folder's \".\"") << u"dot.tar"_s;
+    QTest::newRow("zip with \"./\" paths") << u"dot.zip"_s;
+}
+
+// A tarball made with `tar -C dir -cf x.tar .` and a zip whose paths start
+// with "./": rows as for any archive, and extraction and deletion of a row
+// reach its stored members.
+void TestArchive::spelledPathsInRealArchives()
+{
+    QFETCH(QString, name);
+    const QString src = fixture(u"dotsrc"_s);
+    QVERIFY(writeFile(src + u"/a.txt"_s, "a"));
+    QVERIFY(writeFile(src + u"/sub/b.txt"_s, "b"));
+    const QString archive = fixture(name);
+    QFile::remove(archive);
+    QProcess maker;
+    if (name.endsWith(u".tar"))
+        maker.start(u"tar"_s, {u"-C"_s, src, u"-cf"_s, archive, u"."_s});
+    else
+        maker.start(u"python3"_s,
+                    {u"-c"_s,
+                     u"import sys, zipfile\n"
+                     "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                     "    z.writestr('./a.txt', 'a')\n"
+                     "    z.writestr('./sub/', '')\n"
+                     "    z.writestr('./sub/b.txt', 'b')\n"_s,
+                     archive});
+    QVERIFY2(maker.waitForFinished() && maker.exitCode() == 0, maker.readAllStandardError());
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s, u"a.txt"_s}));
+    QCOMPARE(pane->unlisted(), 0);
+    const Entry sub = *findRow(pane->entries(), u"sub"_s);
+    const Entry a = *findRow(pane->entries(), u"a.txt"_s);
+    pane->openEntry(sub);
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
+    pane->goUp();
+
+    EngineCommands::Extraction e;
+    e.archives = {archive};
+    e.members = memberPaths({sub, a});
+    e.destination = fixture(u"dotout-"_s + name);
+    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QCOMPARE(readFile(e.destination + u"/a.txt"_s), QByteArray("a"));
+    QCOMPARE(readFile(e.destination + u"/sub/b.txt"_s), QByteArray("b"));
+
+    QCOMPARE(runEngine(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).status,
+             0);
+    pane->refresh();
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a.txt"_s}));
 }
 
 void TestArchive::unnamedMembers_data()
