@@ -51,6 +51,14 @@ QStringList list(const QString &archive, const std::optional<QString> &password,
     return args;
 }
 
+QStringList listMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password)
+{
+    return QStringList{QStringLiteral("l"), QStringLiteral("-slt"), readingPassword(password),
+                       literalSwitch(),     endOfSwitches(),        archive}
+    + members;
+}
+
 QStringList test(const QStringList &archives, const std::optional<QString> &password)
 {
     QStringList args{QStringLiteral("t"), readingPassword(password), literalSwitch()};

@@ -45,6 +45,11 @@ namespace EngineCommands {
 QStringList list(const QString &archive, const std::optional<QString> &password,
                  bool technical = true);
 
+/// The technical listing of only the members that names address, as the
+/// other commands address them (a folder's name takes in what lies below it).
+QStringList listMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password);
+
 /// Tests archives as a whole.
 QStringList test(const QStringList &archives, const std::optional<QString> &password);
 

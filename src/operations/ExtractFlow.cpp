@@ -5,6 +5,7 @@
 #include "ExtractFlow.h"
 
 #include "AppModel.h"
+#include "RowReach.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -136,9 +137,15 @@ QString ExtractFlow::defaultExtractDest(const QString &archive, bool many)
 void ExtractFlow::extractSelected()
 {
     Panel *pane = m_model->activePanel();
+    const QList<Entry> selected = pane->selectedEntries();
+    const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+    // Nothing left of the selection: the user was told why. (No members at
+    // all would also mean the whole archive.)
+    if (!selected.isEmpty() && rows.isEmpty())
+        return;
     ExtractRequest req;
     if (!pane->inArchive()) {
-        for (const Entry &e : pane->selectedEntries())
+        for (const Entry &e : rows)
             if (!e.isDir)
                 req.archives << e.path;
         if (req.archives.isEmpty()) {
@@ -148,8 +155,7 @@ void ExtractFlow::extractSelected()
         req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
     } else {
         req.archives << pane->archive();
-        for (const Entry &e : pane->selectedEntries())
-            req.items << e.path;
+        req.items = memberPaths(rows);
         req.dest = defaultExtractDest(pane->archive(), false);
         req.password = pane->password().value_or(QString());
     }

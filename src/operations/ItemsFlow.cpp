@@ -7,6 +7,7 @@
 #include "AppModel.h"
 
 #include "FileOps.h"
+#include "RowReach.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -37,6 +38,10 @@ void ItemsFlow::renameSelected()
     if (rows.isEmpty())
         return;
     const Entry row = rows.first();
+    if (row.unreachable) {
+        RowReach::usable(pane, {row}, m_model->questions()); // says why
+        return;
+    }
     const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
                                                                         tr("新名称："), row.name);
     if (!answer || answer->isEmpty() || *answer == row.name || answer->contains(u'/'))
@@ -55,22 +60,31 @@ void ItemsFlow::renameSelected()
         return;
     }
 
-    const QString oldPath = row.path;
     const QString newPath = pane->inner().isEmpty() ? name : pane->inner() + u'/' + name;
     QStringList pairs;
     if (!row.isDir) {
-        pairs << oldPath << newPath;
+        for (const QString &member : memberPaths({row}))
+            pairs << member << newPath;
     } else {
         // Every member at or below the folder, whether the folder is a member
-        // of its own or only implied by deeper ones.
-        const QString below = oldPath + u'/';
-        for (const ArcItem &item : pane->archiveItems()) {
-            if (item.path == oldPath || item.path.startsWith(below))
-                pairs << item.path << newPath + item.path.sliced(oldPath.size());
-        }
+        // of its own or only implied by deeper ones, named as stored.
+        QString oldPath = row.path;
+        while (oldPath.endsWith(u'/'))
+            oldPath.chop(1);
+        for (const ArchiveView::Member &m : pane->archiveView().membersAt(oldPath))
+            pairs << m.item->path << newPath + m.path.sliced(oldPath.size());
     }
     if (pairs.isEmpty())
         return;
+    // A member the engine cannot name would stay behind under its old path.
+    QStringList oldNames;
+    for (qsizetype i = 0; i < pairs.size(); i += 2)
+        oldNames << pairs.at(i);
+    if (!RowReach::unaddressed(pane->archive(), pane->password(), pane->archiveItems(), oldNames)
+             .isEmpty()) {
+        RowReach::tellUnaddressed(m_model->questions(), {row.name});
+        return;
+    }
     m_model->runner()->run(
         tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
         QString(), 0, QString(), [this, pane, newPath](int status, const QString &output) {
@@ -129,7 +143,9 @@ void ItemsFlow::newItem(bool folder)
 void ItemsFlow::deleteSelected()
 {
     Panel *pane = m_model->activePanel();
-    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    const QList<Entry> rows = pane
+        ? RowReach::usable(pane, pane->selectedEntries(), m_model->questions())
+        : QList<Entry>();
     if (rows.isEmpty())
         return;
     const QString count = QString::number(rows.size());
@@ -150,9 +166,7 @@ void ItemsFlow::deleteSelected()
             fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}),
             tr("删除")))
         return;
-    QStringList members;
-    for (const Entry &row : rows)
-        members << row.path;
+    const QStringList members = memberPaths(rows);
     m_model->runner()->run(
         tr("正在删除"), EngineCommands::remove(pane->archive(), members, pane->password()),
         QString(), 0, QString(), [this, pane](int status, const QString &output) {

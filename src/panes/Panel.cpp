@@ -205,7 +205,7 @@ void Panel::listFolder()
         });
     }
     m_raw = std::move(result.rows);
-    m_unlisted = result.skipped;
+    m_unlisted = 0; // every item has a row
     applySort();
 }
 
@@ -330,6 +330,14 @@ void Panel::openEntry(const Entry &entry)
         return;
     }
     if (!inArchive()) {
+        if (entry.unreachable) {
+            if (m_questions)
+                m_questions->alert(
+                    tr("无法打开"),
+                    fillPlaceholders(tr("「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。"),
+                                     {entry.name}));
+            return;
+        }
         if (entry.isDir) {
             openFolder(entry.path);
             return;
@@ -555,8 +563,10 @@ QList<Entry> Panel::selectedEntries() const
 QList<QUrl> Panel::selectedURLs() const
 {
     QList<QUrl> urls;
-    for (const Entry &e : selectedEntries())
-        urls.append(QUrl::fromLocalFile(e.path));
+    for (const Entry &e : selectedEntries()) {
+        if (!e.unreachable)
+            urls.append(QUrl::fromLocalFile(e.path));
+    }
     return urls;
 }
 

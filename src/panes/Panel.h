@@ -85,8 +85,8 @@ public:
     const QStringList &fwdStack() const { return m_fwdStack; }
     QString lastLoc() const { return m_lastLoc; }
     bool navigating() const { return m_navigating; }
-    /// Items the current listing left out: folder items whose names are not
-    /// valid UTF-8, archive members with unsafe paths (see ArchiveView).
+    /// Items the current listing left out: archive members with unsafe paths
+    /// (see ArchiveView). A folder listing leaves nothing out.
     int unlisted() const { return m_unlisted; }
 
     // Folder listing.
@@ -141,6 +141,7 @@ public:
     void applySort();
     /// Selected rows in display order, without the parent row.
     QList<Entry> selectedEntries() const;
+    /// The selected rows' files; unreachable rows have none.
     QList<QUrl> selectedURLs() const;
 
     // Pane state.
