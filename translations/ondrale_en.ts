@@ -34,7 +34,7 @@
         <translation>Ultra</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Add and replace files</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>Freshen existing files</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>Synchronize archive contents</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Absolute paths</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+151"/>
         <source>约 </source>
         <translation>about </translation>
     </message>
@@ -93,7 +93,7 @@
         <translation>gzip, bzip2 and xz compress a single file only; pack the items into a tar first.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>压缩格式：</source>
         <translation>Archive format:</translation>
     </message>
@@ -163,7 +163,7 @@
         <translation>Parameters:</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>Update mode:</translation>
     </message>
@@ -183,7 +183,7 @@
         <translation>Delete files after compression (move to the trash)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>加密</source>
         <translation>Encrypted</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>Encrypt file names</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>将添加 %@ 个项目</source>
         <translation>%@ items will be added</translation>
     </message>
@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+123"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+128"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -241,7 +241,7 @@
         <translation>The two passwords you entered are different.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Invalid parameter</translation>
     </message>
@@ -256,23 +256,23 @@
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+8"/>
+        <location line="+61"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>You are inside an archive. Drag files here, or select files in the other pane and press F5.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Select the files or folders to compress first.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>添加失败</source>
         <translation>Adding Failed</translation>
     </message>
@@ -367,17 +367,17 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>打开压缩包…</source>
         <translation>Open Archive…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>在压缩包内浏览</source>
         <translation>Browse Inside Archive</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>用默认应用打开</source>
         <translation>Open with Default Application</translation>
     </message>
@@ -497,12 +497,12 @@
         <translation>Settings…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>为图标</source>
         <translation>as Icons</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>为小图标</source>
         <translation>as Small Icons</translation>
     </message>
@@ -512,7 +512,7 @@
         <translation>as List</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>为详细信息</source>
         <translation>as Details</translation>
     </message>
@@ -572,7 +572,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>前进</source>
         <translation>Forward</translation>
     </message>
@@ -654,17 +654,17 @@
         <translation>Version %@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Archive and file manager for Linux</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>Compression engine:</translation>
     </message>
@@ -677,7 +677,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+307"/>
+        <location filename="../src/operations/AppModel.cpp" line="+321"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -705,7 +705,7 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+33"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
@@ -733,6 +733,14 @@
         <location line="+82"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <location filename="../src/core/Engine.cpp" line="+298"/>
+        <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
+        <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
 </context>
 <context>
@@ -771,47 +779,47 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+38"/>
+        <location filename="../src/ui/EntryModel.cpp" line="+39"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>大小</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Packed Size</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Modified</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>方法</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>加密</source>
         <translation>Encrypted</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>注释</source>
         <translation>Comment</translation>
     </message>
@@ -819,7 +827,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+104"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+105"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -834,7 +842,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>全否</source>
         <translation>No to All</translation>
     </message>
@@ -860,7 +868,7 @@
 Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -875,7 +883,7 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
@@ -895,7 +903,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>路径模式：</source>
         <translation>Path mode:</translation>
     </message>
@@ -910,7 +918,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Overwrite mode:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %@ 个项目</source>
         <translation>Extract only the %@ selected items</translation>
     </message>
@@ -928,7 +936,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+70"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+71"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -939,12 +947,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-51"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1005,12 +1013,12 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+40"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+45"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>新名称：</source>
         <translation>New name:</translation>
     </message>
@@ -1020,12 +1028,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>正在重命名</source>
         <translation>Renaming</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+1"/>
         <location line="+25"/>
         <source>新建文件夹</source>
@@ -1053,13 +1061,13 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Already Exists</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <location line="+10"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>将 %@ 个项目移到废纸篓？</source>
         <translation>Move %@ items to the trash?</translation>
     </message>
@@ -1070,12 +1078,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
         <translation>Delete %@ items from the archive? This cannot be undone.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>正在删除</source>
         <translation>Deleting</translation>
     </message>
@@ -1083,7 +1091,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+26"/>
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Calculating…</translation>
     </message>
@@ -1099,7 +1107,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+42"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+46"/>
         <location line="+24"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
@@ -1143,7 +1151,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Select whole rows</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Show grid lines</translation>
     </message>
@@ -1279,12 +1287,28 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+294"/>
+        <location filename="../src/panes/Panel.cpp" line="+286"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+50"/>
+        <location line="+15"/>
+        <source>无法打开</source>
+        <translation>Cannot Open</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
+        <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>「%@」不是普通文件，不能作为压缩包打开。</source>
+        <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <location line="+38"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
@@ -1322,12 +1346,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+146"/>
+        <location line="+145"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-144"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -1367,7 +1391,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Compression ratio:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>（已暂停）</source>
         <translation>(paused)</translation>
     </message>
@@ -1380,13 +1404,13 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+125"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+126"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+14"/>
         <source>取消</source>
         <translation>Cancel</translation>
@@ -1423,7 +1447,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+64"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+67"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -1438,7 +1462,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>%@ archives</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
@@ -1463,12 +1487,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Select files first.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>校验和 %@</source>
         <translation>Checksums %@</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>全部</source>
         <translation>all</translation>
     </message>
@@ -1487,7 +1511,7 @@ Replace the existing file with the one from the archive?</translation>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -1496,7 +1520,7 @@ Path: %@
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>Size: %@ (%@)
@@ -1565,6 +1589,37 @@ Size: %@ (%@)
     </message>
 </context>
 <context>
+    <name>RowReach</name>
+    <message>
+        <location filename="../src/operations/RowReach.cpp" line="+107"/>
+        <source>无法处理这些项目</source>
+        <translation>Some Items Cannot Be Handled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
+%@</source>
+        <translation>The names of these items are not valid UTF-8 text, so no path can name them. They were skipped:
+%@</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>无法单独解压</source>
+        <translation>Cannot Extract on Its Own</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 文本，7-Zip 无法单独指明它们，已略过：
+%@
+
+解压整个压缩包时会包括它们。</source>
+        <translation>The names of these members contain a line break or are not valid UTF-8 text, so 7-Zip cannot name them on their own. They were skipped:
+%@
+
+Extracting the whole archive includes them.</translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <location filename="../src/core/Runner.cpp" line="+96"/>
@@ -1580,7 +1635,7 @@ Size: %@ (%@)
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+104"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+108"/>
         <source>选定 %@ / %@ 个项目</source>
         <translation>%@ of %@ items selected</translation>
     </message>
@@ -1601,6 +1656,16 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+5"/>
+        <source>%@ 个项目未显示</source>
+        <translation>%@ items not shown</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
+        <translation>The paths of these members start with “/” or contain “..” and would point outside the archive, so they are not shown; extracting the whole archive still includes them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>Format: %@</translation>
     </message>
@@ -1651,7 +1716,7 @@ Size: %@ (%@)
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>Background task %@%</translation>
     </message>
@@ -1659,13 +1724,13 @@ Size: %@ (%@)
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+37"/>
-        <location line="+50"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+38"/>
+        <location line="+54"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -1675,7 +1740,7 @@ Size: %@ (%@)
         <translation>Select items first.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>Move to:</translation>
     </message>
@@ -1685,7 +1750,7 @@ Size: %@ (%@)
         <translation>Copy to:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%@ %@ 个项目到：</source>
         <translation>%@ %@ items to:</translation>
     </message>
@@ -1706,12 +1771,12 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+29"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -1751,7 +1816,7 @@ Size: %@ (%@)
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
@@ -1759,7 +1824,7 @@ Size: %@ (%@)
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+64"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+73"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>分割文件</source>
@@ -1796,7 +1861,7 @@ Size: %@ (%@)
         <translation>Split into %@ files.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>合并文件</source>
         <translation>Merge Files</translation>
@@ -1807,12 +1872,12 @@ Size: %@ (%@)
         <translation>Select the first part file (such as xxx.001).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>合并 %@ 个分卷到：</source>
         <translation>Merge %@ parts into:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>文件已存在</source>
         <translation>File Exists</translation>
     </message>
@@ -1824,7 +1889,7 @@ Size: %@ (%@)
 Overwrite it?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>Overwrite</translation>
     </message>
@@ -1846,8 +1911,8 @@ Overwrite it?</translation>
 %@</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+4"/>
+        <location line="+31"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Compare</translation>
     </message>
@@ -1857,7 +1922,7 @@ Overwrite it?</translation>
         <translation>Select two files (two in one pane, or one in each pane).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>No comparison tool found (install meld, kdiff3 or kompare).</translation>
     </message>
@@ -1877,12 +1942,12 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>Comment - %@</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>注释</source>
         <translation>Comment</translation>
     </message>
