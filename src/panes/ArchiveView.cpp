@@ -120,7 +120,9 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
         const QStringView path = pathOf(slot);
         if (!path.startsWith(prefix) || path == inner)
             continue;
-        const QStringView rest = path.sliced(prefix.size());
+        QStringView rest = path.sliced(prefix.size());
+        while (rest.startsWith(u'/')) // a folder member "a//" seen from inside "a"
+            rest = rest.sliced(1);
         if (rest.isEmpty())
             continue;
         const qsizetype slash = rest.indexOf(u'/');

@@ -184,6 +184,8 @@ void TestArchive::rows_data()
                                        << QStringList{u"x.txt|x.txt||2|2|"_qs};
     QTest::newRow("member without size")
         << QStringList{u"nosize"_qs} << QString() << QStringList{u"nosize|nosize||-1|-1|"_qs};
+    QTest::newRow("folder member with doubled trailing slashes")
+        << QStringList{u"dir//"_qs, u"dir/f=1"_qs} << u"dir"_qs << QStringList{u"f|dir/f||1|1|"_qs};
     QTest::newRow("folder member with trailing slash")
         << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString()
         << QStringList{u"dir|dir|D|-1|-1|"_qs};
