@@ -80,8 +80,8 @@ ArchiveView::ArchiveView(QList<ArcItem> items)
             m_slots.push_back({path.constData(), quint32(path.size()), quint32(i)});
             break;
         case Form::Spelled: {
-            const QString &shown = m_cleaned.emplace_back(shownPath(path));
-            m_slots.push_back({shown.constData(), quint32(shown.size()), quint32(i) | kCleaned});
+            const QStringView shown = keepShownPath(path);
+            m_slots.push_back({shown.data(), quint32(shown.size()), quint32(i) | kCleaned});
             break;
         }
         }
@@ -94,18 +94,32 @@ bool ArchiveView::isSafePath(QStringView path)
     return form == Form::Plain || form == Form::Spelled;
 }
 
-QString ArchiveView::shownPath(QStringView path)
+// The path a spelled member shows under, without its "." and empty
+// components and trailing "/" ("./a//b/" gives "a/b"), written into the
+// current block. A tarball of "." spells every member so: one block per
+// many members instead of a string each. The shown path is never longer
+// than the stored one, so room for the stored one is room enough.
+QStringView ArchiveView::keepShownPath(QStringView stored)
 {
-    QString shown;
-    shown.reserve(path.size());
-    for (const QStringView part : path.tokenize(u'/', Qt::SkipEmptyParts)) {
+    constexpr qsizetype kFirstBlock = 4096;
+    constexpr qsizetype kLargestBlock = qsizetype(1) << 20; // characters
+    if (m_cleaned.empty()
+        || m_cleaned.back().capacity() - m_cleaned.back().size() < stored.size()) {
+        const qsizetype previous = m_cleaned.empty() ? kFirstBlock / 2
+                                                     : m_cleaned.back().capacity();
+        QString &block = m_cleaned.emplace_back();
+        block.reserve(qMax(stored.size(), qMin(previous * 2, kLargestBlock)));
+    }
+    QString &block = m_cleaned.back();
+    const qsizetype start = block.size();
+    for (const QStringView part : stored.tokenize(u'/', Qt::SkipEmptyParts)) {
         if (part == u".")
             continue;
-        if (!shown.isEmpty())
-            shown += u'/';
-        shown += part;
+        if (block.size() > start)
+            block += u'/';
+        block += part;
     }
-    return shown;
+    return QStringView(block).sliced(start);
 }
 
 QList<Entry> ArchiveView::rows(const QString &inner) const

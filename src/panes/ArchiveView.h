@@ -37,9 +37,6 @@ public:
 
     /// True for a member path the panes show as a row (see the class comment).
     static bool isSafePath(QStringView path);
-    /// The path a safe member shows under: without "." and empty components
-    /// and trailing "/" ("./a//b/" gives "a/b").
-    static QString shownPath(QStringView path);
 
     /// Rows directly inside inner ("" for the root; a shown path without
     /// leading or trailing "/"). A member listed directly gives its own row,
@@ -89,9 +86,13 @@ private:
 
     void addStoredNames(const QString &prefix, int depth, QList<Entry> &rows,
                         const QHash<QStringView, qsizetype> &byName) const;
+    QStringView keepShownPath(QStringView stored);
 
     QList<ArcItem> m_items;
     std::vector<Slot> m_slots;
-    std::vector<QString> m_cleaned; // moving a QString keeps its characters in place
+    // The shown paths of spelled members, one after the other in blocks
+    // that are never grown once written, so the slots' texts stay in place
+    // (moving a QString keeps its characters where they are).
+    std::vector<QString> m_cleaned;
     int m_unsafe = 0;
 };

@@ -40,6 +40,7 @@ private slots:
     void safePaths();
     void spelledPaths_data();
     void spelledPaths();
+    void manySpelledPaths();
     void spelledPathsInRealArchives_data();
     void spelledPathsInRealArchives();
     void unnamedMembers_data();
@@ -275,6 +276,22 @@ void TestArchive::spelledPaths()
     rows.sort();
     QTEST(rows, "expected");
     QCOMPARE(view.unsafeCount(), 0);
+}
+
+// Shown paths of spelled members share large blocks: rows stay right across
+// the blocks' ends.
+void TestArchive::manySpelledPaths()
+{
+    QStringList specs;
+    for (int i = 0; i < 5000; ++i)
+        specs << u"./dir/file"_s + QString::number(i) + u".txt=1"_s;
+    const ArchiveView view(items(specs));
+    const QList<Entry> rows = view.rows(u"dir"_s);
+    QCOMPARE(rows.size(), 5000);
+    for (const Entry &e : rows) {
+        QCOMPARE(e.path, u"dir/"_s + e.name);
+        QCOMPARE(e.members, QStringList{u"./"_s + e.path});
+    }
 }
 
 void TestArchive::spelledPathsInRealArchives_data()
