@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+127"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+128"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -257,17 +257,17 @@
     </message>
     <message>
         <location line="+61"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>You are inside an archive. Drag files here, or select files in the other pane and press F5.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Select the files or folders to compress first.</translation>
     </message>
@@ -683,7 +683,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+319"/>
+        <location filename="../src/operations/AppModel.cpp" line="+321"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -739,6 +739,14 @@
         <location line="+82"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <location filename="../src/core/Engine.cpp" line="+317"/>
+        <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
+        <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
 </context>
 <context>
@@ -825,7 +833,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+105"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+125"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -855,7 +863,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>目标文件夹已包含同名文件：
 %@
 
@@ -874,24 +882,29 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+48"/>
+        <location filename="../src/ui/ExtractDialog.cpp" line="+50"/>
         <location line="+7"/>
         <source>解压：%@</source>
         <translation>Extract: %@</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+138"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” is replaced by each archive&apos;s name</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
+        <source>正在检查目标文件夹…</source>
+        <translation>Checking the destination folder…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -901,7 +914,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>路径模式：</source>
         <translation>Path mode:</translation>
     </message>
@@ -921,7 +934,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Extract only the %@ selected items</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>密码</source>
         <translation>Password</translation>
     </message>
@@ -934,7 +947,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+70"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+169"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -944,13 +957,13 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Enter the correct password and try again.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+117"/>
+        <location line="+11"/>
+        <location line="+133"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-65"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1114,7 +1127,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+84"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+87"/>
         <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
@@ -1139,7 +1152,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
@@ -1151,29 +1164,29 @@ Replace the existing file with the one from the archive?</translation>
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location line="+14"/>
-        <location line="+23"/>
+        <location line="+13"/>
+        <location line="+29"/>
         <location line="+17"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-46"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>This folder already has an item named “%@”.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>7zz 无法按名称单独找到「%@」：压缩包里的名称含有换行符或无法识别的字符，或有同名的项目。压缩包没有改变。</source>
-        <translation>7zz cannot find “%@” by its name alone: the name in the archive holds a line break or unreadable characters, or another item has the same name. The archive was not changed.</translation>
+        <location line="+30"/>
+        <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
+        <translation>The archive holds several items named “%@”, and 7zz cannot rename only one of them. The archive was not changed.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>Renaming</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz did not find “%@”; nothing in the archive was renamed.</translation>
     </message>
@@ -1205,7 +1218,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Already Exists</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+39"/>
         <location line="+10"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
@@ -1251,7 +1264,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+42"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+46"/>
         <location line="+24"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
@@ -1436,7 +1449,23 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+50"/>
+        <location line="+15"/>
+        <source>无法打开</source>
+        <translation>Cannot Open</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
+        <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>「%@」不是普通文件，不能作为压缩包打开。</source>
+        <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <location line="+38"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
@@ -1580,7 +1609,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -1611,17 +1640,17 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>请先选择文件。</source>
         <translation>Select files first.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>The name “%@” holds a line break or unreadable characters; 7zz would report it under another name.</translation>
     </message>
@@ -1650,7 +1679,7 @@ Replace the existing file with the one from the archive?</translation>
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -1659,7 +1688,7 @@ Path: %@
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>Size: %@ (%@)
@@ -1728,6 +1757,37 @@ Size: %@ (%@)
     </message>
 </context>
 <context>
+    <name>RowReach</name>
+    <message>
+        <location filename="../src/operations/RowReach.cpp" line="+107"/>
+        <source>无法处理这些项目</source>
+        <translation>Some Items Cannot Be Handled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
+%@</source>
+        <translation>The names of these items are not valid UTF-8 text, so no path can name them. They were skipped:
+%@</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>无法单独解压</source>
+        <translation>Cannot Extract on Its Own</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 文本，7-Zip 无法单独指明它们，已略过：
+%@
+
+解压整个压缩包时会包括它们。</source>
+        <translation>The names of these members contain a line break or are not valid UTF-8 text, so 7-Zip cannot name them on their own. They were skipped:
+%@
+
+Extracting the whole archive includes them.</translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <location filename="../src/core/Runner.cpp" line="+96"/>
@@ -1743,7 +1803,7 @@ Size: %@ (%@)
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+104"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+108"/>
         <source>选定 %@ / %@ 个项目</source>
         <translation>%@ of %@ items selected</translation>
     </message>
@@ -1764,6 +1824,16 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+5"/>
+        <source>%@ 个项目未显示</source>
+        <translation>%@ items not shown</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
+        <translation>The paths of these members start with “/” or contain “..” and would point outside the archive, so they are not shown; extracting the whole archive still includes them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>Format: %@</translation>
     </message>
@@ -1822,13 +1892,13 @@ Size: %@ (%@)
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+37"/>
-        <location line="+51"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+38"/>
+        <location line="+54"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-54"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -1838,7 +1908,7 @@ Size: %@ (%@)
         <translation>Select items first.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>Move to:</translation>
     </message>
@@ -1932,7 +2002,7 @@ Size: %@ (%@)
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+65"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+74"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -1975,7 +2045,7 @@ Size: %@ (%@)
         <translation>Split into %@ files.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <location line="+19"/>
         <source>合并文件</source>
         <translation>Merge Files</translation>
@@ -2038,7 +2108,7 @@ Overwrite it?</translation>
 %@</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+5"/>
         <source>对比</source>
         <translation>Compare</translation>
@@ -2069,7 +2139,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>Comment - %@</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "EngineCommands.h"
+#include "Values.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -284,11 +285,56 @@ void drainPipe(int fd, const std::function<void(QByteArrayView)> &onChunk)
 
 } // namespace
 
-bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
-                 QProcess::ProcessChannelMode mode)
+QString specialFileRefusal(const QStringList &args, const QString &cwd)
 {
+    if (args.isEmpty())
+        return {};
+    const QString &command = args.first();
+    const qsizetype end = args.indexOf(QStringLiteral("--"));
+    QStringList opened;
+    if (command == u"h") {
+        if (end >= 0)
+            opened = args.sliced(end + 1);
+    } else if (command != u"b") {
+        // One archive after "--", or several in "-ai!" switches with "-an".
+        bool named = true;
+        for (qsizetype i = 1; i < (end < 0 ? args.size() : end); ++i) {
+            const QString &arg = args.at(i);
+            if (arg == u"-an")
+                named = false;
+            else if (arg.startsWith(u"-ai!"))
+                opened << arg.sliced(4);
+        }
+        if (named && end >= 0 && end + 1 < args.size())
+            opened << args.at(end + 1);
+    }
+    const QDir base(cwd.isEmpty() ? QDir::currentPath() : cwd);
+    for (const QString &name : std::as_const(opened)) {
+        // Links followed: a link to an archive is as good as the archive.
+        const QFileInfo info(base.filePath(name));
+        if (info.exists() && !info.isFile() && !info.isDir())
+            return fillPlaceholders(
+                QCoreApplication::translate(
+                    "Engine", "「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。"),
+                {name});
+    }
+    return {};
+}
+
+bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
+                 QProcess::ProcessChannelMode mode, QString *error)
+{
+    if (const QString refusal = specialFileRefusal(args, cwd); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     guardArgAccess(args, cwd);
-    return startUnguarded(proc, args, cwd, mode);
+    if (startUnguarded(proc, args, cwd, mode))
+        return true;
+    if (error)
+        *error = proc->errorString();
+    return false;
 }
 
 EngineResult runEngine(const QStringList &args, const QString &cwd)
@@ -305,6 +351,11 @@ EngineResult runEngine(const QStringList &args, const QString &cwd)
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk, QString *startError)
 {
+    if (const QString refusal = specialFileRefusal(args, cwd); !refusal.isEmpty()) {
+        if (startError)
+            *startError = refusal;
+        return -1;
+    }
     guardArgAccess(args, cwd); // may ask the user: on the calling thread
 
     QProcess proc;

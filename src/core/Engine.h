@@ -17,7 +17,11 @@
 //    can never wait for an answer;
 //  - with TZ unset, the C library re-reads /etc/localtime on every time
 //    conversion; the child gets TZ=:/etc/localtime (same zone, same output,
-//    about three times faster on large listings).
+//    about three times faster on large listings);
+//  - an archive (or a file to checksum) that exists but is no regular file,
+//    nor a link to one, never reaches the engine: 7zz blocks for good opening
+//    a named pipe, deaf to SIGTERM, and a device or socket is no archive
+//    either. The run fails at once as a child that did not start.
 
 /// Result of a finished run. status: the exit status, -1 when the child could
 /// not start (output is then the start error), -2 when the user cancelled a
@@ -68,11 +72,17 @@ EngineInvocation prepareInvocation(const QStringList &args);
 /// TZ=:/etc/localtime when TZ is unset.
 QProcessEnvironment engineEnvironment();
 
+/// The refusal text when args name an archive (or files to checksum) that is
+/// not a regular file or a link to one; empty when the command may run.
+/// Relative names are taken from cwd (empty: the process's folder).
+QString specialFileRefusal(const QStringList &args, const QString &cwd = QString());
+
 /// Starts `7zz` with args in cwd (empty: inherited) on proc, which must not be
 /// running. mode chooses merged or separate output channels. Returns false,
-/// with proc->errorString() describing why, when the child did not start.
+/// with *error (when given) describing why, when the child did not start.
 bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
-                 QProcess::ProcessChannelMode mode = QProcess::MergedChannels);
+                 QProcess::ProcessChannelMode mode = QProcess::MergedChannels,
+                 QString *error = nullptr);
 
 /// Runs `7zz` to its end, standard output and error merged in arrival order,
 /// decoded as UTF-8 with invalid bytes replaced. Blocks the calling thread.

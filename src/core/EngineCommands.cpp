@@ -51,6 +51,14 @@ QStringList list(const QString &archive, const std::optional<QString> &password,
     return args;
 }
 
+QStringList listMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password)
+{
+    return QStringList{QStringLiteral("l"), QStringLiteral("-slt"), readingPassword(password),
+                       literalSwitch(),     endOfSwitches(),        archive}
+    + members;
+}
+
 QStringList test(const QStringList &archives, const std::optional<QString> &password)
 {
     QStringList args{QStringLiteral("t"), readingPassword(password), literalSwitch()};
@@ -118,7 +126,10 @@ QStringList remove(const QString &archive, const QStringList &members,
 {
     QStringList args{QStringLiteral("d")};
     addWritingPassword(args, password);
-    return args << literalSwitch() << endOfSwitches() << archive << members;
+    // "-spf": the names as given. Without it the engine drops a leading "./"
+    // from them, and a member stored as "./a.txt" could never be deleted.
+    return args << literalSwitch() << QStringLiteral("-spf") << endOfSwitches() << archive
+                << members;
 }
 
 std::optional<QStringList> removeContents(const QString &archive, const QString &folder,

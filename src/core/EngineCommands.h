@@ -46,6 +46,11 @@ namespace EngineCommands {
 QStringList list(const QString &archive, const std::optional<QString> &password,
                  bool technical = true);
 
+/// The technical listing of only the members that names address, as the
+/// other commands address them (a folder's name takes in what lies below it).
+QStringList listMembers(const QString &archive, const QStringList &members,
+                        const std::optional<QString> &password);
+
 /// Tests archives as a whole.
 QStringList test(const QStringList &archives, const std::optional<QString> &password);
 
@@ -85,7 +90,8 @@ struct Addition
 };
 QStringList add(const Addition &addition);
 
-/// Deletes members from an archive.
+/// Deletes members from an archive, named exactly as the listing gives them
+/// ("./a.txt" stays "./a.txt").
 QStringList remove(const QString &archive, const QStringList &members,
                    const std::optional<QString> &password);
 

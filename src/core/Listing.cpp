@@ -1,5 +1,6 @@
 #include "Listing.h"
 
+#include "ExtractNames.h"
 #include "HugePages.h"
 
 #include <QByteArray>
@@ -289,6 +290,7 @@ struct ListingParser::Private
     void memberLine(QByteArrayView text);
     void setMember(Key key, QByteArrayView v);
     void endBlock();
+    QString unnamedMemberPath();
     void reserveForLargeListing();
     void reserveItems(qsizetype capacity);
     QString date(QByteArrayView v);
@@ -488,6 +490,8 @@ void ListingParser::Private::endBlock()
 {
     if (!blockTouched)
         return;
+    if (item.path.isEmpty())
+        item.path = unnamedMemberPath();
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
         item.extractsAsDir = folderSeen ? folderPlus : attrsDir;
@@ -498,6 +502,22 @@ void ListingParser::Private::endBlock()
         item = ArcItem();
     }
     blockTouched = folderPlus = folderSeen = attrsDir = false;
+}
+
+// A member without a name: the one stream of a compressor's format (".xz",
+// ".zst", a ".deb"'s data part). The engine extracts, lists and addresses it
+// under a name made from the innermost archive's file name, as it names a
+// "*" folder after an archive: "f.txt.xz" gives "f.txt", "a.txz" "a.tar".
+// The header is complete by now; its last "Path" and "Type" are that
+// archive's.
+QString ListingParser::Private::unnamedMemberPath()
+{
+    const QString archive = listing.header.value(QStringLiteral("Path"));
+    if (archive.isEmpty())
+        return {};
+    const QString fileName = archive.sliced(archive.lastIndexOf(u'/') + 1);
+    return engineFolderName(
+        fileName, listing.types.isEmpty() ? QStringList() : QStringList{listing.types.last()});
 }
 
 ListingParser::ListingParser()

@@ -22,9 +22,13 @@ struct Listing
 };
 
 /// Parses the output of `7zz l -slt`. Never fails: text it does not
-/// understand gives fewer items or header keys. The byte form reads the
-/// engine's UTF-8 output directly (invalid bytes become U+FFFD); the text form
-/// gives the same result.
+/// understand gives fewer items or header keys. A member block without a
+/// path (the one stream of ".xz", ".zst" or a ".deb"'s data part) gets the
+/// name the engine extracts and addresses it by: the innermost archive's
+/// file name (the header's last "Path") named as engineFolderName() names
+/// it for its "Type"; without a "Path" in the header the block gives no item. The byte form reads
+/// the engine's UTF-8 output directly (invalid bytes become U+FFFD); the text form gives the same
+/// result.
 ///
 /// Input: a preamble, header lines "Key = Value", the line "----------", then
 /// one block of such lines per member, blocks separated by an empty line. A

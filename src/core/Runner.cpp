@@ -136,8 +136,8 @@ void Runner::run(const QString &title, const QStringList &args, const QString &c
     connect(m_proc, &QProcess::readyReadStandardOutput, this, &Runner::readStandardOutput);
     connect(m_proc, &QProcess::readyReadStandardError, this, &Runner::readStandardError);
     connect(m_proc, &QProcess::finished, this, &Runner::finish);
-    if (!startEngine(m_proc, childArgs, cwd, QProcess::SeparateChannels)) {
-        const QString error = m_proc->errorString();
+    QString error;
+    if (!startEngine(m_proc, childArgs, cwd, QProcess::SeparateChannels, &error)) {
         m_proc->disconnect(this);
         m_proc->deleteLater();
         m_proc = nullptr;

@@ -44,8 +44,8 @@ void StreamJob::launch(const QStringList &args, const QString &cwd)
     m_proc = new QProcess(this);
     connect(m_proc, &QProcess::readyReadStandardOutput, this, &StreamJob::read);
     connect(m_proc, &QProcess::finished, this, &StreamJob::finish);
-    if (!startEngine(m_proc, args, cwd, QProcess::MergedChannels)) {
-        const QString error = m_proc->errorString();
+    QString error;
+    if (!startEngine(m_proc, args, cwd, QProcess::MergedChannels, &error)) {
         m_proc->disconnect(this);
         m_proc->deleteLater();
         m_proc = nullptr;

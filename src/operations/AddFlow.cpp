@@ -6,6 +6,7 @@
 
 #include "AppModel.h"
 #include "FileOps.h"
+#include "RowReach.h"
 
 #include "options/AddChoices.h"
 
@@ -205,8 +206,11 @@ void AddFlow::addSelected(const std::optional<QStringList> &files)
                 tr("添加"), tr("当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。"));
             return;
         }
-        for (const QUrl &url : pane->selectedURLs())
-            list << url.toLocalFile();
+        const QList<Entry> selected = pane->selectedEntries();
+        const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+        if (rows.isEmpty() && !selected.isEmpty())
+            return; // the user was told why
+        list = entryPaths(rows);
     }
     if (list.isEmpty()) {
         m_model->questions()->alert(tr("添加"), tr("请先选择要压缩的文件或文件夹。"));

@@ -7,6 +7,7 @@
 #include "ItemsFlow.h"
 #include "MemberFiles.h"
 #include "ReportsFlow.h"
+#include "RowReach.h"
 #include "TransferFlow.h"
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
@@ -267,10 +268,11 @@ void AppModel::openAsArchive()
         return;
     const Entry &row = rows.first();
     if (!pane->inArchive() && !row.isDir) {
-        pane->openArchive(row.path, false);
+        if (!RowReach::usable(pane, {row}, m_questions).isEmpty())
+            pane->openArchive(row.path, false);
         return;
     }
-    pane->openEntry(row);
+    pane->openEntry(row); // which refuses a row no path reaches itself
 }
 
 void AppModel::openWithDefaultApp()
@@ -283,7 +285,7 @@ void AppModel::openWithDefaultApp()
         openMembers(pane, rows);
         return;
     }
-    for (const Entry &row : rows)
+    for (const Entry &row : RowReach::usable(pane, rows, m_questions))
         m_platform->openWithDefaultApp(row.path);
 }
 

@@ -6,6 +6,7 @@
 
 #include "AppModel.h"
 #include "MemberSelection.h"
+#include "RowReach.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -236,7 +237,11 @@ void ExtractFlow::extractSelected()
     Panel *pane = m_model->activePanel();
     ExtractRequest req;
     if (!pane->inArchive()) {
-        for (const Entry &e : pane->selectedEntries())
+        const QList<Entry> selected = pane->selectedEntries();
+        const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+        if (!selected.isEmpty() && rows.isEmpty())
+            return; // the user was told why
+        for (const Entry &e : rows)
             if (!e.isDir)
                 req.archives << e.path;
         if (req.archives.isEmpty()) {
@@ -249,6 +254,17 @@ void ExtractFlow::extractSelected()
         const MemberSelection selection = MemberSelection::of(*pane);
         req.items = selection.members;
         req.rows = selection.rows;
+        // Rows nothing can name are left out, and the user is told why (none
+        // left: nothing runs; no members at all would mean the whole archive).
+        // A whole folder is named as one and needs no such check.
+        if (!selection.wholeFolder && selection.rows > 0) {
+            const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(),
+                                                       m_model->questions());
+            if (rows.isEmpty())
+                return;
+            req.items = memberPaths(rows);
+            req.rows = rows.size();
+        }
         req.dest = defaultExtractDest(pane->archive(), false);
         req.password = pane->password().value_or(QString());
     }

@@ -8,6 +8,7 @@
 #include "MemberSelection.h"
 
 #include "FileOps.h"
+#include "RowReach.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -49,18 +51,18 @@ bool holdsMember(const QList<ArcItem> &items, const QString &path)
     });
 }
 
-// Whether the engine can find each of these member paths by its name, and
-// only that member: a name it lists under another, or one that two members
-// share, would make "rn" touch the wrong member or none.
+// Whether each of these member paths names one member only: "rn" would
+// rename every member that shares the name.
 bool addressable(const QList<ArcItem> &items, const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        if (!EngineCommands::keepsName(path))
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    QSet<QString> seen;
+    for (const ArcItem &item : items) {
+        if (!wanted.contains(item.path))
+            continue;
+        if (seen.contains(item.path))
             return false;
-        const auto count = std::count_if(items.cbegin(), items.cend(),
-                                         [&](const ArcItem &item) { return item.path == path; });
-        if (count > 1)
-            return false;
+        seen.insert(item.path);
     }
     return true;
 }
@@ -101,6 +103,10 @@ void ItemsFlow::renameSelected()
     if (rows.isEmpty())
         return;
     const Entry row = rows.first();
+    if (row.unreachable) {
+        RowReach::usable(pane, {row}, m_model->questions()); // says why
+        return;
+    }
     const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
                                                                         tr("新名称："), row.name);
     if (!answer || *answer == row.name)
@@ -123,7 +129,6 @@ void ItemsFlow::renameSelected()
         return;
     }
 
-    const QString oldPath = row.path;
     const QString newPath = memberPath(pane->inner(), name);
     const QList<ArcItem> &items = pane->archiveItems();
     // The engine would rename onto it and leave two members of one name.
@@ -133,35 +138,42 @@ void ItemsFlow::renameSelected()
         return;
     }
     QStringList pairs;
-    QStringList olds;
     if (!row.isDir) {
-        pairs << oldPath << newPath;
-        olds << oldPath;
+        for (const QString &member : memberPaths({row}))
+            pairs << member << newPath;
     } else {
         // Every member at or below the folder, whether the folder is a member
-        // of its own or only implied by deeper ones.
-        const QString below = oldPath + u'/';
-        for (const ArcItem &item : items) {
-            if (item.path == oldPath || item.path.startsWith(below)) {
-                pairs << item.path << newPath + item.path.sliced(oldPath.size());
-                olds << item.path;
-            }
-        }
+        // of its own or only implied by deeper ones, named as stored.
+        QString oldPath = row.path;
+        while (oldPath.endsWith(u'/'))
+            oldPath.chop(1);
+        for (const ArchiveView::Member &m : pane->archiveView().membersAt(oldPath))
+            pairs << m.item->path << newPath + m.path.sliced(oldPath.size());
     }
     if (pairs.isEmpty())
         return;
-    if (!addressable(items, olds)) {
+    // A member the engine cannot name (a line feed, bytes that are not
+    // UTF-8, two of one name) would stay behind under its old path.
+    QStringList oldNames;
+    for (qsizetype i = 0; i < pairs.size(); i += 2)
+        oldNames << pairs.at(i);
+    if (!RowReach::unaddressed(pane->archive(), pane->password(), items, oldNames).isEmpty()) {
+        RowReach::tellUnaddressed(m_model->questions(), {row.name});
+        return;
+    }
+    if (!addressable(items, oldNames)) {
         m_model->questions()->alert(
             tr("重命名失败"),
-            fillPlaceholders(tr("7zz 无法按名称单独找到「%@」：压缩包里的名称含有换行符或无法识别的"
-                                "字符，或有同名的项目。压缩包没有改变。"),
-                             {row.name}));
+            fillPlaceholders(
+                tr("压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。"),
+                {row.name}));
         return;
     }
     m_model->runner()->run(
         tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
         QString(), 0, QString(),
-        [this, pane, oldPath, newPath, name = row.name](int status, const QString &output) {
+        [this, pane, oldPath = row.path, newPath, name = row.name](int status,
+                                                                   const QString &output) {
             const EngineOutcome outcome = EngineOutcome::of(status, output);
             outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
             pane->refresh();
@@ -231,18 +243,27 @@ void ItemsFlow::deleteSelected()
     Panel *pane = m_model->activePanel();
     if (!pane)
         return;
-    const MemberSelection selection = MemberSelection::of(*pane);
+    MemberSelection selection = MemberSelection::of(*pane);
     if (selection.rows == 0)
         return;
+    // Rows nothing can name are left out, and the user is told why; a whole
+    // archive folder is named as one and needs no such check.
+    QList<Entry> rows;
+    if (!selection.wholeFolder) {
+        rows = RowReach::usable(pane, pane->selectedEntries(), m_model->questions());
+        if (rows.isEmpty())
+            return;
+        selection.members = memberPaths(rows);
+        selection.rows = rows.size();
+    }
     const QString count = QString::number(selection.rows);
 
     if (!pane->inArchive()) {
-        const QList<Entry> rows = pane->selectedEntries();
         if (!m_model->questions()->confirm(
                 tr("确认删除"), fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
                 tr("删除")))
             return;
-        for (const Entry &row : rows)
+        for (const Entry &row : std::as_const(rows))
             m_model->platform()->moveToTrash(row.path); // one that fails stays where it is
         pane->refresh();
         return;

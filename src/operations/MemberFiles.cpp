@@ -4,6 +4,7 @@
 #include "MemberFiles.h"
 
 #include "AppModel.h"
+#include "RowReach.h"
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
@@ -24,7 +25,7 @@ EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
 {
     EngineCommands::Extraction e;
     e.archives = {pane->archive()};
-    e.members = entryPaths(rows);
+    e.members = memberPaths(rows);
     e.destination = workFolder;
     e.password = pane->password();
     return EngineCommands::extract(e);
@@ -32,9 +33,12 @@ EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
 
 } // namespace
 
-void MemberFiles::openMembers(Panel *pane, const QList<Entry> &rows)
+void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
 {
     if (!pane || !pane->inArchive())
+        return;
+    const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+    if (rows.isEmpty())
         return;
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
@@ -76,7 +80,7 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
 
 std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 {
-    if (row.isParent)
+    if (row.isParent || RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return std::nullopt;
     m_model->markInternalDrag();
     if (!pane->inArchive())
@@ -93,7 +97,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 void MemberFiles::copyToClipboard()
 {
     Panel *pane = m_model->activePanel();
-    const QList<Entry> rows = pane->selectedEntries();
+    const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(), m_model->questions());
     if (rows.isEmpty())
         return;
     QStringList paths;

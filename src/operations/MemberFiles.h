@@ -26,10 +26,12 @@ public:
     }
 
     /// Extracts rows of an archive pane into a new work folder as a tracked
-    /// job, then opens each with its default application.
+    /// job, then opens each with its default application. Rows the engine
+    /// cannot name are left out, and the user told (RowReach).
     void openMembers(Panel *pane, const QList<Entry> &rows);
     /// Extracts rows synchronously into a new work folder; the folder, or
     /// nothing (after an alert) when that failed or the pane shows no archive.
+    /// The caller has left out the rows the engine cannot name (RowReach).
     std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
     /// The file standing for a row dragged out of a pane; nothing for the
     /// parent row or a failed extraction.

@@ -22,8 +22,12 @@ MemberSelection MemberSelection::of(const Panel &pane)
         ++rows;
         if (!chosen.contains(e.path))
             continue;
-        selection.members << e.path;
-        plain = plain && e.path.startsWith(prefix) && e.path.indexOf(u'/', prefix.size()) < 0;
+        if (e.members.isEmpty())
+            selection.members << e.path;
+        else
+            selection.members << e.members;
+        plain = plain && e.members.isEmpty() && e.path.startsWith(prefix)
+            && e.path.indexOf(u'/', prefix.size()) < 0;
     }
     selection.rows = selection.members.size();
     if (!plain || selection.rows == 0 || selection.rows != rows)

@@ -11,7 +11,7 @@ class Panel;
 /// pane's folder is selected, that folder stands for them.
 struct MemberSelection
 {
-    QStringList members; // the rows' paths, or the folder alone
+    QStringList members; // the rows' stored paths (memberPaths()), or the folder alone
     qsizetype rows = 0;  // how many rows are selected
     bool wholeFolder = false;
     QString folder; // with wholeFolder: the pane's folder ("" at the root)

@@ -7,6 +7,7 @@
 
 #include "AppView.h"
 #include "FileOps.h"
+#include "RowReach.h"
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -76,7 +76,11 @@ void ReportsFlow::testSelected()
     if (pane->inArchive()) {
         archives << pane->archive();
     } else {
-        for (const Entry &e : pane->selectedEntries()) {
+        const QList<Entry> selected = pane->selectedEntries();
+        const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+        if (rows.isEmpty() && !selected.isEmpty())
+            return; // the user was told why
+        for (const Entry &e : rows) {
             if (!e.isDir)
                 archives << e.path;
         }
@@ -118,16 +122,18 @@ void ReportsFlow::testSelected()
 void ReportsFlow::checksumSelected(const QString &algorithm)
 {
     Panel *pane = m_model->activePanel();
-    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
-    if (rows.isEmpty()) {
+    const QList<Entry> selected = pane ? pane->selectedEntries() : QList<Entry>();
+    if (selected.isEmpty()) {
         m_model->questions()->alert(tr("CRC SHA"), tr("请先选择文件。"));
         return;
     }
+    const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+    if (rows.isEmpty())
+        return;
     QStringList files;
     QString cwd;
     if (!pane->inArchive()) {
-        for (const QUrl &url : pane->selectedURLs())
-            files << url.toLocalFile();
+        files = entryPaths(rows);
         cwd = pane->dir();
     } else {
         const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
@@ -203,16 +209,15 @@ QString ReportsFlow::propertiesText()
 
     if (rows.size() == 1) {
         const Entry &row = rows.first();
-        text += fillPlaceholders(tr("名称：%@\n路径：%@\n"), {row.name, row.path});
+        // An unreachable row's path is no text to show: the folder and the decoded name are.
+        const QString shownPath = row.unreachable ? pane->dir() + u'/' + row.name : row.path;
+        text += fillPlaceholders(tr("名称：%@\n路径：%@\n"), {row.name, shownPath});
         qint64 size = 0;
         if (!inArchive) {
-            size = totalSize(row.path);
+            size = row.unreachable ? 0 : totalSize(row.path);
         } else if (row.isDir) {
-            const QString prefix = row.path + u'/';
-            for (const ArcItem &item : pane->archiveItems()) {
-                if (item.path.startsWith(prefix))
-                    size += qMax<qint64>(0, item.size);
-            }
+            for (const ArchiveView::Member &m : pane->archiveView().membersAt(row.path))
+                size += qMax<qint64>(0, m.item->size);
         } else {
             size = row.size;
         }
@@ -231,7 +236,7 @@ QString ReportsFlow::propertiesText()
             if (!value.isEmpty())
                 text += fillPlaceholders(format, {value});
         }
-        if (!inArchive && !row.isDir && isArchive(row.path)) {
+        if (!inArchive && !row.isDir && !row.unreachable && isArchive(row.path)) {
             const QStringList args = EngineCommands::list(row.path, std::nullopt, false);
             text += u'\n' + withoutBanner(runEngine(args).output);
         }
@@ -242,7 +247,7 @@ QString ReportsFlow::propertiesText()
     for (const Entry &row : std::as_const(rows)) {
         if (row.isDir)
             ++folders;
-        total += inArchive ? qMax<qint64>(0, row.size) : totalSize(row.path);
+        total += inArchive || row.unreachable ? qMax<qint64>(0, row.size) : totalSize(row.path);
         packed += qMax<qint64>(0, row.packed);
     }
     text += fillPlaceholders(tr("项目：%@（文件夹 %@，文件 %@）\n大小：%@（%@）\n"),

@@ -7,6 +7,7 @@
 #include "AppModel.h"
 
 #include "FileOps.h"
+#include "RowReach.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -33,12 +34,15 @@ namespace {
 void TransferFlow::copyOrMoveSelected(bool move, bool browse)
 {
     Panel *pane = m_model->activePanel();
-    const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
+    const QList<Entry> selected = pane ? pane->selectedEntries() : QList<Entry>();
     const QString verb = move ? tr("移动") : tr("复制");
-    if (rows.isEmpty()) {
+    if (selected.isEmpty()) {
         m_model->questions()->alert(verb, tr("请先选择项目。"));
         return;
     }
+    const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
+    if (rows.isEmpty())
+        return;
 
     QString destination;
     if (browse) {
@@ -92,22 +96,22 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         m_model->questions()->alert(tr("解压失败"), error);
         return;
     }
-    const QStringList members = entryPaths(rows);
+    const QStringList shown = entryPaths(rows);
     EngineCommands::Extraction e;
     e.archives = {pane->archive()};
-    e.members = members;
+    e.members = memberPaths(rows);
     e.destination = work;
     e.password = pane->password();
     const EngineCommand command = EngineCommands::extract(e);
     m_model->runner()->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
-                           [this, work, members, destination](int status, const QString &output) {
+                           [this, work, shown, destination](int status, const QString &output) {
                                const EngineOutcome outcome = EngineOutcome::of(status, output);
                                outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
                                if (!outcome.ok())
                                    return;
                                // Where the engine put each row: checked, as member names are
                                // outside input.
-                               transferFiles(WorkFolder(work).items(members), destination, true);
+                               transferFiles(WorkFolder(work).items(shown), destination, true);
                            });
 }
 

@@ -8,6 +8,7 @@
 #include "AppView.h"
 #include "FileOps.h"
 #include "FileSplit.h"
+#include "RowReach.h"
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
@@ -38,6 +39,12 @@ std::optional<Entry> firstSelected(const Panel *pane)
     return rows.first();
 }
 
+// Whether the row is a folder item no path reaches, after telling the user.
+bool refused(const Panel *pane, const std::optional<Entry> &row, Questions *questions)
+{
+    return row && row->unreachable && RowReach::usable(pane, {*row}, questions).isEmpty();
+}
+
 // The folder proposed by the split and merge prompts: the other pane's
 // when it shows a folder, else the active pane's.
 QString proposedFolder(const Panel *active, const Panel *other)
@@ -61,14 +68,16 @@ void UtilitiesFlow::splitSelected()
 {
     Panel *pane = m_model->activePanel();
     const std::optional<Entry> row = firstSelected(pane);
+    if (refused(pane, row, m_model->questions()))
+        return;
     if (!row || pane->inArchive()) {
         m_model->questions()->alert(tr("分割文件"), tr("请选择一个文件。"));
         return;
     }
     // A pipe would block the work, a device like /dev/zero never end.
-    if (const QString refused = FileOps::wrongKind(row->path, {FileOps::Kind::File}, true);
-        !refused.isEmpty()) {
-        m_model->questions()->alert(tr("分割文件"), refused + tr("只能分割普通文件。"));
+    if (const QString why = FileOps::wrongKind(row->path, {FileOps::Kind::File}, true);
+        !why.isEmpty()) {
+        m_model->questions()->alert(tr("分割文件"), why + tr("只能分割普通文件。"));
         return;
     }
     const std::optional<QString> sizeText = m_model->questions()->askText(
@@ -115,6 +124,8 @@ void UtilitiesFlow::mergeSelected()
 {
     Panel *pane = m_model->activePanel();
     const std::optional<Entry> row = firstSelected(pane);
+    if (refused(pane, row, m_model->questions()))
+        return;
     static const QRegularExpression firstPart(QStringLiteral("\\.0*1$"));
     if (!row || pane->inArchive() || !firstPart.match(row->name).hasMatch()) {
         m_model->questions()->alert(tr("合并文件"), tr("请选择第一个分卷文件（如 xxx.001）。"));
@@ -179,14 +190,16 @@ void UtilitiesFlow::compareSelected()
     Panel *pane = m_model->activePanel();
     QStringList files;
     if (pane && !pane->inArchive()) {
-        for (const Entry &e : pane->selectedEntries()) {
+        for (const Entry &e :
+             RowReach::usable(pane, pane->selectedEntries(), m_model->questions())) {
             if (!e.isDir)
                 files << e.path;
         }
     }
     Panel *other = m_model->otherPanel();
     if (files.size() == 1 && other && !other->inArchive()) {
-        for (const Entry &e : other->selectedEntries()) {
+        for (const Entry &e :
+             RowReach::usable(other, other->selectedEntries(), m_model->questions())) {
             if (!e.isDir) {
                 files << e.path;
                 break;
@@ -218,6 +231,8 @@ void UtilitiesFlow::showComment()
         title = fillPlaceholders(tr("注释 - %@"), {QFileInfo(pane->archive()).fileName()});
     } else {
         const std::optional<Entry> row = firstSelected(pane);
+        if (refused(pane, row, m_model->questions()))
+            return;
         if (!row || !isArchive(row->path)) {
             m_model->questions()->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;

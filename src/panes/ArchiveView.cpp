@@ -2,7 +2,66 @@
 
 #include "core/HugePages.h"
 
-#include <QHash>
+namespace {
+
+enum class Form {
+    Unsafe,  // absolute, "..", or nothing at all
+    Root,    // only "." and empty components: the archive's own folder
+    Plain,   // shown as stored
+    Spelled, // shown without its "." and empty components
+};
+
+// One pass: at each component start, tell "", "." and ".." from a name.
+// Called for every member of listings a million members long.
+Form formOf(QStringView path)
+{
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    if (path.isEmpty() || path.front() == u'/')
+        return Form::Unsafe;
+    const QChar *p = path.constData();
+    const QChar *const end = p + path.size();
+    bool spelled = false;
+    bool named = false;
+    while (true) {
+        const QChar *next = p;
+        while (next != end && *next != u'/')
+            ++next;
+        const qsizetype length = next - p;
+        if (length == 0 || (length == 1 && p[0] == u'.'))
+            spelled = true;
+        else if (length == 2 && p[0] == u'.' && p[1] == u'.')
+            return Form::Unsafe;
+        else
+            named = true;
+        if (next == end)
+            break;
+        p = next + 1;
+    }
+    if (!named)
+        return Form::Root;
+    return spelled ? Form::Spelled : Form::Plain;
+}
+
+// The stored path up to the end of its depth-th named component ("./a/./b/c",
+// 2: "./a/./b"), for naming the folder of that level as the archive stores it.
+QStringView storedLevel(QStringView stored, int depth)
+{
+    qsizetype start = 0;
+    int named = 0;
+    while (start <= stored.size()) {
+        qsizetype end = stored.indexOf(u'/', start);
+        if (end < 0)
+            end = stored.size();
+        const QStringView part = stored.sliced(start, end - start);
+        if (!part.isEmpty() && part != u"." && ++named == depth)
+            return stored.first(end);
+        start = end + 1;
+    }
+    return stored;
+}
+
+} // namespace
 
 ArchiveView::ArchiveView(QList<ArcItem> items)
     : m_items(std::move(items))
@@ -11,56 +70,79 @@ ArchiveView::ArchiveView(QList<ArcItem> items)
     adviseHugePages(m_slots.data());
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const QString &path = m_items.at(i).path;
-        if (!isSafePath(path)) {
+        switch (formOf(path)) {
+        case Form::Unsafe:
             ++m_unsafe;
-            continue;
+            break;
+        case Form::Root:
+            break; // the root row stands for it
+        case Form::Plain:
+            m_slots.push_back({path.constData(), quint32(path.size()), quint32(i)});
+            break;
+        case Form::Spelled: {
+            const QStringView shown = keepShownPath(path);
+            m_slots.push_back({shown.data(), quint32(shown.size()), quint32(i) | kCleaned});
+            break;
         }
-        m_slots.push_back({path.constData(), quint32(path.size()), quint32(i)});
+        }
     }
 }
 
 bool ArchiveView::isSafePath(QStringView path)
 {
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    if (path.isEmpty())
-        return false;
-    // One pass: at each component start, reject "", "." and "..". Called for
-    // every member of listings a million members long.
-    const QChar *p = path.constData();
-    const QChar *const end = p + path.size();
-    while (true) {
-        const QChar *next = p;
-        while (next != end && *next != u'/')
-            ++next;
-        const qsizetype length = next - p;
-        if (length == 0 || (length <= 2 && p[0] == u'.' && (length == 1 || p[1] == u'.')))
-            return false;
-        if (next == end)
-            return true;
-        p = next + 1;
+    const Form form = formOf(path);
+    return form == Form::Plain || form == Form::Spelled;
+}
+
+// The path a spelled member shows under, without its "." and empty
+// components and trailing "/" ("./a//b/" gives "a/b"), written into the
+// current block. A tarball of "." spells every member so: one block per
+// many members instead of a string each. The shown path is never longer
+// than the stored one, so room for the stored one is room enough.
+QStringView ArchiveView::keepShownPath(QStringView stored)
+{
+    constexpr qsizetype kFirstBlock = 4096;
+    constexpr qsizetype kLargestBlock = qsizetype(1) << 20; // characters
+    if (m_cleaned.empty()
+        || m_cleaned.back().capacity() - m_cleaned.back().size() < stored.size()) {
+        const qsizetype previous = m_cleaned.empty() ? kFirstBlock / 2
+                                                     : m_cleaned.back().capacity();
+        QString &block = m_cleaned.emplace_back();
+        block.reserve(qMax(stored.size(), qMin(previous * 2, kLargestBlock)));
     }
+    QString &block = m_cleaned.back();
+    const qsizetype start = block.size();
+    for (const QStringView part : stored.tokenize(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (block.size() > start)
+            block += u'/';
+        block += part;
+    }
+    return QStringView(block).sliced(start);
 }
 
 QList<Entry> ArchiveView::rows(const QString &inner) const
 {
     const QString prefix = inner.isEmpty() ? QString() : inner + u'/';
     QList<Entry> rows;
-    QHash<QStringView, qsizetype> byName; // views into m_items' paths
+    QHash<QStringView, qsizetype> byName; // views into the slots' paths
     QStringView lastImplied;              // the deeper name seen last: members come grouped
+    bool spelled = false;                 // a row stands for a member stored otherwise
 
     for (const Slot &slot : m_slots) {
         const QStringView path = pathOf(slot);
         if (!path.startsWith(prefix) || path == inner)
             continue;
         QStringView rest = path.sliced(prefix.size());
-        while (rest.startsWith(u'/'))
+        while (rest.startsWith(u'/')) // a folder member "a//" seen from inside "a"
             rest = rest.sliced(1);
         if (rest.isEmpty())
             continue;
         const qsizetype slash = rest.indexOf(u'/');
         const QStringView name = slash < 0 ? rest : rest.first(slash);
         const bool deeper = slash >= 0 && slash + 1 < rest.size();
+        spelled = spelled || (slot.item & kCleaned);
 
         if (deeper) {
             if (name == lastImplied)
@@ -77,10 +159,10 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
             continue;
         }
 
-        const ArcItem &item = m_items.at(slot.item);
+        const ArcItem &item = itemOf(slot);
         Entry e;
         e.name = name.toString();
-        e.path = item.path;
+        e.path = (slot.item & kCleaned) ? path.toString() : item.path;
         e.isDir = item.isDir;
         e.size = item.isDir ? -1 : item.size;
         e.packed = item.isDir ? -1 : item.packed;
@@ -99,7 +181,49 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
             rows.append(std::move(e));
         }
     }
+    if (spelled)
+        addStoredNames(prefix, inner.isEmpty() ? 1 : int(inner.count(u'/')) + 2, rows, byName);
     return rows;
+}
+
+// A second pass, only for folders where some member is stored under another
+// spelling than it shows: the stored names each row stands for.
+void ArchiveView::addStoredNames(const QString &prefix, int depth, QList<Entry> &rows,
+                                 const QHash<QStringView, qsizetype> &byName) const
+{
+    QList<QStringList> stored(rows.size());
+    std::vector<bool> plain(size_t(rows.size()), false);
+    for (const Slot &slot : m_slots) {
+        const QStringView path = pathOf(slot);
+        if (!path.startsWith(prefix))
+            continue;
+        const QStringView rest = path.sliced(prefix.size());
+        if (rest.isEmpty())
+            continue;
+        const qsizetype slash = rest.indexOf(u'/');
+        const QStringView name = slash < 0 ? rest : rest.first(slash);
+        const qsizetype row = byName.value(name, -1);
+        if (row < 0)
+            continue;
+        if (!(slot.item & kCleaned)) {
+            plain[size_t(row)] = true;
+            continue;
+        }
+        const bool deeper = slash >= 0 && slash + 1 < rest.size();
+        const QString &itemPath = itemOf(slot).path;
+        const QStringView storedName = deeper ? storedLevel(itemPath, depth)
+                                              : QStringView(itemPath);
+        QStringList &names = stored[row];
+        if ((names.isEmpty() || names.constLast() != storedName) && !names.contains(storedName))
+            names.append(storedName.toString());
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (stored.at(i).isEmpty())
+            continue;
+        if (plain[size_t(i)])
+            stored[i].append(rows.at(i).path);
+        rows[i].members = std::move(stored[i]);
+    }
 }
 
 ArchiveView::Kind ArchiveView::kindOf(const QString &inner) const
@@ -115,10 +239,27 @@ ArchiveView::Kind ArchiveView::kindOf(const QString &inner) const
         while (path.endsWith(u'/'))
             path.chop(1);
         if (path == inner) {
-            if (m_items.at(slot.item).isDir)
+            if (itemOf(slot).isDir)
                 return Kind::Folder;
             kind = Kind::File;
         }
     }
     return kind;
+}
+
+QList<ArchiveView::Member> ArchiveView::membersAt(const QString &path) const
+{
+    QString folder = path;
+    while (folder.endsWith(u'/'))
+        folder.chop(1);
+    const QString prefix = folder + u'/';
+    QList<Member> members;
+    for (const Slot &slot : m_slots) {
+        QStringView shown = pathOf(slot);
+        while (shown.endsWith(u'/'))
+            shown.chop(1);
+        if (folder.isEmpty() || shown == folder || shown.startsWith(prefix))
+            members.append({&itemOf(slot), shown});
+    }
+    return members;
 }

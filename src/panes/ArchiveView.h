@@ -4,6 +4,7 @@
 
 #include "core/ArcItem.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -14,12 +15,17 @@
 /// list, without running the engine again.
 ///
 /// Member paths come from the archive, which anyone may have written. A path
-/// with a leading "/", an empty component (as in "a//b"), or a "." or ".."
-/// component is not shown at all: such a row would either name a place
-/// outside the archive's tree or stand for a member under a path the pane
-/// cannot reach again. Trailing "/" characters are allowed. Members left out
-/// are still part of items() (counts, whole-archive operations) and counted
-/// by unsafeCount().
+/// with a leading "/" or a ".." component is not shown at all: such a row
+/// would name a place outside the archive's tree. "." components and empty
+/// ones are only spelling (every tarball made with `tar -C dir -cf x.tar .`
+/// stores "./a.txt"): the member shows where the engine extracts it,
+/// "./a//b.txt" as "a/b.txt", and "." itself is the archive's own folder.
+/// Trailing "/" characters are allowed. Members left out are still part of
+/// items() (counts, whole-archive operations) and counted by unsafeCount().
+///
+/// Rows are identified by their shown path; a row whose members are stored
+/// under other paths carries those in Entry::members, since the engine
+/// addresses members only as stored ("sub" does not name "./sub/b.txt").
 class ArchiveView
 {
 public:
@@ -29,15 +35,19 @@ public:
     const QList<ArcItem> &items() const { return m_items; }
     int unsafeCount() const { return m_unsafe; }
 
-    /// True for a member path the panes show (see the class comment).
+    /// True for a member path the panes show as a row (see the class comment).
     static bool isSafePath(QStringView path);
 
-    /// Rows directly inside inner ("" for the root; no leading or trailing
-    /// "/"). A member listed directly gives its own row, replacing an earlier
-    /// one of the same name (later members win); a deeper member implies a
-    /// folder row (path inner + "/" + name, no dates) unless a row of that
-    /// name exists. The member whose path equals inner is not a row of its
-    /// own folder. Rows come in no particular order.
+    /// Rows directly inside inner ("" for the root; a shown path without
+    /// leading or trailing "/"). A member listed directly gives its own row,
+    /// replacing an earlier one of the same name (later members win); a
+    /// deeper member implies a folder row (path inner + "/" + name, no dates)
+    /// unless a row of that name exists. The member whose path equals inner
+    /// is not a row of its own folder. Rows come in no particular order.
+    /// A row standing for members stored under other paths than it shows
+    /// lists every such stored path (for a folder: the stored path of the
+    /// folder's level) in members, with its own path when plain members
+    /// share the row.
     QList<Entry> rows(const QString &inner) const;
 
     enum class Kind { Missing, Folder, File };
@@ -45,23 +55,44 @@ public:
     /// members), a file member, or nothing.
     Kind kindOf(const QString &inner) const;
 
+    /// A shown member and the path it shows under (no trailing "/").
+    struct Member
+    {
+        const ArcItem *item;
+        QStringView path;
+    };
+    /// The shown members at or below path (a shown path; "" for all), in
+    /// listing order. Valid while the view lives.
+    QList<Member> membersAt(const QString &path) const;
+
 private:
-    // The shown members in listing order, each with its path's characters:
-    // every change of folder reads them all, and a dense list of (text,
-    // length) pairs is read several times quicker than a million members.
-    // The texts belong to m_items' paths, which never change.
+    // The shown members in listing order, each with its shown path's
+    // characters: every change of folder reads them all, and a dense list of
+    // (text, length) pairs is read several times quicker than a million
+    // members. The texts belong to m_items' paths, which never change, or,
+    // for paths spelled with "." or empty components, to m_cleaned.
     struct Slot
     {
         const QChar *path;
         quint32 length;
-        quint32 item; // index into m_items
+        quint32 item; // index into m_items; kCleaned set: the path is not the stored one
     };
+    static constexpr quint32 kCleaned = 0x80000000u;
     static QStringView pathOf(const Slot &slot)
     {
         return QStringView(slot.path, qsizetype(slot.length));
     }
+    const ArcItem &itemOf(const Slot &slot) const { return m_items.at(slot.item & ~kCleaned); }
+
+    void addStoredNames(const QString &prefix, int depth, QList<Entry> &rows,
+                        const QHash<QStringView, qsizetype> &byName) const;
+    QStringView keepShownPath(QStringView stored);
 
     QList<ArcItem> m_items;
     std::vector<Slot> m_slots;
+    // The shown paths of spelled members, one after the other in blocks
+    // that are never grown once written, so the slots' texts stay in place
+    // (moving a QString keeps its characters where they are).
+    std::vector<QString> m_cleaned;
     int m_unsafe = 0;
 };

@@ -41,8 +41,9 @@ QString Entry::folderAttrs(bool isDir, uint permissionBits)
 
 size_t qHash(const Entry &e, size_t seed) noexcept
 {
-    return qHashMulti(seed, e.name, e.path, e.isDir, e.isParent, e.size, e.packed, e.modified,
-                      e.created, e.attrs, e.crc, e.method, e.encrypted, e.comment);
+    return qHashMulti(seed, e.name, e.path, e.members, e.isDir, e.isParent, e.unreachable, e.size,
+                      e.packed, e.modified, e.created, e.attrs, e.crc, e.method, e.encrypted,
+                      e.comment);
 }
 
 QStringList entryPaths(const QList<Entry> &rows)
@@ -51,5 +52,18 @@ QStringList entryPaths(const QList<Entry> &rows)
     paths.reserve(rows.size());
     for (const Entry &e : rows)
         paths << e.path;
+    return paths;
+}
+
+QStringList memberPaths(const QList<Entry> &rows)
+{
+    QStringList paths;
+    paths.reserve(rows.size());
+    for (const Entry &e : rows) {
+        if (e.members.isEmpty())
+            paths << e.path;
+        else
+            paths << e.members;
+    }
     return paths;
 }

@@ -18,12 +18,23 @@
 /// plain text order is date order. attrs is "D 755" / "644" for folder items
 /// and the engine's text for members. crc, method, encrypted ("+", "-" or
 /// empty) and comment are empty for folder items.
+///
+/// members: in archive mode, the stored member paths the row stands for when
+/// the archive spells them otherwise than path ("./a.txt" for "a.txt"); empty
+/// when path itself names them (nearly always). Commands name memberPaths().
+///
+/// unreachable: a folder item whose file-system name is not UTF-8. name shows
+/// it decoded (U+FFFD for the bytes that are not); path is unique to the row
+/// but names no file (it starts with U+0001, as parentPath() does), so
+/// commands must refuse the row rather than touch another file.
 struct Entry
 {
     QString name;
     QString path;
+    QStringList members;
     bool isDir = false;
     bool isParent = false;
+    bool unreachable = false;
     qint64 size = -1;
     qint64 packed = -1;
     QString modified;
@@ -59,6 +70,10 @@ size_t qHash(const Entry &entry, size_t seed = 0) noexcept;
 
 /// The paths of rows, in their order.
 QStringList entryPaths(const QList<Entry> &rows);
+
+/// The member paths that commands on rows of an archive pane name: each
+/// row's members, or its path when it has none.
+QStringList memberPaths(const QList<Entry> &rows);
 
 // Every member is relocatable: lists of rows grow by moving memory.
 Q_DECLARE_TYPEINFO(Entry, Q_RELOCATABLE_TYPE);

@@ -111,6 +111,59 @@ bool decodesLosslessly(QByteArrayView raw)
     return true;
 }
 
+// The length of the UTF-8 sequence at the start of bytes, 0 when none is.
+qsizetype sequenceLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes[0]);
+    qsizetype n = 0;
+    uchar low = 0x80, high = 0xBF; // the second byte's range
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < n)
+        return 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
+            return 0;
+    }
+    return n;
+}
+
+// The row path of an item whose name is not UTF-8: U+0001 (so the path is
+// not absolute and names no file), the folder, and the name with each byte
+// outside a UTF-8 sequence as a lone low surrogate (U+DC80 to U+DCFF), which
+// no decoded name holds, so no two rows share a path. Encoding it for the
+// file system would turn a surrogate into U+FFFD, the name of another file
+// perhaps: the U+0001 keeps even that from reaching one.
+QString unreachablePath(const QString &prefix, QByteArrayView raw)
+{
+    QString text = QChar(u'\x01') + prefix;
+    for (qsizetype i = 0; i < raw.size();) {
+        const qsizetype n = sequenceLength(raw.sliced(i));
+        if (n == 0) {
+            text += QChar(char16_t(0xDC00 | uchar(raw[i])));
+            ++i;
+        } else {
+            text += QString::fromUtf8(raw.sliced(i, n));
+            i += n;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
@@ -137,10 +190,6 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
                 continue;
         }
         const QByteArrayView rawName(raw);
-        if (!decodesLosslessly(rawName)) {
-            ++result.skipped;
-            continue;
-        }
         starts.push_back(names.size());
         names.append(raw, size_t(rawName.size()) + 1);
     }
@@ -151,9 +200,11 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
     for (const size_t start : starts) {
         const char *raw = names.data() + start;
         QString name = QString::fromUtf8(raw);
-        QString path = prefix + name;
+        const bool lossless = decodesLosslessly(raw);
+        QString path = lossless ? prefix + name : unreachablePath(prefix, raw);
         result.rows.append(
             makeEntry(std::move(name), std::move(path), statItem(dirFd, raw), cache));
+        result.rows.last().unreachable = !lossless;
     }
     closedir(dir); // closes dirFd too
     return result;

@@ -11,9 +11,10 @@
 ///
 /// A symbolic link lists as what it points to, so a link to a folder is a
 /// folder; a link whose target is missing lists as a file without size and
-/// dates. Names that cannot be represented as text without loss (bytes that
-/// are not UTF-8) are left out: a row for them would name a different path
-/// or none, and every operation on it would miss or hit the wrong file.
+/// dates. A name that is not UTF-8 lists decoded (U+FFFD for the bytes that
+/// are not) as an unreachable row (Entry::unreachable): no path text can
+/// name the item, so its row's path is one no item has, and commands refuse
+/// it instead of missing it or hitting another file.
 class FolderReader
 {
 public:
@@ -21,7 +22,6 @@ public:
     {
         bool readable = false; // false: the folder could not be opened
         QList<Entry> rows;     // in the order the file system returned them
-        int skipped = 0;       // items left out for undecodable names
     };
 
     /// Items of folder (an absolute path). Hidden items (names starting with

@@ -205,7 +205,7 @@ void Panel::listFolder()
         });
     }
     m_raw = std::move(result.rows);
-    m_unlisted = result.skipped;
+    m_unlisted = 0; // every item has a row
     applySort();
 }
 
@@ -330,12 +330,32 @@ void Panel::openEntry(const Entry &entry)
         return;
     }
     if (!inArchive()) {
+        if (entry.unreachable) {
+            if (m_questions)
+                m_questions->alert(
+                    tr("无法打开"),
+                    fillPlaceholders(tr("「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。"),
+                                     {entry.name}));
+            return;
+        }
         if (entry.isDir) {
             openFolder(entry.path);
             return;
         }
-        if (isArchive(entry.path) && openArchive(entry.path, true))
-            return;
+        if (isArchive(entry.path)) {
+            // A named pipe or device under an archive's name: the engine
+            // would wait on it for good, and no application opens it either.
+            if (!QFileInfo(entry.path).isFile()) {
+                if (m_questions)
+                    m_questions->alert(
+                        tr("无法打开"),
+                        fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"),
+                                         {entry.name}));
+                return;
+            }
+            if (openArchive(entry.path, true))
+                return;
+        }
         // Not an archive after all, or its password prompt was cancelled.
         if (m_hooks)
             m_hooks->openFile(entry.path);
@@ -544,8 +564,10 @@ QList<Entry> Panel::selectedEntries() const
 QList<QUrl> Panel::selectedURLs() const
 {
     QList<QUrl> urls;
-    for (const Entry &e : selectedEntries())
-        urls.append(QUrl::fromLocalFile(e.path));
+    for (const Entry &e : selectedEntries()) {
+        if (!e.unreachable)
+            urls.append(QUrl::fromLocalFile(e.path));
+    }
     return urls;
 }
 

@@ -74,6 +74,8 @@ public:
     /// The current listing's rows, unsorted, without the parent row.
     const QList<Entry> &raw() const { return m_raw; }
     const QList<ArcItem> &archiveItems() const { return m_view.items(); }
+    /// The open archive's members as the rows show them.
+    const ArchiveView &archiveView() const { return m_view; }
     const QHash<QString, QString> &archiveHeader() const { return m_header; }
     /// The password the open archive was listed with; none when none was needed.
     const std::optional<QString> &password() const { return m_password; }
@@ -83,8 +85,8 @@ public:
     const QStringList &fwdStack() const { return m_fwdStack; }
     QString lastLoc() const { return m_lastLoc; }
     bool navigating() const { return m_navigating; }
-    /// Items the current listing left out: folder items whose names are not
-    /// valid UTF-8, archive members with unsafe paths (see ArchiveView).
+    /// Items the current listing left out: archive members with unsafe paths
+    /// (see ArchiveView). A folder listing leaves nothing out.
     int unlisted() const { return m_unlisted; }
 
     // Folder listing.
@@ -102,7 +104,8 @@ public:
     /// Lists the archive at path with the engine, asking for a password once
     /// when the listing needs one, and shows its root. On failure the pane
     /// and its password stay as they were and, unless quiet, an alert shows
-    /// the end of the engine's output. True when the archive is shown.
+    /// the end of the engine's output (or why the engine was not run: a
+    /// named pipe or device is never listed). True when the archive is shown.
     bool openArchive(const QString &path, bool quiet);
     /// Lists the open archive again with the known password; on failure the
     /// old member list stays. Rebuilds the rows.
@@ -113,6 +116,8 @@ public:
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
     /// archive, or hands a file to the hooks (default application / members).
+    /// A row named like an archive that is no regular file, and a row whose
+    /// name no path reaches (Entry::unreachable), only get an alert.
     void openEntry(const Entry &entry);
     /// One level up, selecting the row that was left.
     void goUp();
@@ -136,6 +141,7 @@ public:
     void applySort();
     /// Selected rows in display order, without the parent row.
     QList<Entry> selectedEntries() const;
+    /// The selected rows' files; unreachable rows have none.
     QList<QUrl> selectedURLs() const;
 
     // Pane state.

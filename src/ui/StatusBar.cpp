@@ -30,6 +30,7 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     , m_count(captionLabel(QStringLiteral("count"), this))
     , m_size(captionLabel(QStringLiteral("size"), this))
     , m_modified(captionLabel(QStringLiteral("modified"), this))
+    , m_unlisted(captionLabel(QStringLiteral("unlisted"), this))
     , m_format(captionLabel(QStringLiteral("format"), this))
 {
     setObjectName(QStringLiteral("statusBar"));
@@ -39,6 +40,7 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     row->addWidget(m_count);
     row->addWidget(m_size);
     row->addWidget(m_modified);
+    row->addWidget(m_unlisted);
     row->addStretch(1);
     row->addWidget(m_format);
 
@@ -81,6 +83,8 @@ void StatusBar::refresh()
         m_count->clear();
         m_size->clear();
         m_modified->clear();
+        m_unlisted->clear();
+        m_unlisted->setVisible(false);
         m_format->clear();
         return;
     }
@@ -110,6 +114,16 @@ void StatusBar::refresh()
     m_modified->setVisible(selected == 1);
     if (selected == 1)
         m_modified->setText(fillPlaceholders(tr("修改时间 %@"), {single->modified}));
+
+    const int unlisted = m_pane->unlisted();
+    m_unlisted->setVisible(unlisted > 0);
+    m_unlisted->setText(unlisted > 0
+                            ? fillPlaceholders(tr("%@ 个项目未显示"), {QString::number(unlisted)})
+                            : QString());
+    m_unlisted->setToolTip(
+        unlisted > 0 ? tr("这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；"
+                          "解压整个压缩包时仍会包括它们。")
+                     : QString());
 
     const auto type = m_pane->archiveHeader().constFind(QStringLiteral("Type"));
     const bool showFormat = m_pane->inArchive() && type != m_pane->archiveHeader().constEnd();

@@ -106,6 +106,14 @@ void TestEngineCommands::hostileNames()
         all << decoy;
     QCOMPARE(members(archive), all);
 
+    // List the one member, as the check for names the engine cannot reach does.
+    r = runEngine(EngineCommands::listMembers(archive, {name}, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QStringList listed;
+    for (const ArcItem &item : parseListing(r.output).items)
+        listed << item.path;
+    QCOMPARE(listed, QStringList{name});
+
     // Test the archive; hash the one file.
     r = runEngine(EngineCommands::test({archive}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));

@@ -118,9 +118,26 @@ void TestListing::rules_data()
     QTest::newRow("only the first separator splits")
         << QByteArray("A = 1\n----------\nPath = x\n----------\nPath = y\n")
         << items({{.path = u"y"_s}}) << QStringList{u"A=1"_s};
-    QTest::newRow("empty or missing Path gives no item")
-        << members({"Path = \nSize = 1", "Path =\nSize = 2", "Size = 3", "Path = a\nPath = "})
-        << QStringList() << QStringList{u"Path=a"_s};
+    // The engine names a member without a path after the innermost archive.
+    QTest::newRow("members without a path take the engine's name")
+        << QByteArray("--\nPath = /t/f.txt.xz\nType = xz\n\n----------\nSize = 1\n\nPath = \nSize "
+                      "= 2\n\nPath =\nSize = 3\n\nPath = a\nPath = \n")
+        << items({{.path = u"f.txt"_s, .size = 1},
+                  {.path = u"f.txt"_s, .size = 2},
+                  {.path = u"f.txt"_s, .size = 3},
+                  {.path = u"f.txt"_s}})
+        << QStringList{u"Path=/t/f.txt.xz"_s, u"Type=xz"_s};
+    QTest::newRow("the innermost archive names it")
+        << QByteArray("--\nPath = x.deb\nType = Ar\n----\nPath = data.tar.xz\nSize = 232\n--\n"
+                      "Path = data.tar.xz\nType = xz\n\n----------\nSize = 10240\n")
+        << items({{.path = u"data.tar"_s, .size = 10240}})
+        << QStringList{u"Path=data.tar.xz"_s, u"Size=232"_s, u"Type=xz"_s};
+    QTest::newRow("a tar shorthand gives a tar")
+        << QByteArray("Path = a.TXZ\nType = xz\n----------\nSize = 1\n")
+        << items({{.path = u"a.tar"_s, .size = 1}}) << QStringList{u"Path=a.TXZ"_s, u"Type=xz"_s};
+    QTest::newRow("no name to take: no item")
+        << QByteArray("Type = xz\n----------\nSize = 1\n\nPath = \nSize = 2\n") << QStringList()
+        << QStringList{u"Type=xz"_s};
     QTest::newRow("folder flag") << members(
         {"Path = a\nFolder = -\nAttributes = D drwx", "Path = b\nFolder = +\nAttributes = A -rw",
          "Path = c", "Path = d\nAttributes = d lower", "Path = e\nFolder = +\nFolder = -"})

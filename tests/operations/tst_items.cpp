@@ -548,21 +548,21 @@ void TestItems::hostileNames()
         return; // no item bears the name
 
     // The item bearing the name renamed in a folder pane; a name that is no
-    // text is not listed, so nothing can pick it.
+    // text is shown, and refused.
     const QString bearing = path(QStringLiteral("bearing"));
     neighbours(bearing);
     QVERIFY(writeHostile(bearing, h, "hostile"));
     f->pane()->openFolder(bearing);
-    const bool listed = f->pane()->unlisted() == 0;
-    QCOMPARE(listed, h.raw.isEmpty());
+    QCOMPARE(f->pane()->unlisted(), 0);
+    const bool reachable = h.raw.isEmpty();
     expected = snapshot(bearing);
-    if (listed)
+    if (reachable)
         expected = moved(expected, h.bytes(), "renamed.txt");
     f->questions.clear();
-    f->select({bearing + u'/' + h.name});
+    f->select({f->rowPath(h.name)});
     f->questions.answerText(QStringLiteral("renamed.txt"));
     f->model->renameSelected();
-    QVERIFY(alerts(*f).isEmpty());
+    QCOMPARE(alerts(*f).isEmpty(), reachable);
     QCOMPARE(snapshot(bearing), expected);
 
     // The member bearing the name renamed in an archive pane.
@@ -586,7 +586,8 @@ void TestItems::hostileNames()
         QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     else
         f->model->renameSelected();
-    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("重命名失败")});
+    // The engine lists the member under another name: it cannot be named.
+    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("无法单独解压")});
     QCOMPARE(archiveSnapshot(borne, scratch), expected);
 }
 

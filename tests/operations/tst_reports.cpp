@@ -344,8 +344,8 @@ void TestReports::hostileNames_data()
 }
 
 // The checksum of exactly the file bearing the name, not of its decoy. A
-// name the engine would report as another is refused, and one that is no
-// text is not listed, so nothing can pick it.
+// name the engine would report as another is refused, and so is one that
+// is no text (shown, but no path names it).
 void TestReports::hostileNames()
 {
     QFETCH(int, row);
@@ -356,14 +356,14 @@ void TestReports::hostileNames()
     const Snapshot before = snapshot(m_root);
     auto f = make();
     f->pane()->openFolder(m_root);
-    const bool listed = f->pane()->unlisted() == 0;
-    QCOMPARE(listed, h.raw.isEmpty());
+    QCOMPARE(f->pane()->unlisted(), 0);
+    const bool reachable = h.raw.isEmpty(); // a name that is no text is shown, and refused
 
-    f->select({path(h.name)});
+    f->select({f->rowPath(h.name)});
     f->model->checksumSelected(QStringLiteral("SHA256"));
-    if (!listed) {
+    if (!reachable) {
         QCOMPARE(f->questions.asked().size(), 1);
-        QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先选择文件。"));
+        QVERIFY(f->view.jobs.empty());
     } else if (h.reach == Reach::OnDisk) {
         QCOMPARE(f->questions.asked().size(), 1);
         QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("CRC SHA"));
@@ -377,7 +377,7 @@ void TestReports::hostileNames()
         };
         QVERIFY2(text.contains(sha("hostile")) && !text.contains(sha("decoy")), qPrintable(text));
     }
-    if (!listed || h.reach == Reach::OnDisk)
+    if (!reachable || h.reach == Reach::OnDisk)
         QVERIFY(f->view.jobs.empty());
     QCOMPARE(snapshot(m_root), before);
 }

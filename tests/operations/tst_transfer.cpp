@@ -355,8 +355,8 @@ void TestTransfer::hostileNames_data()
 }
 
 // The item bearing the name goes from one pane's folder to the other's and
-// nothing else moves or changes; one whose name is no text is not listed,
-// so nothing can pick it.
+// nothing else moves or changes; one whose name is no text is shown and
+// refused.
 void TestTransfer::hostileNames()
 {
     QFETCH(int, row);
@@ -371,12 +371,12 @@ void TestTransfer::hostileNames()
     Snapshot right = snapshot(m_b);
     auto f = make();
     f->pane(0)->openFolder(m_a);
-    const bool listed = f->pane(0)->unlisted() == 0;
-    QCOMPARE(listed, h.raw.isEmpty());
+    QCOMPARE(f->pane(0)->unlisted(), 0);
+    const bool reachable = h.raw.isEmpty(); // a name that is no text is shown, and refused
 
-    f->select({m_a + u'/' + h.name});
+    f->select({f->rowPath(h.name)});
     f->questions.answerText(m_b);
-    if (listed) {
+    if (reachable) {
         QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(move, false); }));
         right.insert(h.bytes(), "hostile");
         if (move)
@@ -384,7 +384,8 @@ void TestTransfer::hostileNames()
         QCOMPARE(f->questions.asked().size(), 1); // the destination only
     } else {
         f->model->copyOrMoveSelected(move, false);
-        QCOMPARE(f->questions.asked().last().message, QStringLiteral("请先选择项目。"));
+        QCOMPARE(f->questions.asked().size(), 1);
+        QCOMPARE(f->questions.asked().last().buttons.size(), 1);
     }
     QCOMPARE(snapshot(m_a), left);
     QCOMPARE(snapshot(m_b), right);

@@ -370,8 +370,8 @@ void TestUtilities::hostileNames_data()
 
 // The file bearing the name is split into a folder still to be made and its
 // parts merged in a third folder; every neighbour stays as it was. A name
-// that is no text is not listed, so nothing can pick it; the longest name
-// leaves no room for a part's number, which is said.
+// that is no text is shown and refused; the longest name leaves no room for
+// a part's number, which is said.
 void TestUtilities::hostileNames()
 {
     QFETCH(int, row);
@@ -388,15 +388,16 @@ void TestUtilities::hostileNames()
     Snapshot merged = snapshot(c);
     auto f = make();
     f->pane(0)->openFolder(m_a);
-    const bool listed = f->pane(0)->unlisted() == 0;
-    QCOMPARE(listed, h.raw.isEmpty());
+    QCOMPARE(f->pane(0)->unlisted(), 0);
+    const bool reachable = h.raw.isEmpty(); // a name that is no text is shown, and refused
 
-    f->pane(0)->setSelection({m_a + u'/' + h.name});
+    f->pane(0)->setSelection({f->rowPath(h.name)});
     f->questions.answerText(QStringLiteral("100K"));
     f->questions.answerText(parts);
-    if (!listed) {
+    if (!reachable) {
         f->model->splitSelected();
-        QCOMPARE(f->questions.asked().last().message, QStringLiteral("请选择一个文件。"));
+        QCOMPARE(f->questions.asked().size(), 1);
+        QCOMPARE(f->questions.asked().last().buttons.size(), 1);
         QVERIFY(!QFileInfo::exists(parts));
         QCOMPARE(snapshot(m_a), left);
         return;

@@ -7,12 +7,19 @@
 #include "panes/ArchiveView.h"
 
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
 #include "core/Values.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +38,13 @@ private slots:
     void rows();
     void safePaths_data();
     void safePaths();
+    void spelledPaths_data();
+    void spelledPaths();
+    void manySpelledPaths();
+    void spelledPathsInRealArchives_data();
+    void spelledPathsInRealArchives();
+    void unnamedMembers_data();
+    void unnamedMembers();
 
     void openShowsRoot();
     void folderMemberAfterItsChildren();
@@ -40,6 +54,8 @@ private slots:
     void encryptedDataOnly();
     void notAnArchive_data();
     void notAnArchive();
+    void namedPipes_data();
+    void namedPipes();
     void failedOpenKeepsEarlierArchiveAndPassword();
     void refreshListsArchiveAgain();
     void oddNames();
@@ -169,13 +185,14 @@ void TestArchive::rows_data()
                                        << QStringList{u"x.txt|x.txt||2|2|"_qs};
     QTest::newRow("member without size")
         << QStringList{u"nosize"_qs} << QString() << QStringList{u"nosize|nosize||-1|-1|"_qs};
+    QTest::newRow("folder member with doubled trailing slashes")
+        << QStringList{u"dir//"_qs, u"dir/f=1"_qs} << u"dir"_qs << QStringList{u"f|dir/f||1|1|"_qs};
     QTest::newRow("folder member with trailing slash")
         << QStringList{u"dir/"_qs, u"dir/f=1"_qs} << QString()
         << QStringList{u"dir|dir|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths never make rows")
         << QStringList{u"../evil.txt=1"_qs, u"/abs/y.txt=1"_qs, u"a/../../b.txt=1"_qs,
-                       u"./c.txt=1"_qs,     u"d//e.txt=1"_qs,   u"..=1"_qs,
-                       u"x/./y=1"_qs,       u"ok/f.txt=1"_qs}
+                       u"..=1"_qs,          u"./../c.txt=1"_qs, u"ok/f.txt=1"_qs}
         << QString() << QStringList{u"ok|ok|D|-1|-1|"_qs};
     QTest::newRow("unsafe paths below a folder")
         << QStringList{u"a/../../b.txt=1"_qs, u"a/..=1"_qs, u"a/ok=1"_qs} << u"a"_qs
@@ -202,15 +219,185 @@ void TestArchive::safePaths_data()
     QTest::newRow("parent component") << "../x" << false;
     QTest::newRow("parent in the middle") << "a/../../x" << false;
     QTest::newRow("parent at the end") << "a/.." << false;
-    QTest::newRow("dot component") << "./x" << false;
-    QTest::newRow("empty component") << "a//b" << false;
+    QTest::newRow("leading dot component") << "./x" << true;
+    QTest::newRow("inner dot component") << "a/./b" << true;
+    QTest::newRow("empty component") << "a//b" << true;
     QTest::newRow("only a slash") << "/" << false;
+    QTest::newRow("the archive's own folder") << "./" << false;
+    QTest::newRow("parent after a dot") << "./../x" << false;
 }
 
 void TestArchive::safePaths()
 {
     QFETCH(QString, path);
     QTEST(ArchiveView::isSafePath(path), "safe");
+}
+
+void TestArchive::spelledPaths_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QStringList>("expected"); // "name|path|D|stored members"
+
+    const QStringList tarOfDot{u"./"_s, u"./sub/"_s, u"./sub/b.txt=1"_s, u"./a.txt=2"_s};
+    QTest::newRow("a tar of \".\"")
+        << tarOfDot << QString() << QStringList{u"a.txt|a.txt||./a.txt"_s, u"sub|sub|D|./sub"_s};
+    QTest::newRow("a tar of \".\", one folder down")
+        << tarOfDot << u"sub"_s << QStringList{u"b.txt|sub/b.txt||./sub/b.txt"_s};
+    const QStringList inner{u"./x/./y//z.txt=1"_s};
+    QTest::newRow("inner dots and doubled slashes: the folder")
+        << inner << QString() << QStringList{u"x|x|D|./x"_s};
+    QTest::newRow("inner dots and doubled slashes: its folder")
+        << inner << u"x"_s << QStringList{u"y|x/y|D|./x/./y"_s};
+    QTest::newRow("inner dots and doubled slashes: the file")
+        << inner << u"x/y"_s << QStringList{u"z.txt|x/y/z.txt||./x/./y//z.txt"_s};
+    QTest::newRow("plain and spelled members share a folder")
+        << QStringList{u"./sub/a=1"_s, u"sub/b=2"_s} << QString()
+        << QStringList{u"sub|sub|D|./sub,sub"_s};
+    QTest::newRow("plain and spelled members of one name")
+        << QStringList{u"./a.txt=1"_s, u"a.txt=2"_s} << QString()
+        << QStringList{u"a.txt|a.txt||./a.txt,a.txt"_s};
+    QTest::newRow("plain members name themselves")
+        << QStringList{u"sub/a=1"_s, u"b=2"_s} << QString()
+        << QStringList{u"b|b||"_s, u"sub|sub|D|"_s};
+}
+
+// Members spelled with "." or empty components show where the engine puts
+// them, and each row keeps the stored paths that commands must name.
+void TestArchive::spelledPaths()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QString, inner);
+    const ArchiveView view(items(members));
+    QStringList rows;
+    for (const Entry &e : view.rows(inner))
+        rows << QStringList{e.name, e.path, e.isDir ? u"D"_s : QString(), e.members.join(u',')}
+                    .join(u'|');
+    rows.sort();
+    QTEST(rows, "expected");
+    QCOMPARE(view.unsafeCount(), 0);
+}
+
+// Shown paths of spelled members share large blocks: rows stay right across
+// the blocks' ends.
+void TestArchive::manySpelledPaths()
+{
+    QStringList specs;
+    for (int i = 0; i < 5000; ++i)
+        specs << u"./dir/file"_s + QString::number(i) + u".txt=1"_s;
+    const ArchiveView view(items(specs));
+    const QList<Entry> rows = view.rows(u"dir"_s);
+    QCOMPARE(rows.size(), 5000);
+    for (const Entry &e : rows) {
+        QCOMPARE(e.path, u"dir/"_s + e.name);
+        QCOMPARE(e.members, QStringList{u"./"_s + e.path});
+    }
+}
+
+void TestArchive::spelledPathsInRealArchives_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tar of a folder's \".\"") << u"dot.tar"_s;
+    QTest::newRow("zip with \"./\" paths") << u"dot.zip"_s;
+}
+
+// A tarball made with `tar -C dir -cf x.tar .` and a zip whose paths start
+// with "./": rows as for any archive, and extraction and deletion of a row
+// reach its stored members.
+void TestArchive::spelledPathsInRealArchives()
+{
+    QFETCH(QString, name);
+    const QString src = fixture(u"dotsrc"_s);
+    QVERIFY(writeFile(src + u"/a.txt"_s, "a"));
+    QVERIFY(writeFile(src + u"/sub/b.txt"_s, "b"));
+    const QString archive = fixture(name);
+    QFile::remove(archive);
+    QProcess maker;
+    if (name.endsWith(u".tar"))
+        maker.start(u"tar"_s, {u"-C"_s, src, u"-cf"_s, archive, u"."_s});
+    else
+        maker.start(u"python3"_s,
+                    {u"-c"_s,
+                     u"import sys, zipfile\n"
+                     "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                     "    z.writestr('./a.txt', 'a')\n"
+                     "    z.writestr('./sub/', '')\n"
+                     "    z.writestr('./sub/b.txt', 'b')\n"_s,
+                     archive});
+    QVERIFY2(maker.waitForFinished() && maker.exitCode() == 0, maker.readAllStandardError());
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s, u"a.txt"_s}));
+    QCOMPARE(pane->unlisted(), 0);
+    const Entry sub = *findRow(pane->entries(), u"sub"_s);
+    const Entry a = *findRow(pane->entries(), u"a.txt"_s);
+    pane->openEntry(sub);
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
+    pane->goUp();
+
+    EngineCommands::Extraction e;
+    e.archives = {archive};
+    e.members = memberPaths({sub, a});
+    e.destination = fixture(u"dotout-"_s + name);
+    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QCOMPARE(readFile(e.destination + u"/a.txt"_s), QByteArray("a"));
+    QCOMPARE(readFile(e.destination + u"/sub/b.txt"_s), QByteArray("b"));
+
+    QCOMPARE(runEngine(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).status,
+             0);
+    pane->refresh();
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a.txt"_s}));
+}
+
+void TestArchive::unnamedMembers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("make"); // a shell command run in the fixtures folder
+    QTest::newRow("xz") << u"one.txt.xz"_s << u"printf one > one.txt && xz -kf one.txt"_s;
+    QTest::newRow("xz without extension") << u"bare"_s << u"printf bare | xz > bare"_s;
+    QTest::newRow("tar shorthand") << u"t.txz"_s << u"tar -cf - notes.txt | xz > t.txz"_s;
+    QTest::newRow("zstd tar") << u"z.tar.zst"_s
+                              << u"tar -cf z.tar notes.txt && zstd -qf --rm z.tar"_s;
+    QTest::newRow("gzip from a pipe") << u"piped.gz"_s << u"printf p | gzip -n > piped.gz"_s;
+    QTest::newRow("deb data")
+        << u"p.deb"_s
+        << u"mkdir -p pkg/DEBIAN pkg/usr/x && printf 'Package: p\\nVersion: 1\\nArchitecture: "
+           "all\\nMaintainer: m <m@m>\\nDescription: d\\n' > pkg/DEBIAN/control && printf d > "
+           "pkg/usr/x/d && dpkg-deb -Zxz --build pkg p.deb"_s;
+}
+
+// A member stored without a name shows under the name the engine extracts
+// it as, and that name extracts it.
+void TestArchive::unnamedMembers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, make);
+    QProcess shell;
+    shell.setWorkingDirectory(m_fixtures.path());
+    shell.start(u"sh"_s, {u"-c"_s, make});
+    QVERIFY2(shell.waitForFinished() && shell.exitCode() == 0, shell.readAllStandardError());
+    const QString archive = fixture(name);
+
+    const QString whole = fixture(u"whole-"_s + name);
+    int status = -1;
+    run7zz({u"x"_s, u"-o"_s + whole, u"--"_s, archive}, QString(), &status);
+    QCOMPARE(status, 0);
+    const QStringList written = QDir(whole).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, written.first()}));
+    QCOMPARE(pane->unlisted(), 0);
+
+    EngineCommands::Extraction e;
+    e.archives = {archive};
+    e.members = {pane->entries().last().path};
+    e.destination = fixture(u"one-"_s + name);
+    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QCOMPARE(readFile(e.destination + u'/' + written.first()),
+             readFile(whole + u'/' + written.first()));
 }
 
 void TestArchive::openShowsRoot()
@@ -378,6 +565,94 @@ void TestArchive::notAnArchive()
         QCOMPARE(q.buttons, Questions::okButtons());
         QVERIFY2(q.message.contains(u"notes.txt"_qs), qPrintable(q.message));
     }
+}
+
+namespace {
+
+// Opens the named pipe for writing, again and again, once a few seconds have
+// passed: a reader stuck opening it then reads its end, so a regression
+// fails the test instead of hanging it.
+class PipeWatchdog
+{
+public:
+    static constexpr int kAfterMs = 3000;
+
+    explicit PipeWatchdog(const QString &pipe)
+        : m_path(QFile::encodeName(pipe))
+        , m_thread([this] { run(); })
+    {
+    }
+    ~PipeWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_stop) {
+            if (clock.elapsed() > kAfterMs) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+void TestArchive::namedPipes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title"); // of the one alert; empty: the archive opens
+    QTest::newRow("typed") << u"type pipe.zip"_s << u"无法作为压缩包打开"_s;
+    QTest::newRow("typed below it") << u"type pipe.zip/in/x.txt"_s << u"无法作为压缩包打开"_s;
+    QTest::newRow("opened in its folder") << u"open pipe.zip"_s << u"无法打开"_s;
+    QTest::newRow("link to an archive") << u"open link.7z"_s << QString();
+}
+
+// Only regular files, or links to them, are listed as archives: a named pipe
+// named like one fails at once instead of blocking the window for good.
+void TestArchive::namedPipes()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    const QString folder = fixture(u"pipes"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString pipe = folder + u"/pipe.zip"_s;
+    if (!QFileInfo::exists(pipe))
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString target = makeArchive(u"tree.7z"_s, {u"a/b/c.txt"_s, u"d.txt"_s});
+    QFile::link(target, folder + u"/link.7z"_s);
+
+    auto pane = m_fx->pane();
+    pane->openFolder(folder);
+    const QString name = how.section(u' ', 1);
+    PipeWatchdog watchdog(pipe);
+    QElapsedTimer clock;
+    clock.start();
+    if (how.startsWith(u"type"))
+        pane->goTo(folder + u'/' + name);
+    else
+        pane->openEntry(*findRow(pane->entries(), name));
+    QVERIFY2(clock.elapsed() < PipeWatchdog::kAfterMs,
+             qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(askedTitles(m_fx->questions), title.isEmpty() ? QStringList() : QStringList{title});
+    QCOMPARE(pane->inArchive(), title.isEmpty());
+    QVERIFY(m_fx->hooks.openedFiles.isEmpty());
+    if (!title.isEmpty())
+        QVERIFY2(m_fx->questions.asked().first().message.contains(u"pipe.zip"_s),
+                 qPrintable(m_fx->questions.asked().first().message));
 }
 
 // A failed open leaves the earlier archive shown with the password it was

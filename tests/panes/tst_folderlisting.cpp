@@ -30,7 +30,7 @@ private slots:
     void linksListAsTheirTargets();
     void unreadableItem();
     void oddNames();
-    void undecodableNamesLeftOut();
+    void undecodableNamesShown();
     void manyItems();
 
     void openFolderEmptiesSelection();
@@ -193,10 +193,11 @@ void TestFolderListing::oddNames()
     }
 }
 
-// Bytes that are not UTF-8 cannot round-trip through text: a row for them
-// would name another file (or none). They are left out and counted, and
-// nothing else is lost.
-void TestFolderListing::undecodableNamesLeftOut()
+// Bytes that are not UTF-8 cannot round-trip through text: such items show
+// under their decoded names, each row's path unique and naming no item (not
+// even the real file a careless decoder would name), and nothing is left
+// out.
+void TestFolderListing::undecodableNamesShown()
 {
     const QByteArray dir = QFile::encodeName(m_dir->path());
     const QList<QByteArray> rawNames{dir + "/bad\xff", dir + "/bad\xfe", dir + "/\xc3\x28"};
@@ -208,6 +209,7 @@ void TestFolderListing::undecodableNamesLeftOut()
     for (const QByteArray &name : rawNames) {
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "12345", 5), 5);
         ::close(fd);
     }
     // The text a careless decoder would make of the first name, as a real file.
@@ -216,14 +218,26 @@ void TestFolderListing::undecodableNamesLeftOut()
 
     auto pane = m_fx->pane();
     pane->openFolder(m_dir->path());
-    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"bad\uFFFD"_qs, u"good.txt"_qs}));
-    QCOMPARE(pane->unlisted(), 3);
+    QStringList names = rowNames(pane->entries());
+    names.sort();
+    QCOMPARE(names,
+             (QStringList{u".."_qs, u"bad\uFFFD"_qs, u"bad\uFFFD"_qs, u"bad\uFFFD"_qs,
+                          u"good.txt"_qs, u"\uFFFD("_qs}));
+    QCOMPARE(pane->unlisted(), 0);
     QSet<QString> paths;
+    int unreachable = 0;
     for (const Entry &e : pane->raw()) {
-        QVERIFY(QFileInfo::exists(e.path));
         paths.insert(e.path);
+        QCOMPARE(QFileInfo::exists(e.path), !e.unreachable);
+        if (e.unreachable) {
+            ++unreachable;
+            QCOMPARE(e.size, 5); // read through the real name
+        }
     }
+    QCOMPARE(unreachable, 3);
     QCOMPARE(paths.size(), pane->raw().size());
+    pane->setSelection(paths);
+    QCOMPARE(pane->selectedURLs().size(), 2); // the two files a path reaches
 }
 
 void TestFolderListing::manyItems()

@@ -123,15 +123,23 @@ void TestRows::equalityCoversEveryField()
     QCOMPARE(qHash(base), qHash(Entry(base)));
 
     const QList<std::function<void(Entry &)>> changes{
-        [](Entry &e) { e.name += u'x'; },     [](Entry &e) { e.path += u'x'; },
-        [](Entry &e) { e.isDir = true; },     [](Entry &e) { e.isParent = true; },
-        [](Entry &e) { e.size = 4; },         [](Entry &e) { e.packed = 4; },
-        [](Entry &e) { e.modified.clear(); }, [](Entry &e) { e.created.clear(); },
-        [](Entry &e) { e.attrs.clear(); },    [](Entry &e) { e.crc.clear(); },
-        [](Entry &e) { e.method.clear(); },   [](Entry &e) { e.encrypted = u"+"_qs; },
+        [](Entry &e) { e.name += u'x'; },
+        [](Entry &e) { e.path += u'x'; },
+        [](Entry &e) { e.members << u"./x"_qs; },
+        [](Entry &e) { e.unreachable = true; },
+        [](Entry &e) { e.isDir = true; },
+        [](Entry &e) { e.isParent = true; },
+        [](Entry &e) { e.size = 4; },
+        [](Entry &e) { e.packed = 4; },
+        [](Entry &e) { e.modified.clear(); },
+        [](Entry &e) { e.created.clear(); },
+        [](Entry &e) { e.attrs.clear(); },
+        [](Entry &e) { e.crc.clear(); },
+        [](Entry &e) { e.method.clear(); },
+        [](Entry &e) { e.encrypted = u"+"_qs; },
         [](Entry &e) { e.comment.clear(); },
     };
-    QCOMPARE(changes.size(), 13);
+    QCOMPARE(changes.size(), 15);
     for (const auto &change : changes) {
         Entry other = base;
         change(other);

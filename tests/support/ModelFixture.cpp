@@ -62,6 +62,14 @@ QStringList ModelFixture::asked() const
     return list;
 }
 
+QString ModelFixture::rowPath(const QString &name) const
+{
+    for (const Entry &e : pane()->entries())
+        if (e.name == name && !e.isParent)
+            return e.path;
+    return QString();
+}
+
 bool ModelFixture::jobs(const std::function<void()> &command, int count)
 {
     QSignalSpy running(model->runner(), &Runner::runningChanged);

@@ -74,6 +74,9 @@ struct ModelFixture
     Panel *pane() const { return model->activePanel(); }
     Panel *pane(int index) const { return model->panels().at(index); }
     void select(const QStringList &paths) { pane()->setSelection({paths.begin(), paths.end()}); }
+    /// The path of the active pane's row shown as name (empty: none), for a
+    /// row whose path is not its file's (a name that is no text).
+    QString rowPath(const QString &name) const;
     /// Two panes, the left one active.
     void twoPanes();
 

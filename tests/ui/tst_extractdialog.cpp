@@ -4,6 +4,7 @@
 
 #include "ui/ExtractDialog.h"
 
+#include "core/Engine.h"
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 
@@ -19,12 +20,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
-
-#include <sys/stat.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -273,11 +273,15 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
 
 void TestExtractDialog::cancelEndsChecks()
 {
-    // The engine never gets past opening a named pipe: the checks wait on it
-    // off the main thread, and Cancel ends them with nothing run.
-    const QString pipe = m_dir->filePath(QStringLiteral("stuck.zip"));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QPointer<ExtractDialog> d = m_f->open(request({pipe}, {}, m_dir->filePath(u"stuck"_s)));
+    // An engine that never answers: the checks wait on it off the main
+    // thread, and Cancel ends them with nothing run.
+    const QString stuck = writeScript(m_dir->filePath(u"stuck-7zz"_s),
+                                      "#!/bin/sh\nexec sleep 60\n");
+    setEnginePath(stuck);
+    const auto realEngine = qScopeGuard([] { setEnginePath(sevenZip()); });
+    const QString archive = m_dir->filePath(QStringLiteral("stuck.zip"));
+    QVERIFY(writeFile(archive, "PK"));
+    QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, m_dir->filePath(u"stuck"_s)));
     QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
     QVERIFY(d && child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(!child<QPushButton>(d, "ok")->isEnabled());

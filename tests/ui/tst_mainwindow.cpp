@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -71,6 +72,7 @@ private slots:
     void statusLine_data();
     void statusLine();
     void statusLineFollowsTheActivePane();
+    void statusLineSaysWhatIsNotShown();
     void focusGoesToThePane();
     void frameIsKept();
     void jobShowsProgressAndIndicator();
@@ -261,6 +263,40 @@ void TestMainWindow::statusLineFollowsTheActivePane()
     f.model->setActive(0);
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 0 个项目"));
     QVERIFY(!bar->formatLabel()->isVisible());
+}
+
+// Members kept out of the rows for safety are counted on the status line,
+// so a listing never looks complete when it is not; a folder hides nothing.
+void TestMainWindow::statusLineSaysWhatIsNotShown()
+{
+    UiFixture f(QStringLiteral("here"));
+    f.file(QStringLiteral("src/in.txt"), "in");
+    f.file(QStringLiteral("src/out.txt"), "out");
+    f.file(QStringLiteral("src/up.txt"), "up");
+    const QString tar = f.path(QStringLiteral("here/escapes.tar"));
+    QProcess maker;
+    maker.setWorkingDirectory(f.path(QStringLiteral("src")));
+    maker.start(QStringLiteral("tar"),
+                {QStringLiteral("--transform=s,^out.txt,../out.txt,"),
+                 QStringLiteral("--transform=s,^up.txt,a/../../up.txt,"), QStringLiteral("-cf"),
+                 tar, QStringLiteral("in.txt"), QStringLiteral("out.txt"),
+                 QStringLiteral("up.txt")});
+    QVERIFY(maker.waitForFinished() && maker.exitCode() == 0);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    MainWindow w(f.model.get());
+    activate(&w);
+    StatusBar *bar = w.statusLine();
+
+    QVERIFY(pane->openArchive(tar, false));
+    QCOMPARE(pane->unlisted(), 2);
+    QTRY_VERIFY(bar->unlistedLabel()->isVisible());
+    QCOMPARE(bar->unlistedLabel()->text(), QStringLiteral("2 个项目未显示"));
+    QCOMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 1 个项目")); // in.txt
+
+    pane->goUp();
+    QTRY_VERIFY(!bar->unlistedLabel()->isVisible());
+    QCOMPARE(pane->unlisted(), 0);
 }
 
 void TestMainWindow::focusGoesToThePane()

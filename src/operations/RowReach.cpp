@@ -1,0 +1,140 @@
+#include "RowReach.h"
+
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Listing.h"
+#include "core/Questions.h"
+#include "core/Values.h"
+#include "panes/Panel.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QStringView withoutTrailingSlashes(QStringView path)
+{
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+// Names the engine may not address as listed: it prints a line feed as "_"
+// and bytes that are not UTF-8 decode to U+FFFD.
+bool mayBeMislisted(QStringView name)
+{
+    return name.contains(u'_') || name.contains(QChar::ReplacementCharacter);
+}
+
+// How many of paths lie at or below each key of counts, counted into it.
+void countBelow(QHash<QStringView, qsizetype> &counts, const QList<ArcItem> &items)
+{
+    for (const ArcItem &item : items) {
+        QStringView path = withoutTrailingSlashes(item.path);
+        while (true) {
+            const auto found = counts.find(path);
+            if (found != counts.end())
+                ++*found;
+            const qsizetype slash = path.lastIndexOf(u'/');
+            if (slash < 0)
+                break;
+            path = path.first(slash);
+        }
+    }
+}
+
+} // namespace
+
+QStringList RowReach::unaddressed(const QString &archive, const std::optional<QString> &password,
+                                  const QList<ArcItem> &items, const QStringList &names)
+{
+    QSet<QStringView> doubtful;
+    for (const QString &name : names) {
+        if (mayBeMislisted(name))
+            doubtful.insert(withoutTrailingSlashes(name));
+    }
+    if (doubtful.isEmpty())
+        return {};
+    // Only the innermost: a folder's name would also reach what an inner name
+    // misses, and listing both would count that member for the inner one.
+    QSet<QStringView> covering;
+    for (QStringView name : std::as_const(doubtful)) {
+        for (qsizetype slash = name.lastIndexOf(u'/'); slash > 0;
+             slash = name.lastIndexOf(u'/', slash - 1)) {
+            if (doubtful.contains(name.first(slash)))
+                covering.insert(name.first(slash));
+        }
+    }
+    QStringList asked;
+    for (QStringView name : std::as_const(doubtful)) {
+        if (!covering.contains(name))
+            asked << name.toString();
+    }
+
+    const EngineResult r = runEngine(EngineCommands::listMembers(archive, asked, password));
+    if (r.status != 0)
+        return {};
+    const Listing reached = parseListing(r.output);
+
+    QHash<QStringView, qsizetype> listed, found;
+    for (const QString &name : std::as_const(asked)) {
+        listed.insert(name, 0);
+        found.insert(name, 0);
+    }
+    countBelow(listed, items);
+    countBelow(found, reached.items);
+    QStringList result;
+    for (const QString &name : std::as_const(asked)) {
+        if (found.value(name) < listed.value(name))
+            result << name;
+    }
+    return result;
+}
+
+QList<Entry> RowReach::usable(const Panel *pane, const QList<Entry> &rows, Questions *questions)
+{
+    QList<Entry> kept;
+    QStringList refused;
+    if (!pane->inArchive()) {
+        for (const Entry &row : rows) {
+            if (row.unreachable)
+                refused << row.name;
+            else
+                kept << row;
+        }
+        if (!refused.isEmpty())
+            questions->alert(
+                tr("无法处理这些项目"),
+                fillPlaceholders(tr("这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，"
+                                    "已略过：\n%@"),
+                                 {refused.join(u'\n')}));
+        return kept;
+    }
+
+    const QStringList missed = unaddressed(pane->archive(), pane->password(), pane->archiveItems(),
+                                           memberPaths(rows));
+    if (missed.isEmpty())
+        return rows;
+    const QSet<QString> missedSet(missed.begin(), missed.end());
+    for (const Entry &row : rows) {
+        bool reachable = true;
+        for (const QString &member : memberPaths({row}))
+            reachable = reachable && !missedSet.contains(withoutTrailingSlashes(member).toString());
+        if (reachable)
+            kept << row;
+        else
+            refused << row.name;
+    }
+    if (!refused.isEmpty())
+        tellUnaddressed(questions, refused);
+    return kept;
+}
+
+void RowReach::tellUnaddressed(Questions *questions, const QStringList &names)
+{
+    questions->alert(tr("无法单独解压"),
+                     fillPlaceholders(tr("压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 "
+                                         "文本，7-Zip 无法单独指明它们，已略过：\n%@\n\n"
+                                         "解压整个压缩包时会包括它们。"),
+                                      {names.join(u'\n')}));
+}
