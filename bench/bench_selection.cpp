@@ -1,6 +1,7 @@
 // Commands on a selection of 100,000 rows: extracting, deleting and adding
-// them through the application model, each against the same command on the
-// one folder row that holds them (the same files and members, one name). A
+// them through the application model, each against the same command with
+// no selection (the whole archive) or on the one folder row that holds them
+// (the same files and members, one name). A
 // ratio near 1 means naming the rows costs nothing next to the work itself:
 // no quadratic step, no command line too long, no freeze before the job.
 //
@@ -73,9 +74,13 @@ std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const Q
 
 double extractOnce(const QString &archive, bool allRows)
 {
+    // The reference: the same pane with nothing selected, which extracts the
+    // whole archive (the same members) and shows the same rows afterwards.
     QTemporaryDir dir;
-    auto f = paneAt(archive, allRows, dir);
-    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 1))
+    auto f = paneAt(archive, true, dir);
+    if (!allRows)
+        f->select({});
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 0))
         return -1;
     f->model->extraction().extractSelected();
     if (!f->model->extractReq())
@@ -129,11 +134,13 @@ double addOnce(const QString &folder, bool allRows)
     return ok && QFileInfo(options.archivePath).size() > 0 ? s : -1;
 }
 
-// Pairs run back to back, order alternating; the median of their ratios.
+// Pairs run back to back, order alternating; the median of their ratios
+// (five: a deletion takes a third of a second, and the engine's own time
+// varies by a tenth).
 void compare(const QString &name, const std::function<double(bool)> &once)
 {
     QList<double> ratios;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const bool selectionFirst = i % 2;
         double selected = selectionFirst ? once(true) : 0;
         const double whole = once(false);
@@ -143,7 +150,7 @@ void compare(const QString &name, const std::function<double(bool)> &once)
             note(name + QStringLiteral(": a run failed"));
             return;
         }
-        note(QStringLiteral("%1: %2 rows %3 s, their folder %4 s")
+        note(QStringLiteral("%1: %2 selected rows %3 s, reference %4 s")
                  .arg(name)
                  .arg(kRows)
                  .arg(selected, 0, 'f', 2)
@@ -170,7 +177,7 @@ int main(int argc, char **argv)
         if (name.contains(only))
             compare(name, once);
     };
-    figure(QStringLiteral("selection_extract_over_folder"),
+    figure(QStringLiteral("selection_extract_over_whole"),
            [&](bool all) { return extractOnce(archive, all); });
     figure(QStringLiteral("selection_delete_over_folder"),
            [&](bool all) { return deleteOnce(archive, all); });
