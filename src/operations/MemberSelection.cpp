@@ -30,7 +30,10 @@ MemberSelection MemberSelection::of(const Panel &pane)
             && e.path.indexOf(u'/', prefix.size()) < 0;
     }
     selection.rows = selection.members.size();
-    if (!plain || selection.rows == 0 || selection.rows != rows)
+    // Every row of the root is the whole archive, however its members are
+    // spelled, even those no name reaches.
+    const bool root = pane.inArchive() && pane.inner().isEmpty();
+    if ((!plain && !root) || selection.rows == 0 || selection.rows != rows)
         return selection;
     selection.wholeFolder = true;
     selection.folder = pane.inner();

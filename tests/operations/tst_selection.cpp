@@ -12,9 +12,12 @@
 #include "core/Listing.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -50,6 +53,7 @@ private slots:
     void deleteEveryRowKeepsFolder_data();
     void deleteEveryRowKeepsFolder();
     void extractEveryRow();
+    void everyRowOfRootIsWholeArchive();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -117,6 +121,40 @@ void TestSelection::extractEveryRow()
     QCOMPARE(readFile(options.dest + u"/d/sub/b.txt"_s), QByteArray("2"));
     QVERIFY(!QFileInfo::exists(options.dest + u"/dx"_s));
     QVERIFY(!QFileInfo::exists(options.dest + u"/top.txt"_s));
+}
+
+void TestSelection::everyRowOfRootIsWholeArchive()
+{
+    // A tarball of a folder's "." with a name the engine lists as another:
+    // every row of the root extracts all of it, with no refusal.
+    const QString src = m_dir->filePath(u"dot"_s);
+    QVERIFY(writeFile(src + u"/a.txt"_s, "a"));
+    QVERIFY(writeFile(src + u"/sub/b.txt"_s, "b"));
+    QVERIFY(writeHostile(
+        src,
+        HostileName("not UTF-8", QString(), QString(), Reach::OnDisk, QByteArray("bad\xff.txt")),
+        "bad"));
+    const QString tar = m_dir->filePath(u"dot.tar"_s);
+    QProcess tarProcess;
+    tarProcess.start(u"tar"_s, {u"-C"_s, src, u"-cf"_s, tar, u"."_s});
+    QVERIFY(tarProcess.waitForFinished() && tarProcess.exitCode() == 0);
+
+    auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
+    QVERIFY(f->pane()->openArchive(tar, false));
+    f->select(rowPaths(f->pane()));
+    f->model->extraction().extractSelected();
+    QVERIFY(f->model->extractReq());
+    const ExtractRequest req = *f->model->extractReq();
+    QVERIFY(req.items.isEmpty());
+    ExtractOptions options;
+    options.dest = m_dir->filePath(u"dot-out"_s);
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(readFile(options.dest + u"/a.txt"_s), QByteArray("a"));
+    QCOMPARE(readFile(options.dest + u"/sub/b.txt"_s), QByteArray("b"));
+    struct stat st;
+    QCOMPARE(::lstat(QByteArray(QFile::encodeName(options.dest) + "/bad\xff.txt").constData(), &st),
+             0);
+    QVERIFY2(f->questions.asked().isEmpty(), qPrintable(f->asked().join(u'\n')));
 }
 
 QTEST_MAIN(TestSelection)
