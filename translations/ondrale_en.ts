@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+128"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+127"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -251,12 +251,27 @@
         <translation>“%@” is not a switch. Parameters must start with “-” and be separated by spaces.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>正在压缩 %@</source>
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+43"/>
+        <source>正在测试 %@</source>
+        <translation>Testing %@</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>压缩包检查失败</source>
+        <translation>Archive Check Failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新压缩包没有通过测试，源文件没有删除。</source>
+        <translation>The new archive did not pass its test; the source files were not deleted.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
@@ -706,6 +721,21 @@
         <location line="+0"/>
         <source>打开</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>未能移到废纸篓</source>
+        <translation>Could Not Move to Trash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有移动，仍在原处：</source>
+        <translation>These items were not moved and are still where they were:</translation>
     </message>
 </context>
 <context>
@@ -1166,17 +1196,17 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+8"/>
         <location line="+13"/>
         <location line="+29"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>This folder already has an item named “%@”.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>The archive holds several items named “%@”, and 7zz cannot rename only one of them. The archive was not changed.</translation>
     </message>
@@ -1219,18 +1249,18 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>将 %@ 个项目移到废纸篓？</source>
         <translation>Move %@ items to the trash?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
@@ -1997,6 +2027,24 @@ Extracting the whole archive includes them.</translation>
         <location line="+41"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <location filename="../src/platform/Trash.cpp" line="+138"/>
+        <source>无法创建废纸篓文件夹 %1</source>
+        <translation>Cannot create the trash folder %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>「%1」所在的磁盘上没有可用的废纸篓</source>
+        <translation>The disk holding “%1” has no trash that can be used</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>废纸篓中同名的项目太多</source>
+        <translation>Too many items of the same name in the trash</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,6 @@ QStringList add(const Addition &a)
     QStringList args{a.update ? QStringLiteral("u") : QStringLiteral("a")};
     args << a.switches;
     addWritingPassword(args, a.password);
-    if (a.deleteSources)
-        args << QStringLiteral("-sdel");
     args << literalSwitch() << endOfSwitches() << a.archive << a.names;
     return args;
 }

@@ -86,7 +86,6 @@ struct Addition
     QString password;     // empty: none
     QString archive;
     QStringList names;
-    bool deleteSources = false; // "-sdel"
 };
 QStringList add(const Addition &addition);
 

@@ -110,7 +110,6 @@ std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const A
     addition.switches = args;
     addition.password = encrypts ? o.password : QString();
     addition.archive = o.archivePath;
-    addition.deleteSources = o.deleteAfter && request.originals.isEmpty();
     if (o.pathMode != 0) {
         addition.names = request.files;
     } else if (request.names) {
@@ -141,7 +140,16 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     qint64 total = 0;
     for (const QString &file : request.files)
         total += totalSize(file);
-    const QStringList trashList = options.deleteAfter ? request.originals : QStringList();
+    // The sources go to the trash, never deleted by the engine ("-sdel"),
+    // and only once the new archive is written and tested.
+    QStringList trashList;
+    if (options.deleteAfter && !request.originals.isEmpty()) {
+        trashList = request.originals;
+    } else if (options.deleteAfter) {
+        for (const QString &file : request.files)
+            trashList << QDir::cleanPath(QDir(request.cwd).absoluteFilePath(file));
+    }
+    const QString password = options.password;
     const QString title = fillPlaceholders(tr("正在压缩 %@"),
                                            {FileOps::lastComponent(options.archivePath)});
     // The runner measures the growing archive and the pane selects it: both
@@ -151,18 +159,20 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(
-        AppModel::dialogDelayMs(), m_model, [this, title, args, cwd, total, archive, trashList] {
-            m_model->runner()->run(title, *args, cwd, total, archive,
-                                   [this, trashList, archive](int status, const QString &output) {
-                                       finish(status, output, trashList, archive);
-                                   });
-        });
+    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
+                       [this, title, args, cwd, total, archive, trashList, password] {
+                           m_model->runner()->run(title, *args, cwd, total, archive,
+                                                  [this, trashList, archive,
+                                                   password](int status, const QString &output) {
+                                                      finish(status, output, trashList, archive,
+                                                             password);
+                                                  });
+                       });
     return true;
 }
 
 void AddFlow::finish(int status, const QString &output, const QStringList &trashList,
-                     const QString &archivePath)
+                     const QString &archivePath, const QString &password)
 {
     const EngineOutcome outcome = EngineOutcome::of(status, output);
     if (!outcome.ok()) {
@@ -170,10 +180,37 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
         m_model->refreshAll();
         return;
     }
-    for (const QString &path : trashList)
-        m_model->platform()->moveToTrash(path); // one that cannot move stays; the rest still go
-    m_model->refreshAll();
-    m_model->activePanel()->setSelection({archivePath});
+    const auto done = [this, archivePath] {
+        m_model->refreshAll();
+        m_model->activePanel()->setSelection({archivePath});
+    };
+    if (trashList.isEmpty())
+        return done();
+
+    // Nothing of the user's goes before the new archive is known whole: a
+    // volume set is tested from its first part.
+    QString tested = archivePath;
+    if (!QFileInfo::exists(tested) && QFileInfo::exists(archivePath + QStringLiteral(".001")))
+        tested += QStringLiteral(".001");
+    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {FileOps::lastComponent(tested)}),
+                           EngineCommands::test({tested}, password), QString(), 0, QString(),
+                           [this, trashList, done](int status, const QString &output) {
+                               const EngineOutcome checked = EngineOutcome::of(status, output);
+                               if (checked.cancelled()) {
+                                   m_model->refreshAll();
+                                   return;
+                               }
+                               if (!checked.ok()) {
+                                   m_model->questions()->alert(
+                                       tr("压缩包检查失败"),
+                                       tr("新压缩包没有通过测试，源文件没有删除。") + u'\n'
+                                           + output.right(1500));
+                                   m_model->refreshAll();
+                                   return;
+                               }
+                               m_model->trashItems(trashList);
+                               done();
+                           });
 }
 
 std::pair<QString, QString> AddFlow::proposedArchive(const QStringList &files,

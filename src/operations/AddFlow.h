@@ -21,7 +21,7 @@ class AppModel;
 ///     "a" | "u", "-t<format>" (new archives only), <update switch>,
 ///     "-mx=<level>", method, dictionary, word, solid and thread switches,
 ///     "-mem=..." / "-mhe=on", "-v<size>", "-spf2" | "-spf", the free
-///     parameters, "-p<password>", "-sdel", "-spd", "--", the archive, the items
+///     parameters, "-p<password>", "-spd", "--", the archive, the items
 class AddFlow
 {
     Q_DECLARE_TR_FUNCTIONS(AddFlow)
@@ -64,11 +64,13 @@ public:
     bool confirm(const AddRequest &request, const AddOptions &options);
 
     /// The job's completion: a failure is reported (EngineOutcome) and every
-    /// source kept; success moves trashList to the trash (failures skipped),
-    /// refreshes and selects the archive (an absolute path) in the active
-    /// pane. Every outcome refreshes the panes.
+    /// source kept. Success with a trashList first tests the archive (with
+    /// password) as a tracked job: only when it passes do the items go to
+    /// the trash (those that cannot are named in one alert and stay);
+    /// otherwise "压缩包检查失败" and nothing moves. Then the panes refresh
+    /// and the active one selects the archive (an absolute path).
     void finish(int status, const QString &output, const QStringList &trashList,
-                const QString &archivePath);
+                const QString &archivePath, const QString &password = QString());
 
 private:
     AppModel *m_model;

@@ -475,6 +475,20 @@ void AppModel::newItem(bool folder)
 {
     m_items->newItem(folder);
 }
+bool AppModel::trashItems(const QStringList &paths)
+{
+    QStringList failures;
+    for (const QString &path : paths) {
+        QString error;
+        if (!m_platform->moveToTrash(path, &error))
+            failures << fillPlaceholders(tr("%@：%@"), {QFileInfo(path).fileName(), error});
+    }
+    if (!failures.isEmpty())
+        m_questions->alert(tr("未能移到废纸篓"),
+                           tr("这些项目没有移动，仍在原处：") + u'\n' + failures.join(u'\n'));
+    return failures.isEmpty();
+}
+
 void AppModel::deleteSelected()
 {
     m_items->deleteSelected();

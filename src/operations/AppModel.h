@@ -123,6 +123,10 @@ public:
     void renameSelected();
     void newItem(bool folder);
     void deleteSelected();
+    /// Moves items to the trash; those that cannot go stay where they are,
+    /// and one alert ("未能移到废纸篓") names them with the reasons. True
+    /// when all went.
+    bool trashItems(const QStringList &paths);
 
     void splitSelected();
     void mergeSelected();

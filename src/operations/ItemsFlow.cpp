@@ -263,8 +263,7 @@ void ItemsFlow::deleteSelected()
                 tr("确认删除"), fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
                 tr("删除")))
             return;
-        for (const Entry &row : std::as_const(rows))
-            m_model->platform()->moveToTrash(row.path); // one that fails stays where it is
+        m_model->trashItems(entryPaths(rows));
         pane->refresh();
         return;
     }

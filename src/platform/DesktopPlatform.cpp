@@ -1,5 +1,7 @@
 #include "DesktopPlatform.h"
 
+#include "Trash.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -42,12 +44,7 @@ void DesktopPlatform::reveal(const QStringList &paths)
 
 bool DesktopPlatform::moveToTrash(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (file.moveToTrash())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return !Trash::moveToTrash(path, error).isEmpty();
 }
 
 QMimeData *DesktopPlatform::fileMimeData(const QStringList &paths)

@@ -148,8 +148,8 @@ const std::vector<Case> &cases()
         {"names instead of files",
          [](AddRequest &r, AddOptions &) { r.names = QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs")}; },
          L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "in/a.txt", "in/docs"})},
-        {"delete after: engine deletes", [](AddRequest &, AddOptions &o) { o.deleteAfter = true; },
-         L({"a", "-t7z", "-mx=5", "-sdel", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+        {"delete after: the engine never deletes", [](AddRequest &, AddOptions &o) { o.deleteAfter = true; },
+         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"delete after: originals go to the trash",
          [](AddRequest &r, AddOptions &o) {
              o.deleteAfter = true;
@@ -193,7 +193,7 @@ const std::vector<Case> &cases()
              o.deleteAfter = true;
              o.params = QStringLiteral("-mf=off");
          },
-         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-pp w", "-sdel", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
+         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-pp w", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
     };
     Q_UNUSED(A);
     return table;

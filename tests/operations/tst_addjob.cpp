@@ -458,6 +458,8 @@ void TestAddJob::updateModes()
 
 void TestAddJob::deleteAfterByEngine()
 {
+    // The sources themselves added: the engine never deletes them ("-sdel"
+    // deleted them for good); they go to the trash once the archive tested.
     auto f = make();
     AddRequest req = request();
     AddOptions o = optionsFor(req);
@@ -467,10 +469,10 @@ void TestAddJob::deleteAfterByEngine()
     QCOMPARE(memberPaths(o.archivePath),
              (QStringList{QStringLiteral("a.txt"), QStringLiteral("docs"),
                           QStringLiteral("docs/d.txt")}));
-    // The engine removed the sources itself; nothing went through the trash.
+    QCOMPARE(f->platform.trashed,
+             (QStringList{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/docs")}));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
-    QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/docs/d.txt")));
-    QVERIFY(f->platform.trashed.isEmpty());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("trash/0-a.txt"))));
 }
 
 void TestAddJob::deleteAfterToTrash()
@@ -503,18 +505,18 @@ void TestAddJob::deleteAfterToTrash()
 
 void TestAddJob::nothingDeletedOnFailure_data()
 {
-    QTest::addColumn<bool>("toTrash"); // originals given, else "-sdel"
+    QTest::addColumn<bool>("toTrash"); // originals given, else the sources themselves
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QString>("engineText"); // in the alert's message
 
     QTest::newRow("damaged archive, trash") << true << "bad.7z"
                                             << "bad.7z";
-    QTest::newRow("damaged archive, -sdel") << false << "bad.7z"
-                                            << "bad.7z";
+    QTest::newRow("damaged archive, sources") << false << "bad.7z"
+                                              << "bad.7z";
     QTest::newRow("folder under a file, trash") << true << "a.txt/w.7z"
                                                 << "a.txt/w.7z";
-    QTest::newRow("folder under a file, -sdel") << false << "a.txt/w.7z"
-                                                << "a.txt/w.7z";
+    QTest::newRow("folder under a file, sources") << false << "a.txt/w.7z"
+                                                  << "a.txt/w.7z";
 }
 
 void TestAddJob::nothingDeletedOnFailure()
@@ -566,10 +568,20 @@ void TestAddJob::finishAddOutcomes()
     QCOMPARE(f->questions.asked().first().message, output.right(1500));
     QVERIFY(f->platform.trashed.isEmpty());
 
-    // Success: an item that cannot move is skipped, the next still goes.
+    // Success, but the archive does not pass its test: nothing moves.
     f->questions.clear();
-    f->model->adding().finish(0, QString(), {missing, a}, archive);
-    QVERIFY(f->questions.asked().isEmpty());
+    QVERIFY(writeFile(archive, "not an archive"));
+    QVERIFY(f->jobs([&] { f->model->adding().finish(0, QString(), {a}, archive); }));
+    QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩包检查失败")});
+    QVERIFY(f->platform.trashed.isEmpty());
+
+    // Success: an item that cannot move is named, the next still goes.
+    f->questions.clear();
+    QVERIFY(QFile::remove(archive));
+    QCOMPARE(run7zz({QStringLiteral("a"), archive, QStringLiteral("a.txt")}, m_root).isEmpty(),
+             false);
+    QVERIFY(f->jobs([&] { f->model->adding().finish(0, QString(), {missing, a}, archive); }));
+    QCOMPARE(f->alerts(), QStringList{QStringLiteral("未能移到废纸篓")});
     QCOMPARE(f->platform.trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});
 }
@@ -626,7 +638,7 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().first().message, QStringLiteral("两次输入的密码不同。"));
 
     // A word that is not a switch would become the archive name and the
-    // archive an item; with "-sdel" the sources would be gone.
+    // archive an item; had they been deleted, the sources would be gone.
     AddOptions stray = optionsFor(req);
     stray.deleteAfter = true;
     stray.params = QStringLiteral("-mf=off mx=9");

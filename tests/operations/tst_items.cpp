@@ -296,6 +296,18 @@ void TestItems::deleteInFolder()
     QCOMPARE(f->questions.asked().at(1).buttons.first(), QStringLiteral("删除"));
     QCOMPARE(f->platform.trashed, doomed);
     QCOMPARE(rowPaths(*f), QStringList{path(QStringLiteral("keep.txt"))});
+
+    // No trash to be had: the item stays, and the user is told why.
+    ModelFixture noTrash(m_root, m_root, m_dir->filePath(QStringLiteral("store2.json")), QString(),
+                         QString());
+    noTrash.pane()->openFolder(m_root);
+    noTrash.select({path(QStringLiteral("keep.txt"))});
+    noTrash.questions.answerButton(0);
+    noTrash.model->deleteSelected();
+    QCOMPARE(noTrash.questions.asked().size(), 2);
+    QCOMPARE(noTrash.questions.asked().at(1).title, QStringLiteral("未能移到废纸篓"));
+    QVERIFY(noTrash.questions.asked().at(1).message.contains(u"keep.txt"));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("keep.txt"))));
 }
 
 void TestItems::deleteInArchive()
