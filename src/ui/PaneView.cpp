@@ -65,14 +65,15 @@ void PaneView::buildRows()
         : QStringLiteral("details");
     if (m_rows && kind == m_mode)
         return;
-    const bool hadFocus = m_rows && m_rows->hasFocus();
-    if (m_rows) {
-        m_rows->selectionModel()->disconnect(this);
-        m_rows->disconnect(this);
-        m_rows->viewport()->removeEventFilter(this);
-        m_layout->removeWidget(m_rows);
-        m_rows->hide();
-        m_rows->deleteLater();
+    // The old rows go only once the new ones hold the focus: hiding a
+    // focused widget hands the focus to the next one, in the other pane,
+    // which would then become the active pane for the next key.
+    QAbstractItemView *old = m_rows;
+    const bool hadFocus = old && old->hasFocus();
+    if (old) {
+        old->selectionModel()->disconnect(this);
+        old->disconnect(this);
+        old->viewport()->removeEventFilter(this);
     }
     m_mode = kind;
 
@@ -112,9 +113,16 @@ void PaneView::buildRows()
             &PaneView::pullSelection);
 
     m_layout->addWidget(m_rows, 1);
+    if (old)
+        m_rows->show(); // now, not later: a hidden widget takes no focus
     pushSelection();
     if (hadFocus)
         focusRows();
+    if (old) {
+        m_layout->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 void PaneView::reloadRows()

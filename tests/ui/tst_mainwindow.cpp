@@ -74,6 +74,7 @@ private slots:
     void statusLineFollowsTheActivePane();
     void statusLineSaysWhatIsNotShown();
     void focusGoesToThePane();
+    void viewModeKeepsTheActivePane();
     void frameIsKept();
     void jobShowsProgressAndIndicator();
 };
@@ -312,6 +313,28 @@ void TestMainWindow::focusGoesToThePane()
     f.model->switchPane(); // Tab
     QCOMPARE(f.model->active(), 1);
     QTRY_VERIFY(w.paneView(1)->rowsView()->hasFocus());
+}
+
+void TestMainWindow::viewModeKeepsTheActivePane()
+{
+    // The view-mode keys rebuild both panes' rows; the pane the user works
+    // in keeps the focus, so the next Delete or F5 acts where they look.
+    UiFixture f;
+    f.prefs->setDual(true);
+    MainWindow w(f.model.get());
+    activate(&w);
+    for (int pane : {0, 1}) {
+        f.model->setActive(pane);
+        f.model->focusPane(pane);
+        QTRY_VERIFY(w.paneView(pane)->rowsView()->hasFocus());
+        for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_3}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.model->active(), pane);
+            QTRY_VERIFY(w.paneView(pane)->rowsView()->hasFocus());
+        }
+    }
+    QCOMPARE(f.prefs->viewMode(), QStringLiteral("list"));
 }
 
 void TestMainWindow::frameIsKept()
