@@ -58,7 +58,8 @@ bool underItems(const QString &path, const QSet<QString> &items)
 } // namespace
 
 QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList &items,
-                                       const ExtractOptions &options, const std::atomic_bool *stop)
+                                       const ExtractOptions &options, const std::atomic_bool *stop,
+                                       Conflict *smallestEncrypted)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -94,6 +95,9 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
     for (const ArcItem &item : listing.items) {
         if (item.extractsAsDir || !underItems(item.path, selected))
             continue;
+        if (smallestEncrypted && item.encrypted == u"+"
+            && (smallestEncrypted->path.isEmpty() || item.size < smallestEncrypted->size))
+            *smallestEncrypted = {item.path, item.path, true, item.size};
         const QByteArray target = targetPath(item.path.toUtf8(), fullPaths);
         if (target.isEmpty() || !existsAt(dest + target))
             continue;

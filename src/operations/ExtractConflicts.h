@@ -50,7 +50,10 @@ public:
     /// standard error on a pipe of its own. Blocks until the engine ends (run
     /// it off the main thread); an engine that cannot start or list gives what
     /// was listed, maybe nothing, and so does a scan stopped through stop.
-    /// Each member costs the same whatever the size of items.
+    /// Each member costs the same whatever the size of items. smallestEncrypted,
+    /// when given, gets the smallest encrypted file member extracted (its
+    /// path stays empty when there is none), whose test tells whether a
+    /// password opens the archive.
     ///
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
@@ -59,7 +62,8 @@ public:
     /// (ArcItem::extractsAsDir) are no conflicts.
     static QList<Conflict> scan(const QString &archive, const QStringList &items,
                                 const ExtractOptions &options,
-                                const std::atomic_bool *stop = nullptr);
+                                const std::atomic_bool *stop = nullptr,
+                                Conflict *smallestEncrypted = nullptr);
 
     /// Whether decideOverwrite() asks about each conflict: "ask" for one
     /// archive, with neither absolute paths nor root-folder removal.

@@ -92,12 +92,6 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
     const bool asks = ExtractConflicts::asks(request, options);
-    const bool replaces = options.mode == u"-aoa";
-    if (!asks && !replaces) {
-        start(request, options, *ExtractConflicts::decideOverwrite(request, options, {}, nullptr));
-        done(true);
-        return;
-    }
 
     // Listing an archive of many members takes a while: the window stays
     // live, and stopChecks() ends the wait.
@@ -107,20 +101,21 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
         m_model,
         [request, options, asks, stop] {
             Checked checked;
-            if (asks) {
-                checked.conflicts = ExtractConflicts::scan(request.archives.first(), request.items,
-                                                           options, stop.get());
-            } else {
-                // A wrong password would cost the files the job replaces.
-                for (const QString &archive : request.archives) {
-                    const QList<Conflict> replaced = ExtractConflicts::scan(archive, request.items,
-                                                                            options, stop.get());
-                    if (stop->load())
-                        break;
-                    if (!ExtractConflicts::passwordOpens(archive, replaced, options.password)) {
-                        checked.wrongPassword = true;
-                        break;
-                    }
+            for (const QString &archive : request.archives) {
+                Conflict encrypted;
+                const QList<Conflict> found = ExtractConflicts::scan(
+                    archive, request.items, options, stop.get(), &encrypted);
+                if (stop->load())
+                    break;
+                if (asks)
+                    checked.conflicts = found;
+                // With a wrong password the engine leaves empty files under
+                // the members' names (and replaces existing ones with them):
+                // the password must open the archive before anything runs.
+                if (!encrypted.path.isEmpty()
+                    && !ExtractConflicts::passwordOpens(archive, {encrypted}, options.password)) {
+                    checked.wrongPassword = true;
+                    break;
                 }
             }
             checked.stopped = stop->load();
@@ -135,26 +130,8 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                 request, options, checked.conflicts, m_model->questions());
             if (!decision)
                 return done(false);
-            if (decision->overwriteSwitch != u"-aoa" || !decision->replaced) {
-                start(request, options, *decision);
-                return done(true);
-            }
-            // The files answered "是" are replaced: the password must open them.
-            const std::shared_ptr<std::atomic_bool> stop = m_stop;
-            offMainThread<bool>(
-                m_model,
-                [archive = request.archives.first(), replaced = *decision->replaced,
-                 password = options.password] {
-                    return ExtractConflicts::passwordOpens(archive, replaced, password);
-                },
-                [this, request, options, decision = *decision, done, stop](bool opens) {
-                    if (stop->load())
-                        return done(false);
-                    if (!opens)
-                        return refuseWrongPassword(done);
-                    start(request, options, decision);
-                    done(true);
-                });
+            start(request, options, *decision);
+            done(true);
         });
 }
 
@@ -301,6 +278,37 @@ void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
 }
 
 void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
+{
+    // The password is known to open each archive before anything is
+    // written: a wrong one would leave empty files under the real names.
+    offMainThread<int>(
+        m_model,
+        [job, password = job->password] {
+            ExtractOptions options;
+            options.dest = job->dest;
+            options.password = password;
+            for (qsizetype i = 0; i < job->archives.size(); ++i) {
+                Conflict encrypted;
+                ExtractConflicts::scan(job->archives.at(i), {}, options, nullptr, &encrypted);
+                if (!encrypted.path.isEmpty()
+                    && !ExtractConflicts::passwordOpens(job->archives.at(i), {encrypted}, password))
+                    return int(i);
+            }
+            return -1;
+        },
+        [this, job](int refused) {
+            if (refused < 0)
+                return startQuickExtract(job);
+            const std::optional<QString> answer = m_model->questions()->askPassword(
+                QFileInfo(job->archives.at(refused)).fileName());
+            if (!answer)
+                return;
+            job->password = *answer;
+            runQuickExtract(job);
+        });
+}
+
+void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
     EngineCommands::Extraction e;
     e.archives = job->archives;

@@ -357,10 +357,15 @@ void TestExtractFlows::quickExtractPasswordRetries()
                                     {QStringLiteral("-pright")});
     auto f = make();
 
-    // Cancelling the prompt: nothing else happens, not even a refresh.
+    // The password is asked before anything runs. Cancelling the prompt:
+    // nothing else happens, not even a refresh.
     f->questions.cancelText();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
-    QVERIFY(f->quick({enc}, true));
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    f->model->quickExtract({enc}, true);
+    QVERIFY(QTest::qWaitFor([&] { return !f->questions.asked().isEmpty(); }, 20000));
+    QTest::qWait(200);
+    QVERIFY(running.isEmpty());
     QCOMPARE(f->asked(), QStringList{u"输入密码|「enc.7z」已加密"_s});
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(f->platform.revealed.isEmpty());
@@ -370,13 +375,24 @@ void TestExtractFlows::quickExtractPasswordRetries()
     f->questions.clear();
     f->questions.answerText(QStringLiteral("wrong"));
     f->questions.answerText(QStringLiteral("right"));
-    QVERIFY(f->quick({enc}, true, 3));
+    QVERIFY(f->quick({enc}, true));
     QCOMPARE(f->asked(),
              (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
     QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));
     QVERIFY(!f->pane()->password()); // quick extraction leaves panes alone
+
+    // An encrypted zip extracted here: the real contents under the real
+    // names, no empty files from a first try and no renamed copies.
+    const QString zip = makeArchive(QStringLiteral("z.zip"), {{u"z.txt"_s, "zipped"}},
+                                    {QStringLiteral("-pright")});
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("right"));
+    QVERIFY(f->quick({zip}, false));
+    QCOMPARE(f->asked(), QStringList{u"输入密码|「z.zip」已加密"_s});
+    QCOMPARE(readFile(path(QStringLiteral("z.txt"))), QByteArray("zipped"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("z_1.txt"))));
 }
 
 void TestExtractFlows::quickExtractFailures()
@@ -391,14 +407,15 @@ void TestExtractFlows::quickExtractFailures()
 
     // A job cancelled by the user: panes refreshed, no message. An engine
     // that hangs stands in for a long extraction.
+    // (Its listing, for the password check before, answers at once.)
     const QString hang = writeScript(m_dir->filePath(QStringLiteral("hang.sh")),
-                                     "#!/bin/sh\nexec sleep 30\n");
+                                     "#!/bin/sh\n[ \"$1\" = l ] && exit 0\nexec sleep 30\n");
     setEnginePath(hang);
     f->questions.clear();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->quickExtract({path(QStringLiteral("broken.7z"))}, false);
-    QVERIFY(f->model->runner()->running());
+    QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 10000));
     f->model->runner()->cancel();
     const bool ended = QTest::qWaitFor([&] { return running.size() >= 2; }, 10000);
     setEnginePath(sevenZip());

@@ -503,29 +503,40 @@ void TestExtractRun::selectedMembersOnly()
 
 void TestExtractRun::passwords()
 {
-    const QString archive = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret text"}},
-                                        {QStringLiteral("-pright")});
-    const QString dest = path(QStringLiteral("out"));
-    auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false)); // names are not encrypted
-    QVERIFY(!f->pane()->password());
+    // A zip's engine leaves empty files under the members' names when the
+    // password is wrong: nothing may run until the password opens it.
+    for (const QString &name : {u"enc.7z"_s, u"enc.zip"_s}) {
+        const QString archive = makeArchive(name, {{u"s.txt"_s, "secret text"}},
+                                            {QStringLiteral("-pright")});
+        const QString dest = path(name + u"-out"_s);
+        auto f = make();
+        QVERIFY(f->pane()->openArchive(archive, false)); // names are not encrypted
+        QVERIFY(!f->pane()->password());
 
-    ExtractOptions o = optionsFor(dest);
-    o.password = QStringLiteral("wrong");
-    QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
-    QCOMPARE(f->questions.asked().first().message, QStringLiteral("请输入正确的密码后重试。"));
-    QVERIFY(f->platform.revealed.isEmpty());
-    QVERIFY(!f->pane()->password());
+        for (const QString &mode : {u"ask"_s, u"-aos"_s, u"-aou"_s}) {
+            ExtractOptions o = optionsFor(dest);
+            o.password = QStringLiteral("wrong");
+            o.mode = mode;
+            f->questions.clear();
+            QVERIFY(!f->extract(requestFor({archive}, dest), o));
+            QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
+            QCOMPARE(f->questions.asked().first().message,
+                     QStringLiteral("请输入正确的密码后重试。"));
+            QVERIFY(QDir(dest).isEmpty());
+            QVERIFY(f->platform.revealed.isEmpty());
+            QVERIFY(!f->pane()->password());
+        }
 
-    f->questions.clear();
-    o.password = QStringLiteral("right");
-    o.mode = QStringLiteral("-aoa");
-    QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QVERIFY(f->alerts().isEmpty());
-    QCOMPARE(readFile(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
-    QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("right")));
-    QCOMPARE(f->model->panels().at(1)->password(), std::nullopt); // shows a folder
+        f->questions.clear();
+        ExtractOptions o = optionsFor(dest);
+        o.password = QStringLiteral("right");
+        o.mode = QStringLiteral("-aoa");
+        QVERIFY(f->extract(requestFor({archive}, dest), o));
+        QVERIFY(f->alerts().isEmpty());
+        QCOMPARE(readFile(dest + QStringLiteral("/s.txt")), QByteArray("secret text"));
+        QCOMPARE(f->pane()->password(), std::optional<QString>(QStringLiteral("right")));
+        QCOMPARE(f->model->panels().at(1)->password(), std::nullopt); // shows a folder
+    }
 }
 
 void TestExtractRun::wrongPasswordKeepsExistingFiles_data()
