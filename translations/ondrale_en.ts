@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+127"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+129"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -251,12 +251,22 @@
         <translation>“%@” is not a switch. Parameters must start with “-” and be separated by spaces.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+8"/>
+        <source>密码无效</source>
+        <translation>Invalid Password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
+        <translation>Zip encryption takes passwords of ASCII characters only (English letters, digits and symbols). Choose another password, or use the 7z format.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>正在压缩 %@</source>
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
@@ -271,7 +281,7 @@
         <translation>The new archive did not pass its test; the source files were not deleted.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
@@ -863,7 +873,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+125"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+129"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -977,7 +987,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+169"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+146"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -988,12 +998,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+133"/>
+        <location line="+164"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-96"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>

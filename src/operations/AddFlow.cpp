@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString updateSwitch(int update)
@@ -131,6 +133,16 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
         m_model->questions()->alert(
             tr("参数无效"),
             fillPlaceholders(tr("“%@”不是开关。参数须以“-”开头，用空格分隔。"), {*bad}));
+        return false;
+    }
+    // The engine fails zip encryption with a password that is not ASCII
+    // ("E_INVALIDARG"), after the user waited for nothing: say so first.
+    const bool ascii = std::all_of(options.password.cbegin(), options.password.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (options.format == u"zip" && !ascii) {
+        m_model->questions()->alert(tr("密码无效"),
+                                    tr("zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。"
+                                       "请换一个密码，或改用 7z 格式。"));
         return false;
     }
     const std::optional<QStringList> args = arguments(request, options);

@@ -647,10 +647,19 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("参数无效"));
     QVERIFY(f->questions.asked().at(1).message.contains(QStringLiteral("mx=9")));
 
+    // Zip encryption takes ASCII passwords only; 7z takes any.
+    AddOptions zip = optionsFor(req);
+    zip.changeFormat(QStringLiteral("zip"), req);
+    zip.password = zip.password2 = QStringLiteral("密码 ü");
+    QVERIFY(!f->model->adding().confirm(req, zip));
+    QCOMPARE(f->questions.asked().size(), 3);
+    QCOMPARE(f->questions.asked().at(2).title, QStringLiteral("密码无效"));
+
     QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
     QCOMPARE(running.count(), 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.7z")));
+    QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.zip")));
 }
 
 void TestAddJob::missingDestinationFolderIsCreated()
