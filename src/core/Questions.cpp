@@ -19,9 +19,12 @@ void Questions::alert(const QString &title, const QString &message)
     askButtons(title, message, okButtons());
 }
 
-bool Questions::confirm(const QString &title, const QString &message, const QString &confirmTitle)
+bool Questions::confirm(const QString &title, const QString &message, const QString &confirmTitle,
+                        Default byDefault)
 {
-    return askButtons(title, message, {confirmTitle, tr("取消")}) == 0;
+    return askButtons(title, message, {confirmTitle, tr("取消")},
+                      byDefault == Default::Cancel ? 1 : 0)
+        == 0;
 }
 
 std::optional<QString> Questions::askPassword(const QString &archiveName)

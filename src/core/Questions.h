@@ -25,10 +25,11 @@ public:
                                            const QString &initial = QString(), bool secure = false,
                                            const QStringList &suggestions = QStringList()) = 0;
 
-    /// An alert with one button per text, the first the default. Returns the
-    /// 0-based index of the button chosen.
-    virtual int askButtons(const QString &title, const QString &message,
-                           const QStringList &buttons) = 0;
+    /// An alert with one button per text, the one at defaultButton the
+    /// default (what Return chooses). Returns the 0-based index of the
+    /// button chosen.
+    virtual int askButtons(const QString &title, const QString &message, const QStringList &buttons,
+                           int defaultButton = 0) = 0;
 
     /// A folder chooser (folders only, new folders allowed, confirm button
     /// "选择") opened in startFolder when given. Nothing when cancelled.
@@ -48,8 +49,11 @@ public:
     /// The usual error alert: title, message and "确定".
     void alert(const QString &title, const QString &message);
 
-    /// Buttons confirmTitle and "取消"; true only for confirmTitle.
-    bool confirm(const QString &title, const QString &message, const QString &confirmTitle);
+    /// Buttons confirmTitle and "取消"; true only for confirmTitle. For a step
+    /// that cannot be undone "取消" is the default, so Return never takes it.
+    enum class Default { Confirm, Cancel };
+    bool confirm(const QString &title, const QString &message, const QString &confirmTitle,
+                 Default byDefault = Default::Confirm);
 
     /// "输入密码" / "「name」已加密" with a hidden field. An empty password is a
     /// valid answer; nothing when cancelled.

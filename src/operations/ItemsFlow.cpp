@@ -270,8 +270,8 @@ void ItemsFlow::deleteSelected()
 
     if (!m_model->questions()->confirm(
             tr("确认删除"),
-            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}),
-            tr("删除")))
+            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}), tr("删除"),
+            Questions::Default::Cancel))
         return;
     const std::optional<QStringList> emptying = selection.wholeFolder
         ? EngineCommands::removeContents(pane->archive(), selection.folder, pane->password())

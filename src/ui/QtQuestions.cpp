@@ -62,14 +62,14 @@ public:
         m_column->addWidget(control);
     }
 
-    int exec(const QStringList &buttons)
+    int exec(const QStringList &buttons, int defaultButton = 0)
     {
         auto *row = new QHBoxLayout;
         row->addStretch();
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             auto *button = new QPushButton(buttons.at(i), &m_dialog);
             button->setObjectName(QStringLiteral("button") + QString::number(i));
-            button->setDefault(i == 0);
+            button->setDefault(i == defaultButton);
             button->setAutoDefault(false);
             QObject::connect(button, &QPushButton::clicked, &m_dialog,
                              [this, i] { m_dialog.done(int(i) + 1); });
@@ -129,11 +129,11 @@ std::optional<QString> QtQuestions::askText(const QString &title, const QString 
 }
 
 int QtQuestions::askButtons(const QString &title, const QString &message,
-                            const QStringList &buttons)
+                            const QStringList &buttons, int defaultButton)
 {
     const QStringList shown = buttons.isEmpty() ? okButtons() : buttons;
     Alert alert(m_parent, title, message);
-    const int chosen = alert.exec(shown);
+    const int chosen = alert.exec(shown, defaultButton);
     if (chosen >= 0)
         return chosen;
     // Escape or closing the window: the "取消" button when there is one,

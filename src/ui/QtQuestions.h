@@ -26,8 +26,8 @@ public:
     std::optional<QString> askText(const QString &title, const QString &message,
                                    const QString &initial = QString(), bool secure = false,
                                    const QStringList &suggestions = QStringList()) override;
-    int askButtons(const QString &title, const QString &message,
-                   const QStringList &buttons) override;
+    int askButtons(const QString &title, const QString &message, const QStringList &buttons,
+                   int defaultButton = 0) override;
     std::optional<QString> chooseFolder(const QString &message,
                                         const QString &startFolder = QString()) override;
     std::optional<int> askChoice(const QString &title, const QStringList &choices,

@@ -28,7 +28,7 @@ public:
     {
         return std::nullopt;
     }
-    int askButtons(const QString &title, const QString &message, const QStringList &) override
+    int askButtons(const QString &title, const QString &message, const QStringList &, int) override
     {
         asked << title + u'|' + message;
         return 0;

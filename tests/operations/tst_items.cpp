@@ -322,6 +322,7 @@ void TestItems::deleteInArchive()
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     QCOMPARE(f->questions.asked().at(0).message,
              QStringLiteral("从压缩包中删除 1 个项目？此操作不可撤销。"));
+    QCOMPARE(f->questions.asked().at(0).defaultButton, 1); // "取消": it cannot be undone
     // Only the member named, not the others its name would match.
     QStringList now = members(archive);
     QVERIFY2(!now.contains(u"x/a*b.txt") && now.contains(u"x/aXb.txt"), qPrintable(now.join(u' ')));

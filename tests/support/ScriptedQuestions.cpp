@@ -73,13 +73,14 @@ std::optional<QString> ScriptedQuestions::askText(const QString &title, const QS
 }
 
 int ScriptedQuestions::askButtons(const QString &title, const QString &message,
-                                  const QStringList &buttons)
+                                  const QStringList &buttons, int defaultButton)
 {
     Question question;
     question.kind = Kind::Buttons;
     question.title = title;
     question.message = message;
     question.buttons = buttons;
+    question.defaultButton = defaultButton;
     m_asked.append(question);
     if (buttons.size() <= 1)
         return 0;

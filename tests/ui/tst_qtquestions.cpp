@@ -138,6 +138,18 @@ void TstQtQuestions::askButtonsReturnsIndexInListOrder()
     });
     QCOMPARE(questions.askButtons(QStringLiteral("文件已存在"), QStringLiteral("m"), labels), 2);
     QVERIFY(checked);
+
+    // A step that cannot be undone: Return takes "取消".
+    checked = false;
+    whenShown([&](QWidget *dialog) {
+        QVERIFY(!button(dialog, 0)->isDefault());
+        QVERIFY(button(dialog, 1)->isDefault());
+        checked = true;
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QVERIFY(!questions.confirm(QStringLiteral("确认删除"), QStringLiteral("m"),
+                               QStringLiteral("删除"), Questions::Default::Cancel));
+    QVERIFY(checked);
 }
 
 void TstQtQuestions::askButtonsEscapeChoosesCancel()
