@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     fonts-noto-cjk adwaita-icon-theme libqt6svg6
     xdg-utils
+    python3 xz-utils zstd
 )
 
 missing=()
