@@ -23,15 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-QSet<QString> members(const QString &archive)
-{
-    const EngineResult r = runEngine(EngineCommands::list(archive, std::nullopt));
-    QSet<QString> paths;
-    for (const ArcItem &item : parseListing(r.output).items)
-        paths << item.path;
-    return paths;
-}
-
 QSet<QString> filesIn(const QString &folder)
 {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
@@ -92,7 +83,7 @@ void TestEngineCommands::hostileNames()
     // Add: only what was named.
     EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = {name}}), src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), QSet<QString>{name});
+    QCOMPARE(archiveMembers(archive), QSet<QString>{name});
     r = runEngine(EngineCommands::add(
                       {.update = true, .archive = archive, .names = {QStringLiteral("other.txt")}}),
                   src);
@@ -104,7 +95,7 @@ void TestEngineCommands::hostileNames()
     QSet<QString> all{name, QStringLiteral("other.txt")};
     if (!decoy.isEmpty())
         all << decoy;
-    QCOMPARE(members(archive), all);
+    QCOMPARE(archiveMembers(archive), all);
 
     // List the one member, as the check for names the engine cannot reach does.
     r = runEngine(EngineCommands::listMembers(archive, {name}, std::nullopt));
@@ -144,11 +135,12 @@ void TestEngineCommands::hostileNames()
     r = runEngine(
         EngineCommands::rename(archive, {name, name + QStringLiteral(".renamed")}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), (all - QSet<QString>{name}) | QSet<QString>{name + u".renamed"});
+    QCOMPARE(archiveMembers(archive),
+             (all - QSet<QString>{name}) | QSet<QString>{name + u".renamed"});
     r = runEngine(
         EngineCommands::remove(archive, {name + QStringLiteral(".renamed")}, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), all - QSet<QString>{name});
+    QCOMPARE(archiveMembers(archive), all - QSet<QString>{name});
 }
 
 void TestEngineCommands::removeContents_data()
@@ -174,7 +166,7 @@ void TestEngineCommands::removeContents()
     const QString archive = work + QStringLiteral("/a.7z");
     EngineResult r = runEngine(EngineCommands::add({.archive = archive, .names = names}), src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    const QSet<QString> before = members(archive);
+    const QSet<QString> before = archiveMembers(archive);
 
     const auto command = EngineCommands::removeContents(archive, name, std::nullopt);
     if (name.contains(u'*') || name.contains(u'?')) {
@@ -187,12 +179,12 @@ void TestEngineCommands::removeContents()
     QSet<QString> kept = before;
     kept.remove(name + QStringLiteral("/in"));
     kept.remove(name + QStringLiteral("/in/x.txt"));
-    QCOMPARE(members(archive), kept);
+    QCOMPARE(archiveMembers(archive), kept);
 
     // The root: everything goes.
     r = runEngine(*EngineCommands::removeContents(archive, QString(), std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), QSet<QString>());
+    QCOMPARE(archiveMembers(archive), QSet<QString>());
 }
 
 void TestEngineCommands::longSelectionGoesToListFile()
@@ -216,7 +208,7 @@ void TestEngineCommands::longSelectionGoesToListFile()
 
     EngineResult r = runEngine(add, src);
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), QSet<QString>(names.begin(), names.end()));
+    QCOMPARE(archiveMembers(archive), QSet<QString>(names.begin(), names.end()));
 
     // Renamed through a list file of pairs; a name with blanks at its ends
     // cannot be listed, so it is left out here to keep the list in use.
@@ -232,7 +224,7 @@ void TestEngineCommands::longSelectionGoesToListFile()
                                        u"/x"_s, u"/y"_s));
     r = runEngine(EngineCommands::rename(archive, pairs, std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), QSet<QString>(renamed.begin(), renamed.end()));
+    QCOMPARE(archiveMembers(archive), QSet<QString>(renamed.begin(), renamed.end()));
 
     const QString out = m_dir.filePath(QStringLiteral("long/out"));
     r = runEngine(EngineCommands::extract(
@@ -256,7 +248,7 @@ void TestEngineCommands::longSelectionGoesToListFile()
 
     r = runEngine(EngineCommands::remove(archive, renamed.mid(1), std::nullopt));
     QVERIFY2(r.status == 0, qPrintable(r.output));
-    QCOMPARE(members(archive), QSet<QString>{renamed.first()});
+    QCOMPARE(archiveMembers(archive), QSet<QString>{renamed.first()});
 }
 
 void TestEngineCommands::spill_data()

@@ -26,15 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QSet<QString> members(const QString &archive)
-{
-    QSet<QString> paths;
-    for (const ArcItem &item :
-         parseListing(runEngine(EngineCommands::list(archive, std::nullopt)).output).items)
-        paths << item.path;
-    return paths;
-}
-
 QSet<QString> filesIn(const QString &folder)
 {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::System
@@ -122,7 +113,7 @@ void TestHostileNames::archiveCommands()
     addOptions.applyRequest(addReq);
     addOptions.archivePath = work + u"/added.7z"_s;
     QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(addReq, addOptions)); }));
-    QCOMPARE(members(addOptions.archivePath), QSet<QString>{name});
+    QCOMPARE(archiveMembers(addOptions.archivePath), QSet<QString>{name});
     QVERIFY(untouched(src, all));
     QCOMPARE(filesIn(src), all | QSet<QString>{u"pipe"_s});
 
@@ -196,7 +187,7 @@ void TestHostileNames::archiveCommands()
     QVERIFY(select(arc, name));
     f->questions.answerButton(0); // "删除"
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
-    QCOMPARE(members(archive), rest);
+    QCOMPARE(archiveMembers(archive), rest);
 
     QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
     const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);

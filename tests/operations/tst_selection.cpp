@@ -24,15 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QSet<QString> members(const QString &archive)
-{
-    QSet<QString> paths;
-    for (const ArcItem &item :
-         parseListing(runEngine(EngineCommands::list(archive, std::nullopt)).output).items)
-        paths << item.path;
-    return paths;
-}
-
 QStringList rowPaths(Panel *pane)
 {
     QStringList paths;
@@ -101,7 +92,7 @@ void TestSelection::deleteEveryRowKeepsFolder()
     QCOMPARE(MemberSelection::of(*f->pane()).wholeFolder, allRows);
     f->questions.answerButton(0); // "删除"
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
-    QCOMPARE(members(m_archive), left);
+    QCOMPARE(archiveMembers(m_archive), left);
 }
 
 void TestSelection::extractEveryRow()

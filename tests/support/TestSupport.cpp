@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Listing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +83,15 @@ QString makeArchive(const QString &archive, const QString &source,
     if (status != 0)
         qWarning("%s", out.constData());
     return status == 0 ? archive : QString();
+}
+
+QSet<QString> archiveMembers(const QString &archive)
+{
+    QSet<QString> paths;
+    for (const ArcItem &item :
+         parseListing(runEngine(EngineCommands::list(archive, std::nullopt)).output).items)
+        paths << item.path;
+    return paths;
 }
 
 QList<HostileName> hostileNames()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ enum class Reach {
                 // show as U+FFFD): commands must say so, never fake success
     Refused,    // no file bears it ("", ".", "..", "/", NUL): typed names are refused
 };
+
+/// The member paths of archive as the application's listing parser reads
+/// them (no password).
+QSet<QString> archiveMembers(const QString &archive);
 
 /// A name that has tripped up engine commands, and the harmless neighbour
 /// it must not drag along (empty: none).
