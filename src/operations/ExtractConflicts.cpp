@@ -9,6 +9,7 @@
 #include "core/Values.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,23 +17,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 
-// Where the engine writes a member: its path without empty, "." and ".."
+// The parts of a member path the engine keeps: without empty, "." and ".."
 // parts (the engine drops them, so a hostile "../x" lands inside as "x").
-QByteArray targetPath(const QByteArray &member, bool fullPaths)
+QByteArrayList keptParts(const QByteArray &member)
 {
-    QByteArray result;
-    for (const QByteArray &part : member.split('/')) {
-        if (part.isEmpty() || part == "." || part == "..")
-            continue;
-        if (!fullPaths)
-            result.clear();
-        else if (!result.isEmpty())
-            result.append('/');
-        result.append(part);
-    }
-    return result;
+    QByteArrayList parts = member.split('/');
+    parts.removeIf(
+        [](const QByteArray &part) { return part.isEmpty() || part == "." || part == ".."; });
+    return parts;
 }
 
 bool existsAt(const QByteArray &path)
@@ -57,9 +53,9 @@ bool underItems(const QString &path, const QSet<QString> &items)
 
 } // namespace
 
-QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList &items,
-                                       const ExtractOptions &options, const std::atomic_bool *stop,
-                                       Conflict *smallestEncrypted)
+ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &items,
+                                    const ExtractOptions &options, const std::atomic_bool *stop,
+                                    QSet<QByteArray> *written)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -86,98 +82,124 @@ QList<Conflict> ExtractConflicts::scan(const QString &archive, const QStringList
     parser.feed(proc.readAllStandardOutput());
     const Listing listing = parser.finish();
 
-    const bool fullPaths = options.pathMode == 0;
-    QByteArray dest = QFile::encodeName(engineDestination(options.dest, archive, listing.types));
-    if (!dest.endsWith('/'))
-        dest.append('/');
+    // The members extracted, with the parts of their paths the engine keeps.
+    struct Member
+    {
+        const ArcItem *item;
+        QByteArrayList parts;
+    };
     const QSet<QString> selected(items.begin(), items.end());
-    QList<Conflict> result;
+    QList<Member> members;
     for (const ArcItem &item : listing.items) {
-        if (item.extractsAsDir || !underItems(item.path, selected))
+        if (underItems(item.path, selected))
+            members.append({&item, keptParts(item.path.toUtf8())});
+    }
+
+    const QByteArray dest = QFile::encodeName(
+        QDir::cleanPath(engineDestination(options.dest, archive, listing.types)));
+    // Root removal: the engine drops the one folder every member lies in when
+    // the destination's last folder has its name.
+    qsizetype dropped = 0;
+    if (options.elimRoot && options.pathMode == 0 && !members.isEmpty()) {
+        const QByteArray root = members.first().parts.value(0);
+        const bool shared = !root.isEmpty()
+            && std::all_of(members.cbegin(), members.cend(), [&](const Member &m) {
+                   return m.parts.value(0) == root && (m.parts.size() > 1 || m.item->extractsAsDir);
+               });
+        if (shared && dest.sliced(dest.lastIndexOf('/') + 1) == root)
+            dropped = 1;
+    }
+    // Names are shown below the folder the user picked: the parent of a
+    // "*" folder, where several archives' folders sit side by side.
+    QByteArray shownBase = QFile::encodeName(QDir::cleanPath(options.dest));
+    if (shownBase.sliced(shownBase.lastIndexOf('/') + 1).contains('*'))
+        shownBase = dest.left(std::max<qsizetype>(dest.lastIndexOf('/'), 0));
+
+    ConflictScan result;
+    for (const Member &m : members) {
+        const ArcItem &item = *m.item;
+        if (item.extractsAsDir || m.parts.size() <= dropped)
             continue;
-        if (smallestEncrypted && item.encrypted == u"+"
-            && (smallestEncrypted->path.isEmpty() || item.size < smallestEncrypted->size))
-            *smallestEncrypted = {item.path, item.path, true, item.size};
-        const QByteArray target = targetPath(item.path.toUtf8(), fullPaths);
-        if (target.isEmpty() || !existsAt(dest + target))
+        if (item.encrypted == u"+"
+            && (!result.smallestEncrypted || item.size < result.smallestEncrypted->size))
+            result.smallestEncrypted = Conflict{item.path, item.path, true, item.size};
+        QByteArray target;
+        if (options.pathMode == 2 && item.path.startsWith(u'/'))
+            target = '/' + m.parts.join('/');
+        else if (options.pathMode == 1)
+            target = dest + '/' + m.parts.last();
+        else
+            target = dest + '/' + m.parts.mid(dropped).join('/');
+        if (target.startsWith("//"))
+            target.remove(0, 1); // the destination was "/"
+        const bool exists = existsAt(target) || (written && written->contains(target));
+        if (written)
+            written->insert(target);
+        if (!exists)
             continue;
-        const QString name = fullPaths ? item.path
-                                       : item.path.sliced(item.path.lastIndexOf(u'/') + 1);
-        result.append({name, item.path, item.encrypted == u"+", item.size});
+        const QString name = target.startsWith(QByteArray(shownBase + '/')) && shownBase != "/"
+            ? QFile::decodeName(target.sliced(shownBase.size() + 1))
+            : QFile::decodeName(target);
+        result.conflicts.append({name, item.path, item.encrypted == u"+", item.size});
     }
     return result;
 }
 
-bool ExtractConflicts::asks(const ExtractRequest &request, const ExtractOptions &options)
-{
-    return options.mode == ExtractOptions::askMode() && request.archives.size() == 1
-        && options.pathMode != 2 && !options.elimRoot;
-}
-
-std::optional<OverwriteDecision> ExtractConflicts::decideOverwrite(const ExtractRequest &request,
-                                                                   const ExtractOptions &options,
-                                                                   const QList<Conflict> &conflicts,
-                                                                   Questions *questions)
+std::optional<QList<OverwriteDecision>>
+ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOptions &options,
+                                  const QList<QList<Conflict>> &conflicts, Questions *questions)
 {
     if (options.mode != ExtractOptions::askMode())
-        return OverwriteDecision{options.mode, {}, std::nullopt};
-    if (!asks(request, options))
-        return OverwriteDecision{QStringLiteral("-aou"), {}, std::nullopt};
+        return QList<OverwriteDecision>(request.archives.size(), {options.mode, {}});
 
-    enum class State { Asking, OverwriteRest, ExcludeRest };
+    enum class State { Asking, OverwriteRest, ExcludeRest, RenameRest };
     enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
     const QStringList buttons{tr("是"),   tr("全是"),       tr("否"),
                               tr("全否"), tr("自动重命名"), tr("取消")};
 
-    OverwriteDecision decision{QStringLiteral("-aoa"), {}, QList<Conflict>()};
+    QList<OverwriteDecision> decisions;
     State state = State::Asking;
-    for (const Conflict &conflict : conflicts) {
-        if (state == State::ExcludeRest)
-            decision.exclusions << conflict;
-        else if (state == State::OverwriteRest && decision.replaced)
-            decision.replaced->append(conflict);
-        if (state != State::Asking)
-            continue;
-        const QString message = fillPlaceholders(
-            tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"),
-            {conflict.name});
-        switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
-        case Yes:
-            decision.replaced->append(conflict);
-            break;
-        case YesAll:
-            decision.replaced->append(conflict);
-            state = State::OverwriteRest;
-            break;
-        case No:
-            decision.exclusions << conflict;
-            break;
-        case NoAll:
-            decision.exclusions << conflict;
-            state = State::ExcludeRest;
-            break;
-        case Rename:
-            decision.overwriteSwitch = QStringLiteral("-aou");
-            decision.replaced.reset(); // nothing is replaced any more
-            state = State::OverwriteRest;
-            break;
-        default: // "取消", or the question closed without an answer
-            return std::nullopt;
+    for (qsizetype i = 0; i < request.archives.size(); ++i) {
+        OverwriteDecision decision{
+            state == State::RenameRest ? QStringLiteral("-aou") : QStringLiteral("-aoa"), {}};
+        for (const Conflict &conflict : conflicts.value(i)) {
+            if (state == State::ExcludeRest)
+                decision.exclusions << conflict;
+            if (state != State::Asking)
+                continue;
+            const QString message = fillPlaceholders(
+                tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"),
+                {conflict.name});
+            switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
+            case Yes:
+                break;
+            case YesAll:
+                state = State::OverwriteRest;
+                break;
+            case No:
+                decision.exclusions << conflict;
+                break;
+            case NoAll:
+                decision.exclusions << conflict;
+                state = State::ExcludeRest;
+                break;
+            case Rename:
+                decision.overwriteSwitch = QStringLiteral("-aou");
+                state = State::RenameRest;
+                break;
+            default: // "取消", or the question closed without an answer
+                return std::nullopt;
+            }
         }
+        decisions << decision;
     }
-    return decision;
+    return decisions;
 }
 
-bool ExtractConflicts::passwordOpens(const QString &archive, const QList<Conflict> &conflicts,
+bool ExtractConflicts::passwordOpens(const QString &archive, const Conflict &member,
                                      const QString &password)
 {
-    const Conflict *smallest = nullptr;
-    for (const Conflict &c : conflicts)
-        if (c.encrypted && (!smallest || c.size < smallest->size))
-            smallest = &c;
-    if (!smallest)
-        return true;
     const EngineResult r = runEngine(EngineCommands::testMembers(
-        QFileInfo(archive).absoluteFilePath(), {smallest->path}, password));
+        QFileInfo(archive).absoluteFilePath(), {member.path}, password));
     return !EngineOutcome::of(r.status, r.output).wrongPassword();
 }

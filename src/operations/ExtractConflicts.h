@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +14,11 @@
 class Questions;
 
 /// An archive member whose extraction target already exists. name is what
-/// the user is asked about and what "-x!" excludes: the member path with
-/// full paths, its last component otherwise. path is the member path;
-/// encrypted and size as the listing gives them (size -1: none given).
+/// the user is asked about: where the member lands, below the destination
+/// (below its parent when the destination's last folder holds "*", so
+/// several archives' folders tell their files apart; the whole path for an
+/// absolute one). path is the member path, what "-x!" excludes; encrypted
+/// and size as the listing gives them (size -1: none given).
 struct Conflict
 {
     QString name;
@@ -26,14 +29,23 @@ struct Conflict
     friend bool operator==(const Conflict &, const Conflict &) = default;
 };
 
-/// How existing files are treated: the overwrite switch and the conflicts
-/// the user answered "no" for, in the order asked. replaced: when the one
-/// archive was scanned, the conflicts whose files "-aoa" will replace.
+/// How existing files of one archive are treated: the overwrite switch and
+/// the conflicts the user answered "no" for, in the order asked.
 struct OverwriteDecision
 {
     QString overwriteSwitch;
     QList<Conflict> exclusions;
-    std::optional<QList<Conflict>> replaced;
+
+    friend bool operator==(const OverwriteDecision &, const OverwriteDecision &) = default;
+};
+
+/// What a scan of one archive found: the conflicts, and the smallest
+/// encrypted file member extracted, whose test tells whether a password
+/// opens the archive (none: nothing extracted is encrypted).
+struct ConflictScan
+{
+    QList<Conflict> conflicts;
+    std::optional<Conflict> smallestEncrypted;
 };
 
 /// Existing files an extraction would replace, and what the user wants done
@@ -50,41 +62,37 @@ public:
     /// standard error on a pipe of its own. Blocks until the engine ends (run
     /// it off the main thread); an engine that cannot start or list gives what
     /// was listed, maybe nothing, and so does a scan stopped through stop.
-    /// Each member costs the same whatever the size of items. smallestEncrypted,
-    /// when given, gets the smallest encrypted file member extracted (its
-    /// path stays empty when there is none), whose test tells whether a
-    /// password opens the archive.
+    /// Each member costs the same whatever the size of items.
     ///
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
     /// the member path without its empty, "." and ".." parts, or only its last
-    /// component when pathMode is not 0. Members the engine writes as folders
-    /// (ArcItem::extractsAsDir) are no conflicts.
-    static QList<Conflict> scan(const QString &archive, const QStringList &items,
-                                const ExtractOptions &options,
-                                const std::atomic_bool *stop = nullptr,
-                                Conflict *smallestEncrypted = nullptr);
+    /// component when pathMode is 1; with absolute paths (pathMode 2) an
+    /// absolute member is its own target, and with root removal the root
+    /// folder the engine drops is dropped. Members the engine writes as folders
+    /// (ArcItem::extractsAsDir) are no conflicts. written, when given, holds
+    /// the targets of archives extracted before this one in the same job: they
+    /// count as existing, and this archive's targets are added.
+    static ConflictScan scan(const QString &archive, const QStringList &items,
+                             const ExtractOptions &options, const std::atomic_bool *stop = nullptr,
+                             QSet<QByteArray> *written = nullptr);
 
-    /// Whether decideOverwrite() asks about each conflict: "ask" for one
-    /// archive, with neither absolute paths nor root-folder removal.
-    static bool asks(const ExtractRequest &request, const ExtractOptions &options);
+    /// One decision for each archive of request, in its order. A mode other
+    /// than "ask" is that switch for all. "ask" asks about each conflict in
+    /// turn, the archives one after the other (conflicts: each archive's scan)
+    /// ("确认文件替换", buttons "是", "全是", "否", "全否", "自动重命名", "取消"):
+    /// an archive's switch is "-aoa" with its "no" answers excluded, or "-aou"
+    /// once the user chose automatic renaming, which like "全是" and "全否"
+    /// holds for the archives after it too. Nothing when the user chose "取消".
+    static std::optional<QList<OverwriteDecision>>
+    decideOverwrite(const ExtractRequest &request, const ExtractOptions &options,
+                    const QList<QList<Conflict>> &conflicts, Questions *questions);
 
-    /// The overwrite switch for options.mode. "ask" gives "-aou" without a
-    /// question for several archives, absolute paths or root-folder removal;
-    /// otherwise each of conflicts (the one archive's scan) is asked about in turn
-    /// ("确认文件替换", buttons "是", "全是", "否", "全否", "自动重命名", "取消") and
-    /// the switch is "-aoa" with the "no" answers excluded, or "-aou" once the
-    /// user chose automatic renaming. Nothing when the user chose "取消".
-    static std::optional<OverwriteDecision> decideOverwrite(const ExtractRequest &request,
-                                                            const ExtractOptions &options,
-                                                            const QList<Conflict> &conflicts,
-                                                            Questions *questions);
-
-    /// Whether password opens the encrypted members among conflicts, tested on
-    /// the smallest of them. True when there is none, or the test fails for a
-    /// reason other than the password. With a wrong password the engine
-    /// replaces the existing file of an encrypted zip member by an empty one,
-    /// so "-aoa" must not run before this says yes.
-    static bool passwordOpens(const QString &archive, const QList<Conflict> &conflicts,
+    /// Whether password opens the encrypted member (a scan's
+    /// smallestEncrypted), tested alone. True when the test fails for a reason
+    /// other than the password. With a wrong password the engine leaves empty
+    /// files under the members' names, replacing existing ones, so no
+    /// extraction may run before this says yes.
+    static bool passwordOpens(const QString &archive, const Conflict &member,
                               const QString &password);
 };

@@ -79,8 +79,8 @@ void offMainThread(AppModel *model, std::function<Result()> work, std::function<
 // What the checks before an extraction found.
 struct Checked
 {
-    QList<Conflict> conflicts;  // of the one archive, when each is asked about
-    bool wrongPassword = false; // it would replace files with nothing
+    QList<QList<Conflict>> conflicts; // of each archive, when each is asked about
+    bool wrongPassword = false;       // it would replace files with nothing
     bool stopped = false;
 };
 
@@ -91,7 +91,6 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
 {
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
-    const bool asks = ExtractConflicts::asks(request, options);
 
     // Listing an archive of many members takes a while: the window stays
     // live, and stopChecks() ends the wait.
@@ -99,21 +98,22 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
     const std::shared_ptr<std::atomic_bool> stop = m_stop;
     offMainThread<Checked>(
         m_model,
-        [request, options, asks, stop] {
+        [request, options, stop] {
             Checked checked;
+            // What earlier archives write counts as there for later ones.
+            QSet<QByteArray> written;
             for (const QString &archive : request.archives) {
-                Conflict encrypted;
-                const QList<Conflict> found = ExtractConflicts::scan(
-                    archive, request.items, options, stop.get(), &encrypted);
+                const ConflictScan found = ExtractConflicts::scan(archive, request.items, options,
+                                                                  stop.get(), &written);
                 if (stop->load())
                     break;
-                if (asks)
-                    checked.conflicts = found;
+                checked.conflicts << found.conflicts;
                 // With a wrong password the engine leaves empty files under
                 // the members' names (and replaces existing ones with them):
                 // the password must open the archive before anything runs.
-                if (!encrypted.path.isEmpty()
-                    && !ExtractConflicts::passwordOpens(archive, {encrypted}, options.password)) {
+                if (found.smallestEncrypted
+                    && !ExtractConflicts::passwordOpens(archive, *found.smallestEncrypted,
+                                                        options.password)) {
                     checked.wrongPassword = true;
                     break;
                 }
@@ -126,11 +126,12 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                 return done(false);
             if (checked.wrongPassword)
                 return refuseWrongPassword(done);
-            const std::optional<OverwriteDecision> decision = ExtractConflicts::decideOverwrite(
-                request, options, checked.conflicts, m_model->questions());
-            if (!decision)
+            const std::optional<QList<OverwriteDecision>> decisions =
+                ExtractConflicts::decideOverwrite(request, options, checked.conflicts,
+                                                  m_model->questions());
+            if (!decisions)
                 return done(false);
-            start(request, options, *decision);
+            start(request, options, *decisions);
             done(true);
         });
 }
@@ -147,31 +148,60 @@ void ExtractFlow::refuseWrongPassword(const std::function<void(bool)> &done)
     done(false);
 }
 
-void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
-                        const OverwriteDecision &decision)
+// One engine run of an extraction: its archives and what it does with
+// existing files.
+struct ExtractFlow::Step
 {
-    const EngineCommand command = ExtractFlow::command(request, options, decision);
-    qint64 total = 0;
-    for (const QString &archive : request.archives)
-        total += totalSize(archive);
-    const QString title = fillPlaceholders(tr("正在解压 %@"), {archivesText(request)});
+    QStringList archives;
+    OverwriteDecision decision;
+};
+
+void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
+                        const QList<OverwriteDecision> &decisions)
+{
+    // One run for all archives when they are treated alike; otherwise one
+    // each, in order, since an exclusion names a member of one archive.
+    auto steps = std::make_shared<QList<Step>>();
+    const bool alike = std::all_of(decisions.cbegin(), decisions.cend(),
+                                   [&](const OverwriteDecision &d) {
+                                       return d == decisions.first() && d.exclusions.isEmpty();
+                                   });
+    if (alike || request.archives.size() == 1) {
+        steps->append({request.archives, decisions.value(0)});
+    } else {
+        for (qsizetype i = 0; i < request.archives.size(); ++i)
+            steps->append({{request.archives.at(i)}, decisions.value(i)});
+    }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
         m_model->setExtractReq(std::nullopt);
 
     // The runner belongs to the model, so neither outlives the other.
     QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
-                       [this, title, command, total, password = options.password,
-                        dest = options.dest, archives = request.archives] {
-                           // A "*" in a folder's name: the job runs in that folder, made first.
-                           if (!command.cwd.isEmpty())
-                               QDir().mkpath(command.cwd);
-                           m_model->runner()->run(
-                               title, command.args, command.cwd, total, QString(),
-                               [this, password, dest, archives](int status, const QString &output) {
-                                   finish(status, output, password, dest, archives);
-                               });
-                       });
+                       [this, request, options, steps] { runStep(request, options, steps, 0); });
+}
+
+void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &options,
+                          const std::shared_ptr<const QList<Step>> &steps, qsizetype index)
+{
+    ExtractRequest part = request;
+    part.archives = steps->at(index).archives;
+    const EngineCommand command = ExtractFlow::command(part, options, steps->at(index).decision);
+    qint64 total = 0;
+    for (const QString &archive : std::as_const(part.archives))
+        total += totalSize(archive);
+    const QString title = fillPlaceholders(tr("正在解压 %@"), {archivesText(part)});
+
+    // A "*" in a folder's name: the job runs in that folder, made first.
+    if (!command.cwd.isEmpty())
+        QDir().mkpath(command.cwd);
+    m_model->runner()->run(
+        title, command.args, command.cwd, total, QString(),
+        [this, request, options, steps, index](int status, const QString &output) {
+            if (index + 1 < steps->size() && EngineOutcome::of(status, output).ok())
+                return runStep(request, options, steps, index + 1);
+            finish(status, output, options.password, options.dest, request.archives);
+        });
 }
 
 void ExtractFlow::finish(int status, const QString &output, const QString &password,
@@ -288,10 +318,10 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
             options.dest = job->dest;
             options.password = password;
             for (qsizetype i = 0; i < job->archives.size(); ++i) {
-                Conflict encrypted;
-                ExtractConflicts::scan(job->archives.at(i), {}, options, nullptr, &encrypted);
-                if (!encrypted.path.isEmpty()
-                    && !ExtractConflicts::passwordOpens(job->archives.at(i), {encrypted}, password))
+                const ConflictScan scan = ExtractConflicts::scan(job->archives.at(i), {}, options);
+                if (scan.smallestEncrypted
+                    && !ExtractConflicts::passwordOpens(job->archives.at(i),
+                                                        *scan.smallestEncrypted, password))
                     return int(i);
             }
             return -1;

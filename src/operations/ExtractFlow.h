@@ -61,14 +61,15 @@ public:
     static QString absoluteDestination(const QString &dest, const ExtractRequest &request);
 
     /// The dialog's OK. Checks first, off the main thread, which files the
-    /// extraction would replace: asks about each (ExtractConflicts), and when
-    /// files are replaced makes sure the password opens the encrypted members
-    /// among them ("密码错误" otherwise). Then builds the command line, clears
-    /// the model's extract request (which closes the dialog), starts the job
-    /// on the model's runner AppModel::dialogDelayMs() later, and calls done
-    /// with true. done gets false when nothing runs: the user cancelled a
-    /// question, the password is wrong, or stopChecks() ended the checks; the
-    /// request then stays, and so does the dialog.
+    /// extraction would replace, and asks about each (ExtractConflicts), and
+    /// makes sure the password opens each archive ("密码错误" otherwise). Then
+    /// builds the command line, clears the model's extract request (which
+    /// closes the dialog), starts the job on the model's runner
+    /// AppModel::dialogDelayMs() later, and calls done with true; archives
+    /// treated differently run one after the other, until one fails. done gets
+    /// false when nothing runs: the user cancelled a question, the password is
+    /// wrong, or stopChecks() ended the checks; the request then stays, and so
+    /// does the dialog.
     void confirm(const ExtractRequest &request, const ExtractOptions &options,
                  std::function<void(bool started)> done);
 
@@ -83,8 +84,11 @@ public:
                 const QStringList &archives);
 
 private:
+    struct Step;
     void start(const ExtractRequest &request, const ExtractOptions &options,
-               const OverwriteDecision &decision);
+               const QList<OverwriteDecision> &decisions);
+    void runStep(const ExtractRequest &request, const ExtractOptions &options,
+                 const std::shared_ptr<const QList<Step>> &steps, qsizetype index);
     void refuseWrongPassword(const std::function<void(bool)> &done);
 
     struct QuickExtract;

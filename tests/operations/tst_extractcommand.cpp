@@ -148,7 +148,7 @@ void TestExtractCommand::arguments()
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
     const EngineCommand command = ExtractFlow::command(request(archives, items), options,
-                                                       {overwrite, exclusions, std::nullopt});
+                                                       {overwrite, exclusions});
     QCOMPARE(command.args, expected);
     QCOMPARE(command.cwd, dest.contains(u"a*b") ? QStringLiteral("/tmp/a*b") : QString());
 }
@@ -161,16 +161,16 @@ void TestExtractCommand::decisionsWithoutQuestions_data()
     QTest::addColumn<bool>("elimRoot");
     QTest::addColumn<QString>("expected");
 
-    // The archives do not exist: none of these may list or ask.
+    // No conflicts found: none of these may ask.
     const QStringList one{u"/nonexistent/a.zip"_s};
     for (const char *mode : {"-aoa", "-aos", "-aou", "-aot"})
         QTest::addRow("mode %s", mode)
             << one << QString::fromLatin1(mode) << 0 << false << QString::fromLatin1(mode);
+    // "ask" with nothing to ask about replaces nothing, whatever the layout.
     QTest::newRow("ask, two archives")
-        << QStringList{u"/n/a.zip"_s, u"/n/b.zip"_s} << "ask" << 0 << false << "-aou";
-    QTest::newRow("ask, absolute paths") << one << "ask" << 2 << false << "-aou";
-    QTest::newRow("ask, root removal") << one << "ask" << 0 << true << "-aou";
-    QTest::newRow("ask, archive cannot be listed") << one << "ask" << 0 << false << "-aoa";
+        << QStringList{u"/n/a.zip"_s, u"/n/b.zip"_s} << "ask" << 0 << false << "-aoa";
+    QTest::newRow("ask, absolute paths") << one << "ask" << 2 << false << "-aoa";
+    QTest::newRow("ask, root removal") << one << "ask" << 0 << true << "-aoa";
 }
 
 void TestExtractCommand::decisionsWithoutQuestions()
@@ -187,11 +187,14 @@ void TestExtractCommand::decisionsWithoutQuestions()
     options.pathMode = pathMode;
     options.elimRoot = elimRoot;
     ScriptedQuestions questions;
-    const auto decision = ExtractConflicts::decideOverwrite(request(archives), options, {},
-                                                            &questions);
-    QVERIFY(decision);
-    QCOMPARE(decision->overwriteSwitch, expected);
-    QVERIFY(decision->exclusions.isEmpty());
+    const auto decisions = ExtractConflicts::decideOverwrite(request(archives), options, {},
+                                                             &questions);
+    QVERIFY(decisions);
+    QCOMPARE(decisions->size(), archives.size());
+    for (const OverwriteDecision &decision : *decisions) {
+        QCOMPARE(decision.overwriteSwitch, expected);
+        QVERIFY(decision.exclusions.isEmpty());
+    }
     QVERIFY(questions.asked().isEmpty());
 }
 

@@ -46,7 +46,10 @@ struct Fixture : ModelFixture
             return false;
         if (model->extractReq())
             qWarning("the request was not cleared");
-        return QTest::qWaitFor([&] { return running.size() >= 2; }, 60000);
+        // Archives treated differently run one after the other: the next
+        // starts as the one before ends.
+        return QTest::qWaitFor([&] { return running.size() >= 2 && !model->runner()->running(); },
+                               60000);
     }
 
     // The dialog's OK, to its answer: whether the job starts.
@@ -98,6 +101,8 @@ ExtractOptions optionsFor(const QString &dest, const QString &mode = QStringLite
     return o;
 }
 
+using Files = QMap<QString, QByteArray>;
+
 bool paneLists(const Panel *pane, const QString &path)
 {
     for (const Entry &e : pane->entries())
@@ -119,14 +124,17 @@ private slots:
     void overwriteModes();
     void pathModes_data();
     void pathModes();
+    void absolutePaths_data();
     void absolutePaths();
     void conflictAnswers_data();
     void conflictAnswers();
     void cancelKeepsDialog();
     void starDestinationStillAsks_data();
     void starDestinationStillAsks();
+    void duplicatedRootFolder_data();
     void duplicatedRootFolder();
-    void severalArchivesIntoStar();
+    void severalArchivesAsk_data();
+    void severalArchivesAsk();
     void selectedMembersOnly();
     void passwords();
     void wrongPasswordKeepsExistingFiles_data();
@@ -243,10 +251,27 @@ void TestExtractRun::pathModes()
     QVERIFY(f->alerts().isEmpty());
 }
 
+void TestExtractRun::absolutePaths_data()
+{
+    QTest::addColumn<QByteArray>("there"); // the file at the stored path, if any
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("gone: put back") << QByteArray() << QList<int>() << QByteArray("back again");
+    QTest::newRow("there, no: kept")
+        << QByteArray("changed") << QList<int>{No} << QByteArray("changed");
+    QTest::newRow("there, yes: replaced")
+        << QByteArray("changed") << QList<int>{Yes} << QByteArray("back again");
+}
+
 void TestExtractRun::absolutePaths()
 {
+    QFETCH(QByteArray, there);
+    QFETCH(QList<int>, answers);
+    QFETCH(QByteArray, expected);
+
     // An archive holding the absolute path of a file: absolute paths put it
-    // back there, whatever the destination.
+    // back there, whatever the destination, and ask before replacing it.
     const QString original = m_dir->filePath(QStringLiteral("abs/where/file.txt"));
     QVERIFY(writeFile(original, "back again"));
     const QString archive = path(QStringLiteral("abs.7z"));
@@ -254,12 +279,18 @@ void TestExtractRun::absolutePaths()
     run7zz({QStringLiteral("a"), QStringLiteral("-spf"), archive, original}, QString(), &status);
     QCOMPARE(status, 0);
     QVERIFY(QFile::remove(original));
+    if (!there.isNull())
+        QVERIFY(writeFile(original, there));
 
     const QString dest = path(QStringLiteral("elsewhere"));
     auto f = make();
+    for (int a : answers)
+        f->questions.answerButton(a);
     ExtractOptions o = optionsFor(dest, QStringLiteral("ask"), 2);
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QCOMPARE(readFile(original), QByteArray("back again"));
+    QCOMPARE(f->replaceQuestions(), answers.isEmpty() ? QStringList() : QStringList{original});
+    QCOMPARE(readFile(original), expected);
+    QCOMPARE(QDir(QFileInfo(original).path()).entryList(QDir::Files).size(), 1); // no copy
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -420,41 +451,112 @@ void TestExtractRun::starDestinationStillAsks()
 
 // ---------------------------------------------------------------- layouts
 
+void TestExtractRun::duplicatedRootFolder_data()
+{
+    QTest::addColumn<QString>("folder");   // the destination, next to the archive
+    QTest::addColumn<QString>("existing"); // below it
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("root dropped, no: kept") << "proj"
+                                            << "a.txt" << int(No) << QByteArray("old a");
+    QTest::newRow("root dropped, yes: replaced") << "proj"
+                                                 << "a.txt" << int(Yes) << QByteArray("new a");
+    QTest::newRow("another name keeps the root") << "other"
+                                                 << "proj/a.txt" << int(No) << QByteArray("old a");
+}
+
 void TestExtractRun::duplicatedRootFolder()
 {
+    QFETCH(QString, folder);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, expected);
+
     const QString archive = makeArchive(
         QStringLiteral("proj.zip"), {{u"proj/a.txt"_s, "new a"}, {u"proj/sub/b.txt"_s, "new b"}});
-    const QString dest = AppModel::defaultExtractDest(archive, false);
-    QCOMPARE(dest, path(QStringLiteral("proj")));
-    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
+    const QString dest = path(folder);
+    QVERIFY(writeFile(dest + u'/' + existing, "old a"));
 
     auto f = make();
+    f->questions.answerButton(answer);
     ExtractOptions o = optionsFor(dest);
     o.elimRoot = true;
     QVERIFY(f->extract(requestFor({archive}, dest), o));
-    QVERIFY(f->questions.asked().isEmpty()); // root removal: renamed, not asked
-    QCOMPARE(readFile(dest + QStringLiteral("/sub/b.txt")), QByteArray("new b"));
-    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old a"));
-    QCOMPARE(readFile(dest + QStringLiteral("/a_1.txt")), QByteArray("new a"));
-    QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/proj")));
+    // Asked about the file the engine writes, under the name it has there.
+    QCOMPARE(f->replaceQuestions(), QStringList{existing});
+    QCOMPARE(readFile(dest + u'/' + existing), expected);
+    const QString rest = folder == u"proj" ? QStringLiteral("/sub/b.txt")
+                                           : QStringLiteral("/proj/sub/b.txt");
+    QCOMPARE(readFile(dest + rest), QByteArray("new b"));
+    QCOMPARE(QDir(QFileInfo(dest + u'/' + existing).path()).entryList(QDir::Files).size(), 1);
 }
 
-void TestExtractRun::severalArchivesIntoStar()
+void TestExtractRun::severalArchivesAsk_data()
 {
-    const QString a = makeArchive(QStringLiteral("first.7z"), {{u"x.txt"_s, "from first"}});
+    QTest::addColumn<QString>("dest"); // below the archives' folder
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    // file below the archives' folder -> content ("-": none)
+    QTest::addColumn<Files>("files");
+
+    const QString first = u"first/x.txt"_s, second = u"second/x.txt"_s;
+    const QString firstCopy = u"first/x_1.txt"_s, secondCopy = u"second/x_1.txt"_s;
+
+    // Both archives' x.txt exist already in "*" (their own folders).
+    QTest::newRow("no, then yes") << "*" << QList<int>{No, Yes} << QStringList{first, second}
+                                  << Files{{first, "old"},
+                                           {second, "from second"},
+                                           {firstCopy, "-"},
+                                           {u"first/y.txt"_s, "first y"}};
+    QTest::newRow("yes to all at the first")
+        << "*" << QList<int>{YesAll} << QStringList{first}
+        << Files{{first, "from first"}, {second, "from second"}, {secondCopy, "-"}};
+    QTest::newRow("no to all at the first")
+        << "*" << QList<int>{NoAll} << QStringList{first}
+        << Files{{first, "old"}, {second, "old"}, {firstCopy, "-"}, {secondCopy, "-"}};
+    QTest::newRow("rename at the first") << "*" << QList<int>{Rename} << QStringList{first}
+                                         << Files{{first, "old"},
+                                                  {firstCopy, "from first"},
+                                                  {second, "old"},
+                                                  {secondCopy, "from second"}};
+    // One folder for both: what the first writes is asked about for the second.
+    QTest::newRow("same folder: the second's x.txt, no")
+        << "out" << QList<int>{No} << QStringList{u"x.txt"_s}
+        << Files{{u"out/x.txt"_s, "from first"}, {u"out/x_1.txt"_s, "-"}};
+    QTest::newRow("same folder: the second's x.txt, yes")
+        << "out" << QList<int>{Yes} << QStringList{u"x.txt"_s}
+        << Files{{u"out/x.txt"_s, "from second"}, {u"out/x_1.txt"_s, "-"}};
+}
+
+void TestExtractRun::severalArchivesAsk()
+{
+    QFETCH(QString, dest);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(Files, files);
+
+    const QString a = makeArchive(QStringLiteral("first.7z"),
+                                  {{u"x.txt"_s, "from first"}, {u"y.txt"_s, "first y"}});
     const QString b = makeArchive(QStringLiteral("second.zip"), {{u"x.txt"_s, "from second"}});
-    const QString dest = AppModel::defaultExtractDest(a, true);
-    QCOMPARE(dest, path(QStringLiteral("*")));
-    QVERIFY(writeFile(path(QStringLiteral("first/x.txt")), "old"));
+    if (dest == u"*") {
+        QCOMPARE(AppModel::defaultExtractDest(a, true), path(QStringLiteral("*")));
+        QVERIFY(writeFile(path(QStringLiteral("first/x.txt")), "old"));
+        QVERIFY(writeFile(path(QStringLiteral("second/x.txt")), "old"));
+    }
 
     auto f = make();
-    QVERIFY(f->extract(requestFor({a, b}, dest), optionsFor(dest)));
-    QVERIFY(f->questions.asked().isEmpty());
-    QCOMPARE(readFile(path(QStringLiteral("first/x.txt"))), QByteArray("old"));
-    QCOMPARE(readFile(path(QStringLiteral("first/x_1.txt"))), QByteArray("from first"));
-    QCOMPARE(readFile(path(QStringLiteral("second/x.txt"))), QByteArray("from second"));
-    QVERIFY(f->platform.revealed.isEmpty());
-    QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
+    for (int answer : answers)
+        f->questions.answerButton(answer);
+    QVERIFY(f->extract(requestFor({a, b}, path(dest)), optionsFor(path(dest))));
+    QCOMPARE(f->replaceQuestions(), asked);
+    QCOMPARE(f->questions.pendingAnswers(), 0);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QCOMPARE(readFile(path(it.key())),
+                 it.value() == "-" ? QByteArray("<missing>") : it.value());
+    QVERIFY(f->alerts().isEmpty());
+    if (dest == u"*")
+        QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
 }
 
 void TestExtractRun::selectedMembersOnly()
