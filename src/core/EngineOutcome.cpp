@@ -33,6 +33,20 @@ bool EngineOutcome::mentionsWrongPassword(QStringView output)
     return false;
 }
 
+bool EngineOutcome::mentionsNotAnArchive(QStringView output)
+{
+    // A file whose type the engine knows ends "Cannot open the file as [zip]
+    // archive" with "Is not archive" on a line of its own (a damaged archive
+    // gives another reason there); any other file gets "ERROR: <name> :
+    // Cannot open the file as archive".
+    for (QStringView line : output.split(u'\n')) {
+        line = line.trimmed();
+        if (line == u"Is not archive" || line.endsWith(u": Cannot open the file as archive"))
+            return true;
+    }
+    return false;
+}
+
 QString EngineOutcome::failureTitle(Action action)
 {
     switch (action) {

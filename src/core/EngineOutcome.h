@@ -35,6 +35,9 @@ public:
     /// Whether output holds one of the engine's wrong-password messages: a
     /// member merely named "encrypted" or "password" is no such message.
     static bool mentionsWrongPassword(QStringView output);
+    /// Whether the engine's output says a file is no archive of any format
+    /// it knows (as opposed to a damaged one).
+    static bool mentionsNotAnArchive(QStringView output);
 
     Kind kind() const { return m_kind; }
     bool ok() const { return m_kind == Kind::Ok; }

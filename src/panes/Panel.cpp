@@ -91,6 +91,7 @@ struct Panel::ListingRun
     int status = -1;
     Listing listing;
     bool needsPassword = false;
+    bool notAnArchive = false;
     QString message;
 };
 
@@ -256,11 +257,17 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
     const EngineOutcome outcome = EngineOutcome::of(run.status,
                                                     notStarted ? startError : ends.decoded());
     run.needsPassword = outcome.wrongPassword();
+    run.notAnArchive = !notStarted && EngineOutcome::mentionsNotAnArchive(ends.decoded());
     run.message = outcome.message();
     return run;
 }
 
 bool Panel::openArchive(const QString &path, bool quiet)
+{
+    return tryOpenArchive(path, quiet) == Opening::Opened;
+}
+
+Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
 {
     const QString archivePath = absolute(path);
     // A failed open leaves the pane showing what it showed, so it keeps the
@@ -269,22 +276,30 @@ bool Panel::openArchive(const QString &path, bool quiet)
     m_password.reset();
 
     ListingRun run = runListing(archivePath, std::nullopt);
-    if (run.status != 0 && run.needsPassword) {
-        const std::optional<QString> answer = m_questions
-            ? m_questions->askPassword(fileName(archivePath))
-            : std::nullopt;
+    for (bool asked = false; run.status != 0 && run.needsPassword; asked = true) {
+        const QString name = fileName(archivePath);
+        const bool again = !asked
+            || (m_questions
+                && m_questions->askButtons(
+                       tr("密码错误"), fillPlaceholders(tr("输入的密码不能打开「%@」。"), {name}),
+                       {tr("重试"), tr("取消")})
+                    == 0);
+        const std::optional<QString> answer = again && m_questions ? m_questions->askPassword(name)
+                                                                   : std::nullopt;
         if (!answer) {
             m_password = previousPassword;
-            return false;
+            return Opening::Stopped;
         }
         m_password = *answer;
         run = runListing(archivePath, *answer);
     }
     if (run.status != 0) {
         m_password = previousPassword;
-        if (!quiet && m_questions)
+        if (quiet && run.notAnArchive)
+            return Opening::NotAnArchive;
+        if (m_questions)
             m_questions->alert(tr("无法作为压缩包打开"), run.message);
-        return false;
+        return Opening::Stopped;
     }
 
     m_view = ArchiveView(std::move(run.listing.items));
@@ -297,7 +312,7 @@ bool Panel::openArchive(const QString &path, bool quiet)
     buildArchiveView();
     if (m_hooks)
         m_hooks->addHistory(archivePath);
-    return true;
+    return Opening::Opened;
 }
 
 void Panel::relistArchive(const QString &path)
@@ -353,10 +368,10 @@ void Panel::openEntry(const Entry &entry)
                                          {entry.name}));
                 return;
             }
-            if (openArchive(entry.path, true))
+            if (tryOpenArchive(entry.path, true) != Opening::NotAnArchive)
                 return;
         }
-        // Not an archive after all, or its password prompt was cancelled.
+        // Not an archive after all.
         if (m_hooks)
             m_hooks->openFile(entry.path);
         return;

@@ -101,12 +101,17 @@ public:
     void refresh();
 
     // Archive browsing.
-    /// Lists the archive at path with the engine, asking for a password once
-    /// when the listing needs one, and shows its root. On failure the pane
-    /// and its password stay as they were and, unless quiet, an alert shows
-    /// the end of the engine's output (or why the engine was not run: a
-    /// named pipe or device is never listed). True when the archive is shown.
+    /// Lists the archive at path with the engine, asking for a password when
+    /// the listing needs one (after a wrong one: "密码错误" with "重试" and
+    /// "取消"), and shows its root. On failure the pane and its password stay
+    /// as they were, and an alert shows the end of the engine's output (or why
+    /// the engine was not run: a named pipe or device is never listed), except
+    /// when quiet and the engine does not take the file for an archive at all.
+    /// True when the archive is shown.
     bool openArchive(const QString &path, bool quiet);
+    /// How an attempt to open an archive ended.
+    enum class Opening { Opened, NotAnArchive, Stopped };
+    Opening tryOpenArchive(const QString &path, bool quiet);
     /// Lists the open archive again with the known password; on failure the
     /// old member list stays. Rebuilds the rows.
     void relistArchive(const QString &path);
@@ -115,7 +120,9 @@ public:
 
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
-    /// archive, or hands a file to the hooks (default application / members).
+    /// archive, or hands a file to the hooks (default application / members):
+    /// a file named like an archive only when the engine does not take it for
+    /// one; a damaged archive or a wrong password gets openArchive()'s alert.
     /// A row named like an archive that is no regular file, and a row whose
     /// name no path reaches (Entry::unreachable), only get an alert.
     void openEntry(const Entry &entry);

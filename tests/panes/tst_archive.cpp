@@ -473,10 +473,10 @@ void TestArchive::encryptedNames_data()
     QTest::addColumn<QStringList>("titles");
 
     QTest::newRow("right password") << "Secret 1" << true << QStringList{u"输入密码"_qs};
-    QTest::newRow("empty password")
-        << "" << false << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    // A wrong password offers another try ("取消" here).
+    QTest::newRow("empty password") << "" << false << QStringList{u"输入密码"_qs, u"密码错误"_qs};
     QTest::newRow("wrong password")
-        << "nope" << false << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+        << "nope" << false << QStringList{u"输入密码"_qs, u"密码错误"_qs};
     QTest::newRow("cancelled") << "cancel" << false << QStringList{u"输入密码"_qs};
 }
 
@@ -494,6 +494,8 @@ void TestArchive::encryptedNames()
         m_fx->questions.cancelText();
     else
         m_fx->questions.answerText(answer);
+    if (!opened && answer != u"cancel")
+        m_fx->questions.answerButton(1);
 
     QCOMPARE(pane->openArchive(archive, false), opened);
     QTEST(askedTitles(m_fx->questions), "titles");
@@ -510,10 +512,9 @@ void TestArchive::encryptedNames()
         QCOMPARE(pane->entries(), before);
     }
     if (m_fx->questions.asked().size() > 1) {
-        const QString message = m_fx->questions.asked().at(1).message;
-        QVERIFY(!message.isEmpty() && message.size() <= 1500);
-        QVERIFY2(message.contains(u"password"_qs) || message.contains(u"encrypted"_qs),
-                 qPrintable(message));
+        const ScriptedQuestions::Question &retry = m_fx->questions.asked().at(1);
+        QCOMPARE(retry.message, QStringLiteral("输入的密码不能打开「hidden names.7z」。"));
+        QCOMPARE(retry.buttons, (QStringList{u"重试"_s, u"取消"_s}));
     }
 }
 
@@ -672,6 +673,7 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
     m_fx->questions.cancelText();
     QVERIFY(!pane->openArchive(other, false)); // prompt cancelled
     m_fx->questions.answerText(u"wrong"_qs);
+    m_fx->questions.answerButton(1);          // "取消" after "密码错误"
     QVERIFY(!pane->openArchive(other, true)); // wrong password
     QVERIFY(m_fx->questions.unanswered().isEmpty());
 
@@ -814,8 +816,8 @@ void TestArchive::passwordMentionInLongOutput_data()
 {
     QTest::addColumn<int>("line"); // where "encrypted" is printed
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("at the start") << 0 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
-    QTest::newRow("at the end") << 19999 << QStringList{u"输入密码"_qs, u"无法作为压缩包打开"_qs};
+    QTest::newRow("at the start") << 0 << QStringList{u"输入密码"_qs, u"密码错误"_qs};
+    QTest::newRow("at the end") << 19999 << QStringList{u"输入密码"_qs, u"密码错误"_qs};
     // Deep inside a huge output it is a member's name, not the engine's message.
     QTest::newRow("in the middle") << 10000 << QStringList{u"无法作为压缩包打开"_qs};
 }
@@ -834,6 +836,8 @@ void TestArchive::passwordMentionInLongOutput()
           "done\nexit 2\n";
     setEnginePath(writeScript(fixture(u"fake7zz-pw"_qs), body));
     m_fx->questions.answerText(u"x"_qs);
+    if (line != 10000)
+        m_fx->questions.answerButton(1); // no other try
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
     QTEST(askedTitles(m_fx->questions), "titles");

@@ -67,6 +67,9 @@ void TestNavigation::initTestCase()
     run7zz({u"a"_qs, u"-ppw"_qs, u"-mhe=on"_qs, m_locked, u"docs"_qs}, src, &status);
     QCOMPARE(status, 0);
     QVERIFY(writeFile(path(u"home/a/fake.zip"_qs), "not a zip"));
+    QFile whole(m_archive);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(path(u"home/a/damaged.7z"_qs), whole.read(whole.size() / 2)));
     QVERIFY(writeFile(path(u"home/a/plain.txt"_qs), "text"));
     qputenv("HOME", QFile::encodeName(path(u"home"_qs)));
 }
@@ -126,38 +129,62 @@ void TestNavigation::goUpInArchive()
 void TestNavigation::openEntry_data()
 {
     QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("archive");    // archive shown afterwards
-    QTest::addColumn<QString>("dir");        // dir afterwards
-    QTest::addColumn<QStringList>("opened"); // files handed to the default application
+    QTest::addColumn<QStringList>("passwords"); // typed in turn ("": cancelled)
+    QTest::addColumn<QList<int>>("buttons");    // after a wrong one: 0 "重试", 1 "取消"
+    QTest::addColumn<QString>("archive");       // archive shown afterwards
+    QTest::addColumn<QString>("dir");           // dir afterwards
+    QTest::addColumn<QStringList>("opened");    // files handed to the default application
+    QTest::addColumn<QStringList>("titles");    // questions asked
 
     const QString a = path(u"home/a"_qs);
-    QTest::newRow("folder") << "b"
-                            << "" << a + u"/b"_qs << QStringList{};
-    QTest::newRow("archive") << "arc.7z" << a + u"/arc.7z"_qs << a << QStringList{};
-    QTest::newRow("archive name, not an archive") << "fake.zip"
-                                                  << "" << a << QStringList{a + u"/fake.zip"_qs};
-    QTest::newRow("plain file") << "plain.txt"
-                                << "" << a << QStringList{a + u"/plain.txt"_qs};
+    const QStringList none;
+    const QString password = u"输入密码"_s, wrong = u"密码错误"_s;
+    QTest::newRow("folder") << "b" << none << QList<int>() << "" << a + u"/b"_qs << none << none;
+    QTest::newRow("archive") << "arc.7z" << none << QList<int>() << a + u"/arc.7z"_qs << a << none
+                             << none;
+    QTest::newRow("archive name, not an archive") << "fake.zip" << none << QList<int>() << "" << a
+                                                  << QStringList{a + u"/fake.zip"_qs} << none;
+    QTest::newRow("plain file") << "plain.txt" << none << QList<int>() << "" << a
+                                << QStringList{a + u"/plain.txt"_qs} << none;
+    // A damaged archive is no file for another program: the user is told.
+    QTest::newRow("damaged archive") << "damaged.7z" << none << QList<int>() << "" << a << none
+                                     << QStringList{u"无法作为压缩包打开"_s};
     QTest::newRow("encrypted archive, prompt cancelled")
-        << "locked.7z"
-        << "" << a << QStringList{a + u"/locked.7z"_qs};
+        << "locked.7z" << QStringList{u""_s} << QList<int>() << "" << a << none
+        << QStringList{password};
+    QTest::newRow("wrong password, another try")
+        << "locked.7z" << QStringList{u"nope"_s, u"pw"_s} << QList<int>{0} << a + u"/locked.7z"_qs
+        << a << none << QStringList{password, wrong, password};
+    QTest::newRow("wrong password, given up")
+        << "locked.7z" << QStringList{u"nope"_s} << QList<int>{1} << "" << a << none
+        << QStringList{password, wrong};
 }
 
-// Double-clicking: archives open quietly; whatever does not open as an
-// archive goes to its default application without an alert.
+// Double-clicking: archives open quietly; a file the engine does not take
+// for an archive goes to its default application without an alert.
 void TestNavigation::openEntry()
 {
     QFETCH(QString, row);
+    QFETCH(QStringList, passwords);
+    QFETCH(QList<int>, buttons);
     QFETCH(QString, archive);
     QFETCH(QString, dir);
     auto pane = paneAt(path(u"home/a"_qs));
-    m_fx->questions.cancelText();
+    for (const QString &p : passwords) {
+        if (p.isEmpty())
+            m_fx->questions.cancelText();
+        else
+            m_fx->questions.answerText(p);
+    }
+    for (int b : buttons)
+        m_fx->questions.answerButton(b);
     pane->openEntry(*findRow(pane->entries(), row));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), dir);
     QTEST(m_fx->hooks.openedFiles, "opened");
-    for (const QString &title : askedTitles(m_fx->questions))
-        QCOMPARE(title, QStringLiteral("输入密码"));
+    QTEST(askedTitles(m_fx->questions), "titles");
+    QVERIFY(m_fx->questions.unanswered().isEmpty());
+    QCOMPARE(m_fx->questions.pendingAnswers(), 0);
 }
 
 void TestNavigation::openMemberFile()
