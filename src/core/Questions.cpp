@@ -33,3 +33,11 @@ std::optional<QString> Questions::askPassword(const QString &archiveName)
     const QString message = fillPlaceholders(tr("「%@」已加密"), {archiveName});
     return askText(tr("输入密码"), message, QString(), true, QStringList());
 }
+
+std::optional<QString> Questions::askPasswordAgain(const QString &archiveName)
+{
+    const QString message = fillPlaceholders(tr("输入的密码不能打开「%@」。"), {archiveName});
+    if (askButtons(tr("密码错误"), message, {tr("重试"), tr("取消")}) != 0)
+        return std::nullopt;
+    return askPassword(archiveName);
+}

@@ -58,4 +58,9 @@ public:
     /// "输入密码" / "「name」已加密" with a hidden field. An empty password is a
     /// valid answer; nothing when cancelled.
     std::optional<QString> askPassword(const QString &archiveName);
+
+    /// After a password that did not open archiveName: "密码错误" with
+    /// "重试" and "取消", then askPassword() on "重试". Nothing when the user
+    /// gave up at either step.
+    std::optional<QString> askPasswordAgain(const QString &archiveName);
 };

@@ -287,6 +287,16 @@ struct ExtractFlow::QuickExtract
     bool toSubfolders = false;
     qint64 total = 0;
     QString password;
+    bool asked = false; // the password was typed, not the empty default
+
+    std::optional<QString> askPassword(Questions *questions, const QString &archive)
+    {
+        const QString name = QFileInfo(archive).fileName();
+        const std::optional<QString> answer = asked ? questions->askPasswordAgain(name)
+                                                    : questions->askPassword(name);
+        asked = true;
+        return answer;
+    }
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -329,8 +339,8 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
         [this, job](int refused) {
             if (refused < 0)
                 return startQuickExtract(job);
-            const std::optional<QString> answer = m_model->questions()->askPassword(
-                QFileInfo(job->archives.at(refused)).fileName());
+            const std::optional<QString> answer = job->askPassword(m_model->questions(),
+                                                                   job->archives.at(refused));
             if (!answer)
                 return;
             job->password = *answer;
@@ -359,7 +369,8 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
                 return;
             }
             if (outcome.wrongPassword()) {
-                const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
+                const std::optional<QString> answer = job->askPassword(m_model->questions(),
+                                                                       job->archives.first());
                 if (!answer)
                     return;
                 job->password = *answer;

@@ -17,21 +17,64 @@
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+
 namespace {
 
-// Rows of an archive pane extracted with their paths into a work folder.
-EngineCommand workFolderExtraction(const Panel *pane, const QString &workFolder,
-                                   const QList<Entry> &rows)
+// Rows of an archive extracted with their paths into a work folder.
+EngineCommand workFolderExtraction(const QString &archive, const QString &workFolder,
+                                   const QList<Entry> &rows, const std::optional<QString> &password)
 {
     EngineCommands::Extraction e;
-    e.archives = {pane->archive()};
+    e.archives = {archive};
     e.members = memberPaths(rows);
     e.destination = workFolder;
-    e.password = pane->password();
+    e.password = password;
     return EngineCommands::extract(e);
 }
 
+bool anyEncrypted(const QList<Entry> &rows)
+{
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [](const Entry &e) { return e.encrypted == u"+"; });
+}
+
 } // namespace
+
+// The password to extract rows of pane with: the pane's, or asked for when
+// the pane has none and a row is encrypted (names readable, data not). A
+// folder row's members show their need only when the extraction fails.
+std::optional<std::optional<QString>> MemberFiles::passwordFor(const Panel *pane,
+                                                               const QList<Entry> &rows)
+{
+    if (pane->password() || !anyEncrypted(rows))
+        return pane->password();
+    const std::optional<QString> answer = m_model->questions()->askPassword(
+        QFileInfo(pane->archive()).fileName());
+    if (!answer)
+        return std::nullopt;
+    return std::optional<QString>(*answer);
+}
+
+// After a run the password did not open: asked for (again, when one was tried).
+std::optional<QString> MemberFiles::askAgain(const QString &archive,
+                                             const std::optional<QString> &tried)
+{
+    const QString name = QFileInfo(archive).fileName();
+    return tried ? m_model->questions()->askPasswordAgain(name)
+                 : m_model->questions()->askPassword(name);
+}
+
+void MemberFiles::keepPassword(Panel *pane, const QString &archive,
+                               const std::optional<QString> &password)
+{
+    if (pane && password && pane->inArchive() && pane->archive() == archive)
+        pane->setPassword(*password);
+}
 
 void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
 {
@@ -40,21 +83,39 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
     const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
     if (rows.isEmpty())
         return;
+    const auto password = passwordFor(pane, rows);
+    if (!password)
+        return;
+    runOpen(pane, rows, *password);
+}
+
+void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
+                          const std::optional<QString> &password)
+{
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
         m_model->questions()->alert(tr("解压失败"), error);
         return;
     }
-    const QString title = fillPlaceholders(tr("正在解压 %@"),
-                                           {rows.isEmpty() ? QString() : rows.first().name});
-    const EngineCommand command = workFolderExtraction(pane, work, rows);
+    const QString archive = pane->archive();
+    const QString title = fillPlaceholders(tr("正在解压 %@"), {rows.first().name});
+    const EngineCommand command = workFolderExtraction(archive, work, rows, password);
     m_model->runner()->run(title, command.args, command.cwd, 0, QString(),
-                           [this, work, rows](int status, const QString &output) {
+                           [this, pane = QPointer<Panel>(pane), archive, work, rows,
+                            password](int status, const QString &output) {
                                const EngineOutcome outcome = EngineOutcome::of(status, output);
+                               if (outcome.wrongPassword() && pane && pane->archive() == archive) {
+                                   QDir(work).removeRecursively(); // what the failed run left
+                                   const std::optional<QString> again = askAgain(archive, password);
+                                   if (again)
+                                       runOpen(pane, rows, *again);
+                                   return;
+                               }
                                outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
                                if (!outcome.ok())
                                    return;
+                               keepPassword(pane, archive, password);
                                for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
                                    m_model->platform()->openWithDefaultApp(file);
                            });
@@ -64,18 +125,33 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
 {
     if (!pane || !pane->inArchive())
         return std::nullopt;
-    QString error;
-    const QString work = m_model->prefs()->newWorkFolder(&error);
-    if (work.isEmpty()) {
-        m_model->questions()->alert(tr("解压失败"), error);
+    std::optional<std::optional<QString>> password = passwordFor(pane, rows);
+    if (!password)
         return std::nullopt;
+    const QString archive = pane->archive();
+    while (true) {
+        QString error;
+        const QString work = m_model->prefs()->newWorkFolder(&error);
+        if (work.isEmpty()) {
+            m_model->questions()->alert(tr("解压失败"), error);
+            return std::nullopt;
+        }
+        const EngineCommand command = workFolderExtraction(archive, work, rows, *password);
+        const EngineResult r = runEngine(command.args, command.cwd);
+        const EngineOutcome outcome = EngineOutcome::of(r.status, r.output,
+                                                        EngineOutcome::shortTailChars);
+        if (outcome.wrongPassword()) {
+            QDir(work).removeRecursively(); // what the failed run left
+            password = askAgain(archive, *password);
+            if (!password)
+                return std::nullopt;
+            continue;
+        }
+        if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract))
+            return std::nullopt;
+        keepPassword(pane, archive, *password);
+        return work;
     }
-    const EngineCommand command = workFolderExtraction(pane, work, rows);
-    const EngineResult r = runEngine(command.args, command.cwd);
-    if (EngineOutcome::of(r.status, r.output, EngineOutcome::shortTailChars)
-            .report(m_model->questions(), EngineOutcome::Action::Extract))
-        return std::nullopt;
-    return work;
 }
 
 std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)

@@ -27,7 +27,10 @@ public:
 
     /// Extracts rows of an archive pane into a new work folder as a tracked
     /// job, then opens each with its default application. Rows the engine
-    /// cannot name are left out, and the user told (RowReach).
+    /// cannot name are left out, and the user told (RowReach). Encrypted
+    /// data the pane has no password for asks for one (again after a wrong
+    /// one), and the password that worked is kept for the pane; the same
+    /// holds for extractToWorkFolder().
     void openMembers(Panel *pane, const QList<Entry> &rows);
     /// Extracts rows synchronously into a new work folder; the folder, or
     /// nothing (after an alert) when that failed or the pane shows no archive.
@@ -40,5 +43,11 @@ public:
     void pasteFromClipboard();
 
 private:
+    std::optional<std::optional<QString>> passwordFor(const Panel *pane, const QList<Entry> &rows);
+    void runOpen(Panel *pane, const QList<Entry> &rows, const std::optional<QString> &password);
+    std::optional<QString> askAgain(const QString &archive, const std::optional<QString> &tried);
+    static void keepPassword(Panel *pane, const QString &archive,
+                             const std::optional<QString> &password);
+
     AppModel *m_model;
 };

@@ -99,24 +99,26 @@ void ReportsFlow::testSelected()
         total += totalSize(archive);
     const QStringList args = EngineCommands::test(archives, pane->password());
 
-    m_model->runner()->run(
-        fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total, QString(),
-        [this, pane, firstName](int status, const QString &output) {
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
-            if (outcome.cancelled())
-                return;
-            if (outcome.wrongPassword()) {
-                const std::optional<QString> answer = m_model->questions()->askPassword(firstName);
-                if (!answer)
-                    return;
-                pane->setPassword(*answer);
-                testSelected();
-                return;
-            }
-            const QString title = status == 0 ? tr("测试完成：没有发现错误") : tr("测试发现错误");
-            if (m_model->view())
-                m_model->view()->openTextWindow(title, withoutBanner(output));
-        });
+    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total,
+                           QString(), [this, pane, firstName](int status, const QString &output) {
+                               const EngineOutcome outcome = EngineOutcome::of(status, output);
+                               if (outcome.cancelled())
+                                   return;
+                               if (outcome.wrongPassword()) {
+                                   const std::optional<QString> answer = pane->password()
+                                       ? m_model->questions()->askPasswordAgain(firstName)
+                                       : m_model->questions()->askPassword(firstName);
+                                   if (!answer)
+                                       return;
+                                   pane->setPassword(*answer);
+                                   testSelected();
+                                   return;
+                               }
+                               const QString title = status == 0 ? tr("测试完成：没有发现错误")
+                                                                 : tr("测试发现错误");
+                               if (m_model->view())
+                                   m_model->view()->openTextWindow(title, withoutBanner(output));
+                           });
 }
 
 void ReportsFlow::checksumSelected(const QString &algorithm)

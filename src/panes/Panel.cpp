@@ -278,14 +278,9 @@ Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
     ListingRun run = runListing(archivePath, std::nullopt);
     for (bool asked = false; run.status != 0 && run.needsPassword; asked = true) {
         const QString name = fileName(archivePath);
-        const bool again = !asked
-            || (m_questions
-                && m_questions->askButtons(
-                       tr("密码错误"), fillPlaceholders(tr("输入的密码不能打开「%@」。"), {name}),
-                       {tr("重试"), tr("取消")})
-                    == 0);
-        const std::optional<QString> answer = again && m_questions ? m_questions->askPassword(name)
-                                                                   : std::nullopt;
+        std::optional<QString> answer;
+        if (m_questions)
+            answer = asked ? m_questions->askPasswordAgain(name) : m_questions->askPassword(name);
         if (!answer) {
             m_password = previousPassword;
             return Opening::Stopped;

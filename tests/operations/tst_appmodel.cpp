@@ -33,6 +33,8 @@ private slots:
     void historyAndFavorites();
     void selectionCommands();
     void archiveMembersThroughWorkFolder();
+    void encryptedMembersAskForThePassword_data();
+    void encryptedMembersAskForThePassword();
     void hostileMembersStayInWorkFolder();
 
 private:
@@ -332,6 +334,88 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("解压出错"));
     QVERIFY(f->questions.asked().first().message.size() <= 1200);
+}
+
+void TestAppModel::encryptedMembersAskForThePassword_data()
+{
+    QTest::addColumn<QString>("row");           // opened, or "d" copied out
+    QTest::addColumn<QStringList>("passwords"); // typed in turn ("": cancelled)
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("done");
+
+    const QString ask = u"输入密码"_s, wrong = u"密码错误"_s;
+    QTest::newRow("file, right password")
+        << "a.txt" << QStringList{u"pw"_s} << QStringList{ask} << true;
+    QTest::newRow("file, wrong then right")
+        << "a.txt" << QStringList{u"bad"_s, u"pw"_s} << QStringList{ask, wrong, ask} << true;
+    QTest::newRow("file, cancelled") << "a.txt" << QStringList{u""_s} << QStringList{ask} << false;
+    // A folder row carries no mark: the failed run asks.
+    QTest::newRow("folder, asked after the run")
+        << "d" << QStringList{u"pw"_s} << QStringList{ask} << true;
+    QTest::newRow("folder, wrong then right")
+        << "d" << QStringList{u"bad"_s, u"pw"_s} << QStringList{ask, wrong, ask} << true;
+}
+
+// A zip whose names are plain and whose data is encrypted: opening or
+// copying out a member asks for the password instead of failing, and the
+// pane keeps the one that worked.
+void TestAppModel::encryptedMembersAskForThePassword()
+{
+    QFETCH(QString, row);
+    QFETCH(QStringList, passwords);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, done);
+
+    const QString src = m_dir->filePath(QStringLiteral("zipcrypto"));
+    QVERIFY(writeFile(src + QStringLiteral("/a.txt"), "secret a"));
+    QVERIFY(writeFile(src + QStringLiteral("/d/b.txt"), "secret b"));
+    const QString archive = m_root + QStringLiteral("/locked.zip");
+    int status = -1;
+    run7zz({u"a"_s, u"-tzip"_s, u"-mem=ZipCrypto"_s, u"-ppw"_s, archive, u"a.txt"_s, u"d"_s}, src,
+           &status);
+    QCOMPARE(status, 0);
+
+    auto f = make();
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(f->questions.asked().isEmpty()); // the names need no password
+    for (const QString &p : passwords) {
+        if (p.isEmpty())
+            f->questions.cancelText();
+        else
+            f->questions.answerText(p);
+    }
+    if (titles.contains(u"密码错误"_s))
+        f->questions.answerButton(0); // "重试"
+    Entry entry;
+    for (const Entry &e : pane->entries())
+        if (e.name == row)
+            entry = e;
+    QString file;
+    if (row == u"a.txt") {
+        f->model->openMembers(pane, {entry});
+        // Another try starts as the failed run ends.
+        QTRY_VERIFY(!f->model->runner()->running());
+        file = f->platform.opened.value(0);
+    } else {
+        const auto work = f->model->extractToWorkFolder(pane, {entry});
+        if (work)
+            file = *work + QStringLiteral("/d/b.txt");
+    }
+    QCOMPARE(askedTitles(f->questions), titles);
+    QCOMPARE(f->questions.pendingAnswers(), 0);
+    if (!done) {
+        QVERIFY(file.isEmpty());
+        QVERIFY(!pane->password());
+        return;
+    }
+    QCOMPARE(readFile(file), row == u"a.txt" ? QByteArray("secret a") : QByteArray("secret b"));
+    QCOMPARE(pane->password(), std::optional<QString>(u"pw"_s));
+
+    // Remembered: the next member opens without a question.
+    f->questions.clear();
+    QVERIFY(f->model->extractToWorkFolder(pane, {entry}));
+    QVERIFY(f->questions.asked().isEmpty());
 }
 
 void TestAppModel::hostileMembersStayInWorkFolder()

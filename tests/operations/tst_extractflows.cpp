@@ -374,10 +374,13 @@ void TestExtractFlows::quickExtractPasswordRetries()
     // A wrong answer asks again; the right one extracts and reveals.
     f->questions.clear();
     f->questions.answerText(QStringLiteral("wrong"));
+    f->questions.answerButton(0); // "重试"
     f->questions.answerText(QStringLiteral("right"));
     QVERIFY(f->quick({enc}, true));
-    QCOMPARE(f->asked(),
-             (QStringList{u"输入密码|「enc.7z」已加密"_s, u"输入密码|「enc.7z」已加密"_s}));
+    QCOMPARE(
+        f->asked(),
+        (QStringList{u"输入密码|「enc.7z」已加密"_s, u"密码错误|输入的密码不能打开「enc.7z」。"_s,
+                     u"输入密码|「enc.7z」已加密"_s}));
     QCOMPARE(readFile(path(QStringLiteral("enc/s.txt"))), QByteArray("secret"));
     QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("enc"))}});
     QVERIFY(paneLists(f->pane(), path(QStringLiteral("marker"))));

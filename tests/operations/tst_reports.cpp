@@ -154,9 +154,12 @@ void TestReports::testAsksForPassword()
     // A wrong answer asks again; the right one tests and stays with the pane.
     f->questions.clear();
     f->questions.answerText(QStringLiteral("wrong"));
+    f->questions.answerButton(0); // "重试" after "密码错误"
     f->questions.answerText(QStringLiteral("secret"));
     QVERIFY(f->jobs([&] { f->model->testSelected(); }, 3));
-    QCOMPARE(f->questions.asked().size(), 2);
+    QCOMPARE(askedTitles(f->questions),
+             (QStringList{QStringLiteral("输入密码"), QStringLiteral("密码错误"),
+                          QStringLiteral("输入密码")}));
     QVERIFY(f->questions.asked().at(0).message.contains(u"locked.7z"));
     QCOMPARE(f->view.texts.size(), 1);
     QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));

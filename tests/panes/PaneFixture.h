@@ -78,12 +78,3 @@ inline const Entry *findRow(const QList<Entry> &rows, const QString &name)
     }
     return nullptr;
 }
-
-/// Titles of the questions asked so far.
-inline QStringList askedTitles(const ScriptedQuestions &questions)
-{
-    QStringList titles;
-    for (const ScriptedQuestions::Question &q : questions.asked())
-        titles.append(q.title);
-    return titles;
-}

@@ -82,3 +82,12 @@ private:
     QList<Question> m_asked;
     QList<Question> m_unanswered;
 };
+
+/// Titles of the questions asked so far.
+inline QStringList askedTitles(const ScriptedQuestions &questions)
+{
+    QStringList titles;
+    for (const ScriptedQuestions::Question &q : questions.asked())
+        titles.append(q.title);
+    return titles;
+}
