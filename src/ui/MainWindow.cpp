@@ -119,13 +119,15 @@ void MainWindow::showDual()
         return;
     const bool dual = m_model->prefs()->dual();
     const bool wasHidden = m_panes.at(1)->isHidden();
+    // Asked before hiding, which moves the focus on to the next widget.
+    const bool rightHadFocus = m_panes.at(1)->isAncestorOf(QApplication::focusWidget());
     m_panes.at(1)->setVisible(dual);
     if (dual && wasHidden) {
         // Shown again: share the width evenly.
         const int half = m_splitter->width() / 2;
         m_splitter->setSizes({half, m_splitter->width() - half});
     }
-    if (!dual && m_panes.at(1)->isAncestorOf(QApplication::focusWidget()))
+    if (!dual && rightHadFocus)
         m_panes.at(0)->focusRows();
 }
 
@@ -185,6 +187,8 @@ void MainWindow::openAddDialog()
     if (!req || (m_addDialog && m_addDialog->request().id == req->id))
         return;
     m_addDialog = AddDialog::showFor(m_model, this);
+    if (m_addDialog)
+        connect(m_addDialog, &QDialog::finished, this, &MainWindow::returnFocus);
 }
 
 void MainWindow::openExtractDialog()
@@ -193,4 +197,14 @@ void MainWindow::openExtractDialog()
     if (!req || (m_extractDialog && m_extractDialog->request().id == req->id))
         return;
     m_extractDialog = ExtractDialog::showFor(m_model, this);
+    if (m_extractDialog)
+        connect(m_extractDialog, &QDialog::finished, this, &MainWindow::returnFocus);
+}
+
+// A closed dialog hands the keys back to the pane the user worked in; left
+// to itself the window may come back with no focus, or not come back.
+void MainWindow::returnFocus()
+{
+    activateWindow();
+    focusPane(m_model->prefs()->dual() ? m_model->active() : 0);
 }

@@ -58,6 +58,7 @@ private:
     void showDual();
     void saveGeometryToStore();
     void openAddDialog();
+    void returnFocus();
     void openExtractDialog();
 
     AppMenus *m_menus = nullptr;

@@ -80,7 +80,11 @@ public:
         if (m_control)
             m_control->setFocus(Qt::OtherFocusReason);
         // done(index + 1) for a button; 0 (rejected) for Escape or closing.
-        return m_dialog.exec() - 1;
+        const int chosen = m_dialog.exec() - 1;
+        // Back to the window asked from, with its focus as it was.
+        if (QWidget *parent = m_dialog.parentWidget())
+            parent->window()->activateWindow();
+        return chosen;
     }
 
     QDialog &dialog() { return m_dialog; }

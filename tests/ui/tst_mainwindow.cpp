@@ -75,6 +75,7 @@ private slots:
     void statusLineSaysWhatIsNotShown();
     void focusGoesToThePane();
     void viewModeKeepsTheActivePane();
+    void dialogsAndLayoutKeepTheActivePane();
     void frameIsKept();
     void jobShowsProgressAndIndicator();
 };
@@ -335,6 +336,43 @@ void TestMainWindow::viewModeKeepsTheActivePane()
         }
     }
     QCOMPARE(f.prefs->viewMode(), QStringLiteral("list"));
+}
+
+void TestMainWindow::dialogsAndLayoutKeepTheActivePane()
+{
+    // The right pane works on a file: a dialog closed with Escape gives the
+    // focus back to it, not to the left pane; hiding the second pane moves
+    // the work to the left one, and showing it again leaves it there.
+    UiFixture f;
+    f.file(QStringLiteral("x.txt"));
+    f.prefs->setDual(true);
+    MainWindow w(f.model.get());
+    activate(&w);
+    f.model->setActive(1);
+    f.model->focusPane(1);
+    f.model->panels().at(1)->refresh();
+    f.model->panels().at(1)->setSelection({f.path(QStringLiteral("x.txt"))});
+    QAbstractItemView *right = w.paneView(1)->rowsView();
+    QTRY_VERIFY(right->hasFocus());
+
+    QTest::keyClick(right, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    AddDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = w.findChild<AddDialog *>()) && dialog->isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.findChild<AddDialog *>() || !w.findChild<AddDialog *>()->isVisible());
+    QTRY_VERIFY(right->hasFocus());
+    QCOMPARE(f.model->active(), 1);
+    QCOMPARE(f.model->panels().at(1)->selectedEntries().size(), 1);
+
+    QTest::keyClick(right, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QTRY_VERIFY(!f.prefs->dual());
+    QCOMPARE(f.model->active(), 0);
+    QTRY_VERIFY(w.paneView(0)->rowsView()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QTRY_VERIFY(f.prefs->dual());
+    QCOMPARE(f.model->active(), 0);
+    QTRY_VERIFY(w.paneView(0)->rowsView()->hasFocus());
 }
 
 void TestMainWindow::frameIsKept()

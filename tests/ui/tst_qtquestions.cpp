@@ -46,6 +46,7 @@ private slots:
     void askTextSecureHidesTypingAndReturnAccepts();
     void askButtonsReturnsIndexInListOrder();
     void askButtonsEscapeChoosesCancel();
+    void closedQuestionGivesTheFocusBack();
     void askChoiceReturnsSelectedIndex();
     void chooseFolderPicksFoldersOnly();
 };
@@ -164,6 +165,27 @@ void TstQtQuestions::askButtonsEscapeChoosesCancel()
         questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
                              {QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b")}),
         1);
+}
+
+void TstQtQuestions::closedQuestionGivesTheFocusBack()
+{
+    // The window asked from is active again, with the keys where they were.
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *second = new QLineEdit(&window);
+    second->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+
+    QtQuestions questions(&window);
+    whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    questions.alert(QStringLiteral("t"), QStringLiteral("m"));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_VERIFY(second->hasFocus());
+    QVERIFY(!first->hasFocus());
 }
 
 void TstQtQuestions::askChoiceReturnsSelectedIndex()
