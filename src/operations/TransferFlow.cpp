@@ -22,12 +22,46 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QThreadPool>
 #include <QUrl>
 
 namespace {
+
+// One item to copy or move. An item that replaces another is written under
+// a hidden name next to it first (staged); only when all of it is there
+// does the old one go to the trash and the new one take its name.
+struct Transfer
+{
+    QString source;
+    QString target;
+    bool replaces = false;
+    QString staged;
+};
+
+// A free hidden name in folder for an item on its way in. Short, so the
+// longest name the folder takes still fits beside it.
+QString stagingName(const QString &folder)
+{
+    while (true) {
+        const QString name = QStringLiteral(".ondrale-")
+            + QString::number(QRandomGenerator::global()->generate64(), 36);
+        const QString path = QDir(folder).filePath(name);
+        if (FileOps::kindOf(path, false) == FileOps::Kind::Missing)
+            return path;
+    }
+}
+
+void removeItem(const QString &path)
+{
+    if (FileOps::kindOf(path, false) == FileOps::Kind::Folder)
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
 
 } // namespace
 
@@ -119,7 +153,7 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
 {
     enum class Policy { Ask, ReplaceAll, SkipAll };
     Policy policy = Policy::Ask;
-    QList<std::pair<QString, QString>> pairs;
+    QList<Transfer> transfers;
     QStringList failures;
 
     for (const QString &source : sources) {
@@ -180,26 +214,53 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
             }
             if (!replace)
                 continue;
-            m_model->platform()->moveToTrash(
-                target); // if it stays, the transfer of this item fails
+            transfers.append({source, target, true, stagingName(destination)});
+            continue;
         }
-        pairs.append({source, target});
+        transfers.append({source, target, false, QString()});
     }
 
     // The file work on a pool thread; it touches no model object.
     QPointer<AppModel> self(m_model);
-    QThreadPool::globalInstance()->start([self, pairs, move, failures]() mutable {
-        for (const auto &[source, target] : std::as_const(pairs)) {
-            const QString error = move ? FileOps::moveItem(source, target)
-                                       : FileOps::copyTree(source, target);
-            if (!error.isEmpty())
-                failures << fillPlaceholders(tr("%@：%@"), {FileOps::lastComponent(source), error});
+    QThreadPool::globalInstance()->start([self, transfers, move, failures]() mutable {
+        for (Transfer &t : transfers) {
+            const QString to = t.replaces ? t.staged : t.target;
+            QString error = move ? FileOps::moveItem(t.source, to)
+                                 : FileOps::copyTree(t.source, to);
+            if (!error.isEmpty()) {
+                if (t.replaces && !move)
+                    removeItem(t.staged); // a partial copy; the old item stays
+                failures << fillPlaceholders(tr("%@：%@"),
+                                             {FileOps::lastComponent(t.source), error});
+                t.replaces = false;
+                t.staged.clear();
+            }
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, failures] {
+            [self, transfers, move, failures]() mutable {
                 if (!self)
                     return;
+                for (const Transfer &t : std::as_const(transfers)) {
+                    if (t.staged.isEmpty())
+                        continue;
+                    const QString name = FileOps::lastComponent(t.source);
+                    QString why;
+                    if (!self->platform()->moveToTrash(t.target, &why)) {
+                        // The old item stays, and so does the source.
+                        if (move)
+                            FileOps::moveItem(t.staged, t.source);
+                        else
+                            removeItem(t.staged);
+                        failures << fillPlaceholders(
+                            tr("%@：%@"), {name, tr("未能把原有项目移到废纸篓，没有替换。") + why});
+                        continue;
+                    }
+                    const QString error = FileOps::renameNoReplace(t.staged, t.target);
+                    if (!error.isEmpty())
+                        failures << fillPlaceholders(tr("%@：%@（新内容在「%@」）"),
+                                                     {name, error, t.staged});
+                }
                 if (!failures.isEmpty())
                     self->questions()->alert(tr("部分项目失败"), failures.join(u'\n'));
                 self->refreshAll();

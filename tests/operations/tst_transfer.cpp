@@ -24,6 +24,8 @@ private slots:
     void needsASelection();
     void copyWithReplaceQuestions();
     void moveSkipsAndCancels();
+    void replacedOnlyWhenTheNewIsThere_data();
+    void replacedOnlyWhenTheNewIsThere();
     void folderIntoItself();
     void copyOutOfArchive();
     void intoTheOtherPanesArchive();
@@ -134,6 +136,66 @@ void TestTransfer::moveSkipsAndCancels()
     QCOMPARE(readFile(m_a + QStringLiteral("/c.txt")), QByteArray("c"));
     QVERIFY(!QFileInfo::exists(m_a + QStringLiteral("/sub")));
     QCOMPARE(readFile(m_b + QStringLiteral("/sub/deep/d.txt")), QByteArray("d"));
+}
+
+void TestTransfer::replacedOnlyWhenTheNewIsThere_data()
+{
+    QTest::addColumn<QString>("item"); // in A, replacing its namesake in B
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("trashWorks");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("copy") << "a.txt" << false << true << true;
+    QTest::newRow("move") << "a.txt" << true << true << true;
+    QTest::newRow("copy, no trash") << "a.txt" << false << false << false;
+    QTest::newRow("move, no trash") << "a.txt" << true << false << false;
+    QTest::newRow("copy of a folder that fails halfway") << "sub" << false << true << false;
+}
+
+// The old item goes to the trash only once the new one is complete next to
+// it; a failed copy or a trash that refuses leaves both sides as they were,
+// with nothing half-written behind.
+void TestTransfer::replacedOnlyWhenTheNewIsThere()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, move);
+    QFETCH(bool, trashWorks);
+    QFETCH(bool, replaced);
+
+    const QString source = m_a + u'/' + item;
+    const QString target = m_b + u'/' + item;
+    if (item == u"sub") {
+        QVERIFY(writeFile(m_b + QStringLiteral("/sub/old.txt"), "old"));
+        QVERIFY(makeSpecial(source + QStringLiteral("/z-pipe"), "pipe")); // copied last, fails
+    }
+    const auto before = snapshot(m_a);
+    auto f = make();
+    f->platform.refuseTrash = !trashWorks;
+    f->select({source});
+    f->questions.answerText(m_b);
+    f->questions.answerButton(0); // 是
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(move, false); }));
+
+    QCOMPARE(QDir(m_b)
+                 .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                 .filter(u".ondrale-"_s),
+             QStringList());
+    if (replaced) {
+        QCOMPARE(readFile(target), QByteArray("new a"));
+        QCOMPARE(f->platform.trashed, QStringList{target});
+        QCOMPARE(QFileInfo::exists(source), !move);
+        QVERIFY(f->questions.asked().size() == 2); // no alert
+        return;
+    }
+    QVERIFY(f->platform.trashed.isEmpty());
+    if (item == u"sub")
+        QCOMPARE(readFile(target + QStringLiteral("/old.txt")), QByteArray("old"));
+    else
+        QCOMPARE(readFile(target), QByteArray("old a"));
+    QCOMPARE(snapshot(m_a), before); // a move went back
+    QCOMPARE(f->questions.asked().last().title, QStringLiteral("部分项目失败"));
+    QVERIFY2(f->questions.asked().last().message.contains(item),
+             qPrintable(f->questions.asked().last().message));
 }
 
 void TestTransfer::folderIntoItself()

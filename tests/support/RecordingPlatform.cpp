@@ -22,7 +22,7 @@ void RecordingPlatform::reveal(const QStringList &paths)
 
 bool RecordingPlatform::moveToTrash(const QString &path, QString *error)
 {
-    if (m_trashDir.isEmpty() || !QDir().mkpath(m_trashDir)) {
+    if (refuseTrash || m_trashDir.isEmpty() || !QDir().mkpath(m_trashDir)) {
         if (error)
             *error = QStringLiteral("no trash");
         return false;

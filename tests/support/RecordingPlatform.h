@@ -26,6 +26,8 @@ public:
     QStringList trashed;
     QList<QStringList> compared;
     bool hasComparisonTool = true;
+    bool refuseTrash = false; // every move to the trash fails
+
     int relaunched = 0;
     QStringList clipboardPaths;
     QString clipboardText;
