@@ -792,7 +792,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+40"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+54"/>
         <source>解压出错</source>
         <translation>Extraction Error</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+129"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+157"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -903,7 +903,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>目标文件夹已包含同名文件：
 %@
 
@@ -987,7 +987,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+146"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+147"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -997,13 +997,13 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Enter the correct password and try again.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+164"/>
+        <location line="+46"/>
+        <location line="+168"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-106"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1270,12 +1270,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
         <translation>Delete %@ items from the archive? This cannot be undone.</translation>
     </message>
@@ -1304,13 +1304,13 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+46"/>
-        <location line="+24"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+98"/>
+        <location line="+38"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-34"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
@@ -1484,7 +1484,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+286"/>
+        <location filename="../src/panes/Panel.cpp" line="+296"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
@@ -1601,7 +1601,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+126"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+130"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -1626,12 +1626,13 @@ Replace the existing file with the one from the archive?</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+16"/>
         <location line="+15"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-7"/>
         <source>「%@」已加密</source>
         <translation>“%@” is encrypted</translation>
     </message>
@@ -1639,6 +1640,21 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+1"/>
         <source>输入密码</source>
         <translation>Enter Password</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>输入的密码不能打开「%@」。</source>
+        <translation>The password does not open “%@”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>重试</source>
+        <translation>Try Again</translation>
     </message>
 </context>
 <context>
@@ -1664,17 +1680,17 @@ Replace the existing file with the one from the archive?</translation>
         <translation>%@ archives</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>测试完成：没有发现错误</source>
         <translation>Test Complete: No Errors Found</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>测试发现错误</source>
         <translation>The Test Found Errors</translation>
     </message>
@@ -1932,7 +1948,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+38"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+72"/>
         <location line="+54"/>
         <source>移动</source>
         <translation>Move</translation>
@@ -1984,12 +2000,13 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+50"/>
+        <location line="+53"/>
+        <location line="+23"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-76"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -2034,7 +2051,17 @@ Extracting the whole archive includes them.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
+        <source>未能把原有项目移到废纸篓，没有替换。</source>
+        <translation>The existing item could not be moved to the Trash, so it was not replaced. </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%@：%@（新内容在「%@」）</source>
+        <translation>%@: %@ (the new contents are in “%@”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
