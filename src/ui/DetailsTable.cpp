@@ -220,3 +220,16 @@ void DetailsTable::showHeaderMenu(const QPoint &pos)
     }
     menu->popup(horizontalHeader()->viewport()->mapToGlobal(pos));
 }
+
+QModelIndex DetailsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A table's Home and End go along the row; in a file list they go to
+    // the first and the last row, whatever the modifiers.
+    if ((action == MoveHome || action == MoveEnd) && model() && model()->rowCount() > 0) {
+        const int row = action == MoveHome ? 0 : model()->rowCount() - 1;
+        const int column = currentIndex().isValid() ? currentIndex().column()
+                                                    : horizontalHeader()->logicalIndex(0);
+        return model()->index(row, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}

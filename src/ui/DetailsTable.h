@@ -38,6 +38,7 @@ public:
     void setSelectionModel(QItemSelectionModel *selectionModel) override;
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

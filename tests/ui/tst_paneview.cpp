@@ -180,6 +180,12 @@ void TestPaneView::selectionFollowsBothWays()
     view.rowsView()->selectAll();
     QCOMPARE(pane->selection().size(), pane->entries().size());
     QCOMPARE(pane->selectedEntries().size(), pane->entries().size() - 1);
+
+    // Home and End select the first and the last row, as in any file list.
+    QTest::keyClick(view.rowsView(), Qt::Key_End);
+    QCOMPARE(pane->selection(), QSet<QString>{pane->entries().last().path});
+    QTest::keyClick(view.rowsView(), Qt::Key_Home);
+    QCOMPARE(pane->selection(), QSet<QString>{pane->entries().first().path});
 }
 
 void TestPaneView::gridClicksIgnoreShift()
