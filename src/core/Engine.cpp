@@ -138,10 +138,17 @@ QProcessEnvironment engineEnvironment()
 
 namespace {
 
-// outputFd >= 0: the child's standard output and error both go to that
-// descriptor instead of to proc's channels.
+// Descriptors a child gets in place of proc's channels: in for its standard
+// input, out for its standard output and, with errorToo, its standard error.
+struct Streams
+{
+    int in = -1;
+    int out = -1;
+    bool errorToo = true;
+};
+
 bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
-                    QProcess::ProcessChannelMode mode, int outputFd = -1)
+                    QProcess::ProcessChannelMode mode, Streams streams = {})
 {
     EngineInvocation inv = prepareInvocation(args);
 
@@ -182,22 +189,30 @@ bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
     proc->setArguments(inv.args);
     if (!cwd.isEmpty())
         proc->setWorkingDirectory(cwd);
-    proc->setProcessChannelMode(outputFd >= 0 ? QProcess::SeparateChannels : mode);
-    if (inv.input.isEmpty())
+    proc->setProcessChannelMode(streams.out >= 0 ? QProcess::SeparateChannels : mode);
+    if (inv.input.isEmpty() && streams.in < 0)
         proc->setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
-    if (outputFd >= 0) {
+    if (streams.out >= 0) {
         proc->setStandardOutputFile(QProcess::nullDevice());
-        proc->setStandardErrorFile(QProcess::nullDevice());
+        if (streams.errorToo)
+            proc->setStandardErrorFile(QProcess::nullDevice());
+    }
+    if (streams.in >= 0 || streams.out >= 0) {
         // Runs in the child after QProcess has set up its descriptors; dup2
         // is async-signal-safe and clears close-on-exec on the copies.
-        proc->setChildProcessModifier([outputFd] {
-            ::dup2(outputFd, STDOUT_FILENO);
-            ::dup2(outputFd, STDERR_FILENO);
+        proc->setChildProcessModifier([streams] {
+            if (streams.in >= 0)
+                ::dup2(streams.in, STDIN_FILENO);
+            if (streams.out >= 0) {
+                ::dup2(streams.out, STDOUT_FILENO);
+                if (streams.errorToo)
+                    ::dup2(streams.out, STDERR_FILENO);
+            }
         });
     }
 #else
-    Q_UNUSED(outputFd);
+    Q_UNUSED(streams);
 #endif
 
     proc->start(QIODevice::ReadWrite);
@@ -351,6 +366,8 @@ EngineResult runEngine(const QStringList &args, const QString &cwd)
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk, QString *startError)
 {
+    if (const auto piped = EngineCommands::throughTarStream(args))
+        return runEnginePipeStreaming(piped->feeder, piped->consumer, cwd, onChunk, startError);
     if (const QString refusal = specialFileRefusal(args, cwd); !refusal.isEmpty()) {
         if (startError)
             *startError = refusal;
@@ -366,7 +383,8 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
             *startError = QString::fromLocal8Bit(std::strerror(errno));
         return -1;
     }
-    const bool started = startUnguarded(&proc, args, cwd, QProcess::MergedChannels, fds[1]);
+    const bool started = startUnguarded(&proc, args, cwd, QProcess::MergedChannels,
+                                        {-1, fds[1], true});
     ::close(fds[1]); // the child holds the only writer now
     if (started)
         drainPipe(fds[0], onChunk);
@@ -389,4 +407,148 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 #endif
     // A child killed by a signal reports the signal number: never 0.
     return proc.exitCode();
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The pipe between a feeder and its consumer: blocking on both ends (the
+// consumer reads it as its standard input), closed on exec in this process.
+bool makeStreamPipe(int fds[2])
+{
+#ifdef Q_OS_LINUX
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+#else
+    if (::pipe(fds) != 0)
+        return false;
+    for (int i = 0; i < 2; ++i)
+        ::fcntl(fds[i], F_SETFD, FD_CLOEXEC);
+#endif
+#ifdef F_SETPIPE_SZ
+    for (int size = 1 << 20; size > 65536; size /= 2) {
+        if (::fcntl(fds[0], F_SETPIPE_SZ, size) >= 0)
+            break;
+    }
+#endif
+    return true;
+}
+
+// Starts both children of a stream pipeline; outputFd as for startUnguarded.
+bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                   const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
+                   int outputFd, QString *error)
+{
+    for (const QStringList *command : {&feederArgs, &args}) {
+        if (const QString refusal = specialFileRefusal(*command, cwd); !refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    guardArgAccess(args, cwd);
+    int fds[2];
+    if (!makeStreamPipe(fds)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    bool started = startUnguarded(proc, args, cwd, mode, {fds[0], outputFd, true});
+    if (started) {
+        started = startUnguarded(feeder, feederArgs, cwd, QProcess::SeparateChannels,
+                                 {-1, fds[1], false});
+        if (!started) {
+            if (error)
+                *error = feeder->errorString();
+            proc->kill(); // it would wait for a stream that never comes
+            proc->waitForFinished(-1);
+        }
+    } else if (error) {
+        *error = proc->errorString();
+    }
+    // The children hold the only ends now: the consumer sees the end of the
+    // stream when the feeder ends.
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return started;
+}
+
+} // namespace
+#endif
+
+bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                     const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
+                     QString *error)
+{
+#ifdef Q_OS_UNIX
+    return startPipeline(feeder, proc, feederArgs, args, cwd, mode, -1, error);
+#else
+    Q_UNUSED(feeder);
+    Q_UNUSED(proc);
+    Q_UNUSED(feederArgs);
+    Q_UNUSED(args);
+    Q_UNUSED(cwd);
+    Q_UNUSED(mode);
+    if (error)
+        *error = QCoreApplication::translate("Engine", "此系统上不能以数据流方式读取压缩包。");
+    return false;
+#endif
+}
+
+int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &args,
+                           const QString &cwd, const std::function<void(QByteArrayView)> &onChunk,
+                           QString *startError)
+{
+#ifdef Q_OS_UNIX
+    QProcess feeder;
+    QProcess proc;
+    int fds[2];
+    if (!makeOutputPipe(fds)) {
+        if (startError)
+            *startError = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    const bool started = startPipeline(&feeder, &proc, feederArgs, args, cwd,
+                                       QProcess::MergedChannels, fds[1], startError);
+    ::close(fds[1]);
+    if (started)
+        drainPipe(fds[0], onChunk);
+    ::close(fds[0]);
+    if (!started)
+        return -1;
+    proc.waitForFinished(-1);
+    // The consumer may end before the stream does (an error): the feeder
+    // then fails writing, or is stopped here.
+    if (!feeder.waitForFinished(3000)) {
+        feeder.kill();
+        feeder.waitForFinished(-1);
+    }
+    const int status = proc.exitCode();
+    if (status != 0 || feeder.exitStatus() == QProcess::CrashExit || feeder.exitCode() == 0)
+        return status;
+    // The outer stream is damaged although its tar read well so far.
+    onChunk(feeder.readAllStandardError());
+    return feeder.exitCode();
+#else
+    Q_UNUSED(cwd);
+    Q_UNUSED(onChunk);
+    QProcess feeder, proc;
+    return startEnginePipe(&feeder, &proc, feederArgs, args, QString(), QProcess::MergedChannels,
+                           startError)
+        ? 0
+        : -1;
+#endif
+}
+
+EngineResult runEnginePipe(const QStringList &feederArgs, const QStringList &args,
+                           const QString &cwd)
+{
+    QByteArray collected;
+    QString error;
+    const int status = runEnginePipeStreaming(
+        feederArgs, args, cwd, [&collected](QByteArrayView chunk) { collected.append(chunk); },
+        &error);
+    if (status == -1 && !error.isEmpty())
+        return {-1, error};
+    return {status, QString::fromUtf8(collected)};
 }

@@ -95,3 +95,25 @@ EngineResult runEngine(const QStringList &args, const QString &cwd = QString());
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk,
                        QString *startError = nullptr);
+
+/// A compressed tarball read as one archive: feederArgs ("x -so …") unpack
+/// the outer stream into the standard input of args ("… -si -ttar -an …"),
+/// both children started the safe way. Starts the consumer on proc (mode
+/// for its output) and the feeder on feeder (separate channels; its
+/// standard error carries its messages). False, with *error, when either
+/// did not start; nothing is left running then.
+bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                     const QStringList &args, const QString &cwd,
+                     QProcess::ProcessChannelMode mode = QProcess::MergedChannels,
+                     QString *error = nullptr);
+
+/// As runEngineStreaming(), for such a pipeline: onChunk gets the consumer's
+/// merged output. The status is the consumer's, or the feeder's when only
+/// the feeder failed (its messages then follow through onChunk).
+int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &args,
+                           const QString &cwd, const std::function<void(QByteArrayView)> &onChunk,
+                           QString *startError = nullptr);
+
+/// As runEngine(), for such a pipeline.
+EngineResult runEnginePipe(const QStringList &feederArgs, const QStringList &args,
+                           const QString &cwd = QString());

@@ -1,5 +1,8 @@
 #include "EngineCommands.h"
 
+#include "ExtractNames.h"
+#include "Values.h"
+
 namespace EngineCommands {
 
 namespace {
@@ -75,6 +78,33 @@ QStringList testMembers(const QString &archive, const QStringList &members,
     + members;
 }
 
+std::optional<Pipeline> throughTarStream(const QStringList &args)
+{
+    static const QStringList commands{QStringLiteral("l"), QStringLiteral("x"), QStringLiteral("e"),
+                                      QStringLiteral("t")};
+    if (args.isEmpty() || !commands.contains(args.first()))
+        return std::nullopt;
+    const qsizetype end = args.indexOf(endOfSwitches());
+    if (end < 0 || end + 1 >= args.size() || args.sliced(0, end).contains(QStringLiteral("-an"))
+        || !isCompressedTarball(args.at(end + 1)))
+        return std::nullopt;
+
+    Pipeline pipeline;
+    QString password = QStringLiteral("-p");
+    pipeline.consumer << args.first() << QStringLiteral("-si") << QStringLiteral("-ttar")
+                      << QStringLiteral("-an");
+    for (qsizetype i = 1; i < end; ++i) {
+        if (args.at(i).startsWith(u"-p"))
+            password = args.at(i); // the outer stream's, never the tar's
+        else
+            pipeline.consumer << args.at(i);
+    }
+    pipeline.consumer << args.sliced(end, 1) << args.sliced(end + 2);
+    pipeline.feeder = {QStringLiteral("x"), QStringLiteral("-so"), password,
+                       literalSwitch(),     endOfSwitches(),       args.at(end + 1)};
+    return pipeline;
+}
+
 EngineCommand extract(const Extraction &e)
 {
     EngineCommand command;
@@ -84,6 +114,10 @@ EngineCommand extract(const Extraction &e)
     // A "*" that is part of a folder's name: run in that folder, and name
     // only the placeholder (or nothing) after it.
     QString destination = e.destination;
+    // A compressed tarball reaches the engine as a nameless stream: its
+    // placeholder is filled in here.
+    if (e.starIsArchiveName && e.archives.size() == 1 && isCompressedTarball(e.archives.first()))
+        destination = engineDestination(destination, e.archives.first());
     const qsizetype slash = e.starIsArchiveName ? destination.lastIndexOf(u'/')
                                                 : destination.size();
     if (slash > 0 && destination.left(slash).contains(u'*')) {

@@ -59,6 +59,22 @@ QStringList testMembers(const QString &archive, const QStringList &members,
                         const std::optional<QString> &password);
 
 /// What an extraction takes.
+/// The two runs that read a compressed tarball as the tar it holds: the
+/// feeder unpacks the outer stream to its standard output, the consumer
+/// reads the tar from its standard input.
+struct Pipeline
+{
+    QStringList feeder;
+    QStringList consumer;
+};
+
+/// args as a pipeline, when they list ("l"), extract ("x", "e") or test
+/// ("t") one archive named right after "--" that isCompressedTarball(): the
+/// feeder ("x -so") takes the archive and its password switch, the consumer
+/// is args without them, reading "-si -ttar -an". Nothing for every other
+/// command line, which runs as it is.
+std::optional<Pipeline> throughTarStream(const QStringList &args);
+
 struct Extraction
 {
     QStringList archives;

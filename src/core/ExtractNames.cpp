@@ -1,5 +1,7 @@
 #include "ExtractNames.h"
 
+#include "Values.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -67,10 +69,10 @@ QString defaultName(const QString &name, const QString &type)
 
 QString archiveBaseName(const QString &name)
 {
-    static const std::array<QLatin1String, 7> compoundSuffixes{
-        QLatin1String(".tar.gz"), QLatin1String(".tar.xz"),  QLatin1String(".tar.bz2"),
-        QLatin1String(".7z.001"), QLatin1String(".zip.001"), QLatin1String(".rar.001"),
-        QLatin1String(".tar.zst")};
+    static const std::array<QLatin1String, 9> compoundSuffixes{
+        QLatin1String(".tar.gz"),  QLatin1String(".tar.xz"),  QLatin1String(".tar.bz2"),
+        QLatin1String(".7z.001"),  QLatin1String(".zip.001"), QLatin1String(".rar.001"),
+        QLatin1String(".tar.zst"), QLatin1String(".tar.z"),   QLatin1String(".tar.gzip")};
     for (const QLatin1String &suffix : compoundSuffixes)
         if (name.endsWith(suffix, Qt::CaseInsensitive))
             return name.left(name.size() - suffix.size());
@@ -87,6 +89,7 @@ QString archiveBaseName(const QString &name)
 
 QString engineFolderName(const QString &fileName, const QStringList &types)
 {
+
     QStringList levels = types;
     if (levels.isEmpty()) {
         QString inner = fileName;
@@ -112,6 +115,16 @@ QString engineDestination(const QString &dest, const QString &archivePath, const
     QString last = dest.sliced(slash + 1);
     if (!last.contains(u'*'))
         return dest;
-    return dest.left(slash + 1)
-        + last.replace(u'*', engineFolderName(QFileInfo(archivePath).fileName(), types));
+    const QString fileName = QFileInfo(archivePath).fileName();
+    QString name;
+    if (isCompressedTarball(fileName)) {
+        // Read as its tar, into a folder of its own name: the "*" is filled
+        // in before the engine sees it.
+        name = archiveBaseName(fileName);
+        if (name.isEmpty() || name == u"." || name == u"..")
+            name = QStringLiteral("_");
+    } else {
+        name = engineFolderName(fileName, types);
+    }
+    return dest.left(slash + 1) + last.replace(u'*', name);
 }

@@ -22,6 +22,8 @@ QString archiveBaseName(const QString &name);
 /// "_" for an empty name, "." or "..".
 QString engineFolderName(const QString &fileName, const QStringList &types = QStringList());
 
-/// dest with every "*" replaced by engineFolderName(), as the engine does.
+/// dest with every "*" replaced by engineFolderName(), as the engine does;
+/// a compressed tarball (isCompressedTarball()), read as its tar, gets its
+/// base name instead ("x.tar.gz" -> "x", "x.tgz" -> "x").
 QString engineDestination(const QString &dest, const QString &archivePath,
                           const QStringList &types = QStringList());

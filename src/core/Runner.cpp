@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Engine.h"
+#include "EngineCommands.h"
 #include "Questions.h"
 
 #include <QCoreApplication>
@@ -42,13 +43,15 @@ Runner::Runner(Questions *questions, QObject *parent)
 
 Runner::~Runner()
 {
-    if (m_proc) {
-        // The completion is not delivered for a discarded runner; make sure
-        // the child does not outlive it stopped or running.
-        m_proc->disconnect(this);
-        ::kill(static_cast<pid_t>(m_proc->processId()), SIGCONT);
-        m_proc->kill();
-        m_proc->waitForFinished(1000);
+    // The completion is not delivered for a discarded runner; make sure
+    // no child outlives it stopped or running.
+    for (QProcess *proc : {m_proc, m_feeder}) {
+        if (!proc)
+            continue;
+        proc->disconnect(this);
+        ::kill(static_cast<pid_t>(proc->processId()), SIGCONT);
+        proc->kill();
+        proc->waitForFinished(1000);
     }
 }
 
@@ -137,7 +140,31 @@ void Runner::run(const QString &title, const QStringList &args, const QString &c
     connect(m_proc, &QProcess::readyReadStandardError, this, &Runner::readStandardError);
     connect(m_proc, &QProcess::finished, this, &Runner::finish);
     QString error;
-    if (!startEngine(m_proc, childArgs, cwd, QProcess::SeparateChannels, &error)) {
+    bool started = false;
+    if (const auto piped = EngineCommands::throughTarStream(args)) {
+        // The feeder reads the file, so its progress is the job's.
+        QStringList feederArgs = piped->feeder;
+        feederArgs.insert(1, QStringLiteral("-bsp2"));
+        feederArgs.insert(2, QStringLiteral("-bb0"));
+        feederArgs.insert(3, QStringLiteral("-y"));
+        QStringList consumerArgs = piped->consumer;
+        consumerArgs.insert(1, QStringLiteral("-bsp0"));
+        consumerArgs.insert(2, QStringLiteral("-bb0"));
+        consumerArgs.insert(3, QStringLiteral("-y"));
+        m_feederOutput.clear();
+        m_feeder = new QProcess(this);
+        connect(m_feeder, &QProcess::readyReadStandardError, this, &Runner::readFeeder);
+        started = startEnginePipe(m_feeder, m_proc, feederArgs, consumerArgs, cwd,
+                                  QProcess::SeparateChannels, &error);
+        if (!started) {
+            m_feeder->disconnect(this);
+            m_feeder->deleteLater();
+            m_feeder = nullptr;
+        }
+    } else {
+        started = startEngine(m_proc, childArgs, cwd, QProcess::SeparateChannels, &error);
+    }
+    if (!started) {
         m_proc->disconnect(this);
         m_proc->deleteLater();
         m_proc = nullptr;
@@ -174,6 +201,26 @@ void Runner::readStandardError()
         m_output += m_errDecoder.decode(bytes); // never parsed for progress
 }
 
+void Runner::readFeeder()
+{
+    if (!m_feeder)
+        return;
+    const QByteArray bytes = m_feeder->readAllStandardError();
+    m_feederOutput += bytes;
+    if (const auto progress = parseProgress(QString::fromUtf8(bytes)))
+        applyProgress(*progress);
+}
+
+QList<qint64> Runner::processIds() const
+{
+    QList<qint64> ids;
+    for (QProcess *proc : {m_proc, m_feeder}) {
+        if (proc && proc->processId() > 0)
+            ids << proc->processId();
+    }
+    return ids;
+}
+
 void Runner::applyProgress(const RunnerProgress &progress)
 {
     if (m_percent != progress.percent) {
@@ -203,6 +250,19 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
     m_proc->disconnect(this);
     m_proc->deleteLater();
     m_proc = nullptr;
+    // The feeder of a pipeline ends with its stream, or fails writing to a
+    // consumer that stopped early; one that hangs on is stopped.
+    std::optional<int> feederStatus;
+    if (QProcess *feeder = std::exchange(m_feeder, nullptr)) {
+        feeder->disconnect(this);
+        if (!feeder->waitForFinished(killDelayMs)) {
+            feeder->kill();
+            feeder->waitForFinished(-1);
+        }
+        m_feederOutput += feeder->readAllStandardError();
+        feederStatus = feeder->exitStatus() == QProcess::CrashExit ? 255 : feeder->exitCode();
+        feeder->deleteLater();
+    }
     if (m_pausedAt) {
         m_pausedTotal += m_start.elapsed() - *m_pausedAt;
         m_pausedAt.reset();
@@ -216,6 +276,17 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
         status = -2;
     else if (exitStatus == QProcess::CrashExit && status == 0)
         status = 255; // killed by someone else: never a success
+    if (status == 0 && feederStatus && *feederStatus != 0) {
+        // The tar read well but its compressed stream is damaged.
+        status = *feederStatus;
+        for (QStringView piece : QString::fromUtf8(m_feederOutput)
+                                     .split(QRegularExpression(QStringLiteral("[\\b\\r\\n]")))) {
+            piece = trimBlanks(piece);
+            if (!piece.isEmpty() && !progressPattern().match(piece).hasMatch())
+                m_output += u'\n' + piece.toString();
+        }
+    }
+    m_feederOutput.clear();
     const QString output = std::exchange(m_output, QString());
     Completion done = std::move(m_completion);
     m_completion = nullptr;
@@ -227,14 +298,13 @@ void Runner::togglePause()
 {
     if (!m_proc)
         return;
-    const auto pid = static_cast<pid_t>(m_proc->processId());
+    for (qint64 pid : processIds())
+        ::kill(static_cast<pid_t>(pid), m_paused ? SIGCONT : SIGSTOP);
     if (m_paused) {
-        ::kill(pid, SIGCONT);
         if (m_pausedAt)
             m_pausedTotal += m_start.elapsed() - *m_pausedAt;
         m_pausedAt.reset();
     } else {
-        ::kill(pid, SIGSTOP);
         m_pausedAt = m_start.elapsed();
     }
     setPaused(!m_paused);
@@ -245,16 +315,21 @@ void Runner::cancel()
     m_cancelled = true;
     if (!m_proc)
         return;
-    const auto pid = static_cast<pid_t>(m_proc->processId());
-    if (m_paused)
-        ::kill(pid, SIGCONT); // a stopped child would not act on the request
-    m_proc->terminate();
-    // A child that ignores the request must not keep the job alive forever.
-    QPointer<QProcess> proc = m_proc;
-    QTimer::singleShot(killDelayMs, this, [proc] {
-        if (proc && proc->state() != QProcess::NotRunning)
-            proc->kill();
-    });
+    if (m_paused) {
+        for (qint64 pid : processIds())
+            ::kill(static_cast<pid_t>(pid), SIGCONT); // a stopped child would not act
+    }
+    for (QProcess *proc : {m_proc, m_feeder}) {
+        if (!proc)
+            continue;
+        proc->terminate();
+        // A child that ignores the request must not keep the job alive forever.
+        QPointer<QProcess> guarded = proc;
+        QTimer::singleShot(killDelayMs, this, [guarded] {
+            if (guarded && guarded->state() != QProcess::NotRunning)
+                guarded->kill();
+        });
+    }
 }
 
 double Runner::elapsed() const

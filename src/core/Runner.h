@@ -34,7 +34,10 @@ struct RunnerProgress
 /// progress parsed from the engine's -bsp1 output, pause (SIGSTOP) and resume
 /// (SIGCONT), cancel, and a completion that always comes once per started job
 /// with (status, output): the exit status, -1 when the child did not start,
-/// -2 when the user cancelled. A second run() while a job is running is
+/// -2 when the user cancelled. A command on a compressed tarball runs as the
+/// engine's pipeline (EngineCommands::throughTarStream): progress comes
+/// from the feeder, which reads the file; pause, cancel and the status cover
+/// both children. A second run() while a job is running is
 /// refused with an alert and gets no completion.
 ///
 /// Pipes are read on the main thread through QProcess's notifications, so
@@ -104,6 +107,8 @@ signals:
 private:
     void readStandardOutput();
     void readStandardError();
+    void readFeeder();
+    QList<qint64> processIds() const;
     void finish(int exitCode, QProcess::ExitStatus exitStatus);
     void applyProgress(const RunnerProgress &progress);
     void setRunning(bool value);
@@ -125,6 +130,8 @@ private:
     qint64 m_total = 0;
     QString m_ratioPath;
     QProcess *m_proc = nullptr;
+    QProcess *m_feeder = nullptr; // unpacks a compressed tarball into m_proc
+    QByteArray m_feederOutput;
     bool m_cancelled = false;
 
     QString m_output;

@@ -1,5 +1,7 @@
 #include "Values.h"
 
+#include <array>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,23 @@ bool isFirstVolume(QStringView name)
 }
 
 } // namespace
+
+bool isCompressedTarball(const QString &path)
+{
+    static const std::array<QLatin1String, 13> suffixes{
+        QLatin1String(".tar.gz"),  QLatin1String(".tgz"),     QLatin1String(".tar.xz"),
+        QLatin1String(".txz"),     QLatin1String(".tar.zst"), QLatin1String(".tzst"),
+        QLatin1String(".tar.bz2"), QLatin1String(".tbz2"),    QLatin1String(".tbz"),
+        QLatin1String(".tar.z"),   QLatin1String(".taz"),     QLatin1String(".tar.gzip"),
+        QLatin1String(".tpz")};
+    const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+    for (const QLatin1String &suffix : suffixes) {
+        // A name that is nothing but the suffix is hidden, not a tarball.
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
 
 bool isArchive(const QString &path)
 {

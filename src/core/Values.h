@@ -17,6 +17,12 @@ QString fileSizeText(qint64 n);
 /// extension, or a first volume such as "x.7z.001", "x.zip.01").
 bool isArchive(const QString &path);
 
+/// True when the file name is that of a tar inside a stream compression the
+/// engine unpacks ("x.tar.gz", "x.tgz", "x.tar.xz", "x.txz", "x.tar.zst",
+/// "x.tzst", "x.tar.bz2", "x.tbz2", "x.tbz", "x.tar.Z", "x.taz"). Such a file
+/// is shown, extracted and tested as the tar it holds.
+bool isCompressedTarball(const QString &path);
+
 /// Size of a file, or the sum of the file sizes below a folder (all depths,
 /// hidden items too); 0 for what cannot be read.
 qint64 totalSize(const QString &path);

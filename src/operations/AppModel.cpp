@@ -425,11 +425,25 @@ void AppModel::addWithFormat(const QStringList &files, const QString &format)
 {
     m_add->addWithFormat(files, format);
 }
+bool AppModel::refusesChanges(const QString &archive)
+{
+    if (!isCompressedTarball(archive))
+        return false;
+    m_questions->alert(
+        tr("不能修改"),
+        fillPlaceholders(
+            tr("「%@」是压缩的 tar "
+               "包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。"),
+            {QFileInfo(archive).fileName()}));
+    return true;
+}
+
 void AppModel::addIntoArchive(const QString &archive, const QStringList &files,
                               const QString &inner, const std::optional<QString> &password,
                               bool move)
 {
-    m_add->addIntoArchive(archive, files, inner, password, move);
+    if (!refusesChanges(archive))
+        m_add->addIntoArchive(archive, files, inner, password, move);
 }
 std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
                                                       const QString &extension)

@@ -128,6 +128,10 @@ public:
     /// when all went.
     bool trashItems(const QStringList &paths);
 
+    /// Whether archive cannot be changed in place (a compressed tarball,
+    /// read as a stream): the user is told so, and true is returned.
+    bool refusesChanges(const QString &archive);
+
     void splitSelected();
     void mergeSelected();
     void compareSelected();

@@ -62,14 +62,20 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     const QStringList args = EngineCommands::list(QFileInfo(archive).absoluteFilePath(),
                                                   options.password);
     QProcess proc;
-    if (!startEngine(&proc, args, QString(), QProcess::SeparateChannels))
+    QProcess feeder; // a compressed tarball's stream, listed as its tar
+    const auto piped = EngineCommands::throughTarStream(args);
+    if (piped ? !startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString(),
+                                 QProcess::SeparateChannels)
+              : !startEngine(&proc, args, QString(), QProcess::SeparateChannels))
         return {};
     ListingParser parser;
     proc.setReadChannel(QProcess::StandardOutput);
     while (true) {
         if (stop && stop->load()) {
-            proc.kill();
-            proc.waitForFinished(-1);
+            for (QProcess *p : {&proc, &feeder}) {
+                p->kill();
+                p->waitForFinished(-1);
+            }
             return {};
         }
         if (proc.waitForReadyRead(100)) {
@@ -80,6 +86,8 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         }
     }
     parser.feed(proc.readAllStandardOutput());
+    if (piped && !feeder.waitForFinished(3000))
+        feeder.kill();
     const Listing listing = parser.finish();
 
     // The members extracted, with the parts of their paths the engine keeps.

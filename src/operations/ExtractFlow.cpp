@@ -166,7 +166,10 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
                                    [&](const OverwriteDecision &d) {
                                        return d == decisions.first() && d.exclusions.isEmpty();
                                    });
-    if (alike || request.archives.size() == 1) {
+    // A compressed tarball is read as a stream of its own, so it runs alone.
+    const bool streamed = std::any_of(request.archives.cbegin(), request.archives.cend(),
+                                      isCompressedTarball);
+    if ((alike && !streamed) || request.archives.size() == 1) {
         steps->append({request.archives, decisions.value(0)});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
@@ -348,21 +351,32 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
         });
 }
 
-void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
+void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from)
 {
+    // A compressed tarball is read as a stream of its own: among several
+    // archives each then runs alone, one after the other.
+    const bool oneByOne = job->archives.size() > 1
+        && std::any_of(job->archives.cbegin(), job->archives.cend(), isCompressedTarball);
     EngineCommands::Extraction e;
-    e.archives = job->archives;
+    e.archives = oneByOne ? QStringList{job->archives.at(from)} : job->archives;
     e.destination = job->dest;
     e.starIsArchiveName = job->toSubfolders;
     e.overwrite = QStringLiteral("-aou");
     e.password = job->password;
     const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
-    const QString title = fillPlaceholders(tr("正在解压 %@"), {firstName});
+    const QString title = fillPlaceholders(tr("正在解压 %@"),
+                                           {QFileInfo(e.archives.first()).fileName()});
+    const qint64 total = oneByOne ? totalSize(e.archives.first()) : job->total;
+    const bool more = oneByOne && from + 1 < job->archives.size();
 
+    if (!command.cwd.isEmpty())
+        QDir().mkpath(command.cwd);
     m_model->runner()->run(
-        title, command.args, command.cwd, job->total, QString(),
-        [this, job, firstName](int status, const QString &output) {
+        title, command.args, command.cwd, total, QString(),
+        [this, job, firstName, more, from](int status, const QString &output) {
+            if (more && EngineOutcome::of(status, output).ok())
+                return startQuickExtract(job, from + 1);
             const EngineOutcome outcome = EngineOutcome::of(status, output);
             if (outcome.cancelled()) {
                 m_model->refreshAll();
@@ -383,8 +397,8 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
             }
             QString shown = job->archives.first();
             if (job->toSubfolders) {
-                // The folder the engine made for the first archive; its naming
-                // keeps ".tar" of "x.tar.gz", so the proposed name is the fallback.
+                // The folder made for the first archive; the engine's naming
+                // may differ from the proposed name, which is the fallback.
                 const QString made = engineDestination(job->dest, job->archives.first());
                 const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
                 if (QFileInfo(made).isDir())

@@ -93,7 +93,7 @@ private:
 
     struct QuickExtract;
     void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
-    void startQuickExtract(const std::shared_ptr<QuickExtract> &job);
+    void startQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from = 0);
 
     AppModel *m_model;
     std::shared_ptr<std::atomic_bool> m_stop; // of the newest confirm()

@@ -107,6 +107,8 @@ void ItemsFlow::renameSelected()
         RowReach::usable(pane, {row}, m_model->questions()); // says why
         return;
     }
+    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
+        return;
     const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
                                                                         tr("新名称："), row.name);
     if (!answer || *answer == row.name)
@@ -193,6 +195,8 @@ void ItemsFlow::newItem(bool folder)
     if (!pane)
         return;
     const QString title = folder ? tr("新建文件夹") : tr("新建文件");
+    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
+        return;
     const std::optional<QString> answer = m_model->questions()->askText(
         title, tr("名称："), folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
     if (!answer)
@@ -245,6 +249,8 @@ void ItemsFlow::deleteSelected()
         return;
     MemberSelection selection = MemberSelection::of(*pane);
     if (selection.rows == 0)
+        return;
+    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
         return;
     // Rows nothing can name are left out, and the user is told why; a whole
     // archive folder is named as one and needs no such check.

@@ -2,10 +2,12 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
 #include "core/ExtractNames.h"
+#include "core/Values.h"
 #include "operations/AppModel.h"
 
-#include "core/Engine.h"
 #include "core/Runner.h"
 #include "panes/Panel.h"
 
@@ -159,6 +161,8 @@ void TestExtractFlows::engineFolderName_data()
                                             << "7z" << QStringList{u"7z"_s} << "sp ace";
     QTest::newRow("foreign extension") << "foo.bin"
                                        << "7z" << QStringList{u"7z"_s} << "foo";
+    // The engine's own naming; a compressed tarball, read as its tar, gets
+    // its base name through engineDestination() instead (tst_tarballs).
     QTest::newRow("tar.gz keeps .tar") << "t.tar.gz"
                                        << "gzip" << QStringList{u"gzip"_s} << "t.tar";
     QTest::newRow("TAR.GZ") << "x.TAR.GZ"
@@ -220,9 +224,11 @@ void TestExtractFlows::engineFolderName()
     QCOMPARE(::engineFolderName(name, types), expected);
     if (name != u"z.tgz") // a zip under a gzip name is the one guess that fails
         QCOMPARE(::engineFolderName(name), expected);
-    // Only the last component's "*" is the placeholder.
+    // Only the last component's "*" is the placeholder; a compressed
+    // tarball, read as its tar, gets its base name there.
     QCOMPARE(engineDestination(QStringLiteral("/o/*/in/*"), archive, types),
-             QStringLiteral("/o/*/in/") + expected);
+             QStringLiteral("/o/*/in/")
+                 + (isCompressedTarball(name) ? ::archiveBaseName(name) : expected));
 }
 
 void TestExtractFlows::defaultExtractDest()
@@ -342,13 +348,13 @@ void TestExtractFlows::quickExtractIntoSubfolders()
     makeArchive(QStringLiteral("sx.7z"), {{u"never.txt"_s, "a wildcard match"}});
 
     auto f = make();
-    QVERIFY(f->quick({gz, seven}, true));
+    QVERIFY(f->quick({gz, seven}, true, 2)); // the tarball runs alone
     QVERIFY(f->questions.asked().isEmpty());
-    QVERIFY(QFileInfo(path(QStringLiteral("Movie.tar/Movie.tar"))).isFile());
+    QCOMPARE(readFile(path(QStringLiteral("Movie/m.txt"))), QByteArray("movie"));
     QCOMPARE(readFile(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
-    // The folder the engine made for the first archive, which exists.
-    QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("Movie.tar"))}});
+    // The folder made for the first archive.
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("Movie"))}});
 }
 
 void TestExtractFlows::quickExtractPasswordRetries()

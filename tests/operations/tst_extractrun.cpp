@@ -407,8 +407,8 @@ void TestExtractRun::starDestinationStillAsks_data()
 
     QTest::newRow("7z") << "a.7z"
                         << "a/x.txt";
-    QTest::newRow("gzip keeps .tar") << "t.tar.gz"
-                                     << "t.tar/t.tar";
+    QTest::newRow("tarball: the tar's files") << "t.tar.gz"
+                                              << "t/x.txt";
     QTest::newRow("first volume") << "v.7z.001"
                                   << "v/x.txt";
 }

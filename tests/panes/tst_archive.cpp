@@ -356,9 +356,7 @@ void TestArchive::unnamedMembers_data()
     QTest::addColumn<QString>("make"); // a shell command run in the fixtures folder
     QTest::newRow("xz") << u"one.txt.xz"_s << u"printf one > one.txt && xz -kf one.txt"_s;
     QTest::newRow("xz without extension") << u"bare"_s << u"printf bare | xz > bare"_s;
-    QTest::newRow("tar shorthand") << u"t.txz"_s << u"tar -cf - notes.txt | xz > t.txz"_s;
-    QTest::newRow("zstd tar") << u"z.tar.zst"_s
-                              << u"tar -cf z.tar notes.txt && zstd -qf --rm z.tar"_s;
+    // Compressed tarballs show their tar's files instead (tst_tarballs).
     QTest::newRow("gzip from a pipe") << u"piped.gz"_s << u"printf p | gzip -n > piped.gz"_s;
     QTest::newRow("deb data")
         << u"p.deb"_s

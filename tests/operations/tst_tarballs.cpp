@@ -1,0 +1,237 @@
+// Compressed tarballs read as the tar they hold, through the engine's
+// stream pipeline: browsing, extracting (whole, selected, quick), testing,
+// conflicts, a damaged stream, and changes refused.
+
+#include "operations/ExtractFlow.h"
+
+#include "core/Runner.h"
+#include "operations/AppModel.h"
+#include "panes/Panel.h"
+
+#include "ModelFixture.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestSupport;
+using namespace Qt::StringLiterals;
+
+class TestTarballs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readAsItsTar_data();
+    void readAsItsTar();
+    void conflictsAskAboutTheTarsFiles();
+    void severalArchivesWithATarball();
+    void damagedStream();
+    void changesRefused();
+
+private:
+    // A tarball of a.txt and d/b.txt (stored as "./a.txt", as tar makes
+    // them), compressed by kind: "gzip", "xz", "bzip2" with the engine,
+    // "zstd" with its own tool.
+    QString makeTarball(const QString &name, const QString &kind);
+    QString path(const QString &relative) const { return m_root + u'/' + relative; }
+    std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
+    // Extracts as the dialog's OK does and waits for the job to end.
+    bool extract(ModelFixture &f, const ExtractRequest &req, const QString &mode = u"ask"_s);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestTarballs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->filePath(QStringLiteral("root"));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+QString TestTarballs::makeTarball(const QString &name, const QString &kind)
+{
+    const QString src = m_dir->filePath(QStringLiteral("src-") + name);
+    writeFile(src + QStringLiteral("/a.txt"), "alpha");
+    writeFile(src + QStringLiteral("/d/b.txt"), "beta");
+    const QString tar = m_dir->filePath(name + QStringLiteral(".tar"));
+    QProcess p;
+    p.start(QStringLiteral("tar"),
+            {QStringLiteral("-C"), src, QStringLiteral("-cf"), tar, QStringLiteral(".")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    const QString out = path(name);
+    if (kind == u"zstd") {
+        p.start(QStringLiteral("zstd"), {QStringLiteral("-q"), tar, QStringLiteral("-o"), out});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QString();
+    } else {
+        int status = -1;
+        run7zz({QStringLiteral("a"), QStringLiteral("-t") + kind, out, tar}, QString(), &status);
+        if (status != 0)
+            return QString();
+    }
+    return out;
+}
+
+bool TestTarballs::extract(ModelFixture &f, const ExtractRequest &req, const QString &mode)
+{
+    ExtractOptions options;
+    options.dest = req.dest;
+    options.mode = mode;
+    QSignalSpy running(f.model->runner(), &Runner::runningChanged);
+    std::optional<bool> started;
+    f.model->extraction().confirm(req, options, [&](bool s) { started = s; });
+    if (!QTest::qWaitFor([&] { return started.has_value(); }, 30000) || !*started)
+        return false;
+    return QTest::qWaitFor([&] { return running.size() >= 2 && !f.model->runner()->running(); },
+                           30000);
+}
+
+void TestTarballs::readAsItsTar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("tar.gz") << "x.tar.gz"
+                            << "gzip";
+    QTest::newRow("tgz") << "x.tgz"
+                         << "gzip";
+    QTest::newRow("tar.xz") << "x.tar.xz"
+                            << "xz";
+    QTest::newRow("tar.bz2") << "x.tar.bz2"
+                             << "bzip2";
+    QTest::newRow("tar.zst") << "x.tar.zst"
+                             << "zstd";
+}
+
+void TestTarballs::readAsItsTar()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QString archive = makeTarball(name, kind);
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+
+    // Browsing: the tar's folders and files, not one row for the tar.
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QStringList names;
+    for (const Entry &e : pane->entries())
+        names << e.name;
+    QCOMPARE(names, (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
+    QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("<missing>"));
+
+    // The dialog into "<folder>/*": the files in a folder named after the
+    // tarball, no inner .tar anywhere.
+    ExtractRequest whole;
+    whole.archives = {archive};
+    whole.dest = path(QStringLiteral("*"));
+    QVERIFY(extract(*f, whole));
+    QCOMPARE(readFile(path(QStringLiteral("x/a.txt"))), QByteArray("alpha"));
+    QCOMPARE(readFile(path(QStringLiteral("x/d/b.txt"))), QByteArray("beta"));
+    QVERIFY(QDir(path(QStringLiteral("x"))).entryList(QDir::Files).filter(u".tar"_s).isEmpty());
+
+    // One member, as the pane names it.
+    ExtractRequest one;
+    one.archives = {archive};
+    pane->openEntry(pane->entries().at(1)); // into d
+    one.items = memberPaths({pane->entries().at(1)});
+    one.dest = path(QStringLiteral("one"));
+    QVERIFY(extract(*f, one));
+    QCOMPARE(readFile(path(QStringLiteral("one/d/b.txt"))), QByteArray("beta"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("one/a.txt"))));
+
+    // Quick extraction here and into a folder of its own.
+    pane->goUp();
+    pane->goUp();
+    QVERIFY(f->jobs([&] { f->model->quickExtract({archive}, false); }));
+    QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("alpha"));
+    QVERIFY(QDir().rename(path(QStringLiteral("x")), path(QStringLiteral("earlier"))));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({archive}, true); }));
+    QCOMPARE(readFile(path(QStringLiteral("x/d/b.txt"))), QByteArray("beta"));
+    QVERIFY(f->questions.asked().isEmpty());
+
+    // Testing reads both layers.
+    f->select({archive});
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.first().first, QStringLiteral("测试完成：没有发现错误"));
+}
+
+void TestTarballs::conflictsAskAboutTheTarsFiles()
+{
+    const QString archive = makeTarball(QStringLiteral("x.tar.gz"), QStringLiteral("gzip"));
+    QVERIFY(writeFile(path(QStringLiteral("x/d/b.txt")), "old"));
+    auto f = make();
+    f->questions.answerButton(2); // 否
+    ExtractRequest req;
+    req.archives = {archive};
+    req.dest = path(QStringLiteral("*"));
+    QVERIFY(extract(*f, req));
+    QCOMPARE(f->asked(),
+             QStringList{u"确认文件替换|目标文件夹已包含同名文件：\nx/d/b.txt\n\n"
+                         u"是否用压缩包中的文件替换已有文件？"_s});
+    QCOMPARE(readFile(path(QStringLiteral("x/d/b.txt"))), QByteArray("old"));
+    QCOMPARE(readFile(path(QStringLiteral("x/a.txt"))), QByteArray("alpha"));
+}
+
+void TestTarballs::severalArchivesWithATarball()
+{
+    const QString tarball = makeTarball(QStringLiteral("x.tar.xz"), QStringLiteral("xz"));
+    const QString zip = makeArchive(path(QStringLiteral("z.zip")), m_dir->filePath(u"zsrc"_s),
+                                    {{u"z.txt"_s, "zed"}});
+    auto f = make();
+    QVERIFY(f->jobs([&] { f->model->quickExtract({zip, tarball}, true); }, 2));
+    QCOMPARE(readFile(path(QStringLiteral("z/z.txt"))), QByteArray("zed"));
+    QCOMPARE(readFile(path(QStringLiteral("x/a.txt"))), QByteArray("alpha"));
+
+    ExtractRequest req;
+    req.archives = {tarball, zip};
+    req.dest = path(QStringLiteral("both"));
+    QVERIFY(extract(*f, req, u"-aoa"_s));
+    QCOMPARE(readFile(path(QStringLiteral("both/d/b.txt"))), QByteArray("beta"));
+    QCOMPARE(readFile(path(QStringLiteral("both/z.txt"))), QByteArray("zed"));
+}
+
+void TestTarballs::damagedStream()
+{
+    const QString archive = makeTarball(QStringLiteral("x.tar.gz"), QStringLiteral("gzip"));
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 12)); // the end of the stream and its checksum
+    file.close();
+    auto f = make();
+    f->select({archive});
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.first().first, QStringLiteral("测试发现错误"));
+}
+
+void TestTarballs::changesRefused()
+{
+    const QString archive = makeTarball(QStringLiteral("x.tgz"), QStringLiteral("gzip"));
+    const QByteArray before = readFile(archive);
+    auto f = make();
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    pane->setSelection({pane->entries().at(2).path});
+    f->model->deleteSelected();
+    f->model->renameSelected();
+    QVERIFY(writeFile(path(QStringLiteral("new.txt")), "n"));
+    f->model->addIntoArchive(archive, {path(QStringLiteral("new.txt"))}, QString(), std::nullopt,
+                             false);
+    QTest::qWait(100); // time for a job that must not start
+    QCOMPARE(f->questions.asked().size(), 3);
+    for (const auto &q : f->questions.asked())
+        QCOMPARE(q.title, QStringLiteral("不能修改"));
+    QCOMPARE(readFile(archive), before);
+}
+
+QTEST_GUILESS_MAIN(TestTarballs)
+#include "tst_tarballs.moc"
