@@ -102,6 +102,8 @@ void ItemsFlow::renameSelected()
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty())
         return;
+    if (m_model->refusesChange(pane, tr("重命名")))
+        return;
     const Entry row = rows.first();
     if (row.unreachable) {
         RowReach::usable(pane, {row}, m_model->questions()); // says why
@@ -193,6 +195,8 @@ void ItemsFlow::newItem(bool folder)
     if (!pane)
         return;
     const QString title = folder ? tr("新建文件夹") : tr("新建文件");
+    if (m_model->refusesChange(pane, title))
+        return;
     const std::optional<QString> answer = m_model->questions()->askText(
         title, tr("名称："), folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
     if (!answer)
@@ -244,7 +248,7 @@ void ItemsFlow::deleteSelected()
     if (!pane)
         return;
     MemberSelection selection = MemberSelection::of(*pane);
-    if (selection.rows == 0)
+    if (selection.rows == 0 || m_model->refusesChange(pane, tr("删除")))
         return;
     // Rows nothing can name are left out, and the user is told why; a whole
     // archive folder is named as one and needs no such check.
