@@ -177,7 +177,7 @@ void TestNested::opensNested_data()
         << u"outer.7z"_s << outerRows
         << QStringList{u"data.tar.xz"_s, u"data.tar"_s, u"usr"_s, u"bin"_s} << QStringList()
         << QStringList{u"tool"_s} << QStringList();
-    // The engine shows a .deb as its data part, the tar it holds
+    // The engine shows a .deb as the one tar its data.tar.xz holds,
     // decompressed; that tar opens nested as any member does.
     QTest::newRow("deb") << u"pkg.deb"_s << QStringList{u"data.tar"_s}
                          << QStringList{u"data.tar"_s, u"usr"_s, u"bin"_s} << QStringList()
