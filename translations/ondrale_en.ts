@@ -708,7 +708,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+321"/>
+        <location filename="../src/operations/AppModel.cpp" line="+325"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -733,7 +733,17 @@
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+99"/>
+        <source>不能修改压缩包内的压缩包。</source>
+        <translation>An archive inside another archive cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
+        <translation>“%@” can only be browsed, extracted and tested: changes cannot be written back into the archive that holds it.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -998,12 +1008,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1192,7 +1202,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <location line="+7"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
@@ -1232,17 +1243,17 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>New Folder</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>New File</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>名称：</source>
         <translation>Name:</translation>
     </message>
@@ -1269,7 +1280,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Move %@ items to the trash?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>删除</source>
         <translation>Delete</translation>
@@ -1313,6 +1325,16 @@ Replace the existing file with the one from the archive?</translation>
         <location line="-34"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>无法打开</source>
+        <translation>Cannot Open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7zz 没有把「%@」解压成文件。</source>
+        <translation>7zz did not extract “%@” as a file.</translation>
     </message>
 </context>
 <context>
@@ -1484,12 +1506,13 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+296"/>
+        <location filename="../src/panes/Panel.cpp" line="+317"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+43"/>
+        <location line="+85"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -1500,13 +1523,14 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-85"/>
+        <location line="+100"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+38"/>
+        <location line="+93"/>
+        <location line="+65"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>
@@ -1949,12 +1973,12 @@ Extracting the whole archive includes them.</translation>
     <name>TransferFlow</name>
     <message>
         <location filename="../src/operations/TransferFlow.cpp" line="+72"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-56"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -1974,7 +1998,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Copy to:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%@ %@ 个项目到：</source>
         <translation>%@ %@ items to:</translation>
     </message>
@@ -2064,6 +2088,11 @@ Extracting the whole archive includes them.</translation>
         <location line="+4"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>添加</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>

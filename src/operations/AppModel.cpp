@@ -272,6 +272,10 @@ void AppModel::openAsArchive()
             pane->openArchive(row.path, false);
         return;
     }
+    if (pane->inArchive() && !row.isDir) {
+        pane->openMember(row, false);
+        return;
+    }
     pane->openEntry(row); // which refuses a row no path reaches itself
 }
 
@@ -481,6 +485,20 @@ void AppModel::dropFiles(const QStringList &files, Panel *target)
     m_transfer->dropFiles(files, target);
 }
 
+bool AppModel::refusesChange(const Panel *pane, const QString &title)
+{
+    if (pane && !pane->nested() && pane->inArchive())
+        return refusesChanges(pane->archive());
+    if (!pane || !pane->nested())
+        return false;
+    m_questions->alert(
+        title,
+        tr("不能修改压缩包内的压缩包。") + u'\n'
+            + fillPlaceholders(tr("「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。"),
+                               {pane->shownArchive()}));
+    return true;
+}
+
 void AppModel::renameSelected()
 {
     m_items->renameSelected();
@@ -549,6 +567,10 @@ void AppModel::showProperties()
 void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 {
     m_members->openMembers(pane, rows);
+}
+QString AppModel::memberFile(Panel *pane, const Entry &row)
+{
+    return m_members->memberFile(pane, row);
 }
 std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
 {

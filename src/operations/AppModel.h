@@ -107,8 +107,8 @@ public:
 
     void openFiles(const QStringList &files);
     void openSelected();
-    /// Opens the first selected file as an archive whatever its name; other
-    /// rows open as usual.
+    /// Opens the first selected file (in an archive pane: member) as an
+    /// archive whatever its name; other rows open as usual.
     void openAsArchive();
     /// Opens the selected items with their default applications (archive
     /// members through a work folder).
@@ -119,6 +119,11 @@ public:
     void copyOrMoveSelected(bool move, bool browse);
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
     void dropFiles(const QStringList &files, Panel *target);
+
+    /// Whether pane shows an archive nothing may change: a nested one, which
+    /// cannot be written back into the archive it came from (the user is
+    /// told so, under title), or a compressed tarball (refusesChanges()).
+    bool refusesChange(const Panel *pane, const QString &title);
 
     void renameSelected();
     void newItem(bool folder);
@@ -144,6 +149,7 @@ public:
     void showProperties();
 
     void openMembers(Panel *pane, const QList<Entry> &rows) override;
+    QString memberFile(Panel *pane, const Entry &row) override;
     std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
     void copyToClipboard();

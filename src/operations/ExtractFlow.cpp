@@ -275,7 +275,12 @@ void ExtractFlow::extractSelected()
             req.items = memberPaths(rows);
             req.rows = rows.size();
         }
-        req.dest = defaultExtractDest(pane->archive(), false);
+        // A nested archive extracts beside the outermost one, not into the
+        // work folder that holds it.
+        req.dest = defaultExtractDest(
+            pane->nested() ? QDir(pane->dir()).filePath(QFileInfo(pane->archive()).fileName())
+                           : pane->archive(),
+            false);
         req.password = pane->password().value_or(QString());
     }
     m_model->presentExtract(req);

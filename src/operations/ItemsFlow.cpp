@@ -102,13 +102,13 @@ void ItemsFlow::renameSelected()
     const QList<Entry> rows = pane ? pane->selectedEntries() : QList<Entry>();
     if (rows.isEmpty())
         return;
+    if (m_model->refusesChange(pane, tr("重命名")))
+        return;
     const Entry row = rows.first();
     if (row.unreachable) {
         RowReach::usable(pane, {row}, m_model->questions()); // says why
         return;
     }
-    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
-        return;
     const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
                                                                         tr("新名称："), row.name);
     if (!answer || *answer == row.name)
@@ -195,7 +195,7 @@ void ItemsFlow::newItem(bool folder)
     if (!pane)
         return;
     const QString title = folder ? tr("新建文件夹") : tr("新建文件");
-    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
+    if (m_model->refusesChange(pane, title))
         return;
     const std::optional<QString> answer = m_model->questions()->askText(
         title, tr("名称："), folder ? tr("新建文件夹") : tr("新建文本文档.txt"));
@@ -248,9 +248,7 @@ void ItemsFlow::deleteSelected()
     if (!pane)
         return;
     MemberSelection selection = MemberSelection::of(*pane);
-    if (selection.rows == 0)
-        return;
-    if (pane->inArchive() && m_model->refusesChanges(pane->archive()))
+    if (selection.rows == 0 || m_model->refusesChange(pane, tr("删除")))
         return;
     // Rows nothing can name are left out, and the user is told why; a whole
     // archive folder is named as one and needs no such check.

@@ -154,6 +154,21 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
     }
 }
 
+QString MemberFiles::memberFile(Panel *pane, const Entry &row)
+{
+    if (RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
+        return QString();
+    const auto work = extractToWorkFolder(pane, {row});
+    if (!work)
+        return QString();
+    const QString file = WorkFolder(*work).file(row.path);
+    // A link leading out of the work folder is never followed.
+    if (file.isEmpty())
+        m_model->questions()->alert(
+            tr("无法打开"), fillPlaceholders(tr("7zz 没有把「%@」解压成文件。"), {row.name}));
+    return file;
+}
+
 std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 {
     if (row.isParent || RowReach::usable(pane, {row}, m_model->questions()).isEmpty())

@@ -36,6 +36,10 @@ public:
     /// nothing (after an alert) when that failed or the pane shows no archive.
     /// The caller has left out the rows the engine cannot name (RowReach).
     std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// One file row of an archive pane extracted on its own into a new work
+    /// folder (as extractToWorkFolder()), to be opened as a nested archive:
+    /// the file, or empty after the user was told why or cancelled.
+    QString memberFile(Panel *pane, const Entry &row);
     /// The file standing for a row dragged out of a pane; nothing for the
     /// parent row or a failed extraction.
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);

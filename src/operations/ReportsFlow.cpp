@@ -199,7 +199,7 @@ QString ReportsFlow::propertiesText()
 
     QString text;
     if (inArchive) {
-        text += fillPlaceholders(tr("压缩包：%@\n"), {pane->archive()});
+        text += fillPlaceholders(tr("压缩包：%@\n"), {pane->shownArchive()});
         const QHash<QString, QString> &header = pane->archiveHeader();
         for (const char *key : kHeaderKeys) {
             const auto found = header.constFind(QLatin1StringView(key));

@@ -88,6 +88,8 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
     } else {
         Panel *other = m_model->otherPanel();
         if (other && other->inArchive()) {
+            if (m_model->refusesChange(other, verb))
+                return;
             if (!pane->inArchive()) {
                 m_model->addIntoArchive(other->archive(), entryPaths(rows), other->inner(),
                                         other->password(), move);
@@ -276,6 +278,8 @@ void TransferFlow::dropFiles(const QStringList &files, Panel *target)
         return;
     const bool internal = m_model->takeInternalDrag();
     if (target->inArchive()) {
+        if (m_model->refusesChange(target, tr("添加")))
+            return;
         m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(),
                                 false);
         return;

@@ -179,6 +179,8 @@ QString Panel::absolute(const QString &text) const
 void Panel::openFolder(const QString &folder)
 {
     setArchive(QString());
+    m_shown.clear();
+    m_outer.clear();
     m_view = ArchiveView();
     m_header.clear();
     m_password.reset();
@@ -270,36 +272,18 @@ bool Panel::openArchive(const QString &path, bool quiet)
 Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
 {
     const QString archivePath = absolute(path);
-    // A failed open leaves the pane showing what it showed, so it keeps the
+    // A failed open leaves the pane showing what it showed, with the
     // password that listing still needs for a refresh.
-    const std::optional<QString> previousPassword = m_password;
-    m_password.reset();
+    Listing listing;
+    std::optional<QString> password;
+    const Opening opening = listAsking(archivePath, quiet, &listing, &password);
+    if (opening != Opening::Opened)
+        return opening;
 
-    ListingRun run = runListing(archivePath, std::nullopt);
-    for (bool asked = false; run.status != 0 && run.needsPassword; asked = true) {
-        const QString name = fileName(archivePath);
-        std::optional<QString> answer;
-        if (m_questions)
-            answer = asked ? m_questions->askPasswordAgain(name) : m_questions->askPassword(name);
-        if (!answer) {
-            m_password = previousPassword;
-            return Opening::Stopped;
-        }
-        m_password = *answer;
-        run = runListing(archivePath, *answer);
-    }
-    if (run.status != 0) {
-        m_password = previousPassword;
-        if (quiet && run.notAnArchive)
-            return Opening::NotAnArchive;
-        if (m_questions)
-            m_questions->alert(tr("无法作为压缩包打开"), run.message);
-        return Opening::Stopped;
-    }
-
-    m_view = ArchiveView(std::move(run.listing.items));
-    m_header = std::move(run.listing.header);
-    m_unlisted = m_view.unsafeCount();
+    m_outer.clear();
+    m_shown = archivePath;
+    m_password = password;
+    takeListing(std::move(listing));
     setArchive(archivePath);
     setInner(QString());
     setDir(parentFolder(archivePath));
@@ -308,6 +292,121 @@ Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
     if (m_hooks)
         m_hooks->addHistory(archivePath);
     return Opening::Opened;
+}
+
+// Lists file, trying *password first (nothing: none), then asking while the
+// listing needs one; *password ends as the one that worked.
+Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listing,
+                                 std::optional<QString> *password)
+{
+    ListingRun run = runListing(file, *password);
+    for (bool asked = password->has_value(); run.status != 0 && run.needsPassword; asked = true) {
+        const QString name = fileName(file);
+        std::optional<QString> answer;
+        if (m_questions)
+            answer = asked ? m_questions->askPasswordAgain(name) : m_questions->askPassword(name);
+        if (!answer)
+            return Opening::Stopped;
+        *password = *answer;
+        run = runListing(file, *answer);
+    }
+    if (run.status != 0) {
+        if (quiet && run.notAnArchive)
+            return Opening::NotAnArchive;
+        if (m_questions)
+            m_questions->alert(tr("无法作为压缩包打开"), run.message);
+        return Opening::Stopped;
+    }
+    *listing = std::move(run.listing);
+    return Opening::Opened;
+}
+
+void Panel::takeListing(Listing &&listing)
+{
+    m_view = ArchiveView(std::move(listing.items));
+    m_header = std::move(listing.header);
+    m_unlisted = m_view.unsafeCount();
+}
+
+Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
+{
+    if (!inArchive() || member.isDir || member.isParent)
+        return Opening::Stopped;
+    QString path = member.path;
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    // The archive file of a top-level archive may change; a member extracted
+    // from an earlier state is extracted again.
+    const QString key = m_archive + QChar(0) + path;
+    const QFileInfo source(m_archive);
+    Extracted extracted;
+    const auto known = m_extracted.constFind(key);
+    if (known != m_extracted.constEnd() && known->sourceModified == source.lastModified()
+        && known->sourceSize == source.size() && QFileInfo(known->file).isFile()) {
+        extracted = *known;
+    } else {
+        extracted.file = m_hooks ? m_hooks->memberFile(this, member) : QString();
+        if (extracted.file.isEmpty())
+            return Opening::Stopped;
+        extracted.sourceModified = source.lastModified();
+        extracted.sourceSize = source.size();
+    }
+    if (file)
+        *file = extracted.file;
+    // A member stored as a named pipe or device: the engine would wait on it.
+    if (!QFileInfo(extracted.file).isFile()) {
+        if (m_questions)
+            m_questions->alert(
+                tr("无法打开"),
+                fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"), {member.name}));
+        return Opening::Stopped;
+    }
+
+    Listing listing;
+    const Opening opening = listAsking(extracted.file, quiet, &listing, &extracted.password);
+    if (opening != Opening::Opened)
+        return opening;
+    m_extracted.insert(key, extracted);
+
+    Level level;
+    level.archive = m_archive;
+    level.shown = m_shown;
+    level.inner = m_inner;
+    level.member = member.path;
+    level.view = std::move(m_view);
+    level.header = std::move(m_header);
+    level.password = m_password;
+    level.unlisted = m_unlisted;
+    m_outer.push_back(std::move(level));
+
+    m_shown = m_shown + u'/' + path;
+    m_password = extracted.password;
+    takeListing(std::move(listing));
+    setArchive(extracted.file);
+    setInner(QString());
+    setSelection({});
+    buildArchiveView();
+    if (m_hooks)
+        m_hooks->addHistory(m_shown);
+    return Opening::Opened;
+}
+
+// Back to the outer archive at index level of the nesting (0: the
+// outermost), in the folder its member was opened from; the rows are not
+// rebuilt.
+void Panel::leaveNested(size_t level)
+{
+    if (level >= m_outer.size())
+        return;
+    Level back = std::move(m_outer[level]);
+    m_outer.erase(m_outer.begin() + qsizetype(level), m_outer.end());
+    m_view = std::move(back.view);
+    m_header = std::move(back.header);
+    m_password = back.password;
+    m_unlisted = back.unlisted;
+    m_shown = back.shown;
+    setArchive(back.archive);
+    setInner(back.inner);
 }
 
 void Panel::relistArchive(const QString &path)
@@ -377,6 +476,12 @@ void Panel::openEntry(const Entry &entry)
         buildArchiveView();
         return;
     }
+    if (isArchive(entry.path)) {
+        QString file;
+        if (openMember(entry, true, &file) == Opening::NotAnArchive && m_hooks)
+            m_hooks->openFile(file); // extracted already: no second run
+        return;
+    }
     if (m_hooks)
         m_hooks->openMembers(this, {entry});
 }
@@ -399,6 +504,14 @@ void Panel::goUp()
         setSelection({left});
         return;
     }
+    if (nested()) {
+        const QString member = m_outer.back().member;
+        leaveNested(m_outer.size() - 1);
+        setSelection({});
+        buildArchiveView();
+        setSelection({member});
+        return;
+    }
     if (inArchive()) {
         const QString left = m_archive;
         openFolder(m_dir);
@@ -415,6 +528,8 @@ void Panel::goUp()
 void Panel::goTo(const QString &text)
 {
     const QString target = absolute(Paths::expandHome(text));
+    if (showWithinNested(target))
+        return;
     const QFileInfo info(target);
     if (info.exists()) {
         if (info.isDir())
@@ -439,10 +554,34 @@ void Panel::goTo(const QString &text)
         m_questions->alert(tr("路径不存在"), target);
 }
 
+// A target in one of the nested archives open now: shown from the one
+// already extracted and listed, which nothing can have changed. A target in
+// the outermost archive is not: that file may have changed, and goTo()
+// lists it anew as it does any archive.
+bool Panel::showWithinNested(const QString &target)
+{
+    for (size_t level = m_outer.size(); level >= 1; --level) {
+        const QString shown = level == m_outer.size() ? m_shown : m_outer[level].shown;
+        if (target != shown && !target.startsWith(shown + u'/'))
+            continue;
+        if (level < m_outer.size()) {
+            leaveNested(level);
+            setInner(QString());
+            setSelection({});
+            buildArchiveView();
+        }
+        showArchivePath(target, target.mid(shown.size() + 1));
+        return true;
+    }
+    return false;
+}
+
 // The archive is open at its root. A folder inside it is shown; a file
-// member is shown selected in its folder; a path the archive does not hold
-// shows the deepest folder that exists on the way and says so, rather than
-// an empty folder that is not there.
+// member is shown selected in its folder, or opened when it is named like an
+// archive and the engine takes it for one; a path through a file member goes
+// on inside that member as a nested archive; a path the archive does not
+// hold shows the deepest folder that exists on the way and says so, rather
+// than an empty folder that is not there.
 void Panel::showArchivePath(const QString &target, const QString &innerPath)
 {
     switch (m_view.kindOf(innerPath)) {
@@ -452,25 +591,28 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath)
         buildArchiveView();
         return;
     case ArchiveView::Kind::File: {
-        const qsizetype slash = innerPath.lastIndexOf(u'/');
-        if (slash > 0) {
-            setInner(innerPath.first(slash));
-            buildArchiveView();
-        }
-        for (const Entry &e : std::as_const(m_entries)) {
-            if (!e.isParent && (e.path == innerPath || e.path == innerPath + u'/'))
-                setSelection({e.path});
-        }
+        const std::optional<Entry> row = showMember(innerPath);
+        if (row && isArchive(innerPath))
+            openMember(*row, true);
         return;
     }
     case ArchiveView::Kind::Missing: {
-        QString folder = innerPath;
+        QString found = innerPath;
+        ArchiveView::Kind kind = ArchiveView::Kind::Missing;
         do {
-            const qsizetype slash = folder.lastIndexOf(u'/');
-            folder = slash < 0 ? QString() : folder.first(slash);
-        } while (!folder.isEmpty() && m_view.kindOf(folder) != ArchiveView::Kind::Folder);
-        if (!folder.isEmpty()) {
-            setInner(folder);
+            const qsizetype slash = found.lastIndexOf(u'/');
+            found = slash < 0 ? QString() : found.first(slash);
+            kind = m_view.kindOf(found);
+        } while (kind == ArchiveView::Kind::Missing);
+        if (kind == ArchiveView::Kind::File) {
+            // Whatever the member's name: the path says it holds more.
+            const std::optional<Entry> row = showMember(found);
+            if (row && openMember(*row, false) == Opening::Opened)
+                showArchivePath(target, innerPath.sliced(found.size() + 1));
+            return;
+        }
+        if (found != m_inner) {
+            setInner(found);
             buildArchiveView();
         }
         if (m_questions)
@@ -478,6 +620,24 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath)
         return;
     }
     }
+}
+
+// The folder of the file member at innerPath, with its row selected.
+std::optional<Entry> Panel::showMember(const QString &innerPath)
+{
+    const qsizetype slash = innerPath.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : innerPath.first(slash);
+    if (folder != m_inner) {
+        setInner(folder);
+        buildArchiveView();
+    }
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (!e.isParent && (e.path == innerPath || e.path == innerPath + u'/')) {
+            setSelection({e.path});
+            return e;
+        }
+    }
+    return std::nullopt;
 }
 
 void Panel::goBack()
@@ -505,7 +665,7 @@ QString Panel::currentLocation() const
 {
     if (!inArchive())
         return m_dir;
-    return m_inner.isEmpty() ? m_archive : m_archive + u'/' + m_inner;
+    return m_inner.isEmpty() ? m_shown : m_shown + u'/' + m_inner;
 }
 
 void Panel::recordLocation()

@@ -7,6 +7,7 @@
 
 #include "core/ArcItem.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,9 +17,11 @@
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 class Questions;
 class PanelHooks;
+struct Listing;
 class Prefs;
 
 /// The model of one pane: a folder of the file system (folder mode) or one
@@ -34,8 +37,15 @@ class Prefs;
 /// may be null. Main thread only.
 ///
 /// Paths are absolute, "/"-separated. A location string names where the pane
-/// is: the folder path in folder mode; the archive path, then "/" and inner
-/// when inner is not empty, in archive mode. goTo() accepts it back.
+/// is: the folder path in folder mode; the shown archive path, then "/" and
+/// inner when inner is not empty, in archive mode. goTo() accepts it back.
+///
+/// An archive member that is an archive itself opens nested: the member is
+/// extracted into a work folder (through the hooks), and the pane shows that
+/// file as its archive, with the outer archive kept to go back up to. Its
+/// shown path runs through the outer one ("/home/u/pkg.deb/data.tar.xz"), so
+/// addresses and history name it as the user reached it. Nothing changes a
+/// nested archive: changes could not be written back into the outer one.
 class Panel : public QObject
 {
     Q_OBJECT
@@ -50,11 +60,18 @@ public:
     ~Panel() override;
 
     int idx() const { return m_idx; }
-    /// Folder mode: the folder shown. Archive mode: the folder holding the archive.
+    /// Folder mode: the folder shown. Archive mode: the folder holding the
+    /// archive (the outermost one for a nested archive).
     QString dir() const { return m_dir; }
-    /// The open archive; empty in folder mode.
+    /// The open archive's file, which commands read: for a nested archive
+    /// the extracted member in its work folder. Empty in folder mode.
     QString archive() const { return m_archive; }
     bool inArchive() const { return !m_archive.isEmpty(); }
+    /// The open archive as addresses name it: archive() itself, or for a
+    /// nested archive the outer one's shown path, "/" and the member's path.
+    QString shownArchive() const { return m_shown; }
+    /// Whether the open archive is a member of another one (read only).
+    bool nested() const { return !m_outer.empty(); }
     /// The folder shown inside the archive, without leading or trailing "/".
     QString inner() const { return m_inner; }
     /// The rows shown, in display order (parent row first when shown).
@@ -112,6 +129,12 @@ public:
     /// How an attempt to open an archive ended.
     enum class Opening { Opened, NotAnArchive, Stopped };
     Opening tryOpenArchive(const QString &path, bool quiet);
+    /// Opens a file row of the archive shown as a nested archive, at its
+    /// root, the member extracted through the hooks (the same member of an
+    /// unchanged archive only once per pane). Alerts and passwords as for
+    /// openArchive(), and "quiet" alike. *file gets the extracted member,
+    /// when there is one. Failure leaves the pane as it was.
+    Opening openMember(const Entry &member, bool quiet, QString *file = nullptr);
     /// Lists the open archive again with the known password; on failure the
     /// old member list stays. Rebuilds the rows.
     void relistArchive(const QString &path);
@@ -120,17 +143,21 @@ public:
 
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
-    /// archive, or hands a file to the hooks (default application / members):
-    /// a file named like an archive only when the engine does not take it for
-    /// one; a damaged archive or a wrong password gets openArchive()'s alert.
+    /// archive (a member named like one as a nested archive), or hands a file
+    /// to the hooks (default application / members): a file named like an
+    /// archive only when the engine does not take it for one; a damaged
+    /// archive or a wrong password gets openArchive()'s alert.
     /// A row named like an archive that is no regular file, and a row whose
     /// name no path reaches (Entry::unreachable), only get an alert.
     void openEntry(const Entry &entry);
-    /// One level up, selecting the row that was left.
+    /// One level up, selecting the row that was left: from a nested
+    /// archive's root, the outer archive's folder with the member selected.
     void goUp();
     /// Goes to a typed or stored location: "~" expanded, a trailing "/"
     /// ignored, a relative path taken from dir. A path below an archive file
-    /// opens the archive at that folder. "路径不存在" when nothing is there.
+    /// opens the archive at that folder, and one through an archive member
+    /// opens that member nested (a nested archive open now is used again
+    /// as it is). "路径不存在" when nothing is there.
     void goTo(const QString &text);
     void goBack();
     void goForward();
@@ -170,11 +197,17 @@ signals:
 private:
     struct ListingRun;
     ListingRun runListing(const QString &archivePath, const std::optional<QString> &password) const;
+    Opening listAsking(const QString &file, bool quiet, Listing *listing,
+                       std::optional<QString> *password);
+    void takeListing(Listing &&listing);
+    bool showWithinNested(const QString &target);
+    void leaveNested(size_t level);
     void setDir(const QString &dir);
     void setArchive(const QString &archive);
     void setInner(const QString &inner);
     void moveInHistory(QStringList &from, QStringList &to);
     void showArchivePath(const QString &target, const QString &innerPath);
+    std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
 
     const int m_idx;
@@ -182,8 +215,33 @@ private:
     Questions *m_questions;
     PanelHooks *m_hooks;
 
+    // An outer archive of the one shown, as it was when its member was opened.
+    struct Level
+    {
+        QString archive;
+        QString shown;
+        QString inner;
+        QString member; // the row opened
+        ArchiveView view;
+        QHash<QString, QString> header;
+        std::optional<QString> password;
+        int unlisted = 0;
+    };
+    // A member extracted to open nested, valid while its archive file is
+    // unchanged, with the password its own listing took.
+    struct Extracted
+    {
+        QString file;
+        QDateTime sourceModified;
+        qint64 sourceSize = 0;
+        std::optional<QString> password;
+    };
+
     QString m_dir;
     QString m_archive;
+    QString m_shown;
+    std::vector<Level> m_outer; // outermost first
+    QHash<QString, Extracted> m_extracted;
     QString m_inner;
     QList<Entry> m_entries;
     QSet<QString> m_selection;

@@ -26,6 +26,17 @@ public:
         Q_UNUSED(members);
     }
 
+    /// An archive member is needed as a file of its own (to open it as a
+    /// nested archive): extract it into a fresh work folder, with the
+    /// password rules of any member. The file, or empty when there is none
+    /// (the user was told why, or cancelled).
+    virtual QString memberFile(Panel *panel, const Entry &member)
+    {
+        Q_UNUSED(panel);
+        Q_UNUSED(member);
+        return QString();
+    }
+
     /// Open a file with its default application.
     virtual void openFile(const QString &path) { Q_UNUSED(path); }
 

@@ -264,8 +264,6 @@ void TestNavigation::goToMissingInsideArchive_data()
                                     << "";
     QTest::newRow("missing below an existing folder") << "/docs/nope"
                                                       << "docs";
-    QTest::newRow("below an archive member") << "/inner.zip/top.txt"
-                                             << "";
 }
 
 // A path into the archive that the archive does not hold: the deepest
