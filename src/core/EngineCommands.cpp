@@ -30,11 +30,22 @@ void addWritingPassword(QStringList &args, const std::optional<QString> &passwor
         args << QStringLiteral("-p") + *password;
 }
 
+// A Debian package is read as the ar container it is: the engine would
+// otherwise open the data tar inside it, and the package's other members
+// would never show.
+QStringList typeSwitches(const QString &archive)
+{
+    if (archive.endsWith(QLatin1String(".deb"), Qt::CaseInsensitive))
+        return {QStringLiteral("-tar")};
+    return {};
+}
+
 // Several archives, or the one, after the switches: one archive is named
 // after "--"; several through "-ai!" (which must precede "--") and "-an".
 void addArchives(QStringList &switches, QStringList &names, const QStringList &archives)
 {
     if (archives.size() == 1) {
+        switches << typeSwitches(archives.first());
         names << archives.first();
         return;
     }
@@ -50,16 +61,16 @@ QStringList list(const QString &archive, const std::optional<QString> &password,
     QStringList args{QStringLiteral("l")};
     if (technical)
         args << QStringLiteral("-slt");
-    args << readingPassword(password) << literalSwitch() << endOfSwitches() << archive;
+    args << readingPassword(password) << typeSwitches(archive) << literalSwitch() << endOfSwitches()
+         << archive;
     return args;
 }
 
 QStringList listMembers(const QString &archive, const QStringList &members,
                         const std::optional<QString> &password)
 {
-    return QStringList{QStringLiteral("l"), QStringLiteral("-slt"), readingPassword(password),
-                       literalSwitch(),     endOfSwitches(),        archive}
-    + members;
+    return QStringList{QStringLiteral("l"), QStringLiteral("-slt"), readingPassword(password)}
+    + typeSwitches(archive) + QStringList{literalSwitch(), endOfSwitches(), archive} + members;
 }
 
 QStringList test(const QStringList &archives, const std::optional<QString> &password)
@@ -73,9 +84,13 @@ QStringList test(const QStringList &archives, const std::optional<QString> &pass
 QStringList testMembers(const QString &archive, const QStringList &members,
                         const std::optional<QString> &password)
 {
-    return QStringList{QStringLiteral("t"), readingPassword(password), literalSwitch(),
-                       endOfSwitches(), archive}
-    + members;
+    return QStringList{QStringLiteral("t"), readingPassword(password)} + typeSwitches(archive)
+        + QStringList{literalSwitch(), endOfSwitches(), archive} + members;
+}
+
+bool runsAlone(const QString &archive)
+{
+    return isCompressedTarball(archive) || !typeSwitches(archive).isEmpty();
 }
 
 std::optional<Pipeline> throughTarStream(const QStringList &args)

@@ -68,6 +68,11 @@ struct Pipeline
     QStringList consumer;
 };
 
+/// Whether the command line for archive differs from other archives' (a
+/// compressed tarball read as a stream, a Debian package read as its ar
+/// container), so that among several it must run on its own.
+bool runsAlone(const QString &archive);
+
 /// args as a pipeline, when they list ("l"), extract ("x", "e") or test
 /// ("t") one archive named right after "--" that isCompressedTarball(): the
 /// feeder ("x -so") takes the archive and its password switch, the consumer

@@ -166,9 +166,9 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
                                    [&](const OverwriteDecision &d) {
                                        return d == decisions.first() && d.exclusions.isEmpty();
                                    });
-    // A compressed tarball is read as a stream of its own, so it runs alone.
+    // A compressed tarball or a package has a command line of its own.
     const bool streamed = std::any_of(request.archives.cbegin(), request.archives.cend(),
-                                      isCompressedTarball);
+                                      EngineCommands::runsAlone);
     if ((alike && !streamed) || request.archives.size() == 1) {
         steps->append({request.archives, decisions.value(0)});
     } else {
@@ -358,10 +358,10 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
 
 void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from)
 {
-    // A compressed tarball is read as a stream of its own: among several
-    // archives each then runs alone, one after the other.
+    // A compressed tarball or a package has a command line of its own:
+    // among several archives each then runs alone, one after the other.
     const bool oneByOne = job->archives.size() > 1
-        && std::any_of(job->archives.cbegin(), job->archives.cend(), isCompressedTarball);
+        && std::any_of(job->archives.cbegin(), job->archives.cend(), EngineCommands::runsAlone);
     EngineCommands::Extraction e;
     e.archives = oneByOne ? QStringList{job->archives.at(from)} : job->archives;
     e.destination = job->dest;

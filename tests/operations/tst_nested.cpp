@@ -177,10 +177,10 @@ void TestNested::opensNested_data()
     QTest::newRow("tar.xz in 7z") << u"outer.7z"_s << outerRows
                                   << QStringList{u"data.tar.xz"_s, u"usr"_s, u"bin"_s}
                                   << QStringList() << QStringList{u"tool"_s} << QStringList();
-    // The engine shows a .deb as the one tar its data.tar.xz holds,
-    // decompressed; that tar opens nested as any member does.
-    QTest::newRow("deb") << u"pkg.deb"_s << QStringList{u"data.tar"_s}
-                         << QStringList{u"data.tar"_s, u"usr"_s, u"bin"_s} << QStringList()
+    // A package shows its members (the engine keeps "debian-binary" to
+    // itself); its data.tar.xz opens nested as its tar's files.
+    QTest::newRow("deb") << u"pkg.deb"_s << QStringList{u"control.tar.xz"_s, u"data.tar.xz"_s}
+                         << QStringList{u"data.tar.xz"_s, u"usr"_s, u"bin"_s} << QStringList()
                          << QStringList{u"tool"_s} << QStringList();
     QTest::newRow("encrypted member")
         << u"locked.7z"_s << QStringList{u"inner.zip"_s} << QStringList{u"inner.zip"_s}

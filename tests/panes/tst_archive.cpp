@@ -358,11 +358,7 @@ void TestArchive::unnamedMembers_data()
     QTest::newRow("xz without extension") << u"bare"_s << u"printf bare | xz > bare"_s;
     // Compressed tarballs show their tar's files instead (tst_tarballs).
     QTest::newRow("gzip from a pipe") << u"piped.gz"_s << u"printf p | gzip -n > piped.gz"_s;
-    QTest::newRow("deb data")
-        << u"p.deb"_s
-        << u"mkdir -p pkg/DEBIAN pkg/usr/x && printf 'Package: p\\nVersion: 1\\nArchitecture: "
-           "all\\nMaintainer: m <m@m>\\nDescription: d\\n' > pkg/DEBIAN/control && printf d > "
-           "pkg/usr/x/d && dpkg-deb -Zxz --build pkg p.deb"_s;
+    // A package shows its members instead (tst_nested).
 }
 
 // A member stored without a name shows under the name the engine extracts
