@@ -34,6 +34,25 @@ QString writeScript(const QString &path, const QByteArray &body);
 QString makeArchive(const QString &archive, const QString &source,
                     const QMap<QString, QByteArray> &members, const QStringList &switches = {});
 
+/// A member of a zip made by makeLegacyZip(): its name, the code page the
+/// zip stores it in (a Python codec: "gbk", "big5", "shift_jis", "cp949",
+/// "cp866"; "utf-8" stores it with the UTF-8 flag), and its content. A name
+/// ending in "/" is a folder.
+struct ZipMember
+{
+    QString name;
+    QByteArray encoding;
+    QByteArray content;
+};
+
+/// Makes a zip as programs on Windows write one, each name in its code page
+/// without the UTF-8 flag, with Python's zipfile (the engine writes no such
+/// zip). Returns archive, or an empty string (after a warning) on failure.
+QString makeLegacyZip(const QString &archive, const QList<ZipMember> &members);
+
+/// The bytes name has in a code page (a Python codec, as for ZipMember).
+QByteArray encoded(const QString &name, const QByteArray &encoding);
+
 /// Where a hostile name can go.
 enum class Reach {
     Everywhere, // a file can bear it, and the engine stores and addresses it
@@ -44,7 +63,7 @@ enum class Reach {
 };
 
 /// The member paths of archive as the application's listing parser reads
-/// them (no password).
+/// them (no password): bytes that are not UTF-8 kept (RawNames).
 QSet<QString> archiveMembers(const QString &archive);
 
 /// A name that has tripped up engine commands, and the harmless neighbour
