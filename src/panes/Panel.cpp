@@ -110,6 +110,7 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     const QVariant asc = store->value(SettingsKeys::paneAsc(m_idx));
     const bool ascending = asc.typeId() == QMetaType::Bool ? asc.toBool() : true;
     m_sortOrder = {sortComparator(column, ascending)};
+    connect(m_prefs, &Prefs::nameEncodingChanged, this, &Panel::readNamesAgain);
 
     refresh();
 }
@@ -297,7 +298,7 @@ Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
         return Opening::Stopped;
     }
 
-    m_view = ArchiveView(std::move(run.listing.items));
+    m_view = viewOf(archivePath, std::move(run.listing.items));
     m_header = std::move(run.listing.header);
     m_unlisted = m_view.unsafeCount();
     setArchive(archivePath);
@@ -314,10 +315,40 @@ void Panel::relistArchive(const QString &path)
 {
     ListingRun run = runListing(path, m_password);
     if (run.status == 0) {
-        m_view = ArchiveView(std::move(run.listing.items));
+        m_view = viewOf(path, std::move(run.listing.items));
         m_header = std::move(run.listing.header);
         m_unlisted = m_view.unsafeCount();
     }
+    buildArchiveView();
+}
+
+ArchiveView Panel::viewOf(const QString &archive, QList<ArcItem> items) const
+{
+    const NameDecoding decoding = NameDecoding::of(m_prefs->namePreference(archive), items);
+    return ArchiveView(std::move(items), decoding);
+}
+
+NameEncoding Panel::nameEncoding() const
+{
+    return m_prefs->namePreference(m_archive).chosen;
+}
+
+void Panel::setNameEncoding(NameEncoding encoding)
+{
+    if (inArchive())
+        m_prefs->setNameEncoding(m_archive, encoding);
+}
+
+// The names read anew, from the members already listed. The rows' paths
+// change with them, so the pane shows the archive's root.
+void Panel::readNamesAgain(const QString &archive)
+{
+    if (!inArchive() || archive != m_archive)
+        return;
+    m_view = viewOf(m_archive, m_view.items());
+    m_unlisted = m_view.unsafeCount();
+    setInner(QString());
+    setSelection({});
     buildArchiveView();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -120,3 +121,5 @@ void removeTree(const QString &path);
 bool makeSpecial(const QString &path, const QByteArray &kind);
 
 } // namespace TestSupport
+
+Q_DECLARE_METATYPE(TestSupport::ZipMember)
