@@ -165,6 +165,7 @@ QList<HostileName> hostileNames()
     // 255 bytes: the most a file name holds on Linux file systems.
     const QString longest = QString(251, u'n') + QStringLiteral(".txt");
     const QByteArray notUtf8("bad\xff\xfe.txt");
+    const QByteArray gbk("\xb1\xa8\xb8\xe6.txt"); // "报告.txt" as Chinese Windows stores it
     return {
         {"star", QStringLiteral("a*.txt"), QStringLiteral("abc.txt")},
         {"question mark", QStringLiteral("a?.txt"), QStringLiteral("ab.txt")},
@@ -180,7 +181,8 @@ QList<HostileName> hostileNames()
         {"non-ASCII", QStringLiteral("名字 ü.txt"), QString()},
         {"255 bytes", longest, QString()},
         {"line feed", QStringLiteral("l\nf.txt"), QStringLiteral("l_f.txt"), Reach::OnDisk},
-        {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::OnDisk, notUtf8},
+        {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::Legacy, notUtf8},
+        {"GBK", QFile::decodeName(gbk), QString(), Reach::Legacy, gbk, QStringLiteral("报告.txt")},
         {"dot", QStringLiteral("."), QString(), Reach::Refused},
         {"dot dot", QStringLiteral(".."), QString(), Reach::Refused},
         {"empty", QString(), QString(), Reach::Refused},

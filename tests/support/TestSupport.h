@@ -58,8 +58,12 @@ QByteArray encoded(const QString &name, const QByteArray &encoding);
 enum class Reach {
     Everywhere, // a file can bear it, and the engine stores and addresses it
     OnDisk,     // a file can bear it, but the engine lists it under another
-                // name (a line feed becomes "_", bytes that are not UTF-8
-                // show as U+FFFD): commands must say so, never fake success
+                // name (a line feed becomes "_"): commands must say so,
+                // never fake success
+    Legacy,     // bytes that are not UTF-8 (a code page's): a file bears it
+                // but no path text names it; an archive keeps the bytes,
+                // its rows show them decoded (inArchive) and commands name
+                // them by their bytes
     Refused,    // no file bears it ("", ".", "..", "/", NUL): typed names are refused
 };
 
@@ -72,12 +76,13 @@ QSet<QString> archiveMembers(const QString &archive);
 struct HostileName
 {
     HostileName(const char *label, QString name, QString decoy, Reach reach = Reach::Everywhere,
-                QByteArray raw = {})
+                QByteArray raw = {}, QString inArchive = {})
         : label(label)
         , name(std::move(name))
         , decoy(std::move(decoy))
         , reach(reach)
         , raw(std::move(raw))
+        , inArchive(inArchive.isEmpty() ? this->name : std::move(inArchive))
     {
     }
 
@@ -85,7 +90,8 @@ struct HostileName
     QString name; // as the application shows it
     QString decoy;
     Reach reach;
-    QByteArray raw; // the file system's bytes when name cannot carry them
+    QByteArray raw;    // the file system's bytes when name cannot carry them
+    QString inArchive; // as an archive's rows show it
 
     /// The bytes a file of this name has on disk.
     QByteArray bytes() const { return raw.isEmpty() ? name.toUtf8() : raw; }
