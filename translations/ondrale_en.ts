@@ -873,7 +873,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+157"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+161"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -987,7 +987,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+147"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+162"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -997,13 +997,36 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Enter the correct password and try again.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+168"/>
+        <location line="+58"/>
+        <location line="+247"/>
+        <source>解压失败</source>
+        <translation>Extraction Failed</translation>
+    </message>
+    <message>
+        <location line="-238"/>
+        <location line="+251"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-218"/>
+        <source>这些项目已解压，但未能放到「%@」中：
+%@</source>
+        <translation>These items were extracted but could not be put into “%@”:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>它们留在「%@」中。</source>
+        <translation>They are left in “%@”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1167,7 +1190,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+87"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+103"/>
         <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
@@ -1205,18 +1228,18 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+5"/>
         <location line="+8"/>
         <location line="+13"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>This folder already has an item named “%@”.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>The archive holds several items named “%@”, and 7zz cannot rename only one of them. The archive was not changed.</translation>
     </message>
@@ -1304,15 +1327,61 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+98"/>
-        <location line="+38"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+39"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+44"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+</context>
+<context>
+    <name>NameDecoding</name>
+    <message>
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GBK（简体中文）</source>
+        <translation>GBK (Simplified Chinese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Big5（繁体中文）</source>
+        <translation>Big5 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shift-JIS（日文）</source>
+        <translation>Shift-JIS (Japanese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CP949（韩文）</source>
+        <translation>CP949 (Korean)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CP866（俄文）</source>
+        <translation>CP866 (Russian)</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1490,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+19"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
@@ -1480,16 +1549,26 @@ Replace the existing file with the one from the archive?</translation>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>文件名编码</source>
+        <translation>File Name Encoding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>自动（%@）</source>
+        <translation>Automatic (%@)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+296"/>
+        <location filename="../src/panes/Panel.cpp" line="+297"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+80"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -1514,7 +1593,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Prefs</name>
     <message>
-        <location filename="../src/core/Prefs.cpp" line="+198"/>
+        <location filename="../src/core/Prefs.cpp" line="+201"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Cannot create the folder “%@”: %@</translation>
     </message>
@@ -1696,17 +1775,17 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Select files first.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>The name “%@” holds a line break or unreadable characters; 7zz would report it under another name.</translation>
     </message>
@@ -1815,7 +1894,7 @@ Size: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+107"/>
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>Some Items Cannot Be Handled</translation>
     </message>
@@ -1833,11 +1912,11 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+1"/>
-        <source>压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 文本，7-Zip 无法单独指明它们，已略过：
+        <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation>The names of these members contain a line break or are not valid UTF-8 text, so 7-Zip cannot name them on their own. They were skipped:
+        <translation>The names of these members contain a line break, or are stored in a legacy encoding with blanks at either end, so 7-Zip cannot name them on their own. They were skipped:
 %@
 
 Extracting the whole archive includes them.</translation>
@@ -1854,6 +1933,19 @@ Extracting the whole archive includes them.</translation>
         <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Another task is running.</translation>
+    </message>
+</context>
+<context>
+    <name>StagedExtraction</name>
+    <message>
+        <location filename="../src/core/StagedExtraction.cpp" line="+119"/>
+        <source>无法创建文件夹「%@」。</source>
+        <translation>The folder “%@” cannot be created.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法在「%@」中创建临时文件夹：%@</source>
+        <translation>A temporary folder cannot be created in “%@”: %@</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +2040,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+72"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+73"/>
         <location line="+54"/>
         <source>移动</source>
         <translation>Move</translation>
@@ -1985,16 +2077,22 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>Extracting</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Only regular files, folders and symbolic links can be copied.</translation>
     </message>
@@ -2245,6 +2343,16 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
         <location filename="../src/core/Values.cpp" line="+22"/>
         <source> 字节</source>
         <translation> bytes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkExtraction</name>
+    <message>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+69"/>
+        <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
+%@</source>
+        <translation>These items were extracted but could not be given the names shown in the temporary folder:
+%@</translation>
     </message>
 </context>
 </TS>
