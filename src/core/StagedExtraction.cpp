@@ -130,6 +130,12 @@ QString StagedExtraction::makeStagingFolder(const QString &destination, QString 
     return QFile::decodeName(path);
 }
 
+void StagedExtraction::discard(const QString &staging)
+{
+    if (!staging.isEmpty())
+        removeTree(QFile::encodeName(staging));
+}
+
 // One place() run: what it has placed, and what went wrong.
 struct StagedExtraction::Mover
 {

@@ -54,6 +54,10 @@ public:
     /// *error, when it cannot be made.
     static QString makeStagingFolder(const QString &destination, QString *error);
 
+    /// Removes a staging folder with everything in it, whatever the names
+    /// (Qt's file functions cannot name bytes that are not UTF-8).
+    static void discard(const QString &staging);
+
     /// What place() could not do: one line per item, "name: reason". With
     /// kept, those items are still in the staging folder, which stays.
     struct Placed

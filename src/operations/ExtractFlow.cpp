@@ -252,7 +252,7 @@ void ExtractFlow::placeNames(const StagedExtraction &names, const QString &stagi
     // A cancelled run leaves nothing; a failed one what it wrote, never
     // replacing anything.
     if (outcome.cancelled()) {
-        QDir(staging).removeRecursively();
+        StagedExtraction::discard(staging);
         return;
     }
     const StagedExtraction::Placed placed = names.place(
@@ -491,7 +491,7 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
             if (!staging.isEmpty() && !outcome.wrongPassword())
                 placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
             else if (!staging.isEmpty())
-                QDir(staging).removeRecursively();
+                StagedExtraction::discard(staging);
             if (outcome.cancelled()) {
                 m_model->refreshAll();
                 return;

@@ -100,6 +100,7 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
                             extraction](int status, const QString &output) {
                                const EngineOutcome outcome = EngineOutcome::of(status, output);
                                if (outcome.wrongPassword() && pane && pane->archive() == archive) {
+                                   extraction.finish(false);
                                    QDir(work).removeRecursively(); // what the failed run left
                                    const std::optional<QString> again = askAgain(archive, password);
                                    if (again)
@@ -143,6 +144,7 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
         const EngineOutcome outcome = EngineOutcome::of(r.status, r.output,
                                                         EngineOutcome::shortTailChars);
         if (outcome.wrongPassword()) {
+            extraction.finish(false);
             QDir(work).removeRecursively(); // what the failed run left
             password = askAgain(archive, *password);
             if (!password)

@@ -3,7 +3,6 @@
 #include "core/Values.h"
 #include "panes/Panel.h"
 
-#include <QDir>
 #include <QSet>
 
 WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
@@ -59,7 +58,7 @@ QString WorkExtraction::finish(bool succeeded) const
     if (m_staging.isEmpty())
         return {};
     if (!succeeded) {
-        QDir(m_staging).removeRecursively();
+        StagedExtraction::discard(m_staging);
         return {};
     }
     const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
