@@ -181,9 +181,14 @@ struct StagedExtraction::Mover
         struct stat src;
         if (!statOf(source, &src))
             return;
-        // Two items that read alike: the later keeps the engine's name.
-        if (name != engineName && placed.contains(folder + '/' + name))
-            name = engineName;
+        // Two files of this extraction that read alike: the later keeps the
+        // engine's name, or takes the next free one. (Folders merge, as their
+        // rows do.)
+        if (!S_ISDIR(src.st_mode) && placed.contains(folder + '/' + name)) {
+            name = name != engineName && !exists(folder + '/' + engineName)
+                ? engineName
+                : freeName(folder, name);
+        }
         QByteArray target = folder + '/' + name;
         struct stat dst;
         const bool taken = statOf(target, &dst);

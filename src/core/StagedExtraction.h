@@ -72,9 +72,10 @@ public:
     /// new item dropped), "-aou" kept with the new item under the engine's
     /// next free name ("name_1.ext"), "-aot" renamed so ("-aoa" too when a
     /// file meets a folder, which cannot replace each other). Folders merge.
-    /// Two items of this extraction that read alike: the later keeps the
-    /// engine's name. A name the file system refuses falls back to the
-    /// engine's. The staging folder goes, unless something was kept.
+    /// Two files of this extraction that read alike (a name in GBK and the
+    /// same in UTF-8): the later keeps the engine's name, or takes the next
+    /// free one. A name the file system refuses falls back to the engine's.
+    /// The staging folder goes, unless something was kept.
     Placed place(const QString &staging, const QString &destination,
                  const QString &overwrite) const;
 

@@ -68,6 +68,7 @@ private slots:
     void extraction();
     void wrongPasswordForEncryptedMember();
     void linkInDestination();
+    void namesThatReadAlike();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
@@ -219,6 +220,26 @@ void TestLegacyNames::linkInDestination()
                                      {u"统一.txt"_s, "unicode"}});
     expected.insert("中文目录", "<link> " + QFile::encodeName(outside));
     QCOMPARE(snapshot(dest), expected);
+}
+
+// A name in GBK and the same in UTF-8 show as one row; extracted, neither
+// file replaces the other.
+void TestLegacyNames::namesThatReadAlike()
+{
+    const QString zip = makeLegacyZip(
+        m_root + u"/alike.zip"_s, {{u"同名.txt"_s, "gbk", "gbk"}, {u"同名.txt"_s, "utf-8", "utf"}});
+    QVERIFY(!zip.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(zip, false));
+    QCOMPARE(rowNames(f->pane()), (QStringList{u".."_s, u"同名.txt"_s}));
+    ExtractOptions options;
+    options.dest = m_root + u"/out"_s;
+    options.mode = u"-aoa"_s;
+    QVERIFY(extractDialog(*f, options));
+    const Snapshot out = snapshot(options.dest);
+    QCOMPARE(out.size(), 2);
+    QVERIFY(out.contains("同名.txt"));
+    QCOMPARE(QSet<QByteArray>(out.cbegin(), out.cend()), (QSet<QByteArray>{"gbk", "utf"}));
 }
 
 QTEST_GUILESS_MAIN(TestLegacyNames)
