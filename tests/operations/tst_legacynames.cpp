@@ -69,6 +69,8 @@ private slots:
     void wrongPasswordForEncryptedMember();
     void linkInDestination();
     void namesThatReadAlike();
+    void pathModes_data();
+    void pathModes();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
@@ -240,6 +242,37 @@ void TestLegacyNames::namesThatReadAlike()
     QCOMPARE(out.size(), 2);
     QVERIFY(out.contains("同名.txt"));
     QCOMPARE(QSet<QByteArray>(out.cbegin(), out.cend()), (QSet<QByteArray>{"gbk", "utf"}));
+}
+
+void TestLegacyNames::pathModes_data()
+{
+    QTest::addColumn<int>("pathMode");
+    QTest::addColumn<bool>("elimRoot");
+    QTest::addColumn<Snapshot>("expected");
+    QTest::newRow("root removal") << 0 << true
+                                  << withFolders({{u"a.txt"_s, "a"}, {u"子/b.txt"_s, "b"}});
+    QTest::newRow("no paths") << 1 << false << withFolders({{u"a.txt"_s, "a"}, {u"b.txt"_s, "b"}});
+}
+
+// Root removal compares the names shown (the archive's one folder "报告" is
+// dropped in a destination of that name), and without paths the files'
+// names are read as well.
+void TestLegacyNames::pathModes()
+{
+    QFETCH(int, pathMode);
+    QFETCH(bool, elimRoot);
+    QFETCH(Snapshot, expected);
+    const QString zip = makeLegacyZip(
+        m_root + u"/报告.zip"_s, {{u"报告/a.txt"_s, "gbk", "a"}, {u"报告/子/b.txt"_s, "gbk", "b"}});
+    QVERIFY(!zip.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(zip, false));
+    ExtractOptions options;
+    options.dest = m_root + u"/报告"_s;
+    options.pathMode = pathMode;
+    options.elimRoot = elimRoot;
+    QVERIFY(extractDialog(*f, options));
+    QCOMPARE(snapshot(options.dest), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLegacyNames)
