@@ -733,7 +733,17 @@
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+56"/>
+        <source>不能修改</source>
+        <translation>Cannot Change</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
+        <translation>“%@” is a compressed tar archive, which is read as a whole: items cannot be added, deleted or renamed in it. Extract it, make the changes, and compress it again.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>An archive inside another archive cannot be changed.</translation>
     </message>
@@ -794,9 +804,14 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+317"/>
+        <location filename="../src/core/Engine.cpp" line="+332"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>此系统上不能以数据流方式读取压缩包。</source>
+        <translation>Archives cannot be read as a stream on this system.</translation>
     </message>
 </context>
 <context>
@@ -883,7 +898,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+157"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+169"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -997,7 +1012,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+147"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+162"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -1007,13 +1022,36 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Enter the correct password and try again.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+173"/>
+        <location line="+61"/>
+        <location line="+255"/>
+        <source>解压失败</source>
+        <translation>Extraction Failed</translation>
+    </message>
+    <message>
+        <location line="-246"/>
+        <location line="+259"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-226"/>
+        <source>这些项目已解压，但未能放到「%@」中：
+%@</source>
+        <translation>These items were extracted but could not be put into “%@”:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>它们留在「%@」中。</source>
+        <translation>They are left in “%@”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1177,7 +1215,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+87"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+103"/>
         <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
@@ -1216,18 +1254,18 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+5"/>
         <location line="+8"/>
         <location line="+13"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>This folder already has an item named “%@”.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>The archive holds several items named “%@”, and 7zz cannot rename only one of them. The archive was not changed.</translation>
     </message>
@@ -1316,18 +1354,26 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+98"/>
-        <location line="+38"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-48"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+22"/>
+        <location line="+45"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
     </message>
@@ -1335,6 +1381,44 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz did not extract “%@” as a file.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDecoding</name>
+    <message>
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GBK（简体中文）</source>
+        <translation>GBK (Simplified Chinese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Big5（繁体中文）</source>
+        <translation>Big5 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shift-JIS（日文）</source>
+        <translation>Shift-JIS (Japanese)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CP949（韩文）</source>
+        <translation>CP949 (Korean)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CP866（俄文）</source>
+        <translation>CP866 (Russian)</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1527,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+19"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
@@ -1502,17 +1586,27 @@ Replace the existing file with the one from the archive?</translation>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>文件名编码</source>
+        <translation>File Name Encoding</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>自动（%@）</source>
+        <translation>Automatic (%@)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+317"/>
+        <location filename="../src/panes/Panel.cpp" line="+318"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location line="+85"/>
+        <location line="+115"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -1523,8 +1617,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+100"/>
+        <location line="-115"/>
+        <location line="+130"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
@@ -1538,7 +1632,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Prefs</name>
     <message>
-        <location filename="../src/core/Prefs.cpp" line="+198"/>
+        <location filename="../src/core/Prefs.cpp" line="+201"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Cannot create the folder “%@”: %@</translation>
     </message>
@@ -1720,17 +1814,17 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Select files first.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>The name “%@” holds a line break or unreadable characters; 7zz would report it under another name.</translation>
     </message>
@@ -1839,7 +1933,7 @@ Size: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+107"/>
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>Some Items Cannot Be Handled</translation>
     </message>
@@ -1857,11 +1951,11 @@ Size: %@ (%@)
     </message>
     <message>
         <location line="+1"/>
-        <source>压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 文本，7-Zip 无法单独指明它们，已略过：
+        <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation>The names of these members contain a line break or are not valid UTF-8 text, so 7-Zip cannot name them on their own. They were skipped:
+        <translation>The names of these members contain a line break, or are stored in a legacy encoding with blanks at either end, so 7-Zip cannot name them on their own. They were skipped:
 %@
 
 Extracting the whole archive includes them.</translation>
@@ -1870,7 +1964,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+96"/>
+        <location filename="../src/core/Runner.cpp" line="+99"/>
         <source>请稍候</source>
         <translation>Please Wait</translation>
     </message>
@@ -1878,6 +1972,19 @@ Extracting the whole archive includes them.</translation>
         <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Another task is running.</translation>
+    </message>
+</context>
+<context>
+    <name>StagedExtraction</name>
+    <message>
+        <location filename="../src/core/StagedExtraction.cpp" line="+119"/>
+        <source>无法创建文件夹「%@」。</source>
+        <translation>The folder “%@” cannot be created.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法在「%@」中创建临时文件夹：%@</source>
+        <translation>A temporary folder cannot be created in “%@”: %@</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +2079,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+72"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+73"/>
         <location line="+56"/>
         <source>移动</source>
         <translation>Move</translation>
@@ -2009,16 +2116,22 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>Extracting</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>解压未全部完成</source>
+        <translation>Extraction Not Fully Completed</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Only regular files, folders and symbolic links can be copied.</translation>
     </message>
@@ -2271,9 +2384,19 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>Values</name>
     <message>
-        <location filename="../src/core/Values.cpp" line="+22"/>
+        <location filename="../src/core/Values.cpp" line="+24"/>
         <source> 字节</source>
         <translation> bytes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkExtraction</name>
+    <message>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
+%@</source>
+        <translation>These items were extracted but could not be given the names shown in the temporary folder:
+%@</translation>
     </message>
 </context>
 </TS>

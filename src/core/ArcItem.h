@@ -7,10 +7,18 @@
 /// it. Sizes are -1 when the listing gave none or gave something that is not
 /// a decimal integer (a real size of 0 stays 0). Dates are cut to their
 /// first 16 characters ("yyyy-MM-dd HH:mm"). encrypted is "+", "-" or empty.
+///
+/// path is the name the engine prints and takes back: bytes that are not
+/// UTF-8 are kept in it losslessly (RawNames).
 struct ArcItem
 {
     QString path;
     bool isDir = false;
+    /// Whether the archive stores the name in a code page rather than as
+    /// Unicode: it holds bytes that are not UTF-8, or it is a zip member's
+    /// name beyond ASCII without the UTF-8 flag (nor the Unicode path field),
+    /// which may happen to be valid UTF-8 too. NameDecoding reads such names.
+    bool legacyName = false;
     /// Whether extracting makes a folder: the "Folder" line decides when
     /// there is one (the engine goes by it), else a "D" attribute. isDir is
     /// wider ("Folder = -" with a "D" attribute shows as a folder), but a

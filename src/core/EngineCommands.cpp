@@ -1,6 +1,7 @@
 #include "EngineCommands.h"
 
 #include "ExtractNames.h"
+#include "RawNames.h"
 #include "Values.h"
 
 namespace EngineCommands {
@@ -52,6 +53,14 @@ void addArchives(QStringList &switches, QStringList &names, const QStringList &a
     for (const QString &archive : archives)
         switches << QStringLiteral("-ai!") + archive;
     switches << QStringLiteral("-an");
+}
+
+// The engine trims blanks at both ends of a list file's lines, and a line
+// feed ends one.
+bool listable(QStringView name)
+{
+    return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
+        && !name.contains(u'\n') && !name.contains(u'\r');
 }
 
 } // namespace
@@ -226,6 +235,11 @@ bool keepsName(QStringView name)
     return !name.contains(u'\n') && !name.contains(QChar::ReplacementCharacter);
 }
 
+bool nameable(QStringView stored)
+{
+    return !RawNames::hasRawBytes(stored) || listable(stored);
+}
+
 std::optional<Spilled> spillNames(const QStringList &args, const QString &listPath,
                                   const QString &excludePath, qsizetype limit)
 {
@@ -240,12 +254,10 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
     if (first > args.size())
         return std::nullopt;
 
-    // The engine trims blanks at both ends of a list file's lines, and a line
-    // feed ends one: such names stay on the command line.
-    const auto listable = [](QStringView name) {
-        return !name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()
-            && !name.contains(u'\n') && !name.contains(u'\r');
-    };
+    // Names a list file cannot carry stay on the command line. A name with
+    // bytes that are not UTF-8 cannot be an argument (arguments are UTF-8):
+    // its command always takes a list file.
+    bool raw = false;
     qsizetype bytes = 0;
     QByteArray content;
     QStringList kept;
@@ -255,7 +267,8 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
             kept << name;
             continue;
         }
-        const QByteArray line = name.toUtf8();
+        raw = raw || RawNames::hasRawBytes(name);
+        const QByteArray line = RawNames::toBytes(name);
         bytes += line.size() + 1;
         content += line + '\n';
     }
@@ -267,24 +280,29 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
         const QString &arg = args.at(i);
         const QStringView member = QStringView(arg).sliced(qMin(arg.size(), exclusion.size()));
         if (arg.startsWith(exclusion) && listable(member)) {
-            const QByteArray line = member.toUtf8();
+            raw = raw || RawNames::hasRawBytes(member);
+            const QByteArray line = RawNames::toBytes(member);
             bytes += line.size() + 1;
             excluded += line + '\n';
         } else {
             switches << arg;
         }
     }
-    if (bytes <= limit)
+    if (bytes <= limit && !raw)
         return std::nullopt;
 
-    // "-scsUTF-8": the lists are read as UTF-8. "rn" takes its pairs only as
+    // "-scsUTF-8": the lists are read as UTF-8. With bytes that are not
+    // UTF-8, "-scs28591": the engine then reads valid UTF-8 as such and
+    // takes every other byte as the raw byte it lists, so each line names
+    // exactly the member whose listed bytes it holds (with "-scsUTF-8" such
+    // a line is refused). "rn" takes its pairs only as
     // a list-file argument after the archive, where "--" must not precede it
     // (an "@" after "--" is a name); the archive is then absolute or "./"
     // is put before it, and every pair must be listable. The other commands
     // take the names as an include list, the exclusions as an exclude list.
     Spilled spilled;
     spilled.args = excluded.isEmpty() ? args.sliced(0, end) : switches;
-    spilled.args << QStringLiteral("-scsUTF-8");
+    spilled.args << (raw ? QStringLiteral("-scs28591") : QStringLiteral("-scsUTF-8"));
     if (!excluded.isEmpty())
         spilled.args << QStringLiteral("-x@") + excludePath;
     if (command == u"rn") {

@@ -25,7 +25,9 @@
 //    that; any other "*" is part of a folder's name, so the command then
 //    runs in that folder (EngineCommand::cwd) and "-o" names only the rest;
 //  - a selection too long for a command line goes to a list file
-//    (spillNames(), applied by the launcher).
+//    (spillNames(), applied by the launcher), and so does every selection
+//    that holds a name with bytes that are not UTF-8 (RawNames): no argument
+//    carries those, a list file read as "-scs28591" names them exactly.
 //
 // Example: extract({.archives = {"/t/a*.zip"}, .members = {"x/-y.txt"},
 // .destination = "/t/out"}) gives
@@ -139,7 +141,9 @@ constexpr qsizetype namesLimit = 96 * 1024;
 
 /// args with the names after "--" moved to a list file at listPath, and the
 /// "-x!" exclusions to one at excludePath, when together they take more than
-/// limit bytes: {the new arguments, the files' contents} (an empty content:
+/// limit bytes, or when one of them holds bytes that are not UTF-8 (written
+/// to the file as those bytes, read with "-scs28591" instead of
+/// "-scsUTF-8"): {the new arguments, the files' contents} (an empty content:
 /// that file is not used). Names a list file cannot carry (blanks at either
 /// end, a line break) stay on the command line; nothing when the names fit,
 /// or for a rename that has such a name: then the command line stays as it is.
@@ -160,5 +164,10 @@ bool writes(const QStringList &args);
 /// looks like another one in its listings and reports: a command on it
 /// could miss it, or hit the neighbour it looks like.
 bool keepsName(QStringView name);
+
+/// Whether a command can name the member listed as stored: one that holds
+/// bytes that are not UTF-8 reaches the engine only through a list file,
+/// whose lines cannot carry blanks at either end or a line break.
+bool nameable(QStringView stored);
 
 } // namespace EngineCommands

@@ -2,6 +2,7 @@
 
 #include "ExtractNames.h"
 #include "HugePages.h"
+#include "RawNames.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -116,6 +117,14 @@ bool isAscii(QByteArrayView v)
     return high < 0x80;
 }
 
+bool isAsciiText(QStringView v)
+{
+    char16_t high = 0;
+    for (const QChar c : v)
+        high |= c.unicode();
+    return high < 0x80;
+}
+
 bool isChar(QByteArrayView v, char c)
 {
     return v.size() == 1 && v[0] == c;
@@ -180,7 +189,8 @@ enum class Key {
     Crc,
     Method,
     Encrypted,
-    Comment
+    Comment,
+    Characteristics
 };
 
 // Which key a member line sets, with its value; Key::Other for a key the item
@@ -216,6 +226,8 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
             return Key::Created;
         if (valueFor(line, "Comment", v))
             return Key::Comment;
+        if (valueFor(line, "Characteristics", v))
+            return Key::Characteristics;
         break;
     case 'A':
         if (valueFor(line, "Attributes", v))
@@ -257,6 +269,7 @@ struct ListingParser::Private
     bool folderPlus = false;
     bool folderSeen = false;
     bool attrsDir = false;
+    bool unicodeMarked = false; // "Characteristics" names the UTF-8 flag or the Unicode path
 
     // 7zz prints a value that has line breaks as "Key = " followed by the
     // lines "{", the value's lines, and "}". Read line by line, that would
@@ -282,7 +295,7 @@ struct ListingParser::Private
     qsizetype nextBlockChars = 4096;
     QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 
-    QString decodeText(QByteArrayView utf8);
+    QString decodeText(QByteArrayView utf8, bool lossless = false);
 
     void line(QByteArrayView text, bool terminated);
     void braceLine(QByteArrayView text);
@@ -326,8 +339,10 @@ void ListingParser::Private::reserveItems(qsizetype capacity)
 // from large shared blocks: each QString refers to its slice of a block and
 // holds a reference to it, so the block lives while any of its texts does.
 // The strings are ordinary to every user (a change copies, as for any shared
-// string); each slice ends in a null like every QString's data.
-QString ListingParser::Private::decodeText(QByteArrayView v)
+// string); each slice ends in a null like every QString's data. lossless:
+// bytes that are not UTF-8 are kept (RawNames) instead of becoming U+FFFD,
+// for the paths commands give back to the engine.
+QString ListingParser::Private::decodeText(QByteArrayView v, bool lossless)
 {
     if (v.isEmpty())
         return {};
@@ -335,10 +350,10 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
     const qsizetype need = v.size() + 1; // UTF-8 never gives more UTF-16 units than bytes
     if (need > blockLeft) {
         if (need > nextBlockChars / 4)
-            return QString::fromUtf8(v);
+            return lossless ? RawNames::fromBytes(v) : QString::fromUtf8(v);
         auto [header, data] = QTypedArrayData<char16_t>::allocate(nextBlockChars);
         if (!header)
-            return QString::fromUtf8(v);
+            return lossless ? RawNames::fromBytes(v) : QString::fromUtf8(v);
         adviseHugePages(header);
         block = QStringPrivate(header, data, 0);
         blockNext = data;
@@ -347,8 +362,11 @@ QString ListingParser::Private::decodeText(QByteArrayView v)
     }
     char16_t *const out = blockNext;
     char16_t *end = out + v.size();
-    if (!widenAscii(v, out))
-        end = reinterpret_cast<char16_t *>(utf8.appendToBuffer(reinterpret_cast<QChar *>(out), v));
+    if (!widenAscii(v, out)) {
+        end = lossless
+            ? RawNames::decodeInto(v, out)
+            : reinterpret_cast<char16_t *>(utf8.appendToBuffer(reinterpret_cast<QChar *>(out), v));
+    }
     *end = u'\0';
     blockNext = end + 1;
     blockLeft -= blockNext - out;
@@ -445,7 +463,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Other:
         return;
     case Key::Path:
-        item.path = decodeText(v);
+        item.path = decodeText(v, true);
         break;
     case Key::Folder:
         folderPlus = isChar(v, '+');
@@ -482,6 +500,18 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Comment:
         item.comment = decodeText(v);
         break;
+    case Key::Characteristics:
+        // "UTF8": the zip's UTF-8 flag; "up": its Unicode path field, whose
+        // name the engine prints instead of the stored one.
+        for (qsizetype start = 0; start < v.size();) {
+            qsizetype end = v.indexOf(' ', start);
+            if (end < 0)
+                end = v.size();
+            const QByteArrayView word = v.sliced(start, end - start);
+            unicodeMarked = unicodeMarked || word == "UTF8" || word == "up";
+            start = end + 1;
+        }
+        break;
     }
     blockTouched = true;
 }
@@ -494,6 +524,9 @@ void ListingParser::Private::endBlock()
         item.path = unnamedMemberPath();
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
+        item.legacyName = RawNames::hasRawBytes(item.path)
+            || (!unicodeMarked && !listing.types.isEmpty() && listing.types.last() == u"zip"
+                && !isAsciiText(item.path));
         item.extractsAsDir = folderSeen ? folderPlus : attrsDir;
         reserveForLargeListing();
         listing.items.append(std::move(item)); // leaves the texts null
@@ -501,7 +534,7 @@ void ListingParser::Private::endBlock()
     } else {
         item = ArcItem();
     }
-    blockTouched = folderPlus = folderSeen = attrsDir = false;
+    blockTouched = folderPlus = folderSeen = attrsDir = unicodeMarked = false;
 }
 
 // A member without a name: the one stream of a compressor's format (".xz",

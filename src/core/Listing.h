@@ -27,8 +27,9 @@ struct Listing
 /// name the engine extracts and addresses it by: the innermost archive's
 /// file name (the header's last "Path") named as engineFolderName() names
 /// it for its "Type"; without a "Path" in the header the block gives no item. The byte form reads
-/// the engine's UTF-8 output directly (invalid bytes become U+FFFD); the text form gives the same
-/// result.
+/// the engine's output directly: a path keeps its bytes that are not UTF-8 (RawNames, so commands
+/// name the member by them), other values show them as U+FFFD. The text form gives the same
+/// result for text that was valid UTF-8.
 ///
 /// Input: a preamble, header lines "Key = Value", the line "----------", then
 /// one block of such lines per member, blocks separated by an empty line. A

@@ -2,6 +2,7 @@
 
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
+#include "Startup.h"
 #include "Values.h"
 
 #include <QDir>
@@ -113,6 +114,8 @@ Prefs::Prefs(QSettings *store, QObject *parent)
     m_workDir = storedText(*store, K::workDir, QString());
     m_viewMode = storedText(*store, K::viewMode, QStringLiteral("details"));
     m_dual = lenientBool(*store, K::dual);
+    // A new language takes effect at the next launch, as the interface's does.
+    m_languageEncoding = NameDecoding::forLanguage(interfaceLanguage(store));
 }
 
 Prefs::~Prefs() = default;
@@ -227,4 +230,20 @@ void Prefs::removeWorkArea() const
         return;
     makeRemovable(area);
     QDir(area).removeRecursively();
+}
+
+NamePreference Prefs::namePreference(const QString &archive) const
+{
+    return {m_nameEncodings.value(archive, NameEncoding::Automatic), m_languageEncoding};
+}
+
+void Prefs::setNameEncoding(const QString &archive, NameEncoding encoding)
+{
+    if (m_nameEncodings.value(archive, NameEncoding::Automatic) == encoding)
+        return;
+    if (encoding == NameEncoding::Automatic)
+        m_nameEncodings.remove(archive);
+    else
+        m_nameEncodings.insert(archive, encoding);
+    emit nameEncodingChanged(archive);
 }

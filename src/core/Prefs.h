@@ -1,5 +1,8 @@
 #pragma once
 
+#include "NameDecoding.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -11,6 +14,9 @@ class QSettings;
 /// store. Changing showDotDot or showHidden emits reloadRequested() after the
 /// value is stored, which the application model answers by reloading every
 /// pane.
+///
+/// Besides, the code page the user chose for an archive's names (the pane's
+/// "文件名编码"), kept while the application runs.
 class Prefs : public QObject
 {
     Q_OBJECT
@@ -60,6 +66,14 @@ public:
     /// Removes the whole work area with its contents; failures are ignored.
     void removeWorkArea() const;
 
+    /// How the names of archive (an absolute path) read: the code page
+    /// chosen for it (Automatic when none was) and the code page of the
+    /// interface language (see interfaceLanguage()).
+    NamePreference namePreference(const QString &archive) const;
+    /// Chooses the code page of archive's names; nameEncodingChanged() follows
+    /// a change.
+    void setNameEncoding(const QString &archive, NameEncoding encoding);
+
 signals:
     void showDotDotChanged(bool value);
     void showHiddenChanged(bool value);
@@ -69,6 +83,7 @@ signals:
     void viewModeChanged(const QString &value);
     void dualChanged(bool value);
     void reloadRequested();
+    void nameEncodingChanged(const QString &archive);
 
 private:
     QSettings *m_store;
@@ -79,4 +94,6 @@ private:
     QString m_workDir;
     QString m_viewMode;
     bool m_dual = false;
+    QHash<QString, NameEncoding> m_nameEncodings;
+    NameEncoding m_languageEncoding = NameEncoding::Automatic;
 };

@@ -56,6 +56,26 @@ QString currentLanguage(const QSettings *store)
     return stored.isEmpty() || stored.first().isEmpty() ? QStringLiteral("system") : stored.first();
 }
 
+QString interfaceLanguage(const QSettings *store)
+{
+    const QString chosen = store ? currentLanguage(store) : QStringLiteral("system");
+    if (chosen != u"system")
+        return chosen;
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::Chinese) {
+        const bool traditional = system.script() == QLocale::TraditionalChineseScript
+            || system.territory() == QLocale::Taiwan || system.territory() == QLocale::HongKong
+            || system.territory() == QLocale::Macao;
+        return traditional ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+    }
+    const QString code = QLocale::languageToCode(system.language());
+    for (const InterfaceLanguage &language : interfaceLanguages()) {
+        if (language.code == code || language.code.startsWith(code + u'-'))
+            return language.code;
+    }
+    return QStringLiteral("zh-Hans");
+}
+
 void storeLanguage(QSettings *store, const QString &code)
 {
     if (code == u"system")

@@ -30,6 +30,10 @@ const QList<InterfaceLanguage> &interfaceLanguages();
 /// The chosen interface language: the first entry of the list stored under
 /// "AppleLanguages", or "system" when none is stored.
 QString currentLanguage(const QSettings *store);
+/// The language the interface shows: the chosen one, else the system's when
+/// the interface has it ("zh-Hans" or "zh-Hant" for Chinese by its script
+/// or region), else Simplified Chinese, the language of the source texts.
+QString interfaceLanguage(const QSettings *store);
 /// Stores a choice ("system" removes it) and writes the store at once; it
 /// takes effect at the next launch.
 void storeLanguage(QSettings *store, const QString &code);

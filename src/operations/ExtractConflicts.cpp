@@ -6,6 +6,7 @@
 #include "core/ExtractNames.h"
 #include "core/Listing.h"
 #include "core/Questions.h"
+#include "core/RawNames.h"
 #include "core/Values.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-// The parts of a member path the engine keeps: without empty, "." and ".."
-// parts (the engine drops them, so a hostile "../x" lands inside as "x").
-QByteArrayList keptParts(const QByteArray &member)
-{
-    QByteArrayList parts = member.split('/');
-    parts.removeIf(
-        [](const QByteArray &part) { return part.isEmpty() || part == "." || part == ".."; });
-    return parts;
-}
 
 bool existsAt(const QByteArray &path)
 {
@@ -54,8 +45,8 @@ bool underItems(const QString &path, const QSet<QString> &items)
 } // namespace
 
 ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &items,
-                                    const ExtractOptions &options, const std::atomic_bool *stop,
-                                    QSet<QByteArray> *written)
+                                    const ExtractOptions &options, const NamePreference &names,
+                                    const std::atomic_bool *stop, QSet<QByteArray> *written)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -90,32 +81,46 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         feeder.kill();
     const Listing listing = parser.finish();
 
-    // The members extracted, with the parts of their paths the engine keeps.
+    // The members extracted, with the parts of their paths the engine keeps,
+    // and the parts of the names shown where names read otherwise.
     struct Member
     {
         const ArcItem *item;
         QByteArrayList parts;
+        QByteArrayList shown;
     };
     const QSet<QString> selected(items.begin(), items.end());
+    const NameDecoding decoding = NameDecoding::of(names, listing.items);
+    ConflictScan result;
     QList<Member> members;
     for (const ArcItem &item : listing.items) {
-        if (underItems(item.path, selected))
-            members.append({&item, keptParts(item.path.toUtf8())});
+        if (!underItems(item.path, selected))
+            continue;
+        members.append({&item, StagedExtraction::keptParts(RawNames::toBytes(item.path)), {}});
+        if (const std::optional<QString> read = decoding.decoded(item))
+            result.names.addMember(item.path, *read, options.pathMode == 1);
+    }
+    for (Member &m : members) {
+        m.shown = result.names.isEmpty() || m.parts.isEmpty() ? m.parts
+            : options.pathMode == 1 ? QByteArrayList{result.names.target({m.parts.last()})}
+                                    : result.names.target(m.parts).split('/');
     }
 
-    const QByteArray dest = QFile::encodeName(
-        QDir::cleanPath(engineDestination(options.dest, archive, listing.types)));
+    result.destination = QDir::cleanPath(engineDestination(options.dest, archive, listing.types));
+    const QByteArray dest = QFile::encodeName(result.destination);
     // Root removal: the engine drops the one folder every member lies in when
-    // the destination's last folder has its name.
+    // the destination's last folder has its name; with names read otherwise
+    // the names shown decide, and the staging leaves the folder out.
     qsizetype dropped = 0;
     if (options.elimRoot && options.pathMode == 0 && !members.isEmpty()) {
-        const QByteArray root = members.first().parts.value(0);
+        const QByteArray root = members.first().shown.value(0);
         const bool shared = !root.isEmpty()
             && std::all_of(members.cbegin(), members.cend(), [&](const Member &m) {
-                   return m.parts.value(0) == root && (m.parts.size() > 1 || m.item->extractsAsDir);
+                   return m.shown.value(0) == root && (m.shown.size() > 1 || m.item->extractsAsDir);
                });
         if (shared && dest.sliced(dest.lastIndexOf('/') + 1) == root)
             dropped = 1;
+        result.names.setDropRoot(dropped == 1 && !result.names.isEmpty());
     }
     // Names are shown below the folder the user picked: the parent of a
     // "*" folder, where several archives' folders sit side by side.
@@ -123,10 +128,9 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     if (shownBase.sliced(shownBase.lastIndexOf('/') + 1).contains('*'))
         shownBase = dest.left(std::max<qsizetype>(dest.lastIndexOf('/'), 0));
 
-    ConflictScan result;
     for (const Member &m : members) {
         const ArcItem &item = *m.item;
-        if (item.extractsAsDir || m.parts.size() <= dropped)
+        if (item.extractsAsDir || m.shown.size() <= dropped)
             continue;
         if (item.encrypted == u"+"
             && (!result.smallestEncrypted || item.size < result.smallestEncrypted->size))
@@ -135,9 +139,9 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         if (options.pathMode == 2 && item.path.startsWith(u'/'))
             target = '/' + m.parts.join('/');
         else if (options.pathMode == 1)
-            target = dest + '/' + m.parts.last();
+            target = dest + '/' + m.shown.last();
         else
-            target = dest + '/' + m.parts.mid(dropped).join('/');
+            target = dest + '/' + m.shown.mid(dropped).join('/');
         if (target.startsWith("//"))
             target.remove(0, 1); // the destination was "/"
         const bool exists = existsAt(target) || (written && written->contains(target));

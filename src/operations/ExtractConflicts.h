@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NameDecoding.h"
+#include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,12 @@ struct ConflictScan
 {
     QList<Conflict> conflicts;
     std::optional<Conflict> smallestEncrypted;
+    /// The names extracted members read under otherwise than the engine
+    /// writes them; not empty: the extraction goes through a staging folder
+    /// in destination.
+    StagedExtraction names;
+    /// The folder the members go to ("*" replaced as the engine does).
+    QString destination;
 };
 
 /// Existing files an extraction would replace, and what the user wants done
@@ -69,12 +77,15 @@ public:
     /// the member path without its empty, "." and ".." parts, or only its last
     /// component when pathMode is 1; with absolute paths (pathMode 2) an
     /// absolute member is its own target, and with root removal the root
-    /// folder the engine drops is dropped. Members the engine writes as folders
+    /// folder the engine drops is dropped. Names stored in a code page that
+    /// names (the archive's preference) reads are targets under the names
+    /// read (ConflictScan::names), the root folder too. Members the engine writes as folders
     /// (ArcItem::extractsAsDir) are no conflicts. written, when given, holds
     /// the targets of archives extracted before this one in the same job: they
     /// count as existing, and this archive's targets are added.
     static ConflictScan scan(const QString &archive, const QStringList &items,
-                             const ExtractOptions &options, const std::atomic_bool *stop = nullptr,
+                             const ExtractOptions &options, const NamePreference &names = {},
+                             const std::atomic_bool *stop = nullptr,
                              QSet<QByteArray> *written = nullptr);
 
     /// One decision for each archive of request, in its order. A mode other

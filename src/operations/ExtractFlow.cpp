@@ -12,6 +12,7 @@
 #include "core/EngineOutcome.h"
 #include "core/ExtractNames.h"
 #include "core/Paths.h"
+#include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
@@ -28,18 +29,19 @@
 #include <algorithm>
 
 EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractOptions &options,
-                                   const OverwriteDecision &decision)
+                                   const OverwriteDecision &decision, const QString &staging)
 {
     EngineCommands::Extraction e;
     e.archives = request.archives;
     e.members = request.items;
-    e.destination = options.dest;
-    e.starIsArchiveName = true;
+    e.destination = staging.isEmpty() ? options.dest : staging;
+    e.starIsArchiveName = staging.isEmpty();
     e.overwrite = decision.overwriteSwitch;
     e.password = options.password;
     e.flat = options.pathMode == 1;
     e.absolutePaths = options.pathMode == 2;
-    e.removeRoot = options.elimRoot;
+    // Into a staging folder the root is left out when the names are placed.
+    e.removeRoot = options.elimRoot && staging.isEmpty();
     // With full paths, automatic renaming keeps every existing file, so the
     // members answered "no" before it are extracted under new names.
     if (options.pathMode == 1 || decision.overwriteSwitch != u"-aou") {
@@ -80,9 +82,19 @@ void offMainThread(AppModel *model, std::function<Result()> work, std::function<
 struct Checked
 {
     QList<QList<Conflict>> conflicts; // of each archive, when each is asked about
+    QList<ConflictScan> scans;        // of each archive: its names and destination
     bool wrongPassword = false;       // it would replace files with nothing
     bool stopped = false;
 };
+
+// How each archive's names read, taken on the main thread.
+QList<NamePreference> namePreferences(const Prefs *prefs, const QStringList &archives)
+{
+    QList<NamePreference> preferences;
+    for (const QString &archive : archives)
+        preferences << prefs->namePreference(QFileInfo(archive).absoluteFilePath());
+    return preferences;
+}
 
 } // namespace
 
@@ -96,18 +108,21 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
     // live, and stopChecks() ends the wait.
     m_stop = std::make_shared<std::atomic_bool>(false);
     const std::shared_ptr<std::atomic_bool> stop = m_stop;
+    const QList<NamePreference> names = namePreferences(m_model->prefs(), request.archives);
     offMainThread<Checked>(
         m_model,
-        [request, options, stop] {
+        [request, options, stop, names] {
             Checked checked;
             // What earlier archives write counts as there for later ones.
             QSet<QByteArray> written;
-            for (const QString &archive : request.archives) {
-                const ConflictScan found = ExtractConflicts::scan(archive, request.items, options,
-                                                                  stop.get(), &written);
+            for (qsizetype i = 0; i < request.archives.size(); ++i) {
+                const QString &archive = request.archives.at(i);
+                const ConflictScan found = ExtractConflicts::scan(
+                    archive, request.items, options, names.value(i), stop.get(), &written);
                 if (stop->load())
                     break;
                 checked.conflicts << found.conflicts;
+                checked.scans << found;
                 // With a wrong password the engine leaves empty files under
                 // the members' names (and replaces existing ones with them):
                 // the password must open the archive before anything runs.
@@ -131,7 +146,7 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                                                   m_model->questions());
             if (!decisions)
                 return done(false);
-            start(request, options, *decisions);
+            start(request, options, *decisions, checked.scans);
             done(true);
         });
 }
@@ -149,31 +164,41 @@ void ExtractFlow::refuseWrongPassword(const std::function<void(bool)> &done)
 }
 
 // One engine run of an extraction: its archives and what it does with
-// existing files.
+// existing files; for one archive whose names read otherwise than the engine
+// writes them, those names and the folder the run's staging goes in.
 struct ExtractFlow::Step
 {
     QStringList archives;
     OverwriteDecision decision;
+    StagedExtraction names;
+    QString destination;
 };
 
 void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
-                        const QList<OverwriteDecision> &decisions)
+                        const QList<OverwriteDecision> &decisions, const QList<ConflictScan> &scans)
 {
     // One run for all archives when they are treated alike; otherwise one
-    // each, in order, since an exclusion names a member of one archive.
+    // each, in order, since an exclusion names a member of one archive, and
+    // names read otherwise are placed from a staging folder of their own.
     auto steps = std::make_shared<QList<Step>>();
     const bool alike = std::all_of(decisions.cbegin(), decisions.cend(),
                                    [&](const OverwriteDecision &d) {
                                        return d == decisions.first() && d.exclusions.isEmpty();
                                    });
+    const bool staged = std::any_of(scans.cbegin(), scans.cend(),
+                                    [](const ConflictScan &scan) { return !scan.names.isEmpty(); });
     // A compressed tarball or a package has a command line of its own.
-    const bool streamed = std::any_of(request.archives.cbegin(), request.archives.cend(),
-                                      EngineCommands::runsAlone);
-    if ((alike && !streamed) || request.archives.size() == 1) {
-        steps->append({request.archives, decisions.value(0)});
+    const bool alone = std::any_of(request.archives.cbegin(), request.archives.cend(),
+                                   EngineCommands::runsAlone);
+    if ((alike && !staged && !alone) || request.archives.size() == 1) {
+        const ConflictScan scan = scans.value(0);
+        steps->append({request.archives, decisions.value(0), scan.names, scan.destination});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
-            steps->append({{request.archives.at(i)}, decisions.value(i)});
+            steps->append({{request.archives.at(i)},
+                           decisions.value(i),
+                           scans.value(i).names,
+                           scans.value(i).destination});
     }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
@@ -187,9 +212,20 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
 void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &options,
                           const std::shared_ptr<const QList<Step>> &steps, qsizetype index)
 {
+    const Step &step = steps->at(index);
     ExtractRequest part = request;
-    part.archives = steps->at(index).archives;
-    const EngineCommand command = ExtractFlow::command(part, options, steps->at(index).decision);
+    part.archives = step.archives;
+    QString staging;
+    if (!step.names.isEmpty()) {
+        QString error;
+        staging = StagedExtraction::makeStagingFolder(step.destination, &error);
+        if (staging.isEmpty()) {
+            m_model->questions()->alert(tr("解压失败"), error);
+            m_model->refreshAll();
+            return;
+        }
+    }
+    const EngineCommand command = ExtractFlow::command(part, options, step.decision, staging);
     qint64 total = 0;
     for (const QString &archive : std::as_const(part.archives))
         total += totalSize(archive);
@@ -200,11 +236,37 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
         QDir().mkpath(command.cwd);
     m_model->runner()->run(
         title, command.args, command.cwd, total, QString(),
-        [this, request, options, steps, index](int status, const QString &output) {
-            if (index + 1 < steps->size() && EngineOutcome::of(status, output).ok())
+        [this, request, options, steps, index, staging](int status, const QString &output) {
+            const Step &step = steps->at(index);
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            if (!staging.isEmpty())
+                placeNames(step.names, staging, step.destination, step.decision.overwriteSwitch,
+                           outcome);
+            if (index + 1 < steps->size() && outcome.ok())
                 return runStep(request, options, steps, index + 1);
             finish(status, output, options.password, options.dest, request.archives);
         });
+}
+
+void ExtractFlow::placeNames(const StagedExtraction &names, const QString &staging,
+                             const QString &destination, const QString &overwrite,
+                             const EngineOutcome &outcome)
+{
+    // A cancelled run leaves nothing; a failed one what it wrote, never
+    // replacing anything.
+    if (outcome.cancelled()) {
+        StagedExtraction::discard(staging);
+        return;
+    }
+    const StagedExtraction::Placed placed = names.place(
+        staging, destination, outcome.ok() ? overwrite : QStringLiteral("-aos"));
+    if (placed.problems.isEmpty())
+        return;
+    QString message = fillPlaceholders(tr("这些项目已解压，但未能放到「%@」中：\n%@"),
+                                       {destination, placed.problems.join(u'\n')});
+    if (placed.kept)
+        message += u"\n\n" + fillPlaceholders(tr("它们留在「%@」中。"), {staging});
+    m_model->questions()->alert(tr("解压未全部完成"), message);
 }
 
 void ExtractFlow::finish(int status, const QString &output, const QString &password,
@@ -290,12 +352,13 @@ void ExtractFlow::extractSelected()
 struct ExtractFlow::QuickExtract
 {
     QStringList archives;
+    QList<NamePreference> names; // of each archive
     QString folder;
     QString dest;
     bool toSubfolders = false;
-    qint64 total = 0;
     QString password;
-    bool asked = false; // the password was typed, not the empty default
+    bool asked = false;        // the password was typed, not the empty default
+    QList<ConflictScan> scans; // of each archive, from the last check
 
     std::optional<QString> askPassword(Questions *questions, const QString &archive)
     {
@@ -305,6 +368,16 @@ struct ExtractFlow::QuickExtract
         asked = true;
         return answer;
     }
+};
+
+// One engine run of a quick extraction: archives whose names show as the
+// engine writes them, together; one whose names read otherwise, alone, into
+// a staging folder in its destination.
+struct ExtractFlow::QuickPart
+{
+    QStringList archives;
+    StagedExtraction names;
+    QString destination;
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -317,38 +390,56 @@ void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
     }
     if (job->archives.isEmpty())
         return;
+    job->names = namePreferences(m_model->prefs(), job->archives);
     job->folder = QFileInfo(job->archives.first()).absolutePath();
     job->dest = toSubfolders ? QDir(job->folder).filePath(QStringLiteral("*")) : job->folder;
     job->toSubfolders = toSubfolders;
-    for (const QString &archive : std::as_const(job->archives))
-        job->total += totalSize(archive);
     runQuickExtract(job);
 }
+
+namespace {
+
+// What the checks before a quick extraction found: the first archive the
+// password does not open (-1: none), and each archive's scan.
+struct QuickChecked
+{
+    int refused = -1;
+    QList<ConflictScan> scans;
+};
+
+} // namespace
 
 void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
     // The password is known to open each archive before anything is
     // written: a wrong one would leave empty files under the real names.
-    offMainThread<int>(
+    offMainThread<QuickChecked>(
         m_model,
-        [job, password = job->password] {
+        [job, password = job->password, names = job->names] {
             ExtractOptions options;
             options.dest = job->dest;
             options.password = password;
+            QuickChecked checked;
             for (qsizetype i = 0; i < job->archives.size(); ++i) {
-                const ConflictScan scan = ExtractConflicts::scan(job->archives.at(i), {}, options);
+                const ConflictScan scan = ExtractConflicts::scan(job->archives.at(i), {}, options,
+                                                                 names.value(i));
+                checked.scans << scan;
                 if (scan.smallestEncrypted
                     && !ExtractConflicts::passwordOpens(job->archives.at(i),
-                                                        *scan.smallestEncrypted, password))
-                    return int(i);
+                                                        *scan.smallestEncrypted, password)) {
+                    checked.refused = int(i);
+                    break;
+                }
             }
-            return -1;
+            return checked;
         },
-        [this, job](int refused) {
-            if (refused < 0)
+        [this, job](const QuickChecked &checked) {
+            if (checked.refused < 0) {
+                job->scans = checked.scans;
                 return startQuickExtract(job);
-            const std::optional<QString> answer = job->askPassword(m_model->questions(),
-                                                                   job->archives.at(refused));
+            }
+            const std::optional<QString> answer = job->askPassword(
+                m_model->questions(), job->archives.at(checked.refused));
             if (!answer)
                 return;
             job->password = *answer;
@@ -356,40 +447,71 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
         });
 }
 
-void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from)
+void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
-    // A compressed tarball or a package has a command line of its own:
-    // among several archives each then runs alone, one after the other.
-    const bool oneByOne = job->archives.size() > 1
-        && std::any_of(job->archives.cbegin(), job->archives.cend(), EngineCommands::runsAlone);
+    auto parts = std::make_shared<QList<QuickPart>>();
+    for (qsizetype i = 0; i < job->archives.size(); ++i) {
+        const ConflictScan scan = job->scans.value(i);
+        // A compressed tarball or a package has a command line of its own.
+        const bool alone = EngineCommands::runsAlone(job->archives.at(i));
+        if (!scan.names.isEmpty())
+            parts->append({{job->archives.at(i)}, scan.names, scan.destination});
+        else if (!alone && !parts->isEmpty() && parts->last().names.isEmpty()
+                 && !EngineCommands::runsAlone(parts->last().archives.first()))
+            parts->last().archives << job->archives.at(i);
+        else
+            parts->append({{job->archives.at(i)}, {}, {}});
+    }
+    runQuickPart(job, parts, 0);
+}
+
+void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
+                               const std::shared_ptr<const QList<QuickPart>> &parts,
+                               qsizetype index)
+{
+    const QuickPart &part = parts->at(index);
+    QString staging;
+    if (!part.names.isEmpty()) {
+        QString error;
+        staging = StagedExtraction::makeStagingFolder(part.destination, &error);
+        if (staging.isEmpty()) {
+            m_model->questions()->alert(tr("解压失败"), error);
+            m_model->refreshAll();
+            return;
+        }
+    }
     EngineCommands::Extraction e;
-    e.archives = oneByOne ? QStringList{job->archives.at(from)} : job->archives;
-    e.destination = job->dest;
-    e.starIsArchiveName = job->toSubfolders;
+    e.archives = part.archives;
+    e.destination = staging.isEmpty() ? job->dest : staging;
+    e.starIsArchiveName = staging.isEmpty() && job->toSubfolders;
     e.overwrite = QStringLiteral("-aou");
     e.password = job->password;
     const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"),
-                                           {QFileInfo(e.archives.first()).fileName()});
-    const qint64 total = oneByOne ? totalSize(e.archives.first()) : job->total;
-    const bool more = oneByOne && from + 1 < job->archives.size();
+                                           {QFileInfo(part.archives.first()).fileName()});
+    qint64 total = 0;
+    for (const QString &archive : part.archives)
+        total += totalSize(archive);
 
     if (!command.cwd.isEmpty())
         QDir().mkpath(command.cwd);
     m_model->runner()->run(
         title, command.args, command.cwd, total, QString(),
-        [this, job, firstName, more, from](int status, const QString &output) {
-            if (more && EngineOutcome::of(status, output).ok())
-                return startQuickExtract(job, from + 1);
+        [this, job, parts, index, staging, firstName](int status, const QString &output) {
+            const QuickPart &part = parts->at(index);
             const EngineOutcome outcome = EngineOutcome::of(status, output);
+            if (!staging.isEmpty() && !outcome.wrongPassword())
+                placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
+            else if (!staging.isEmpty())
+                StagedExtraction::discard(staging);
             if (outcome.cancelled()) {
                 m_model->refreshAll();
                 return;
             }
             if (outcome.wrongPassword()) {
                 const std::optional<QString> answer = job->askPassword(m_model->questions(),
-                                                                       job->archives.first());
+                                                                       part.archives.first());
                 if (!answer)
                     return;
                 job->password = *answer;
@@ -400,6 +522,8 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job, qs
                 m_model->refreshAll();
                 return;
             }
+            if (index + 1 < parts->size())
+                return runQuickPart(job, parts, index + 1);
             QString shown = job->archives.first();
             if (job->toSubfolders) {
                 // The folder made for the first archive; the engine's naming

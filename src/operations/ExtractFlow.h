@@ -3,6 +3,8 @@
 #include "ExtractConflicts.h"
 
 #include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
+#include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
 #include "options/ExtractRequest.h"
 
@@ -39,7 +41,9 @@ public:
     /// Extracts archives at once, without a dialog: into the folder of the
     /// first one, or each into a folder of its own name there. A wrong
     /// password asks for another and tries again; success is revealed.
-    /// Folders among files are ignored.
+    /// Folders among files are ignored. Existing files stay, the new ones
+    /// renamed ("-aou"); an archive whose names read in a code page is
+    /// extracted on its own and placed under those names (StagedExtraction).
     void quickExtract(const QStringList &files, bool toSubfolders);
 
     /// The folder proposed for extracting archive: "<folder>/*" for several
@@ -52,8 +56,13 @@ public:
     /// with full paths after automatic renaming, which keeps every existing
     /// file anyway. For example {"x", "-o/tmp/a", "-aos", "-p", "-spd", "--",
     /// "/tmp/a.zip"}.
+    ///
+    /// staging: the folder of a run whose names are placed afterwards
+    /// (StagedExtraction): the members go there, "*" and root removal left
+    /// to the placing.
     static EngineCommand command(const ExtractRequest &request, const ExtractOptions &options,
-                                 const OverwriteDecision &decision);
+                                 const OverwriteDecision &decision,
+                                 const QString &staging = QString());
 
     /// dest as the engine should get it: "~" expanded and a relative path (or
     /// none) taken from the folder of the first archive, since the job runs in
@@ -66,7 +75,11 @@ public:
     /// builds the command line, clears the model's extract request (which
     /// closes the dialog), starts the job on the model's runner
     /// AppModel::dialogDelayMs() later, and calls done with true; archives
-    /// treated differently run one after the other, until one fails. done gets
+    /// treated differently run one after the other, until one fails; so does
+    /// each archive whose names read in a code page (the pane's choice for
+    /// it, or the guess), whose run goes into a staging folder and whose
+    /// files are then placed under those names, the questions having named
+    /// them so too (StagedExtraction). done gets
     /// false when nothing runs: the user cancelled a question, the password is
     /// wrong, or stopChecks() ended the checks; the request then stays, and so
     /// does the dialog.
@@ -86,14 +99,20 @@ public:
 private:
     struct Step;
     void start(const ExtractRequest &request, const ExtractOptions &options,
-               const QList<OverwriteDecision> &decisions);
+               const QList<OverwriteDecision> &decisions, const QList<ConflictScan> &scans);
+    void placeNames(const StagedExtraction &names, const QString &staging,
+                    const QString &destination, const QString &overwrite,
+                    const EngineOutcome &outcome);
     void runStep(const ExtractRequest &request, const ExtractOptions &options,
                  const std::shared_ptr<const QList<Step>> &steps, qsizetype index);
     void refuseWrongPassword(const std::function<void(bool)> &done);
 
     struct QuickExtract;
+    struct QuickPart;
     void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
-    void startQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from = 0);
+    void startQuickExtract(const std::shared_ptr<QuickExtract> &job);
+    void runQuickPart(const std::shared_ptr<QuickExtract> &job,
+                      const std::shared_ptr<const QList<QuickPart>> &parts, qsizetype index);
 
     AppModel *m_model;
     std::shared_ptr<std::atomic_bool> m_stop; // of the newest confirm()

@@ -42,13 +42,29 @@ QString memberPath(const QString &inner, const QString &name)
 }
 
 // Whether the archive has a member at path, or members below it (a folder
-// only they imply).
-bool holdsMember(const QList<ArcItem> &items, const QString &path)
+// only they imply), as stored or as shown (a name read in a code page).
+bool holdsMember(const ArchiveView &view, const QString &path)
 {
     const QString below = path + u'/';
-    return std::any_of(items.cbegin(), items.cend(), [&](const ArcItem &item) {
-        return item.path == path || item.path.startsWith(below);
-    });
+    const QList<ArcItem> &items = view.items();
+    return view.kindOf(path) != ArchiveView::Kind::Missing
+        || std::any_of(items.cbegin(), items.cend(), [&](const ArcItem &item) {
+               return item.path == path || item.path.startsWith(below);
+           });
+}
+
+// The rest of a member's path below a renamed folder: as shown, except for a
+// name stored in a code page that shows with U+FFFD, whose stored bytes go
+// on (shown then has the stored path's very shape).
+QString restBelow(const ArchiveView &view, const ArchiveView::Member &member, qsizetype folder)
+{
+    const ArcItem &item = *member.item;
+    QStringView stored = item.path;
+    while (stored.endsWith(u'/'))
+        stored.chop(1);
+    if (item.legacyName && !view.decoding().decoded(item) && stored.size() == member.path.size())
+        return stored.sliced(folder).toString();
+    return member.path.sliced(folder).toString();
 }
 
 // Whether each of these member paths names one member only: "rn" would
@@ -134,7 +150,7 @@ void ItemsFlow::renameSelected()
     const QString newPath = memberPath(pane->inner(), name);
     const QList<ArcItem> &items = pane->archiveItems();
     // The engine would rename onto it and leave two members of one name.
-    if (holdsMember(items, newPath)) {
+    if (holdsMember(pane->archiveView(), newPath)) {
         m_model->questions()->alert(
             tr("重命名失败"), fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {name}));
         return;
@@ -149,13 +165,15 @@ void ItemsFlow::renameSelected()
         QString oldPath = row.path;
         while (oldPath.endsWith(u'/'))
             oldPath.chop(1);
-        for (const ArchiveView::Member &m : pane->archiveView().membersAt(oldPath))
-            pairs << m.item->path << newPath + m.path.sliced(oldPath.size());
+        const ArchiveView &view = pane->archiveView();
+        for (const ArchiveView::Member &m : view.membersAt(oldPath))
+            pairs << m.item->path << newPath + restBelow(view, m, oldPath.size());
     }
     if (pairs.isEmpty())
         return;
-    // A member the engine cannot name (a line feed, bytes that are not
-    // UTF-8, two of one name) would stay behind under its old path.
+    // A member the engine cannot name (a line feed, a code page's bytes
+    // with blanks at either end, two of one name) would stay behind under
+    // its old path.
     QStringList oldNames;
     for (qsizetype i = 0; i < pairs.size(); i += 2)
         oldNames << pairs.at(i);
@@ -180,7 +198,7 @@ void ItemsFlow::renameSelected()
             outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
             pane->refresh();
             // The engine reports success for a name it did not find, too.
-            const QList<ArcItem> &now = pane->archiveItems();
+            const ArchiveView &now = pane->archiveView();
             if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
                 m_model->questions()->alert(
                     tr("重命名失败"),
@@ -224,7 +242,7 @@ void ItemsFlow::newItem(bool folder)
     }
 
     // Adding it would replace the member of that name.
-    if (holdsMember(pane->archiveItems(), memberPath(pane->inner(), name))) {
+    if (holdsMember(pane->archiveView(), memberPath(pane->inner(), name))) {
         m_model->questions()->alert(tr("已存在"), name);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "AppModel.h"
 #include "RowReach.h"
+#include "WorkExtraction.h"
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
@@ -24,18 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// Rows of an archive extracted with their paths into a work folder.
-EngineCommand workFolderExtraction(const QString &archive, const QString &workFolder,
-                                   const QList<Entry> &rows, const std::optional<QString> &password)
-{
-    EngineCommands::Extraction e;
-    e.archives = {archive};
-    e.members = memberPaths(rows);
-    e.destination = workFolder;
-    e.password = password;
-    return EngineCommands::extract(e);
-}
 
 bool anyEncrypted(const QList<Entry> &rows)
 {
@@ -100,12 +89,18 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
     }
     const QString archive = pane->archive();
     const QString title = fillPlaceholders(tr("正在解压 %@"), {rows.first().name});
-    const EngineCommand command = workFolderExtraction(archive, work, rows, password);
+    const WorkExtraction extraction(*pane, work, rows, password);
+    if (!extraction.error().isEmpty()) {
+        m_model->questions()->alert(tr("解压失败"), extraction.error());
+        return;
+    }
+    const EngineCommand &command = extraction.command();
     m_model->runner()->run(title, command.args, command.cwd, 0, QString(),
-                           [this, pane = QPointer<Panel>(pane), archive, work, rows,
-                            password](int status, const QString &output) {
+                           [this, pane = QPointer<Panel>(pane), archive, work, rows, password,
+                            extraction](int status, const QString &output) {
                                const EngineOutcome outcome = EngineOutcome::of(status, output);
                                if (outcome.wrongPassword() && pane && pane->archive() == archive) {
+                                   extraction.finish(false);
                                    QDir(work).removeRecursively(); // what the failed run left
                                    const std::optional<QString> again = askAgain(archive, password);
                                    if (again)
@@ -113,6 +108,9 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
                                    return;
                                }
                                outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+                               if (const QString problems = extraction.finish(outcome.ok());
+                                   !problems.isEmpty())
+                                   m_model->questions()->alert(tr("解压未全部完成"), problems);
                                if (!outcome.ok())
                                    return;
                                keepPassword(pane, archive, password);
@@ -136,19 +134,28 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
             m_model->questions()->alert(tr("解压失败"), error);
             return std::nullopt;
         }
-        const EngineCommand command = workFolderExtraction(archive, work, rows, *password);
+        const WorkExtraction extraction(*pane, work, rows, *password);
+        if (!extraction.error().isEmpty()) {
+            m_model->questions()->alert(tr("解压失败"), extraction.error());
+            return std::nullopt;
+        }
+        const EngineCommand &command = extraction.command();
         const EngineResult r = runEngine(command.args, command.cwd);
         const EngineOutcome outcome = EngineOutcome::of(r.status, r.output,
                                                         EngineOutcome::shortTailChars);
         if (outcome.wrongPassword()) {
+            extraction.finish(false);
             QDir(work).removeRecursively(); // what the failed run left
             password = askAgain(archive, *password);
             if (!password)
                 return std::nullopt;
             continue;
         }
+        const QString problems = extraction.finish(outcome.ok());
         if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract))
             return std::nullopt;
+        if (!problems.isEmpty())
+            m_model->questions()->alert(tr("解压未全部完成"), problems);
         keepPassword(pane, archive, *password);
         return work;
     }

@@ -159,10 +159,12 @@ void ReportsFlow::runChecksums(const QStringList &files, const QString &algorith
     for (const QString &file : files)
         names << (file.startsWith(base) ? file.sliced(base.size()) : file);
     // Refused before the job starts: the engine would wait on a pipe for
-    // ever, read a device without end, or report a name as another one's.
+    // ever, read a device without end, or report a name with a line feed as
+    // another one's. (A U+FFFD here is a real character of the name, which
+    // the engine reports as it is: a name that is no text has no path.)
     for (qsizetype i = 0; i < files.size(); ++i) {
         QString refused = unreadable(files.at(i));
-        if (refused.isEmpty() && !EngineCommands::keepsName(names.at(i)))
+        if (refused.isEmpty() && names.at(i).contains(u'\n'))
             refused = fillPlaceholders(
                 tr("「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。"),
                 {FileOps::lastComponent(files.at(i))});

@@ -19,11 +19,11 @@ QStringView withoutTrailingSlashes(QStringView path)
     return path;
 }
 
-// Names the engine may not address as listed: it prints a line feed as "_"
-// and bytes that are not UTF-8 decode to U+FFFD.
+// Names the engine may not address as listed: it prints a line feed as "_".
+// (Bytes that are not UTF-8 are listed as they are, and named by them.)
 bool mayBeMislisted(QStringView name)
 {
-    return name.contains(u'_') || name.contains(QChar::ReplacementCharacter);
+    return name.contains(u'_');
 }
 
 // How many of paths lie at or below each key of counts, counted into it.
@@ -49,12 +49,15 @@ QStringList RowReach::unaddressed(const QString &archive, const std::optional<QS
                                   const QList<ArcItem> &items, const QStringList &names)
 {
     QSet<QStringView> doubtful;
+    QStringList result;
     for (const QString &name : names) {
-        if (mayBeMislisted(name))
+        if (!EngineCommands::nameable(withoutTrailingSlashes(name)))
+            result << withoutTrailingSlashes(name).toString();
+        else if (mayBeMislisted(name))
             doubtful.insert(withoutTrailingSlashes(name));
     }
     if (doubtful.isEmpty())
-        return {};
+        return result;
     // Only the innermost: a folder's name would also reach what an inner name
     // misses, and listing both would count that member for the inner one.
     QSet<QStringView> covering;
@@ -71,10 +74,14 @@ QStringList RowReach::unaddressed(const QString &archive, const std::optional<QS
             asked << name.toString();
     }
 
-    const EngineResult r = runEngine(EngineCommands::listMembers(archive, asked, password));
-    if (r.status != 0)
-        return {};
-    const Listing reached = parseListing(r.output);
+    QByteArray output;
+    const int status = runEngineStreaming(
+        EngineCommands::listMembers(archive, asked, password), QString(),
+        [&output](QByteArrayView chunk) { output.append(chunk); });
+    if (status != 0)
+        return result;
+    // The bytes themselves: names that are not UTF-8 are compared as listed.
+    const Listing reached = parseListing(QByteArrayView(output));
 
     QHash<QStringView, qsizetype> listed, found;
     for (const QString &name : std::as_const(asked)) {
@@ -83,7 +90,6 @@ QStringList RowReach::unaddressed(const QString &archive, const std::optional<QS
     }
     countBelow(listed, items);
     countBelow(found, reached.items);
-    QStringList result;
     for (const QString &name : std::as_const(asked)) {
         if (found.value(name) < listed.value(name))
             result << name;
@@ -133,8 +139,8 @@ QList<Entry> RowReach::usable(const Panel *pane, const QList<Entry> &rows, Quest
 void RowReach::tellUnaddressed(Questions *questions, const QStringList &names)
 {
     questions->alert(tr("无法单独解压"),
-                     fillPlaceholders(tr("压缩包中这些成员的名称含有换行符或不是有效的 UTF-8 "
-                                         "文本，7-Zip 无法单独指明它们，已略过：\n%@\n\n"
+                     fillPlaceholders(tr("压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有"
+                                         "空白，7-Zip 无法单独指明它们，已略过：\n%@\n\n"
                                          "解压整个压缩包时会包括它们。"),
                                       {names.join(u'\n')}));
 }

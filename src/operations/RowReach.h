@@ -17,17 +17,20 @@ class Questions;
 ///  - a folder item whose name is not UTF-8 (Entry::unreachable): no path
 ///    text reaches it;
 ///  - an archive member listed under a name the engine does not address it
-///    by: 7zz lists a line feed in a name as "_" and bytes that are not
-///    UTF-8 as U+FFFD, and no name given to a command reaches such a member
-///    (a command naming it would do nothing, or act on a real "a_b.txt").
+///    by: 7zz lists a line feed in a name as "_", and no name given to a
+///    command reaches such a member (a command naming it would do nothing,
+///    or act on a real "a_b.txt"); nor does one stored in a code page whose
+///    name has blanks at either end, since only a list file carries such
+///    bytes (EngineCommands::nameable()). Every other name stored in a code
+///    page is named by its bytes.
 /// Commands act on the other rows and say plainly which ones they leave
 /// out; they never act on another item or report success for nothing.
 /// Extracting a whole archive still extracts every member.
 ///
 /// Whether a listed "_" stands for a line feed only the engine can tell:
-/// the names holding "_" or U+FFFD are listed again as a command would name
-/// them, and a name that reaches fewer members than the listing shows at or
-/// below it is one the engine does not address. Other names cost nothing.
+/// the names holding "_" are listed again as a command would name them, and a name that reaches
+/// fewer members than the listing shows at or below it is one the engine does not address. Other
+/// names cost nothing.
 class RowReach
 {
     Q_DECLARE_TR_FUNCTIONS(RowReach)

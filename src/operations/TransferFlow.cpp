@@ -8,6 +8,7 @@
 
 #include "FileOps.h"
 #include "RowReach.h"
+#include "WorkExtraction.h"
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -133,22 +134,25 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         return;
     }
     const QStringList shown = entryPaths(rows);
-    EngineCommands::Extraction e;
-    e.archives = {pane->archive()};
-    e.members = memberPaths(rows);
-    e.destination = work;
-    e.password = pane->password();
-    const EngineCommand command = EngineCommands::extract(e);
-    m_model->runner()->run(tr("正在解压"), command.args, command.cwd, 0, QString(),
-                           [this, work, shown, destination](int status, const QString &output) {
-                               const EngineOutcome outcome = EngineOutcome::of(status, output);
-                               outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-                               if (!outcome.ok())
-                                   return;
-                               // Where the engine put each row: checked, as member names are
-                               // outside input.
-                               transferFiles(WorkFolder(work).items(shown), destination, true);
-                           });
+    const WorkExtraction extraction(*pane, work, rows, pane->password());
+    if (!extraction.error().isEmpty()) {
+        m_model->questions()->alert(tr("解压失败"), extraction.error());
+        return;
+    }
+    const EngineCommand &command = extraction.command();
+    m_model->runner()->run(
+        tr("正在解压"), command.args, command.cwd, 0, QString(),
+        [this, work, shown, destination, extraction](int status, const QString &output) {
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+            if (const QString problems = extraction.finish(outcome.ok()); !problems.isEmpty())
+                m_model->questions()->alert(tr("解压未全部完成"), problems);
+            if (!outcome.ok())
+                return;
+            // Where the engine put each row: checked, as member names are
+            // outside input.
+            transferFiles(WorkFolder(work).items(shown), destination, true);
+        });
 }
 
 void TransferFlow::transferFiles(const QStringList &sources, const QString &destination, bool move)

@@ -63,13 +63,29 @@ QStringView storedLevel(QStringView stored, int depth)
 
 } // namespace
 
-ArchiveView::ArchiveView(QList<ArcItem> items)
+ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
     : m_items(std::move(items))
+    , m_decoding(decoding)
 {
     m_slots.reserve(size_t(m_items.size()));
     adviseHugePages(m_slots.data());
     for (qsizetype i = 0; i < m_items.size(); ++i) {
-        const QString &path = m_items.at(i).path;
+        const ArcItem &item = m_items.at(i);
+        const QString &path = item.path;
+        if (item.legacyName) {
+            // Shown as read, and named as stored (members).
+            const QString shown = m_decoding.shown(item);
+            if (shown != path) {
+                const Form form = formOf(shown);
+                if (form == Form::Unsafe) {
+                    ++m_unsafe;
+                } else if (form != Form::Root) {
+                    const QStringView kept = keepShownPath(shown);
+                    m_slots.push_back({kept.data(), quint32(kept.size()), quint32(i) | kCleaned});
+                }
+                continue;
+            }
+        }
         switch (formOf(path)) {
         case Form::Unsafe:
             ++m_unsafe;

@@ -3,6 +3,7 @@
 #include "Entry.h"
 
 #include "core/ArcItem.h"
+#include "core/NameDecoding.h"
 
 #include <QHash>
 #include <QList>
@@ -26,13 +27,18 @@
 /// Rows are identified by their shown path; a row whose members are stored
 /// under other paths carries those in Entry::members, since the engine
 /// addresses members only as stored ("sub" does not name "./sub/b.txt").
+///
+/// Names stored in a code page show as decoding reads them (GBK bytes as
+/// "报告.txt"), or with U+FFFD for their bytes that are not UTF-8 where it
+/// does not read them; such a row too carries the stored path in members.
 class ArchiveView
 {
 public:
     ArchiveView() = default;
-    explicit ArchiveView(QList<ArcItem> items);
+    explicit ArchiveView(QList<ArcItem> items, const NameDecoding &decoding = NameDecoding());
 
     const QList<ArcItem> &items() const { return m_items; }
+    const NameDecoding &decoding() const { return m_decoding; }
     int unsafeCount() const { return m_unsafe; }
 
     /// True for a member path the panes show as a row (see the class comment).
@@ -70,7 +76,8 @@ private:
     // characters: every change of folder reads them all, and a dense list of
     // (text, length) pairs is read several times quicker than a million
     // members. The texts belong to m_items' paths, which never change, or,
-    // for paths spelled with "." or empty components, to m_cleaned.
+    // for paths spelled with "." or empty components or read in a code page,
+    // to m_cleaned.
     struct Slot
     {
         const QChar *path;
@@ -89,6 +96,7 @@ private:
     QStringView keepShownPath(QStringView stored);
 
     QList<ArcItem> m_items;
+    NameDecoding m_decoding;
     std::vector<Slot> m_slots;
     // The shown paths of spelled members, one after the other in blocks
     // that are never grown once written, so the slots' texts stay in place

@@ -110,6 +110,7 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     const QVariant asc = store->value(SettingsKeys::paneAsc(m_idx));
     const bool ascending = asc.typeId() == QMetaType::Bool ? asc.toBool() : true;
     m_sortOrder = {sortComparator(column, ascending)};
+    connect(m_prefs, &Prefs::nameEncodingChanged, this, &Panel::readNamesAgain);
 
     refresh();
 }
@@ -283,7 +284,7 @@ Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
     m_outer.clear();
     m_shown = archivePath;
     m_password = password;
-    takeListing(std::move(listing));
+    takeListing(archivePath, std::move(listing));
     setArchive(archivePath);
     setInner(QString());
     setDir(parentFolder(archivePath));
@@ -321,9 +322,9 @@ Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listi
     return Opening::Opened;
 }
 
-void Panel::takeListing(Listing &&listing)
+void Panel::takeListing(const QString &archive, Listing &&listing)
 {
-    m_view = ArchiveView(std::move(listing.items));
+    m_view = viewOf(archive, std::move(listing.items));
     m_header = std::move(listing.header);
     m_unlisted = m_view.unsafeCount();
 }
@@ -381,7 +382,7 @@ Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
 
     m_shown = m_shown + u'/' + path;
     m_password = extracted.password;
-    takeListing(std::move(listing));
+    takeListing(extracted.file, std::move(listing));
     setArchive(extracted.file);
     setInner(QString());
     setSelection({});
@@ -413,10 +414,40 @@ void Panel::relistArchive(const QString &path)
 {
     ListingRun run = runListing(path, m_password);
     if (run.status == 0) {
-        m_view = ArchiveView(std::move(run.listing.items));
+        m_view = viewOf(path, std::move(run.listing.items));
         m_header = std::move(run.listing.header);
         m_unlisted = m_view.unsafeCount();
     }
+    buildArchiveView();
+}
+
+ArchiveView Panel::viewOf(const QString &archive, QList<ArcItem> items) const
+{
+    const NameDecoding decoding = NameDecoding::of(m_prefs->namePreference(archive), items);
+    return ArchiveView(std::move(items), decoding);
+}
+
+NameEncoding Panel::nameEncoding() const
+{
+    return m_prefs->namePreference(m_archive).chosen;
+}
+
+void Panel::setNameEncoding(NameEncoding encoding)
+{
+    if (inArchive())
+        m_prefs->setNameEncoding(m_archive, encoding);
+}
+
+// The names read anew, from the members already listed. The rows' paths
+// change with them, so the pane shows the archive's root.
+void Panel::readNamesAgain(const QString &archive)
+{
+    if (!inArchive() || archive != m_archive)
+        return;
+    m_view = viewOf(m_archive, m_view.items());
+    m_unlisted = m_view.unsafeCount();
+    setInner(QString());
+    setSelection({});
     buildArchiveView();
 }
 

@@ -140,6 +140,11 @@ public:
     void relistArchive(const QString &path);
     /// Rebuilds the rows of inner from the member list (no engine run).
     void buildArchiveView();
+    /// The code page chosen for the open archive's names (Automatic: the
+    /// guess, which archiveView().decoding() tells). Choosing one reads the
+    /// names again in every pane showing the archive, each at its root.
+    NameEncoding nameEncoding() const;
+    void setNameEncoding(NameEncoding encoding);
 
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
@@ -199,9 +204,11 @@ private:
     ListingRun runListing(const QString &archivePath, const std::optional<QString> &password) const;
     Opening listAsking(const QString &file, bool quiet, Listing *listing,
                        std::optional<QString> *password);
-    void takeListing(Listing &&listing);
+    void takeListing(const QString &archive, Listing &&listing);
     bool showWithinNested(const QString &target);
     void leaveNested(size_t level);
+    ArchiveView viewOf(const QString &archive, QList<ArcItem> items) const;
+    void readNamesAgain(const QString &archive);
     void setDir(const QString &dir);
     void setArchive(const QString &archive);
     void setInner(const QString &inner);

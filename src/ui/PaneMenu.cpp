@@ -1,8 +1,10 @@
 #include "PaneMenu.h"
 
+#include "core/Values.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -39,5 +41,28 @@ QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
     QObject::connect(sums->addAction(tr("*（全部）")), &QAction::triggered, menu,
                      [app] { app->checksumSelected(QStringLiteral("*")); });
     add(tr("属性"), [app] { app->showProperties(); });
+    addNameEncodings(menu, pane);
     return menu;
+}
+
+void PaneMenu::addNameEncodings(QMenu *menu, Panel *pane)
+{
+    QMenu *encodings = menu->addMenu(tr("文件名编码"));
+    encodings->setObjectName(QStringLiteral("nameEncodingMenu"));
+    encodings->setEnabled(pane->inArchive());
+    auto *group = new QActionGroup(encodings);
+    const NameEncoding chosen = pane->nameEncoding();
+    const NameEncoding read = pane->archiveView().decoding().encoding();
+    for (const NameEncoding encoding : NameDecoding::choices()) {
+        // The guess says which code page it took.
+        QString label = NameDecoding::label(encoding);
+        if (encoding == NameEncoding::Automatic && pane->inArchive() && read != NameEncoding::Utf8)
+            label = fillPlaceholders(tr("自动（%@）"), {NameDecoding::shortName(read)});
+        QAction *action = encodings->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(encoding == chosen);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [pane, encoding] { pane->setNameEncoding(encoding); });
+    }
 }

@@ -11,7 +11,8 @@ class QWidget;
 /// runs an operation of the application model on the active pane and its
 /// selection, never on the row under the pointer (the click that opened the
 /// menu has made this pane the active one). "添加到压缩包…" is disabled
-/// while the pane shows an archive.
+/// while the pane shows an archive, "文件名编码" (the code page of the open
+/// archive's names, checked as chosen) while it does not.
 class PaneMenu
 {
     Q_DECLARE_TR_FUNCTIONS(PaneMenu)
@@ -19,4 +20,7 @@ class PaneMenu
 public:
     /// A new menu for pane (the caller owns it).
     static QMenu *create(AppModel *app, Panel *pane, QWidget *parent);
+
+private:
+    static void addNameEncodings(QMenu *menu, Panel *pane);
 };

@@ -5,11 +5,13 @@
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Listing.h"
+#include "core/RawNames.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,8 @@ private slots:
     void longSelectionGoesToListFile();
     void spill_data();
     void spill();
+    void legacyNames_data();
+    void legacyNames();
     void starInFolderName_data();
     void starInFolderName();
 
@@ -257,38 +261,64 @@ void TestEngineCommands::spill_data()
     QTest::addColumn<QStringList>("expected"); // empty: stays on the command line
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QByteArray>("excludeList");
+    QTest::addColumn<bool>("always"); // spilled however few the names
 
     QTest::newRow("members after the archive")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"-y"_s}
         << QStringList{u"d"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s, u"/a.7z"_s}
-        << QByteArray("x\n-y\n") << QByteArray();
+        << QByteArray("x\n-y\n") << QByteArray() << false;
     QTest::newRow("several archives: every name is a member")
         << QStringList{u"t"_s, u"-p"_s, u"-spd"_s, u"-ai!/a.7z"_s, u"-an"_s, u"--"_s, u"x"_s}
         << QStringList{u"t"_s,   u"-p"_s,        u"-spd"_s,  u"-ai!/a.7z"_s,
                        u"-an"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
-        << QByteArray("x\n") << QByteArray();
+        << QByteArray("x\n") << QByteArray() << false;
     QTest::newRow("hash: files only")
         << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"--"_s, u"a"_s, u"@b"_s}
         << QStringList{u"h"_s, u"-scrcCRC32"_s, u"-spd"_s, u"-scsUTF-8"_s, u"-i@/L"_s, u"--"_s}
-        << QByteArray("a\n@b\n") << QByteArray();
+        << QByteArray("a\n@b\n") << QByteArray() << false;
     QTest::newRow("rename: the list follows the archive, no --")
         << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"-a.7z"_s, u"x"_s, u"y"_s}
         << QStringList{u"rn"_s, u"-spd"_s, u"-scsUTF-8"_s, u"./-a.7z"_s, u"@/L"_s}
-        << QByteArray("x\ny\n") << QByteArray();
+        << QByteArray("x\ny\n") << QByteArray() << false;
     QTest::newRow("names a list cannot carry stay on the command line")
         << QStringList{u"d"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x\ny"_s, u"a"_s, u" b"_s}
         << QStringList{u"d"_s,  u"-spd"_s,  u"-scsUTF-8"_s, u"-i@/L"_s,
                        u"--"_s, u"/a.7z"_s, u"x\ny"_s,      u" b"_s}
-        << QByteArray("a\n") << QByteArray();
+        << QByteArray("a\n") << QByteArray() << false;
     QTest::newRow("exclusions go to a list of their own")
         << QStringList{u"x"_s,    u"-o/o"_s, u"-x!a*.txt"_s, u"-x! b"_s,
                        u"-spd"_s, u"--"_s,   u"/a.7z"_s}
         << QStringList{u"x"_s,         u"-o/o"_s,  u"-x! b"_s, u"-spd"_s,
                        u"-scsUTF-8"_s, u"-x@/X"_s, u"--"_s,    u"/a.7z"_s}
-        << QByteArray() << QByteArray("a*.txt\n");
+        << QByteArray() << QByteArray("a*.txt\n") << false;
     QTest::newRow("a rename with such a name is not spilled")
         << QStringList{u"rn"_s, u"-spd"_s, u"--"_s, u"/a.7z"_s, u"x"_s, u"y "_s} << QStringList()
-        << QByteArray() << QByteArray();
+        << QByteArray() << QByteArray() << false;
+    // Bytes that are not UTF-8 reach the engine in a list read byte for byte.
+    QTest::newRow("names not UTF-8 always go to a list")
+        << QStringList{u"d"_s,
+                       u"-spd"_s,
+                       u"--"_s,
+                       u"/a.zip"_s,
+                       RawNames::fromBytes("\xb1\xa8.txt"),
+                       u"中.txt"_s}
+        << QStringList{u"d"_s, u"-spd"_s, u"-scs28591"_s, u"-i@/L"_s, u"--"_s, u"/a.zip"_s}
+        << QByteArray("\xb1\xa8.txt\n\xe4\xb8\xad.txt\n") << QByteArray() << true;
+    QTest::newRow("exclusions not UTF-8 too")
+        << QStringList{u"x"_s,    u"-o/o"_s, u"-x!"_s + RawNames::fromBytes("\xb1\xa8.txt"),
+                       u"-spd"_s, u"--"_s,   u"/a.zip"_s}
+        << QStringList{u"x"_s,     u"-o/o"_s, u"-spd"_s,  u"-scs28591"_s,
+                       u"-x@/X"_s, u"--"_s,   u"/a.zip"_s}
+        << QByteArray() << QByteArray("\xb1\xa8.txt\n") << true;
+    QTest::newRow("rename pairs not UTF-8")
+        << QStringList{u"rn"_s,
+                       u"-spd"_s,
+                       u"--"_s,
+                       u"/a.zip"_s,
+                       RawNames::fromBytes("\xb1\xa8.txt"),
+                       u"新.txt"_s}
+        << QStringList{u"rn"_s, u"-spd"_s, u"-scs28591"_s, u"/a.zip"_s, u"@/L"_s}
+        << QByteArray("\xb1\xa8.txt\n\xe6\x96\xb0.txt\n") << QByteArray() << true;
 }
 
 void TestEngineCommands::spill()
@@ -297,6 +327,7 @@ void TestEngineCommands::spill()
     QFETCH(QStringList, expected);
     QFETCH(QByteArray, list);
     QFETCH(QByteArray, excludeList);
+    QFETCH(bool, always);
     const auto spilled = EngineCommands::spillNames(args, u"/L"_s, u"/X"_s, 0);
     QCOMPARE(bool(spilled), !expected.isEmpty() || !list.isEmpty());
     if (spilled) {
@@ -304,7 +335,82 @@ void TestEngineCommands::spill()
         QCOMPARE(spilled->listFile, list);
         QCOMPARE(spilled->excludeFile, excludeList);
     }
-    QVERIFY(!EngineCommands::spillNames(args, u"/L"_s, u"/X"_s));
+    QCOMPARE(bool(EngineCommands::spillNames(args, u"/L"_s, u"/X"_s)), always);
+}
+
+void TestEngineCommands::legacyNames_data()
+{
+    QTest::addColumn<QString>("name"); // a folder and a file in it
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("GBK") << u"中文目录/报告.txt"_s << QByteArray("gbk");
+    QTest::newRow("Big5") << u"繁體中文/檔案.txt"_s << QByteArray("big5");
+    // 0x5C, a backslash, is the second byte of "ソ" and "表".
+    QTest::newRow("Shift-JIS") << u"ソフト/表示.txt"_s << QByteArray("shift_jis");
+    QTest::newRow("CP949") << u"한국어/파일.txt"_s << QByteArray("cp949");
+    QTest::newRow("CP866") << u"Папка/файл.txt"_s << QByteArray("cp866");
+}
+
+// A zip from Windows keeps names in its code page, which the engine lists
+// and extracts as their bytes: every command that names members reaches
+// the one named by those bytes, and not its neighbour stored with the
+// UTF-8 flag that reads the same.
+void TestEngineCommands::legacyNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, encoding);
+    const QString work = m_dir.filePath(u"legacy-"_s
+                                        + QString::fromLatin1(QTest::currentDataTag()));
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto cleanup = qScopeGuard([&work] { removeTree(work); });
+    const QString archive = makeLegacyZip(work + u"/a.zip"_s,
+                                          {{name, encoding, "legacy"},
+                                           {name, "utf-8", "unicode"},
+                                           {u"other.txt"_s, "utf-8", "other"}});
+    QVERIFY(!archive.isEmpty());
+    const QByteArray raw = encoded(name, encoding);
+    const QString member = RawNames::fromBytes(raw);
+    QVERIFY(RawNames::hasRawBytes(member));
+    const QSet<QString> all = archiveMembers(archive);
+    QCOMPARE(all, (QSet<QString>{member, name, u"other.txt"_s}));
+    const QString folder = member.first(member.indexOf(u'/'));
+
+    // List and test the one member.
+    QByteArray output;
+    QCOMPARE(runEngineStreaming(EngineCommands::listMembers(archive, {member}, std::nullopt),
+                                QString(), [&output](QByteArrayView c) { output.append(c); }),
+             0);
+    QCOMPARE(parseListing(QByteArrayView(output)).items.size(), 1);
+    QCOMPARE(RawNames::toBytes(parseListing(QByteArrayView(output)).items.first().path), raw);
+    EngineResult r = runEngine(EngineCommands::testMembers(archive, {member}, std::nullopt));
+    QVERIFY2(r.status == 0 && !r.output.contains(u"Files:"), qPrintable(r.output));
+
+    // Extract it, its folder, then everything but it.
+    const QString one = work + u"/one"_s;
+    for (const QString &named : {member, folder}) {
+        removeTree(one);
+        r = runEngine(
+            EngineCommands::extract({.archives = {archive}, .members = {named}, .destination = one})
+                .args);
+        QVERIFY2(r.status == 0, qPrintable(r.output));
+        QCOMPARE(snapshot(one),
+                 (Snapshot{{raw.first(raw.indexOf('/')), "<folder>"}, {raw, "legacy"}}));
+    }
+    const QString rest = work + u"/rest"_s;
+    r = runEngine(
+        EngineCommands::extract({.archives = {archive}, .destination = rest, .excluded = {member}})
+            .args);
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(readFile(rest + u'/' + name), QByteArray("unicode"));
+    QCOMPARE(readFile(rest + u"/other.txt"_s), QByteArray("other"));
+    QVERIFY(!snapshot(rest).contains(raw));
+
+    // Rename it to a name in Unicode, then delete that.
+    r = runEngine(EngineCommands::rename(archive, {member, u"新名字.txt"_s}, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(archiveMembers(archive), (QSet<QString>{u"新名字.txt"_s, name, u"other.txt"_s}));
+    r = runEngine(EngineCommands::remove(archive, {u"新名字.txt"_s}, std::nullopt));
+    QVERIFY2(r.status == 0, qPrintable(r.output));
+    QCOMPARE(archiveMembers(archive), (QSet<QString>{name, u"other.txt"_s}));
 }
 
 void TestEngineCommands::starInFolderName_data()

@@ -1,5 +1,6 @@
 #include "core/Engine.h"
 #include "core/Listing.h"
+#include "core/RawNames.h"
 
 #include "TestSupport.h"
 
@@ -22,6 +23,7 @@ QString describe(const ArcItem &i)
 {
     QString s = QStringList{i.path,
                             i.isDir ? u"dir"_s : u"file"_s,
+                            i.legacyName ? u"legacy"_s : u"unicode"_s,
                             QString::number(i.size),
                             QString::number(i.packed),
                             i.modified,
@@ -90,6 +92,7 @@ private slots:
     void textsAreOrdinaryStrings();
     void realListing_data();
     void realListing();
+    void legacyNames();
 };
 
 void TestListing::rules_data()
@@ -210,18 +213,26 @@ void TestListing::rules_data()
     QTest::newRow("truncated sequence at the end of a value")
         << QByteArray("\n----------\nPath = x\xe5\x90\nCRC = \xf0\x9f\x98\nComment = "
                       "\xe5\x90\xe5\x90\x8d\n")
-        << items({{.path = QString::fromUtf8("x\xe5\x90"),
+        << items({{.path = RawNames::fromBytes("x\xe5\x90"),
+                   .legacyName = true,
                    .crc = QString::fromUtf8("\xf0\x9f\x98"),
                    .comment = QString::fromUtf8("\xe5\x90\xe5\x90\x8d")}})
         << QStringList();
+    // A path keeps the bytes that are not UTF-8 (RawNames); other values
+    // show them as U+FFFD.
     QTest::newRow("UTF-8 and invalid bytes, early and after long ASCII runs")
         << QByteArray("\n----------\nPath = 名字/ü.txt\n\nPath = bad\xff\xfe.txt\n\n"
                       "Path = 0123456789abcdefghijklmnopqrstuv/名字.txt\n\n"
-                      "Path = 0123456789abcdefghijklmnopqrstuv\xff.txt\n")
+                      "Path = 0123456789abcdefghijklmnopqrstuv\xff.txt\nComment = \xff\n\n"
+                      "Path = \xed\xa0\x80\xf0\x90\x82\x80\xc0\xaf\n")
         << items({{.path = u"名字/ü.txt"_s},
-                  {.path = u"bad\uFFFD\uFFFD.txt"_s},
+                  {.path = RawNames::fromBytes("bad\xff\xfe.txt"), .legacyName = true},
                   {.path = u"0123456789abcdefghijklmnopqrstuv/名字.txt"_s},
-                  {.path = u"0123456789abcdefghijklmnopqrstuv\uFFFD.txt"_s}})
+                  {.path = RawNames::fromBytes("0123456789abcdefghijklmnopqrstuv\xff.txt"),
+                   .legacyName = true,
+                   .comment = u"\uFFFD"_s},
+                  {.path = QStringView(u"\xDCED\xDCA0\xDC80\xD800\xDC80\xDCC0\xDCAF").toString(),
+                   .legacyName = true}})
         << QStringList();
     // 7zz's form for values with line breaks: read whole, its lines are no keys
     // and its empty lines no block ends.
@@ -246,6 +257,9 @@ void TestListing::rules()
     QCOMPARE(describe(bytes.items), items);
     QCOMPARE(describe(bytes.header), header);
 
+    // Text has lost the bytes that are not UTF-8 already.
+    if (QString::fromUtf8(text).toUtf8() != text)
+        return;
     const Listing chars = parseListing(QString::fromUtf8(text));
     QCOMPARE(describe(chars.items), items);
     QCOMPARE(describe(chars.header), header);
@@ -406,6 +420,40 @@ void TestListing::realListing()
     const Listing streamed = parser.finish();
     QCOMPARE(describe(streamed.items), describe(listing.items));
     QCOMPARE(describe(streamed.header), describe(listing.header));
+}
+
+// A zip from Windows stores names in its code page: the listing keeps their
+// bytes, and tells them from the names the zip marks as Unicode.
+void TestListing::legacyNames()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QList<TestSupport::ZipMember> members{
+        {u"报告.txt"_s, "gbk", "r"},       {u"中/"_s, "gbk", ""},
+        {u"中/文件.txt"_s, "gbk", "f"},    {u"统一.txt"_s, "utf-8", "u"},
+        {u"plain.txt"_s, "gbk", "p"},      {u"日本語/表示.txt"_s, "shift_jis", "s"},
+        {u"繁體/檔案.txt"_s, "big5", "b"},
+    };
+    const QString zip = TestSupport::makeLegacyZip(tmp.filePath(u"legacy.zip"_s), members);
+    QVERIFY(!zip.isEmpty());
+
+    QByteArray output;
+    QCOMPARE(runEngineStreaming({u"l"_s, u"-slt"_s, u"-p"_s, zip}, QString(),
+                                [&output](QByteArrayView chunk) { output.append(chunk); }),
+             0);
+    QMap<QByteArray, bool> listed; // the engine's bytes of each path: legacy or not
+    for (const ArcItem &item : parseListing(QByteArrayView(output)).items)
+        listed.insert(RawNames::toBytes(item.path), item.legacyName);
+    QMap<QByteArray, bool> expected;
+    for (const TestSupport::ZipMember &m : members) {
+        QString name = m.name;
+        while (name.endsWith(u'/'))
+            name.chop(1);
+        // "中" in GBK is D6 D0, valid UTF-8: only the missing flag tells.
+        expected.insert(TestSupport::encoded(name, m.encoding),
+                        m.encoding != "utf-8" && name != u"plain.txt");
+    }
+    QCOMPARE(listed, expected);
 }
 
 QTEST_GUILESS_MAIN(TestListing)

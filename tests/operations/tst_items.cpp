@@ -588,19 +588,21 @@ void TestItems::hostileNames()
     QCOMPARE(status, 0);
     expected = archiveSnapshot(borne, scratch);
     QVERIFY(expected.contains(h.bytes()));
-    if (inArchive)
+    // A code page's bytes are named by those bytes.
+    const bool named = inArchive || h.reach == Reach::Legacy;
+    if (named)
         expected = moved(expected, h.bytes(), "renamed.txt");
     QVERIFY(f->pane()->openArchive(borne, false));
     f->questions.clear();
-    f->select({shownName(h.name)});
+    f->select({shownName(h.inArchive)});
     QCOMPARE(f->pane()->selectedEntries().size(), 1);
     f->questions.answerText(QStringLiteral("renamed.txt"));
-    if (inArchive)
+    if (named)
         QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
     else
         f->model->renameSelected();
     // The engine lists the member under another name: it cannot be named.
-    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("无法单独解压")});
+    QCOMPARE(alerts(*f), named ? QStringList() : QStringList{QStringLiteral("无法单独解压")});
     QCOMPARE(archiveSnapshot(borne, scratch), expected);
 }
 

@@ -102,6 +102,8 @@ private slots:
     void storedNames();
     void mislistedMembers_data();
     void mislistedMembers();
+    void legacyMembers_data();
+    void legacyMembers();
     void undecodableFolderItems_data();
     void undecodableFolderItems();
 
@@ -248,15 +250,14 @@ void TestRowReach::mislistedMembers_data()
     QTest::newRow("drag") << u"drag"_s << u"plain"_s;
     QTest::newRow("extract") << u"extract"_s << u"plain_name.txt=plain"_s;
     QTest::newRow("copy out") << u"copy out"_s << u"plain_name.txt=plain"_s;
-    QTest::newRow("delete") << u"delete"_s << u"bad\uFFFD\uFFFD.txt,l_f.txt"_s;
-    QTest::newRow("rename") << u"rename"_s << u"bad\uFFFD\uFFFD.txt,l_f.txt,renamed"_s;
+    QTest::newRow("delete") << u"delete"_s << u"l_f.txt"_s;
+    QTest::newRow("rename") << u"rename"_s << u"l_f.txt,renamed"_s;
     QTest::newRow("checksum") << u"checksum"_s << u"plain_name.txt"_s;
 }
 
-// 7zz lists a line feed in a name as "_" and bytes that are not UTF-8 as
-// U+FFFD, and no command reaches a member by those names: every command
-// says so instead of doing nothing or reporting success. A member whose
-// "_" is a real one is reached as usual.
+// 7zz lists a line feed in a name as "_", and no command reaches a member by
+// that name: every command says so instead of doing nothing or reporting
+// success. A member whose "_" is a real one is reached as usual.
 void TestRowReach::mislistedMembers()
 {
     QFETCH(QString, command);
@@ -303,6 +304,66 @@ void TestRowReach::mislistedMembers()
     const QString outcome = run(*f, command, rowNamed(f->pane(), u"plain_name.txt"_s));
     QVERIFY2(outcome.contains(reached), qPrintable(outcome));
     QVERIFY2(!f->asked().join(u'\n').contains(u"无法单独解压"), qPrintable(f->asked().join(u'\n')));
+}
+
+void TestRowReach::legacyMembers_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = hostileNames();
+    for (const char *command : {"open", "copy to clipboard", "drag", "extract", "copy out",
+                                "delete", "rename", "checksum"})
+        for (int i = 0; i < names.size(); ++i)
+            if (names.at(i).reach == Reach::Legacy)
+                QTest::addRow("%s %s", command, names.at(i).label)
+                    << QString::fromLatin1(command) << i;
+}
+
+// A member whose name holds a code page's bytes (an archive made of files
+// so named) shows as the code page reads it, or with U+FFFD where none does,
+// and every command reaches it by its bytes: the one member, written under
+// the name shown (extracted where no code page reads it: as stored).
+void TestRowReach::legacyMembers()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    const HostileName h = hostileNames().at(row);
+    const QString src = m_dir->filePath(u"legacy"_s);
+    QVERIFY(writeHostile(src, h, "legacy"));
+    QVERIFY(writeFile(src + u"/plain_name.txt"_s, "plain"));
+    const auto cleanup = qScopeGuard([&] {
+        removeTree(src);
+        removeTree(m_dest);
+    });
+    const QString archive = m_root + u"/h.7z"_s;
+    int status = -1;
+    run7zz({u"a"_s, archive, u"."_s}, src, &status);
+    QCOMPARE(status, 0);
+
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    const Entry entry = rowNamed(f->pane(), h.inArchive);
+    QVERIFY2(!entry.path.isEmpty(), qPrintable(h.inArchive));
+    const QString outcome = run(*f, command, entry);
+    for (const ScriptedQuestions::Question &q : f->questions.asked())
+        QVERIFY2(q.buttons != Questions::okButtons(), qPrintable(q.title + u'|' + q.message));
+    const bool read = h.inArchive != h.name; // a code page reads it
+    if (command == u"extract") {
+        const QByteArray written = read ? h.inArchive.toUtf8() : h.bytes();
+        QCOMPARE(snapshot(m_dest), (Snapshot{{written, "legacy"}}));
+    } else if (command == u"copy out") {
+        QCOMPARE(outcome, h.inArchive + u"=legacy"_s);
+    } else if (command == u"delete") {
+        QCOMPARE(archiveMembers(archive), QSet<QString>{u"plain_name.txt"_s});
+    } else if (command == u"rename") {
+        QCOMPARE(archiveMembers(archive), (QSet<QString>{u"plain_name.txt"_s, u"renamed"_s}));
+    } else if (command == u"checksum") {
+        // The CRC32 of "legacy", under the name shown.
+        QVERIFY2(outcome.contains(u"17CB09EE") && outcome.contains(h.inArchive),
+                 qPrintable(outcome));
+    } else {
+        QCOMPARE(outcome, u"legacy"_s);
+    }
 }
 
 void TestRowReach::undecodableFolderItems_data()

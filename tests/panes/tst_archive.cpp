@@ -64,6 +64,9 @@ private slots:
     void alertShowsEndOfLongOutput();
     void passwordMentionInLongOutput_data();
     void passwordMentionInLongOutput();
+    void legacyNames_data();
+    void legacyNames();
+    void chosenNameEncoding();
 
 private:
     QString fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -835,6 +838,141 @@ void TestArchive::passwordMentionInLongOutput()
     auto pane = m_fx->pane();
     QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
     QTEST(askedTitles(m_fx->questions), "titles");
+}
+
+namespace {
+
+// A pane over a store whose interface language is language ("system": none chosen).
+struct LanguagePane
+{
+    explicit LanguagePane(const QString &language)
+        : store(SettingsStore::openStore(dir.filePath(u"settings.json"_s)))
+    {
+        storeLanguage(store.get(), language);
+        prefs = std::make_unique<Prefs>(store.get());
+    }
+    std::unique_ptr<Panel> pane(int idx = 0)
+    {
+        return std::make_unique<Panel>(idx, prefs.get(), &questions, &hooks);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<Prefs> prefs;
+    ScriptedQuestions questions;
+    RecordingHooks hooks;
+};
+
+// The rows of the archive's root, then those of the first folder there.
+QStringList rootAndFolder(Panel &pane)
+{
+    QStringList names = rowNames(pane.entries());
+    for (const Entry &e : pane.entries()) {
+        if (e.isDir && !e.isParent) {
+            pane.openEntry(e);
+            names << u"|"_s << rowNames(pane.entries());
+            break;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+void TestArchive::legacyNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<ZipMember>>("members");
+    QTest::addColumn<QStringList>("rows"); // the root's, "|", the first folder's
+
+    const QList<ZipMember> gbk{{u"中文目录/报告.txt"_s, "gbk", "r"},
+                               {u"中.txt"_s, "gbk", "z"}, // D6 D0: valid UTF-8 too
+                               {u"统一.txt"_s, "utf-8", "u"},
+                               {u"plain.txt"_s, "gbk", "p"}};
+    const QStringList gbkRows{u".."_s,       u"中文目录/"_s, u"plain.txt"_s, u"中.txt"_s,
+                              u"统一.txt"_s, u"|"_s,         u".."_s,        u"报告.txt"_s};
+    QTest::newRow("GBK, the Chinese interface's") << u"zh-Hans"_s << gbk << gbkRows;
+    QTest::newRow("GBK, guessed") << u"en"_s << gbk << gbkRows;
+    // With no language chosen the interface shows its source texts, Chinese.
+    QTest::newRow("GBK, no language chosen") << u"system"_s << gbk << gbkRows;
+    const QList<ZipMember> big5{{u"繁體中文/檔案.txt"_s, "big5", "b"}};
+    const QStringList big5Rows{u".."_s, u"繁體中文/"_s, u"|"_s, u".."_s, u"檔案.txt"_s};
+    QTest::newRow("Big5, the Traditional Chinese interface's") << u"zh-Hant"_s << big5 << big5Rows;
+    QTest::newRow("Big5, guessed") << u"en"_s << big5 << big5Rows;
+    QTest::newRow("Big5 under the Chinese interface") << u"zh-Hans"_s << big5 << big5Rows;
+    const QList<ZipMember> sjis{{u"ソフト/表示.txt"_s, "shift_jis", "s"}};
+    const QStringList sjisRows{u".."_s, u"ソフト/"_s, u"|"_s, u".."_s, u"表示.txt"_s};
+    QTest::newRow("Shift-JIS, the Japanese interface's") << u"ja"_s << sjis << sjisRows;
+    QTest::newRow("Shift-JIS under the Chinese interface") << u"zh-Hans"_s << sjis << sjisRows;
+    const QList<ZipMember> cp949{{u"한국어/파일.txt"_s, "cp949", "k"}};
+    QTest::newRow("CP949, the Korean interface's")
+        << u"ko"_s << cp949 << QStringList{u".."_s, u"한국어/"_s, u"|"_s, u".."_s, u"파일.txt"_s};
+    const QList<ZipMember> cp866{{u"Папка/файл.txt"_s, "cp866", "r"}};
+    QTest::newRow("CP866, the Russian interface's")
+        << u"ru"_s << cp866 << QStringList{u".."_s, u"Папка/"_s, u"|"_s, u".."_s, u"файл.txt"_s};
+    // A program on Linux may store UTF-8 without the flag: it stays as it is.
+    QTest::newRow("UTF-8 without the flag")
+        << u"zh-Hans"_s << QList<ZipMember>{{u"中文/文件.txt"_s, "utf_8", "u"}}
+        << QStringList{u".."_s, u"中文/"_s, u"|"_s, u".."_s, u"文件.txt"_s};
+}
+
+// Names a zip from Windows stores in its code page show as they read there.
+void TestArchive::legacyNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<ZipMember>, members);
+    QFETCH(QStringList, rows);
+    const QString zip = makeLegacyZip(
+        fixture(u"legacy-"_s + QString::fromLatin1(QTest::currentDataTag()) + u".zip"_s), members);
+    QVERIFY(!zip.isEmpty());
+
+    LanguagePane fx(language);
+    auto pane = fx.pane();
+    QVERIFY(pane->openArchive(zip, false));
+    QCOMPARE(pane->unlisted(), 0);
+    QCOMPARE(rootAndFolder(*pane), rows);
+    QVERIFY(fx.questions.asked().isEmpty());
+}
+
+// The pane's choice of a code page holds for the archive, in every pane that
+// shows it, and for it alone.
+void TestArchive::chosenNameEncoding()
+{
+    const QByteArray folder = encoded(u"中文目录"_s, "gbk");
+    const QString zip = makeLegacyZip(fixture(u"chosen.zip"_s),
+                                      {{u"中文目录/报告.txt"_s, "gbk", "r"}});
+    const QString other = makeLegacyZip(fixture(u"other.zip"_s),
+                                        {{u"中文目录/报告.txt"_s, "gbk", "r"}});
+    QVERIFY(!zip.isEmpty() && !other.isEmpty());
+    LanguagePane fx(u"zh-Hans"_s);
+    auto first = fx.pane(0);
+    auto second = fx.pane(1);
+    auto third = fx.pane(1);
+    QVERIFY(first->openArchive(zip, false));
+    QVERIFY(second->openArchive(zip, false));
+    QVERIFY(third->openArchive(other, false));
+    QCOMPARE(first->nameEncoding(), NameEncoding::Automatic);
+    QCOMPARE(first->archiveView().decoding().encoding(), NameEncoding::Gbk);
+    first->openEntry(*findRow(first->entries(), u"中文目录"_s));
+    QCOMPARE(first->inner(), u"中文目录"_s);
+
+    const QList<std::pair<NameEncoding, QString>> readings{
+        {NameEncoding::Big5, u"笢恅醴翹"_s},
+        {NameEncoding::Cp949, u"櫓匡커쩌"_s},
+        {NameEncoding::Utf8, QString::fromUtf8(folder)},
+        {NameEncoding::Automatic, u"中文目录"_s},
+        {NameEncoding::Gbk, u"中文目录"_s},
+    };
+    for (const auto &[encoding, name] : readings) {
+        first->setNameEncoding(encoding);
+        QCOMPARE(first->nameEncoding(), encoding);
+        for (Panel *pane : {first.get(), second.get()}) {
+            QCOMPARE(pane->inner(), QString());
+            QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, name + u'/'}));
+        }
+        QCOMPARE(rowNames(third->entries()), (QStringList{u".."_s, u"中文目录/"_s}));
+        QCOMPARE(third->nameEncoding(), NameEncoding::Automatic);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArchive)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -85,11 +87,75 @@ QString makeArchive(const QString &archive, const QString &source,
     return status == 0 ? archive : QString();
 }
 
+namespace {
+
+// Python's zipfile, told each member's code page; its members say they were
+// made on Windows (FAT).
+constexpr char kMakeZip[] = R"(
+import base64, json, sys, warnings, zipfile
+class Info(zipfile.ZipInfo):
+    __slots__ = ('codec',)
+    def _encodeFilenameFlags(self):
+        if self.codec == 'utf-8':
+            return self.filename.encode('utf-8'), self.flag_bits | 0x800
+        return self.filename.encode(self.codec), self.flag_bits & ~0x800
+warnings.simplefilter('ignore')  # the same name twice, in two code pages
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    for name, codec, content in json.loads(sys.stdin.buffer.read().decode('utf-8')):
+        info = Info(name)
+        info.codec = codec
+        info.create_system = 0
+        z.writestr(info, base64.b64decode(content))
+)";
+
+QByteArray runPython(const QStringList &args, const QByteArray &input, bool *ok)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), args);
+    python.write(input);
+    python.closeWriteChannel();
+    *ok = python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit
+        && python.exitCode() == 0;
+    if (!*ok)
+        qWarning("%s", python.readAllStandardError().constData());
+    return python.readAllStandardOutput();
+}
+
+} // namespace
+
+QString makeLegacyZip(const QString &archive, const QList<ZipMember> &members)
+{
+    QJsonArray list;
+    for (const ZipMember &m : members)
+        list.append(QJsonArray{m.name, QString::fromLatin1(m.encoding),
+                               QString::fromLatin1(m.content.toBase64())});
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    bool ok = false;
+    runPython({QStringLiteral("-c"), QString::fromLatin1(kMakeZip), archive},
+              QJsonDocument(list).toJson(), &ok);
+    return ok ? archive : QString();
+}
+
+QByteArray encoded(const QString &name, const QByteArray &encoding)
+{
+    bool ok = false;
+    const QByteArray bytes = runPython(
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys; sys.stdout.buffer.write("
+                        "sys.stdin.buffer.read().decode('utf-8').encode(sys.argv[1]))"),
+         QString::fromLatin1(encoding)},
+        name.toUtf8(), &ok);
+    return ok ? bytes : QByteArray("<not encoded>");
+}
+
 QSet<QString> archiveMembers(const QString &archive)
 {
     QSet<QString> paths;
-    for (const ArcItem &item :
-         parseListing(runEngine(EngineCommands::list(archive, std::nullopt)).output).items)
+    // The listing's bytes: names that are not UTF-8 kept as the engine lists them.
+    QByteArray listing;
+    runEngineStreaming(EngineCommands::list(archive, std::nullopt), QString(),
+                       [&listing](QByteArrayView chunk) { listing.append(chunk); });
+    for (const ArcItem &item : parseListing(QByteArrayView(listing)).items)
         paths << item.path;
     return paths;
 }
@@ -99,6 +165,7 @@ QList<HostileName> hostileNames()
     // 255 bytes: the most a file name holds on Linux file systems.
     const QString longest = QString(251, u'n') + QStringLiteral(".txt");
     const QByteArray notUtf8("bad\xff\xfe.txt");
+    const QByteArray gbk("\xb1\xa8\xb8\xe6.txt"); // "报告.txt" as Chinese Windows stores it
     return {
         {"star", QStringLiteral("a*.txt"), QStringLiteral("abc.txt")},
         {"question mark", QStringLiteral("a?.txt"), QStringLiteral("ab.txt")},
@@ -114,7 +181,8 @@ QList<HostileName> hostileNames()
         {"non-ASCII", QStringLiteral("名字 ü.txt"), QString()},
         {"255 bytes", longest, QString()},
         {"line feed", QStringLiteral("l\nf.txt"), QStringLiteral("l_f.txt"), Reach::OnDisk},
-        {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::OnDisk, notUtf8},
+        {"not UTF-8", QFile::decodeName(notUtf8), QString(), Reach::Legacy, notUtf8},
+        {"GBK", QFile::decodeName(gbk), QString(), Reach::Legacy, gbk, QStringLiteral("报告.txt")},
         {"dot", QStringLiteral("."), QString(), Reach::Refused},
         {"dot dot", QStringLiteral(".."), QString(), Reach::Refused},
         {"empty", QString(), QString(), Reach::Refused},

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,17 +35,40 @@ QString writeScript(const QString &path, const QByteArray &body);
 QString makeArchive(const QString &archive, const QString &source,
                     const QMap<QString, QByteArray> &members, const QStringList &switches = {});
 
+/// A member of a zip made by makeLegacyZip(): its name, the code page the
+/// zip stores it in (a Python codec: "gbk", "big5", "shift_jis", "cp949",
+/// "cp866"; "utf-8" stores it with the UTF-8 flag), and its content. A name
+/// ending in "/" is a folder.
+struct ZipMember
+{
+    QString name;
+    QByteArray encoding;
+    QByteArray content;
+};
+
+/// Makes a zip as programs on Windows write one, each name in its code page
+/// without the UTF-8 flag, with Python's zipfile (the engine writes no such
+/// zip). Returns archive, or an empty string (after a warning) on failure.
+QString makeLegacyZip(const QString &archive, const QList<ZipMember> &members);
+
+/// The bytes name has in a code page (a Python codec, as for ZipMember).
+QByteArray encoded(const QString &name, const QByteArray &encoding);
+
 /// Where a hostile name can go.
 enum class Reach {
     Everywhere, // a file can bear it, and the engine stores and addresses it
     OnDisk,     // a file can bear it, but the engine lists it under another
-                // name (a line feed becomes "_", bytes that are not UTF-8
-                // show as U+FFFD): commands must say so, never fake success
+                // name (a line feed becomes "_"): commands must say so,
+                // never fake success
+    Legacy,     // bytes that are not UTF-8 (a code page's): a file bears it
+                // but no path text names it; an archive keeps the bytes,
+                // its rows show them decoded (inArchive) and commands name
+                // them by their bytes
     Refused,    // no file bears it ("", ".", "..", "/", NUL): typed names are refused
 };
 
 /// The member paths of archive as the application's listing parser reads
-/// them (no password).
+/// them (no password): bytes that are not UTF-8 kept (RawNames).
 QSet<QString> archiveMembers(const QString &archive);
 
 /// A name that has tripped up engine commands, and the harmless neighbour
@@ -52,12 +76,13 @@ QSet<QString> archiveMembers(const QString &archive);
 struct HostileName
 {
     HostileName(const char *label, QString name, QString decoy, Reach reach = Reach::Everywhere,
-                QByteArray raw = {})
+                QByteArray raw = {}, QString inArchive = {})
         : label(label)
         , name(std::move(name))
         , decoy(std::move(decoy))
         , reach(reach)
         , raw(std::move(raw))
+        , inArchive(inArchive.isEmpty() ? this->name : std::move(inArchive))
     {
     }
 
@@ -65,7 +90,8 @@ struct HostileName
     QString name; // as the application shows it
     QString decoy;
     Reach reach;
-    QByteArray raw; // the file system's bytes when name cannot carry them
+    QByteArray raw;    // the file system's bytes when name cannot carry them
+    QString inArchive; // as an archive's rows show it
 
     /// The bytes a file of this name has on disk.
     QByteArray bytes() const { return raw.isEmpty() ? name.toUtf8() : raw; }
@@ -101,3 +127,5 @@ void removeTree(const QString &path);
 bool makeSpecial(const QString &path, const QByteArray &kind);
 
 } // namespace TestSupport
+
+Q_DECLARE_METATYPE(TestSupport::ZipMember)

@@ -121,6 +121,7 @@ private slots:
     void clicksAndSelectionsActivateThePane();
     void contextMenuActsOnTheActivePane();
     void contextMenuInsideAnArchive();
+    void nameEncodingMenu();
     void onlyVisibleRowsAreAsked_data() { addModes(); }
     void onlyVisibleRowsAreAsked();
     void gridRepaintsEveryVisibleSelectedCell();
@@ -472,7 +473,8 @@ void TestPaneView::contextMenuActsOnTheActivePane()
                              QStringLiteral("删除"),
                              QString(),
                              QStringLiteral("CRC SHA"),
-                             QStringLiteral("属性")};
+                             QStringLiteral("属性"),
+                             QStringLiteral("文件名编码")};
     QStringList shown;
     for (QAction *action : menu->actions())
         shown << action->text();
@@ -525,6 +527,49 @@ void TestPaneView::contextMenuInsideAnArchive()
             continue;
         QCOMPARE(action->isEnabled(), action->text() != QStringLiteral("添加到压缩包…"));
     }
+    menu->close();
+}
+
+// "文件名编码" names the code page the guess took, checks the choice, and a
+// choice reads the archive's names again.
+void TestPaneView::nameEncodingMenu()
+{
+    UiFixture f;
+    const QString zip = TestSupport::makeLegacyZip(f.path(QStringLiteral("gbk.zip")),
+                                                   {{QStringLiteral("报告.txt"), "gbk", "r"}});
+    QVERIFY(!zip.isEmpty());
+    QVERIFY(f.pane(0)->openArchive(zip, false));
+    PaneView view(f.pane(0), f.model.get());
+    show(view);
+
+    const auto encodings = [&view] {
+        QMenu *menu = view.openContextMenu(view.mapToGlobal(QPoint(10, 10)));
+        QMenu *sub = actionNamed(menu, QStringLiteral("文件名编码"))->menu();
+        QStringList texts;
+        for (QAction *action : sub->actions())
+            texts << (action->isChecked() ? QStringLiteral("* ") : QString()) + action->text();
+        return std::pair{menu, texts};
+    };
+    auto [menu, texts] = encodings();
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("* 自动（GBK）"), QStringLiteral("UTF-8"),
+                          QStringLiteral("GBK（简体中文）"), QStringLiteral("Big5（繁体中文）"),
+                          QStringLiteral("Shift-JIS（日文）"), QStringLiteral("CP949（韩文）"),
+                          QStringLiteral("CP866（俄文）")}));
+    QVERIFY(rowOf(f.pane(0), QStringLiteral("报告.txt")) >= 0);
+    actionNamed(actionNamed(menu, QStringLiteral("文件名编码"))->menu(),
+                QStringLiteral("Big5（繁体中文）"))
+        ->trigger();
+    menu->close();
+    QVERIFY(rowOf(f.pane(0), QStringLiteral("惆豢.txt")) >= 0);
+    std::tie(menu, texts) = encodings();
+    QCOMPARE(texts.at(3), QStringLiteral("* Big5（繁体中文）"));
+    menu->close();
+
+    // Outside an archive there is nothing to read.
+    f.pane(0)->openFolder(f.path(QString()));
+    menu = view.openContextMenu(view.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(!actionNamed(menu, QStringLiteral("文件名编码"))->isEnabled());
     menu->close();
 }
 

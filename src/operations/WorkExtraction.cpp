@@ -1,0 +1,70 @@
+#include "WorkExtraction.h"
+
+#include "core/Values.h"
+#include "panes/Panel.h"
+
+#include <QSet>
+
+WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
+                               const QList<Entry> &rows, const std::optional<QString> &password)
+    : m_work(workFolder)
+{
+    // Every name extracted that shows otherwise, read or not: a work
+    // folder's files are found by the rows' paths. A lookup for each folder
+    // above a member, so the size of the selection costs nothing per member.
+    const ArchiveView &view = pane.archiveView();
+    const QStringList named = memberPaths(rows);
+    QSet<QStringView> selected;
+    for (const QString &path : named) {
+        QStringView clean = path;
+        while (clean.endsWith(u'/'))
+            clean.chop(1);
+        selected.insert(clean);
+    }
+    const auto extracted = [&selected](QStringView path) {
+        while (path.endsWith(u'/'))
+            path.chop(1);
+        for (;;) {
+            if (selected.contains(path))
+                return true;
+            const qsizetype slash = path.lastIndexOf(u'/');
+            if (slash < 0)
+                return false;
+            path = path.first(slash);
+        }
+    };
+    for (const ArcItem &item : view.items()) {
+        if (!item.legacyName || !extracted(item.path))
+            continue;
+        const QString shown = view.decoding().shown(item);
+        if (shown != item.path)
+            m_names.addMember(item.path, shown, false);
+    }
+    if (!m_names.isEmpty()) {
+        m_staging = StagedExtraction::makeStagingFolder(workFolder, &m_error);
+        if (m_staging.isEmpty())
+            return;
+    }
+    EngineCommands::Extraction e;
+    e.archives = {pane.archive()};
+    e.members = named;
+    e.destination = m_staging.isEmpty() ? workFolder : m_staging;
+    e.password = password;
+    m_command = EngineCommands::extract(e);
+}
+
+QString WorkExtraction::finish(bool succeeded) const
+{
+    if (m_staging.isEmpty())
+        return {};
+    if (!succeeded) {
+        StagedExtraction::discard(m_staging);
+        return {};
+    }
+    const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
+                                                          QStringLiteral("-aoa"));
+    if (placed.problems.isEmpty())
+        return {};
+    return fillPlaceholders(tr("这些项目已解压，但未能以显示的名称放入临时文件夹：\n%@"),
+                            {placed.problems.join(u'\n')});
+}
