@@ -229,12 +229,11 @@ bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
 }
 
 #ifdef Q_OS_UNIX
-// A pipe for one engine's output: the read end non-blocking, both ends
-// closed on exec (the child gets its copies through dup2; a writer left in
-// another child would keep the pipe from ever ending), and as large as the
-// system allows (1 MB by default on Linux), so the engine writes on while
-// the reader sleeps between reads.
-bool makeOutputPipe(int fds[2])
+// A pipe between processes: both ends closed on exec (a child gets its
+// copies through dup2; a writer left in another child would keep the pipe
+// from ever ending), and as large as the system allows (1 MB by default on
+// Linux), so the writer goes on while the reader sleeps between reads.
+bool makePipe(int fds[2])
 {
 #ifdef Q_OS_LINUX
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -247,13 +246,22 @@ bool makeOutputPipe(int fds[2])
     for (int i = 0; i < 2; ++i)
         ::fcntl(fds[i], F_SETFD, FD_CLOEXEC);
 #endif
-    ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
 #ifdef F_SETPIPE_SZ
     for (int size = 1 << 20; size > 65536; size /= 2) {
         if (::fcntl(fds[0], F_SETPIPE_SZ, size) >= 0)
             break;
     }
 #endif
+    return true;
+}
+
+// A pipe for one engine's output, which this process reads: its read end
+// does not block.
+bool makeOutputPipe(int fds[2])
+{
+    if (!makePipe(fds))
+        return false;
+    ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
     return true;
 }
 
@@ -412,28 +420,6 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 #ifdef Q_OS_UNIX
 namespace {
 
-// The pipe between a feeder and its consumer: blocking on both ends (the
-// consumer reads it as its standard input), closed on exec in this process.
-bool makeStreamPipe(int fds[2])
-{
-#ifdef Q_OS_LINUX
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-#else
-    if (::pipe(fds) != 0)
-        return false;
-    for (int i = 0; i < 2; ++i)
-        ::fcntl(fds[i], F_SETFD, FD_CLOEXEC);
-#endif
-#ifdef F_SETPIPE_SZ
-    for (int size = 1 << 20; size > 65536; size /= 2) {
-        if (::fcntl(fds[0], F_SETPIPE_SZ, size) >= 0)
-            break;
-    }
-#endif
-    return true;
-}
-
 // Starts both children of a stream pipeline; outputFd as for startUnguarded.
 bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
                    const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
@@ -448,7 +434,8 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
     }
     guardArgAccess(args, cwd);
     int fds[2];
-    if (!makeStreamPipe(fds)) {
+    // Blocking on both ends: the consumer reads it as its standard input.
+    if (!makePipe(fds)) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;

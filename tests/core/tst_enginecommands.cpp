@@ -39,6 +39,8 @@ class TestEngineCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void throughTarStream_data();
+    void throughTarStream();
     void initTestCase();
     void hostileNames_data();
     void hostileNames();
@@ -55,6 +57,46 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestEngineCommands::throughTarStream_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("feeder"); // empty: runs as it is
+    QTest::addColumn<QStringList>("consumer");
+
+    const QString gz = u"/a/x.tar.gz"_s;
+    QTest::newRow("listing") << EngineCommands::list(gz, std::nullopt)
+                             << QStringList{u"x"_s, u"-so"_s, u"-p"_s, u"-spd"_s, u"--"_s, gz}
+                             << QStringList{u"l"_s,    u"-si"_s,  u"-ttar"_s, u"-an"_s,
+                                            u"-slt"_s, u"-spd"_s, u"--"_s};
+    // The secret goes with the outer stream only; members stay literal.
+    QTest::newRow("members with a password")
+        << EngineCommands::testMembers(u"/a/y.tgz"_s, {u"-r"_s, u"./d/b"_s}, u"pw"_s)
+        << QStringList{u"x"_s, u"-so"_s, u"-ppw"_s, u"-spd"_s, u"--"_s, u"/a/y.tgz"_s}
+        << QStringList{u"t"_s,    u"-si"_s, u"-ttar"_s, u"-an"_s,
+                       u"-spd"_s, u"--"_s,  u"-r"_s,    u"./d/b"_s};
+    QTest::newRow("a plain tar") << EngineCommands::list(u"/a/x.tar"_s, std::nullopt)
+                                 << QStringList() << QStringList();
+    QTest::newRow("a lone gzip") << EngineCommands::list(u"/a/notes.txt.gz"_s, std::nullopt)
+                                 << QStringList() << QStringList();
+    QTest::newRow("several archives") << EngineCommands::test({gz, u"/a/z.tar.xz"_s}, std::nullopt)
+                                      << QStringList() << QStringList();
+    QTest::newRow("a change") << EngineCommands::remove(gz, {u"a"_s}, std::nullopt) << QStringList()
+                              << QStringList();
+}
+
+void TestEngineCommands::throughTarStream()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, feeder);
+    QFETCH(QStringList, consumer);
+    const auto piped = EngineCommands::throughTarStream(args);
+    QCOMPARE(piped.has_value(), !feeder.isEmpty());
+    if (piped) {
+        QCOMPARE(piped->feeder, feeder);
+        QCOMPARE(piped->consumer, consumer);
+    }
+}
 
 void TestEngineCommands::initTestCase()
 {
