@@ -50,21 +50,35 @@ bool isFirstVolume(QStringView name)
 
 } // namespace
 
-bool isCompressedTarball(const QString &path)
+QString tarballCompression(const QString &path)
 {
-    static const std::array<QLatin1String, 13> suffixes{
-        QLatin1String(".tar.gz"),  QLatin1String(".tgz"),     QLatin1String(".tar.xz"),
-        QLatin1String(".txz"),     QLatin1String(".tar.zst"), QLatin1String(".tzst"),
-        QLatin1String(".tar.bz2"), QLatin1String(".tbz2"),    QLatin1String(".tbz"),
-        QLatin1String(".tar.z"),   QLatin1String(".taz"),     QLatin1String(".tar.gzip"),
-        QLatin1String(".tpz")};
+    static const std::array<std::pair<QLatin1String, QLatin1String>, 13> suffixes{{
+        {QLatin1String(".tar.gz"), QLatin1String("gzip")},
+        {QLatin1String(".tgz"), QLatin1String("gzip")},
+        {QLatin1String(".tar.gzip"), QLatin1String("gzip")},
+        {QLatin1String(".tpz"), QLatin1String("gzip")},
+        {QLatin1String(".tar.xz"), QLatin1String("xz")},
+        {QLatin1String(".txz"), QLatin1String("xz")},
+        {QLatin1String(".tar.zst"), QLatin1String("zstd")},
+        {QLatin1String(".tzst"), QLatin1String("zstd")},
+        {QLatin1String(".tar.bz2"), QLatin1String("bzip2")},
+        {QLatin1String(".tbz2"), QLatin1String("bzip2")},
+        {QLatin1String(".tbz"), QLatin1String("bzip2")},
+        {QLatin1String(".tar.z"), QLatin1String("Z")},
+        {QLatin1String(".taz"), QLatin1String("Z")},
+    }};
     const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
-    for (const QLatin1String &suffix : suffixes) {
+    for (const auto &[suffix, compression] : suffixes) {
         // A name that is nothing but the suffix is hidden, not a tarball.
         if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
-            return true;
+            return compression;
     }
-    return false;
+    return QString();
+}
+
+bool isCompressedTarball(const QString &path)
+{
+    return !tarballCompression(path).isEmpty();
 }
 
 bool isArchive(const QString &path)

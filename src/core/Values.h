@@ -22,6 +22,9 @@ bool isArchive(const QString &path);
 /// "x.tzst", "x.tar.bz2", "x.tbz2", "x.tbz", "x.tar.Z", "x.taz"). Such a file
 /// is shown, extracted and tested as the tar it holds.
 bool isCompressedTarball(const QString &path);
+/// The compression around such a tar ("gzip", "xz", "zstd", "bzip2", "Z"),
+/// as the engine names its format; empty for any other name.
+QString tarballCompression(const QString &path);
 
 /// Size of a file, or the sum of the file sizes below a folder (all depths,
 /// hidden items too); 0 for what cannot be read.

@@ -326,6 +326,9 @@ void Panel::takeListing(const QString &archive, Listing &&listing)
 {
     m_view = viewOf(archive, std::move(listing.items));
     m_header = std::move(listing.header);
+    // The engine read the tar from a stream: the file's format is both.
+    if (const QString outer = tarballCompression(archive); !outer.isEmpty())
+        m_header.insert(QStringLiteral("Type"), outer + QStringLiteral(" + tar"));
     m_unlisted = m_view.unsafeCount();
 }
 
@@ -413,11 +416,8 @@ void Panel::leaveNested(size_t level)
 void Panel::relistArchive(const QString &path)
 {
     ListingRun run = runListing(path, m_password);
-    if (run.status == 0) {
-        m_view = viewOf(path, std::move(run.listing.items));
-        m_header = std::move(run.listing.header);
-        m_unlisted = m_view.unsafeCount();
-    }
+    if (run.status == 0)
+        takeListing(path, std::move(run.listing));
     buildArchiveView();
 }
 

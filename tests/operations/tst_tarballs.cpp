@@ -125,6 +125,7 @@ void TestTarballs::readAsItsTar()
     for (const Entry &e : pane->entries())
         names << e.name;
     QCOMPARE(names, (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
+    QCOMPARE(pane->archiveHeader().value(u"Type"_s), kind + u" + tar"_s); // both formats
     QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("<missing>"));
 
     // The dialog into "<folder>/*": the files in a folder named after the
