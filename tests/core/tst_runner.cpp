@@ -112,6 +112,7 @@ private slots:
     void secondRunRefused();
     void startFailure();
     void childIgnoringTerminationIsKilled();
+    void pipelineStopsBothChildren();
     void splitCharactersStayWhole();
 
     void streamJobReport();
@@ -321,6 +322,37 @@ void TestRunner::childIgnoringTerminationIsKilled()
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs + 2000);
     QCOMPARE(outcome->status, -2);
     QVERIFY(outcome->output.contains(u"started"));
+}
+
+void TestRunner::pipelineStopsBothChildren()
+{
+    // A compressed tarball runs as two children; pause and cancel reach
+    // both, and the job ends only when both have.
+    const QString pids = m_dir.filePath(QStringLiteral("pipeline-pids"));
+    Runner runner(nullptr);
+    setEnginePath(fake("echo $$ >> '" + QFile::encodeName(pids) + "'\nexec sleep 30\n"));
+    auto outcome = start(
+        runner,
+        {u"x"_s, u"-o"_s + m_dir.filePath(u"out"_s), u"--"_s, m_dir.filePath(u"never.tar.gz"_s)});
+    setEnginePath(m_real);
+    QList<qint64> children;
+    QTRY_VERIFY([&] {
+        QFile file(pids);
+        children.clear();
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    children << line.toLongLong();
+        return children.size() == 2;
+    }());
+    runner.togglePause();
+    for (qint64 pid : children)
+        QTRY_COMPARE(processState(pid), 'T');
+    runner.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs - 500);
+    QCOMPARE(outcome->status, -2);
+    for (qint64 pid : children)
+        QTRY_COMPARE(processState(pid), char(0));
 }
 
 void TestRunner::splitCharactersStayWhole()
