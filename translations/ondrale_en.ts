@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+32"/>
+        <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
         <translation>Store only</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Absolute paths</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+156"/>
         <source>约 </source>
         <translation>about </translation>
     </message>
@@ -231,7 +231,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+129"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -261,12 +261,22 @@
         <translation>Zip encryption takes passwords of ASCII characters only (English letters, digits and symbols). Choose another password, or use the 7z format.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+13"/>
+        <source>压缩包已存在</source>
+        <translation>Archive already exists</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
+        <translation>“%@” already exists. A compressed tarball can only be created new; files cannot be added to it. Choose another name.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>正在压缩 %@</source>
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
@@ -804,12 +814,12 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+332"/>
+        <location filename="../src/core/Engine.cpp" line="+340"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+140"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archives cannot be read as a stream on this system.</translation>
     </message>
@@ -1605,8 +1615,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+115"/>
+        <location line="+46"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -1617,8 +1627,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+130"/>
+        <location line="-112"/>
+        <location line="+127"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
@@ -1964,7 +1974,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+99"/>
+        <location filename="../src/core/Runner.cpp" line="+115"/>
         <source>请稍候</source>
         <translation>Please Wait</translation>
     </message>

@@ -177,6 +177,24 @@ QStringList add(const Addition &a)
     return args;
 }
 
+Pipeline addTarball(const Addition &a, const QString &compression)
+{
+    Pipeline pipeline;
+    pipeline.feeder << QStringLiteral("a") << QStringLiteral("-ttar") << QStringLiteral("-so")
+                    << QStringLiteral("-an");
+    pipeline.consumer << QStringLiteral("a") << QStringLiteral("-si")
+                      << QStringLiteral("-t") + compression;
+    for (const QString &s : a.switches) {
+        if (s.startsWith(u"-m") || s.startsWith(u"-v"))
+            pipeline.consumer << s;
+        else if (!s.startsWith(u"-t"))
+            pipeline.feeder << s;
+    }
+    pipeline.feeder << literalSwitch() << endOfSwitches() << a.names;
+    pipeline.consumer << endOfSwitches() << a.archive;
+    return pipeline;
+}
+
 QStringList remove(const QString &archive, const QStringList &members,
                    const std::optional<QString> &password)
 {

@@ -112,6 +112,14 @@ struct Addition
 };
 QStringList add(const Addition &addition);
 
+/// A new compressed tarball made in one step: the feeder writes the tar of
+/// addition's names to its standard output, the consumer compresses that
+/// stream with compression ("gzip", "xz", "bzip2") into addition.archive.
+/// The compressor's switches ("-m...", "-v...") go to the consumer, the
+/// others (path modes, exclusions) to the feeder. No password: neither
+/// layer encrypts. addition.update is not used: a tarball is only made new.
+Pipeline addTarball(const Addition &addition, const QString &compression);
+
 /// Deletes members from an archive, named exactly as the listing gives them
 /// ("./a.txt" stays "./a.txt").
 QStringList remove(const QString &archive, const QStringList &members,

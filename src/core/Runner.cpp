@@ -94,12 +94,27 @@ std::optional<RunnerProgress> Runner::parseProgress(QStringView chunk)
 void Runner::run(const QString &title, const QStringList &args, const QString &cwd, qint64 total,
                  const QString &ratioPath, Completion completion)
 {
+    Q_ASSERT(!args.isEmpty());
+    start(title, args, EngineCommands::throughTarStream(args), cwd, total, ratioPath,
+          std::move(completion));
+}
+
+void Runner::run(const QString &title, const EngineCommands::Pipeline &pipeline, const QString &cwd,
+                 qint64 total, const QString &ratioPath, Completion completion)
+{
+    Q_ASSERT(!pipeline.feeder.isEmpty() && !pipeline.consumer.isEmpty());
+    start(title, pipeline.consumer, pipeline, cwd, total, ratioPath, std::move(completion));
+}
+
+void Runner::start(const QString &title, const QStringList &args,
+                   const std::optional<EngineCommands::Pipeline> &piped, const QString &cwd,
+                   qint64 total, const QString &ratioPath, Completion completion)
+{
     if (m_running) {
         if (m_questions)
             m_questions->alert(tr("请稍候"), tr("已有任务正在进行。"));
         return;
     }
-    Q_ASSERT(!args.isEmpty());
 
     if (m_title != title) {
         m_title = title;
@@ -141,8 +156,8 @@ void Runner::run(const QString &title, const QStringList &args, const QString &c
     connect(m_proc, &QProcess::finished, this, &Runner::finish);
     QString error;
     bool started = false;
-    if (const auto piped = EngineCommands::throughTarStream(args)) {
-        // The feeder reads the file, so its progress is the job's.
+    if (piped) {
+        // The feeder reads the files, so its progress is the job's.
         QStringList feederArgs = piped->feeder;
         feederArgs.insert(1, QStringLiteral("-bsp2"));
         feederArgs.insert(2, QStringLiteral("-bb0"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineCommands.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +78,11 @@ public:
     /// size gives the compression ratio (empty: none).
     void run(const QString &title, const QStringList &args, const QString &cwd, qint64 total,
              const QString &ratioPath, Completion completion);
+    /// Starts a job of two children, the feeder writing into the consumer
+    /// (a compressed tarball made in one step), as run() does for a command
+    /// on a compressed tarball.
+    void run(const QString &title, const EngineCommands::Pipeline &pipeline, const QString &cwd,
+             qint64 total, const QString &ratioPath, Completion completion);
 
     void togglePause();
     void cancel();
@@ -105,6 +112,9 @@ signals:
     void filesChanged(qint64 files);
 
 private:
+    void start(const QString &title, const QStringList &args,
+               const std::optional<EngineCommands::Pipeline> &piped, const QString &cwd,
+               qint64 total, const QString &ratioPath, Completion completion);
     void readStandardOutput();
     void readStandardError();
     void readFeeder();

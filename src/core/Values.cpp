@@ -48,9 +48,8 @@ bool isFirstVolume(QStringView name)
         || stem.endsWith(u".rar", Qt::CaseInsensitive);
 }
 
-} // namespace
-
-QString tarballCompression(const QString &path)
+/// The compressed tarball suffix path ends with, and its compression.
+std::pair<qsizetype, QString> tarballSuffix(const QString &path)
 {
     static const std::array<std::pair<QLatin1String, QLatin1String>, 13> suffixes{{
         {QLatin1String(".tar.gz"), QLatin1String("gzip")},
@@ -71,9 +70,21 @@ QString tarballCompression(const QString &path)
     for (const auto &[suffix, compression] : suffixes) {
         // A name that is nothing but the suffix is hidden, not a tarball.
         if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
-            return compression;
+            return {suffix.size(), compression};
     }
-    return QString();
+    return {0, QString()};
+}
+
+} // namespace
+
+QString tarballCompression(const QString &path)
+{
+    return tarballSuffix(path).second;
+}
+
+qsizetype tarballSuffixLength(const QString &path)
+{
+    return tarballSuffix(path).first;
 }
 
 bool isCompressedTarball(const QString &path)

@@ -25,6 +25,8 @@ bool isCompressedTarball(const QString &path);
 /// The compression around such a tar ("gzip", "xz", "zstd", "bzip2", "Z"),
 /// as the engine names its format; empty for any other name.
 QString tarballCompression(const QString &path);
+/// The length of that suffix (".tar.gz" is 7), 0 for any other name.
+qsizetype tarballSuffixLength(const QString &path);
 
 /// Size of a file, or the sum of the file sizes below a folder (all depths,
 /// hidden items too); 0 for what cannot be read.

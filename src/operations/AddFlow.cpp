@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -42,6 +43,24 @@ QString updateSwitch(int update)
     }
 }
 
+/// Whether anything, a dangling link too, has that path.
+bool anythingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+/// Removes a compressed tarball made by an add that failed, and its volumes.
+void removeNewArchive(const QString &archive)
+{
+    QFile::remove(archive);
+    for (int part = 1;; ++part) {
+        const QString volume = archive + u'.' + QString::number(part).rightJustified(3, u'0');
+        if (!QFileInfo(volume).isFile() || !QFile::remove(volume))
+            break;
+    }
+}
+
 QString joined(const QString &folder, const QString &name)
 {
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
@@ -51,11 +70,36 @@ QString joined(const QString &folder, const QString &name)
 
 std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const AddOptions &o)
 {
+    if (!AddChoices::streamCompression(o.format).isEmpty())
+        return std::nullopt;
+    const auto made = addition(request, o);
+    if (!made)
+        return std::nullopt;
+    return EngineCommands::add(*made);
+}
+
+std::optional<EngineCommands::Pipeline> AddFlow::tarballArguments(const AddRequest &request,
+                                                                  const AddOptions &o)
+{
+    const QString compression = AddChoices::streamCompression(o.format);
+    if (compression.isEmpty())
+        return std::nullopt;
+    const auto made = addition(request, o);
+    if (!made)
+        return std::nullopt;
+    return EngineCommands::addTarball(*made, compression);
+}
+
+std::optional<EngineCommands::Addition> AddFlow::addition(const AddRequest &request,
+                                                          const AddOptions &o)
+{
     if (o.passwordsDiffer() || o.badParameter())
         return std::nullopt;
 
     const QString autoChoice = AddOptions::autoChoice();
-    const QString &format = o.format;
+    // A compressed tarball's switches are those of its compression.
+    const QString compression = AddChoices::streamCompression(o.format);
+    const QString &format = compression.isEmpty() ? o.format : compression;
     const bool sevenZip = format == QLatin1String("7z");
     const bool zip = format == QLatin1String("zip");
     const bool storeOnly = format == QLatin1String("tar") || format == QLatin1String("wim");
@@ -64,7 +108,7 @@ std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const A
     QStringList args;
     if (!request.existing)
         args << QStringLiteral("-t") + format;
-    if (const QString up = updateSwitch(o.update); !up.isEmpty())
+    if (const QString up = updateSwitch(o.update); !up.isEmpty() && compression.isEmpty())
         args << up;
     if (!storeOnly)
         args << QStringLiteral("-mx=") + QString::number(o.level);
@@ -107,20 +151,20 @@ std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const A
         args << QStringLiteral("-spf");
     args << o.paramList();
 
-    EngineCommands::Addition addition;
-    addition.update = o.update != 0;
-    addition.switches = args;
-    addition.password = encrypts ? o.password : QString();
-    addition.archive = o.archivePath;
+    EngineCommands::Addition result;
+    result.update = o.update != 0;
+    result.switches = args;
+    result.password = encrypts ? o.password : QString();
+    result.archive = o.archivePath;
     if (o.pathMode != 0) {
-        addition.names = request.files;
+        result.names = request.files;
     } else if (request.names) {
-        addition.names = *request.names;
+        result.names = *request.names;
     } else {
         for (const QString &file : request.files)
-            addition.names << FileOps::lastComponent(file);
+            result.names << FileOps::lastComponent(file);
     }
-    return EngineCommands::add(addition);
+    return result;
 }
 
 bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
@@ -145,8 +189,24 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
                                        "请换一个密码，或改用 7z 格式。"));
         return false;
     }
+    // The runner measures the growing archive and the pane selects it: both
+    // need the path the engine resolves against cwd.
+    const QString archive = QDir::cleanPath(
+        QDir(request.cwd).absoluteFilePath(options.archivePath));
+    const bool tarball = !AddChoices::streamCompression(options.format).isEmpty();
+    if (tarball && (anythingAt(archive) || anythingAt(archive + QStringLiteral(".001")))) {
+        // The compressor cannot add to what is there, and the user's file
+        // stays untouched.
+        m_model->questions()->alert(
+            tr("压缩包已存在"),
+            fillPlaceholders(tr("“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。"
+                                "请换一个名称。"),
+                             {FileOps::lastComponent(archive)}));
+        return false;
+    }
     const std::optional<QStringList> args = arguments(request, options);
-    if (!args)
+    const std::optional<EngineCommands::Pipeline> pipeline = tarballArguments(request, options);
+    if (!args && !pipeline)
         return false;
 
     qint64 total = 0;
@@ -164,22 +224,26 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString password = options.password;
     const QString title = fillPlaceholders(tr("正在压缩 %@"),
                                            {FileOps::lastComponent(options.archivePath)});
-    // The runner measures the growing archive and the pane selects it: both
-    // need the path the engine resolves against cwd.
-    const QString archive = QDir::cleanPath(
-        QDir(request.cwd).absoluteFilePath(options.archivePath));
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
-                       [this, title, args, cwd, total, archive, trashList, password] {
-                           m_model->runner()->run(title, *args, cwd, total, archive,
-                                                  [this, trashList, archive,
-                                                   password](int status, const QString &output) {
-                                                      finish(status, output, trashList, archive,
-                                                             password);
-                                                  });
-                       });
+    QTimer::singleShot(
+        AppModel::dialogDelayMs(), m_model,
+        [this, title, args, pipeline, cwd, total, archive, trashList, password] {
+            auto completion = [this, trashList, archive, password,
+                               tarball = pipeline.has_value()](int status, const QString &output) {
+                // A tarball's compressor ends its stream when the tar writer
+                // stops: after a cancel or a fatal error what it wrote is
+                // cut short, and it was not there before.
+                if (tarball && status != 0 && status != 1)
+                    removeNewArchive(archive);
+                finish(status, output, trashList, archive, password);
+            };
+            if (pipeline)
+                m_model->runner()->run(title, *pipeline, cwd, total, archive, completion);
+            else
+                m_model->runner()->run(title, *args, cwd, total, archive, completion);
+        });
     return true;
 }
 

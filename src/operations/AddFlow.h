@@ -3,6 +3,8 @@
 #include "options/AddOptions.h"
 #include "options/AddRequest.h"
 
+#include "core/EngineCommands.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -57,6 +59,11 @@ public:
     /// keeps the secret off the child's command line.
     static std::optional<QStringList> arguments(const AddRequest &request,
                                                 const AddOptions &options);
+    /// For the formats that make a compressed tarball in one step ("tar.gz",
+    /// "tar.xz", "tar.bz2"; arguments() gives nothing for them): the tar
+    /// writer and the compressor, or nothing as for arguments().
+    static std::optional<EngineCommands::Pipeline> tarballArguments(const AddRequest &request,
+                                                                    const AddOptions &options);
 
     /// The dialog's OK: checks the options (alerting the user and returning
     /// false when they do not pass: the dialog stays open), then starts the
@@ -73,5 +80,10 @@ public:
                 const QString &archivePath, const QString &password = QString());
 
 private:
+    /// The engine's addition for the options, the switches of the chosen
+    /// format (or of a tarball's compression) in order.
+    static std::optional<EngineCommands::Addition> addition(const AddRequest &request,
+                                                            const AddOptions &options);
+
     AppModel *m_model;
 };

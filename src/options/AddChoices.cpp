@@ -22,9 +22,21 @@ bool isOneOf(const QString &value, std::initializer_list<const char *> names)
 
 QStringList AddChoices::formats()
 {
-    return {QStringLiteral("7z"),   QStringLiteral("zip"),   QStringLiteral("tar"),
-            QStringLiteral("gzip"), QStringLiteral("bzip2"), QStringLiteral("xz"),
-            QStringLiteral("wim")};
+    return {QStringLiteral("7z"),     QStringLiteral("zip"),    QStringLiteral("tar"),
+            QStringLiteral("gzip"),   QStringLiteral("bzip2"),  QStringLiteral("xz"),
+            QStringLiteral("wim"),    QStringLiteral("tar.gz"), QStringLiteral("tar.xz"),
+            QStringLiteral("tar.bz2")};
+}
+
+QString AddChoices::streamCompression(const QString &format)
+{
+    if (format == QLatin1String("tar.gz"))
+        return QStringLiteral("gzip");
+    if (format == QLatin1String("tar.xz"))
+        return QStringLiteral("xz");
+    if (format == QLatin1String("tar.bz2"))
+        return QStringLiteral("bzip2");
+    return QString();
 }
 
 QList<QPair<int, QString>> AddChoices::levels()
@@ -96,6 +108,8 @@ QString AddChoices::volumePresetValue(const QString &preset)
 
 QStringList AddChoices::methodChoices(const QString &format)
 {
+    if (const QString compression = streamCompression(format); !compression.isEmpty())
+        return methodChoices(compression);
     if (format == QLatin1String("7z"))
         return {AddOptions::autoChoice(),    QStringLiteral("LZMA2"), QStringLiteral("LZMA"),
                 QStringLiteral("PPMd"),      QStringLiteral("BZip2"), QStringLiteral("Deflate"),
@@ -139,6 +153,9 @@ QString AddChoices::formatExtension(const QString &format)
 
 QString AddChoices::replaceExtension(const QString &path, const QString &extension)
 {
+    // A compressed tarball's suffix goes whole: "a.tar.gz" becomes "a.7z".
+    if (const qsizetype suffix = tarballSuffixLength(path); suffix > 0)
+        return path.chopped(suffix) + u'.' + extension;
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString stem = dot > slash ? path.left(dot) : path;

@@ -18,8 +18,12 @@ class AddChoices
     Q_DECLARE_TR_FUNCTIONS(AddChoices)
 
 public:
-    /// "7z", "zip", "tar", "gzip", "bzip2", "xz", "wim".
+    /// "7z", "zip", "tar", "gzip", "bzip2", "xz", "wim", then the compressed
+    /// tarballs made in one step: "tar.gz", "tar.xz", "tar.bz2".
     static QStringList formats();
+    /// The compression of a compressed tarball format ("gzip", "xz",
+    /// "bzip2"), empty for every other format.
+    static QString streamCompression(const QString &format);
     /// (level, display text): 0 store only ... 9 ultra.
     static QList<QPair<int, QString>> levels();
     /// Dictionary sizes, the auto choice first ("64k" ... "1536m").
@@ -47,10 +51,12 @@ public:
     static QStringList threadChoices(int processors = QThread::idealThreadCount());
     /// Encryption methods for a format: "ZipCrypto" and "AES-256" for zip, else "AES-256".
     static QStringList encryptionMethods(const QString &format);
-    /// "7z", "zip", "tar", "gz", "bz2", "xz", "wim".
+    /// "7z", "zip", "tar", "gz", "bz2", "xz", "wim"; a compressed tarball
+    /// format is its own extension ("tar.gz").
     static QString formatExtension(const QString &format);
-    /// path without the extension of its last component (dot included), then
-    /// "." and extension: "/tmp/a.tar.gz" with "7z" gives "/tmp/a.tar.7z".
+    /// path without the extension of its last component (dot included, a
+    /// compressed tarball's whole suffix), then "." and extension:
+    /// "/tmp/a.b.zip" with "7z" gives "/tmp/a.b.7z", "/tmp/a.tar.gz" "/tmp/a.7z".
     static QString replaceExtension(const QString &path, const QString &extension);
 
     /// Bytes of a size text: "64m" is 67,108,864; a "k", "m" or "g" suffix

@@ -388,7 +388,12 @@ void AddDialog::updateState()
 {
     const QString &format = m_opts.format;
     const bool sevenZip = format == QLatin1String("7z");
-    const bool lzma = sevenZip || format == QLatin1String("xz");
+    // A compressed tarball is made new, by its compression's encoder: the
+    // deflate encoder of tar.gz runs on one thread.
+    const QString compression = AddChoices::streamCompression(format);
+    const bool lzma = sevenZip || format == QLatin1String("xz") || compression == u"xz";
+    m_update->setEnabled(compression.isEmpty());
+    m_threads->setEnabled(compression != u"gzip");
 
     m_archivePath->setEnabled(!m_req.existing);
     m_format->setEnabled(!m_req.existing);

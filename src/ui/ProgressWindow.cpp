@@ -38,7 +38,12 @@ void ProgressWindow::showWindow()
 
 void ProgressWindow::hideWindow()
 {
+    // The keys go back to the window the job came from: without a window
+    // manager to pass them on, nothing would have them.
+    const bool wasActive = isActiveWindow();
     hide();
+    if (QWidget *owner = parentWidget(); wasActive && owner && owner->isVisible())
+        owner->window()->activateWindow();
 }
 
 void ProgressWindow::showEvent(QShowEvent *event)

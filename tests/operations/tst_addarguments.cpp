@@ -55,6 +55,35 @@ const std::vector<Case> &cases()
         {"wim ignores level and threads",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "wim"); o.level = 1; o.threads = QStringLiteral("2"); },
          L({"a", "-twim", "-spd", "--", "/tmp/w/w.wim", "a.txt", "docs"})},
+        // A compressed tarball: the tar writer, "|", the compressor.
+        {"tar.xz: compressor switches apart from the tar's",
+         [](AddRequest &r, AddOptions &o) {
+             useFormat(r, o, "tar.xz");
+             o.level = 9;
+             o.dict = QStringLiteral("64m");
+             o.threads = QStringLiteral("4");
+             o.pathMode = 1;
+             o.params = QStringLiteral("-mtc=on -x!*.o");
+         },
+         L({"a", "-ttar", "-so", "-an", "-spf2", "-x!*.o", "-spd", "--", "/tmp/w/a.txt",
+            "/tmp/w/docs", "|", "a", "-si", "-txz", "-mx=9", "-md=64m", "-mmt=4", "-mtc=on", "--",
+            "/tmp/w/w.tar.xz"})},
+        {"tar.gz: no update, no password, volumes",
+         [](AddRequest &r, AddOptions &o) {
+             useFormat(r, o, "tar.gz");
+             o.update = 1;
+             o.password = o.password2 = QStringLiteral("pw");
+             o.volume = QStringLiteral("10M");
+         },
+         L({"a", "-ttar", "-so", "-an", "-spd", "--", "a.txt", "docs", "|", "a", "-si", "-tgzip",
+            "-mx=5", "-v10m", "--", "/tmp/w/w.tar.gz"})},
+        {"tar.bz2: passwords that differ stop it",
+         [](AddRequest &r, AddOptions &o) {
+             useFormat(r, o, "tar.bz2");
+             o.password = QStringLiteral("a");
+             o.password2 = QStringLiteral("b");
+         },
+         std::nullopt},
         {"gzip level 9, single method",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "gzip"); o.level = 9; },
          L({"a", "-tgzip", "-mx=9", "-spd", "--", "/tmp/w/w.gz", "a.txt", "docs"})},
@@ -235,7 +264,12 @@ void TestAddArguments::arguments()
     o.applyRequest(req);
     c.setup(req, o);
     const QStringList none{QStringLiteral("(none)")};
-    QCOMPARE(AddFlow::arguments(req, o).value_or(none), c.expected.value_or(none));
+    std::optional<QStringList> actual = AddFlow::arguments(req, o);
+    if (const auto tarball = AddFlow::tarballArguments(req, o)) {
+        QVERIFY(!actual);
+        actual = tarball->feeder + QStringList{QStringLiteral("|")} + tarball->consumer;
+    }
+    QCOMPARE(actual.value_or(none), c.expected.value_or(none));
 }
 
 void TestAddArguments::changeFormat_data()
@@ -248,8 +282,16 @@ void TestAddArguments::changeFormat_data()
 
     QTest::newRow("7z to zip") << "/tmp/a.7z" << false << "zip"
                                << "/tmp/a.zip" << AddOptions::autoChoice();
-    QTest::newRow("only the last extension") << "/tmp/a.tar.gz" << false << "7z"
-                                             << "/tmp/a.tar.7z" << AddOptions::autoChoice();
+    QTest::newRow("only the last extension") << "/tmp/a.b.zip" << false << "7z"
+                                             << "/tmp/a.b.7z" << AddOptions::autoChoice();
+    QTest::newRow("a tarball's whole suffix") << "/tmp/a.tar.gz" << false << "7z"
+                                              << "/tmp/a.7z" << AddOptions::autoChoice();
+    QTest::newRow("to a tarball") << "/tmp/a.7z" << false << "tar.xz"
+                                  << "/tmp/a.tar.xz"
+                                  << "LZMA2";
+    QTest::newRow("tarball to tarball") << "/tmp/a.tar.xz" << false << "tar.bz2"
+                                        << "/tmp/a.tar.bz2"
+                                        << "BZip2";
     QTest::newRow("gzip") << "/tmp/a.7z" << false << "gzip"
                           << "/tmp/a.gz"
                           << "Deflate";
@@ -346,9 +388,12 @@ void TestAddArguments::choiceTables()
     QCOMPARE(threads.at(1), QStringLiteral("1"));
     QCOMPARE(threads.last(), QStringLiteral("16"));
 
-    const QStringList exts{QStringLiteral("7z"), QStringLiteral("zip"), QStringLiteral("tar"),
-                           QStringLiteral("gz"), QStringLiteral("bz2"), QStringLiteral("xz"),
-                           QStringLiteral("wim")};
+    const QStringList exts{QStringLiteral("7z"),     QStringLiteral("zip"),
+                           QStringLiteral("tar"),    QStringLiteral("gz"),
+                           QStringLiteral("bz2"),    QStringLiteral("xz"),
+                           QStringLiteral("wim"),    QStringLiteral("tar.gz"),
+                           QStringLiteral("tar.xz"), QStringLiteral("tar.bz2")};
+    QCOMPARE(AddChoices::formats().size(), exts.size());
     for (int i = 0; i < AddChoices::formats().size(); ++i)
         QCOMPARE(AddChoices::formatExtension(AddChoices::formats().at(i)), exts.at(i));
 

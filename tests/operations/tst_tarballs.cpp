@@ -1,7 +1,9 @@
 // Compressed tarballs read as the tar they hold, through the engine's
 // stream pipeline: browsing, extracting (whole, selected, quick), testing,
-// conflicts, a damaged stream, and changes refused.
+// conflicts, a damaged stream, changes refused, and new ones made in one
+// step by the add dialog.
 
+#include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
@@ -33,6 +37,10 @@ private slots:
     void severalArchivesWithATarball();
     void damagedStream();
     void changesRefused();
+    void created_data();
+    void created();
+    void creatingNeverTouchesWhatIsThere();
+    void cancelledCreationLeavesNothing();
 
 private:
     // A tarball of a.txt and d/b.txt (stored as "./a.txt", as tar makes
@@ -43,6 +51,13 @@ private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::inFolder(m_root, *m_dir); }
     // Extracts as the dialog's OK does and waits for the job to end.
     bool extract(ModelFixture &f, const ExtractRequest &req, const QString &mode = u"ask"_s);
+    // The add dialog's OK for a new tarball of a.txt and the folder d in
+    // root; waits for the job (and the test after it) to end. False when
+    // nothing ran.
+    // tweak: the user's choices in the dialog, after the format.
+    bool create(ModelFixture &f, const QString &format,
+                const std::function<void(AddOptions &)> &tweak = {},
+                bool cancelOnceRunning = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
@@ -92,6 +107,31 @@ bool TestTarballs::extract(ModelFixture &f, const ExtractRequest &req, const QSt
         return false;
     return QTest::qWaitFor([&] { return running.size() >= 2 && !f.model->runner()->running(); },
                            30000);
+}
+
+bool TestTarballs::create(ModelFixture &f, const QString &format,
+                          const std::function<void(AddOptions &)> &tweak, bool cancelOnceRunning)
+{
+    AddRequest req;
+    req.files = {path(u"a.txt"_s), path(u"d"_s)};
+    std::tie(req.cwd, req.archivePath) = AddFlow::proposedArchive(req.files, u"7z"_s);
+    AddOptions o;
+    o.applyRequest(req);
+    o.changeFormat(format, req);
+    if (tweak)
+        tweak(o);
+    Runner *runner = f.model->runner();
+    QSignalSpy running(runner, &Runner::runningChanged);
+    if (!f.model->adding().confirm(req, o))
+        return false;
+    if (cancelOnceRunning) {
+        if (!QTest::qWaitFor([&] { return runner->running() && runner->percent() > 0; }, 30000))
+            return false;
+        runner->cancel();
+    }
+    // One job, or two with the test before the sources go to the trash.
+    const int runs = o.deleteAfter && !cancelOnceRunning ? 4 : 2;
+    return QTest::qWaitFor([&] { return running.size() >= runs && !runner->running(); }, 60000);
 }
 
 void TestTarballs::readAsItsTar_data()
@@ -232,6 +272,103 @@ void TestTarballs::changesRefused()
     for (const auto &q : f->questions.asked())
         QCOMPARE(q.title, QStringLiteral("不能修改"));
     QCOMPARE(readFile(archive), before);
+}
+
+void TestTarballs::created_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("outer"); // the engine's name for the outer layer
+    QTest::addColumn<QString>("threads");
+    QTest::addColumn<bool>("deleteAfter");
+    QTest::newRow("tar.gz") << "tar.gz"
+                            << "gzip" << AddOptions::autoChoice() << false;
+    QTest::newRow("tar.xz") << "tar.xz"
+                            << "xz"
+                            << "2" << true;
+    QTest::newRow("tar.bz2") << "tar.bz2"
+                             << "bzip2"
+                             << "2" << false;
+}
+
+void TestTarballs::created()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, outer);
+    QFETCH(QString, threads);
+    QFETCH(bool, deleteAfter);
+    QVERIFY(writeFile(path(u"a.txt"_s), "alpha"));
+    QVERIFY(writeFile(path(u"d/-b*.txt"_s), "beta"));
+    auto f = make();
+    QVERIFY(create(*f, format, [&](AddOptions &o) {
+        o.level = 9;
+        o.threads = threads;
+        o.deleteAfter = deleteAfter;
+    }));
+    QVERIFY2(f->questions.asked().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    const QString archive = path(u"root."_s + format);
+
+    // One compressed stream holding one tar, as other tools read it.
+    int status = -1;
+    const QString layer = QString::fromUtf8(
+        run7zz({u"l"_s, u"-slt"_s, u"--"_s, archive}, QString(), &status));
+    QCOMPARE(status, 0);
+    QVERIFY2(layer.contains(u"Type = "_s + outer), qPrintable(layer));
+    QProcess tar;
+    tar.start(u"tar"_s, {u"-xOf"_s, archive, u"d/-b*.txt"_s});
+    QVERIFY(tar.waitForFinished(30000));
+    QCOMPARE(tar.exitCode(), 0);
+    QCOMPARE(tar.readAllStandardOutput(), QByteArray("beta"));
+
+    // Opened again as one archive, and the sources trashed only when asked.
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QStringList names;
+    for (const Entry &e : pane->entries())
+        names << e.name;
+    QCOMPARE(names, (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
+    QCOMPARE(QFileInfo::exists(path(u"a.txt"_s)), !deleteAfter);
+    QCOMPARE(f->platform.trashed.size(), deleteAfter ? 2 : 0);
+}
+
+void TestTarballs::creatingNeverTouchesWhatIsThere()
+{
+    QVERIFY(writeFile(path(u"a.txt"_s), "alpha"));
+    QVERIFY(writeFile(path(u"d/b.txt"_s), "beta"));
+    QVERIFY(writeFile(path(u"root.tar.gz"_s), "mine"));
+    auto f = make();
+    QVERIFY(!create(*f, u"tar.gz"_s));
+    QCOMPARE(f->asked().size(), 1);
+    QVERIFY(f->asked().first().startsWith(u"压缩包已存在|“root.tar.gz”已存在"_s));
+    QCOMPARE(readFile(path(u"root.tar.gz"_s)), QByteArray("mine"));
+}
+
+void TestTarballs::cancelledCreationLeavesNothing()
+{
+    QVERIFY(writeFile(path(u"a.txt"_s), "alpha"));
+    // Enough data that will not compress for the job to be stopped halfway.
+    QFile noise(path(u"d/noise.bin"_s));
+    QVERIFY(QDir().mkpath(path(u"d"_s)));
+    QVERIFY(noise.open(QIODevice::WriteOnly));
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (int i = 0; i < 64; ++i) {
+        for (char &c : block)
+            c = char((x = x * 1103515245u + 12345u) >> 24);
+        noise.write(block);
+    }
+    noise.close();
+    auto f = make();
+    QVERIFY(create(
+        *f, u"tar.xz"_s,
+        [](AddOptions &o) {
+            o.level = 9;
+            o.deleteAfter = true;
+        },
+        true));
+    QVERIFY(f->questions.asked().isEmpty()); // a cancel is never reported
+    QVERIFY(!QFileInfo::exists(path(u"root.tar.xz"_s)));
+    QVERIFY(QFileInfo::exists(path(u"a.txt"_s)));
+    QVERIFY(f->platform.trashed.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTarballs)

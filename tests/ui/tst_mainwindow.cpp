@@ -426,6 +426,8 @@ void TestMainWindow::jobShowsProgressAndIndicator()
     QTRY_COMPARE(result, -2);
     QVERIFY(!window->isVisible());
     QVERIFY(!indicator->isVisible());
+    // The keys come back to the main window (Return opens, not nothing).
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     setEnginePath(TestSupport::sevenZip());
 }
 
