@@ -52,6 +52,8 @@ private slots:
     void initTestCase();
     void archiveCommands_data();
     void archiveCommands();
+    void tarballCommands_data() { archiveCommands_data(); }
+    void tarballCommands();
 
 private:
     QTemporaryDir m_dir;
@@ -188,6 +190,87 @@ void TestHostileNames::archiveCommands()
     f->questions.answerButton(0); // "删除"
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
     QCOMPARE(archiveMembers(archive), rest);
+
+    QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
+    QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+}
+
+// A compressed tarball made by the add dialog of the selected file, then read
+// through the engine's stream pipeline by every command that reads one.
+void TestHostileNames::tarballCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"tarball-"_s
+                                        + QString::fromLatin1(QTest::currentDataTag()));
+    QMap<QString, QByteArray> content{{name, "hostile"}, {u"other.txt"_s, "other"}};
+    if (!decoy.isEmpty())
+        content.insert(decoy, "decoy");
+    const QSet<QString> all(content.keyBegin(), content.keyEnd());
+    const QString src = work + u"/src"_s;
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        QVERIFY(writeFile(src + u'/' + it.key(), it.value()));
+    QCOMPARE(::mkfifo(QFile::encodeName(src + u"/pipe"_s).constData(), 0600), 0);
+    auto f = ModelFixture::twoFolders(src, work, m_dir);
+
+    // Made of everything but the pipe, as tar.gz.
+    QStringList files;
+    for (const QString &n : all)
+        files << src + u'/' + n;
+    f->pane(0)->setSelection({files.begin(), files.end()});
+    f->model->addSelected();
+    QVERIFY(f->model->addReq());
+    const AddRequest addReq = *f->model->addReq();
+    AddOptions addOptions;
+    addOptions.applyRequest(addReq);
+    addOptions.changeFormat(u"tar.gz"_s, addReq);
+    addOptions.archivePath = work + u"/t.tar.gz"_s;
+    QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(addReq, addOptions)); }));
+    const QString archive = addOptions.archivePath;
+
+    // Browsed as its files, one member extracted, then all with "否" for it.
+    Panel *arc = f->pane(0);
+    arc->goTo(archive);
+    QVERIFY(arc->inArchive());
+    QStringList rows;
+    for (const Entry &e : arc->entries())
+        rows << e.name;
+    rows.removeOne(u".."_s);
+    QCOMPARE(QSet<QString>(rows.begin(), rows.end()), all);
+    f->model->setActive(0);
+    arc->setSelection({name});
+    QCOMPARE(arc->selectedEntries().size(), 1);
+    f->model->extractSelected();
+    QVERIFY(f->model->extractReq());
+    ExtractRequest req = *f->model->extractReq();
+    ExtractOptions options;
+    options.dest = work + u"/selected"_s;
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(filesIn(options.dest), QSet<QString>{name});
+    QCOMPARE(readFile(options.dest + u'/' + name), QByteArray("hostile"));
+    options.dest = work + u"/all"_s;
+    QVERIFY(writeFile(options.dest + u'/' + name, "old"));
+    arc->setSelection({});
+    f->model->extractSelected();
+    req = *f->model->extractReq();
+    f->questions.answerButton(2); // "否"
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(filesIn(options.dest), all);
+    for (const QString &n : all)
+        QCOMPARE(readFile(options.dest + u'/' + n), n == name ? "old" : content.value(n));
+
+    // Opened, summed and tested.
+    arc->setSelection({name});
+    QVERIFY(f->jobs([&] { f->model->openMembers(arc, arc->selectedEntries()); }));
+    QCOMPARE(f->platform.opened.size(), 1);
+    QCOMPARE(readFile(f->platform.opened.first()), QByteArray("hostile"));
+    f->model->checksumSelected(u"CRC32"_s);
+    const QString sums = finishedJobText(*f);
+    QVERIFY2(sums.contains(name) && !sums.contains(u"other.txt"), qPrintable(sums));
+    QVERIFY(f->jobs([&] { f->model->testSelected(); }));
+    QCOMPARE(f->view.texts.size(), 1);
+    QCOMPARE(f->view.texts.first().first, u"测试完成：没有发现错误"_s);
 
     QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
     const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
