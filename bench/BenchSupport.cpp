@@ -99,6 +99,29 @@ double engineSecondsToNull(const QStringList &args, const QString &cwd)
     return engineTimingToNull(args, cwd).wall;
 }
 
+double enginePipeSecondsToNull(const QStringList &feederArgs, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
+    QProcess feeder;
+    QProcess proc;
+    feeder.setProcessEnvironment(env);
+    proc.setProcessEnvironment(env);
+    feeder.setStandardInputFile(QProcess::nullDevice());
+    feeder.setStandardErrorFile(QProcess::nullDevice());
+    feeder.setStandardOutputProcess(&proc);
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    proc.setStandardErrorFile(QProcess::nullDevice());
+    bool ok = false;
+    const double wall = seconds([&] {
+        proc.start(enginePath(), args);
+        feeder.start(enginePath(), feederArgs);
+        ok = proc.waitForFinished(-1) && proc.exitStatus() == QProcess::NormalExit
+            && proc.exitCode() == 0 && feeder.waitForFinished(-1) && feeder.exitCode() == 0;
+    });
+    return ok ? wall : -1;
+}
+
 void printFigure(const QString &name, double value, double limit, int decimals)
 {
     std::printf("%s: %.*f (target <= %g)\n", qPrintable(name), decimals, value, limit);

@@ -43,6 +43,10 @@ double engineSecondsToNull(const QStringList &args, const QString &cwd = QString
 /// shared with other work that stays comparable where wall-clock time does not.
 Timing engineTimingToNull(const QStringList &args, const QString &cwd = QString());
 
+/// Wall-clock seconds of the raw pipe "7zz feederArgs | 7zz args" with the
+/// consumer's output thrown away, TZ as above. Negative when a run fails.
+double enginePipeSecondsToNull(const QStringList &feederArgs, const QStringList &args);
+
 /// Prints "name: value (target <= limit)" on standard output.
 void printFigure(const QString &name, double value, double limit, int decimals = 2);
 

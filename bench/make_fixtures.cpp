@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <cerrno>
 #include <cstdio>
@@ -119,6 +120,31 @@ bool makeArchive(const QString &target, const QString &tree, const QStringList &
     return QFile::rename(partial, target);
 }
 
+// The tar GNU tar makes of names (relative to tree), through compressor
+// ("gzip", "zstd"): a tarball as users get them.
+bool makeTarball(const QString &target, const QString &tree, const QStringList &names,
+                 const QString &compressor)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    QProcess tar;
+    QProcess compress;
+    tar.setWorkingDirectory(tree);
+    tar.setStandardOutputProcess(&compress);
+    compress.setStandardOutputFile(partial);
+    compress.start(compressor, {QStringLiteral("-c")});
+    tar.start(QStringLiteral("tar"),
+              QStringList{QStringLiteral("-cf"), QStringLiteral("-"), QStringLiteral("--")}
+                  + names);
+    const bool ok = tar.waitForFinished(-1) && tar.exitCode() == 0 && compress.waitForFinished(-1)
+        && compress.exitCode() == 0;
+    if (!ok) {
+        say(QStringLiteral("tar | %1 failed").arg(compressor));
+        return false;
+    }
+    return QFile::rename(partial, target);
+}
+
 struct Fixture
 {
     const char *name;
@@ -160,6 +186,16 @@ int main(int argc, char **argv)
         {"arc-200k.7z",
          [&tree](const QString &target) {
              return makeArchive(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")});
+         }},
+        {"arc-200k.tar.gz",
+         [&tree](const QString &target) {
+             return makeTarball(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")},
+                                QStringLiteral("gzip"));
+         }},
+        {"arc-200k.tar.zst",
+         [&tree](const QString &target) {
+             return makeTarball(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")},
+                                QStringLiteral("zstd"));
          }},
         {"flat-100k",
          [](const QString &target) {
