@@ -7,8 +7,12 @@
 //    (EngineCommands::extract, run as the pipeline with progress) over the
 //    same two command lines joined by a plain pipe, into memory (/dev/shm
 //    where there is one), each run into a fresh folder.
-// Each pair runs back to back, order alternating; the median of five pairs'
-// ratios is printed. Every open runs in a fresh child process, as in
+// Each pair runs back to back, order alternating, seven pairs; the figure is
+// the best time of each side over each other. On the virtual machines this
+// runs on, one extraction of 200,000 files into memory varies by a quarter
+// from run to run in kernel time alone: such noise only ever adds, so the
+// best runs are the ones to compare (the median of the pairs' ratios is
+// noted too). Every open runs in a fresh child process, as in
 // bench_panes_archive.
 
 #include "BenchSupport.h"
@@ -36,7 +40,7 @@ using namespace BenchSupport;
 
 namespace {
 
-constexpr int kPairs = 5;
+constexpr int kPairs = 7;
 
 // Child: opens the tarball once in a new pane; prints "wall members".
 int openOnce(const QString &archive)
@@ -96,6 +100,21 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// The figure: best over best, with the pairs' median ratio noted.
+double bestOverBest(const QString &what, const QList<double> &ours, const QList<double> &raw)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        ratios << ours.at(i) / raw.at(i);
+    const double best = *std::min_element(ours.begin(), ours.end())
+        / *std::min_element(raw.begin(), raw.end());
+    note(QStringLiteral("%1: best over best %2, median of the pairs' ratios %3")
+             .arg(what)
+             .arg(best, 0, 'f', 3)
+             .arg(median(ratios), 0, 'f', 3));
+    return best;
+}
+
 void measure(const QString &fixtures, const QString &kind)
 {
     const QString archive = QDir(fixtures).filePath(QStringLiteral("arc-200k.tar.") + kind);
@@ -108,7 +127,7 @@ void measure(const QString &fixtures, const QString &kind)
     const QStringList rawList{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-si"),
                               QStringLiteral("-ttar")};
 
-    QList<double> openRatios;
+    QList<double> opens, rawLists;
     for (int i = 0; i < kPairs; ++i) {
         qint64 members = 0;
         double open = -1;
@@ -122,20 +141,22 @@ void measure(const QString &fixtures, const QString &kind)
             note(QStringLiteral("an open failed on %1").arg(archive));
             return;
         }
-        openRatios << open / raw;
+        opens << open;
+        rawLists << raw;
         note(QStringLiteral("%1: %2 members; raw pipe listing %3 s, openArchive %4 s")
                  .arg(kind)
                  .arg(members)
                  .arg(raw, 0, 'f', 3)
                  .arg(open, 0, 'f', 3));
     }
-    printFigure(QStringLiteral("tarball_open_%1").arg(kind), median(openRatios), 1.15, 3);
+    const QString openName = QStringLiteral("tarball_open_%1").arg(kind);
+    printFigure(openName, bestOverBest(openName, opens, rawLists), 1.15, 3);
 
     // Into memory: the disk's write speed varies far more between runs than
     // the pipeline's handling could add.
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                    : fixtures;
-    QList<double> extractRatios;
+    QList<double> extractions, rawExtractions;
     for (int i = 0; i < kPairs; ++i) {
         QTemporaryDir one(base + QStringLiteral("/ondrale-bench-XXXXXX")),
             two(base + QStringLiteral("/ondrale-bench-XXXXXX"));
@@ -170,13 +191,15 @@ void measure(const QString &fixtures, const QString &kind)
             note(QStringLiteral("an extraction failed on %1").arg(archive));
             return;
         }
-        extractRatios << ours / raw;
+        extractions << ours;
+        rawExtractions << raw;
         note(QStringLiteral("%1: extract raw pipe %2 s, runner %3 s")
                  .arg(kind)
                  .arg(raw, 0, 'f', 3)
                  .arg(ours, 0, 'f', 3));
     }
-    printFigure(QStringLiteral("tarball_extract_%1").arg(kind), median(extractRatios), 1.05, 3);
+    const QString extractName = QStringLiteral("tarball_extract_%1").arg(kind);
+    printFigure(extractName, bestOverBest(extractName, extractions, rawExtractions), 1.05, 3);
 }
 
 } // namespace
