@@ -92,7 +92,9 @@ bool isCompressedTarball(const QString &path)
     return !tarballCompression(path).isEmpty();
 }
 
-bool isArchive(const QString &path)
+namespace {
+
+const QSet<QString> &archiveExtensions()
 {
     static const QSet<QString> extensions = {
         QStringLiteral("7z"),   QStringLiteral("zip"),      QStringLiteral("rar"),
@@ -107,6 +109,26 @@ bool isArchive(const QString &path)
         QStringLiteral("xar"),  QStringLiteral("pkg"),      QStringLiteral("vhd"),
         QStringLiteral("vmdk"), QStringLiteral("squashfs"),
     };
+    return extensions;
+}
+
+} // namespace
+
+QStringList archiveNamePatterns()
+{
+    QStringList patterns;
+    for (const QString &extension : archiveExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    // The tarball suffixes no extension above covers.
+    for (const char *suffix : {"tpz", "tzst", "taz", "gzip"})
+        patterns << QStringLiteral("*.") + QLatin1StringView(suffix);
+    patterns.sort();
+    return patterns;
+}
+
+bool isArchive(const QString &path)
+{
+    const QSet<QString> &extensions = archiveExtensions();
 
     QStringView name(path);
     while (name.endsWith(u'/'))
@@ -117,7 +139,7 @@ bool isArchive(const QString &path)
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot > 0 && extensions.contains(name.sliced(dot + 1).toString().toLower()))
         return true;
-    return isFirstVolume(name);
+    return isFirstVolume(name) || isCompressedTarball(name.toString());
 }
 
 namespace {

@@ -16,6 +16,9 @@ QString fileSizeText(qint64 n);
 /// True when the file name looks like an archive the engine opens (by its
 /// extension, or a first volume such as "x.7z.001", "x.zip.01").
 bool isArchive(const QString &path);
+/// Name patterns of the archives isArchive() knows by extension ("*.7z",
+/// "*.gz", "*.tzst" …), for file choosers.
+QStringList archiveNamePatterns();
 
 /// True when the file name is that of a tar inside a stream compression the
 /// engine unpacks ("x.tar.gz", "x.tgz", "x.tar.xz", "x.txz", "x.tar.zst",

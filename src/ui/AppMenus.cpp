@@ -1,6 +1,7 @@
 #include "AppMenus.h"
 
 #include "BenchmarkView.h"
+#include "OpenArchiveDialog.h"
 #include "OptionsView.h"
 #include "TextWindows.h"
 
@@ -115,8 +116,7 @@ void AppMenus::buildFile(QMenu *menu)
     });
     addItem(menu, tr("打开压缩包…"), keys(Cmd | Qt::Key_O), [this] {
         Panel *pane = m_model->activePanel();
-        const QString chosen = QFileDialog::getOpenFileName(m_window, tr("打开压缩包…"),
-                                                            pane ? pane->dir() : QString());
+        const QString chosen = OpenArchiveDialog::choose(m_window, pane ? pane->dir() : QString());
         if (!chosen.isEmpty())
             m_model->openFiles({chosen});
     });
