@@ -357,7 +357,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+74"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+75"/>
         <source>文件</source>
         <translation>File</translation>
     </message>
@@ -408,12 +408,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+2"/>
         <source>打开压缩包…</source>
         <translation>Open Archive…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>在压缩包内浏览</source>
         <translation>Browse Inside Archive</translation>
     </message>
@@ -718,7 +717,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+325"/>
+        <location filename="../src/operations/AppModel.cpp" line="+361"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -1223,6 +1222,14 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>FolderAccess</name>
+    <message>
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
+        <translation>Ondrale needs access to “%@” to continue. Click “Grant Access” (choose a folder higher up, such as your home folder, to grant everything at once).</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
         <location filename="../src/operations/ItemsFlow.cpp" line="+103"/>
@@ -1432,6 +1439,24 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>OpenArchiveDialog</name>
+    <message>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <source>打开压缩包…</source>
+        <translation>Open Archive…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>压缩包</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>所有文件</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
     <name>OptionsView</name>
     <message>
         <location filename="../src/ui/OptionsView.cpp" line="+55"/>
@@ -1470,8 +1495,8 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>（表格始终整行选择）</source>
-        <translation>(Tables always select whole rows.)</translation>
+        <source>（macOS 表格始终整行选择）</source>
+        <translation>(Tables always select whole rows)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1610,7 +1635,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+318"/>
+        <location filename="../src/panes/Panel.cpp" line="+320"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
@@ -1741,7 +1766,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>授权访问</source>
+        <translation>Grant Access</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>

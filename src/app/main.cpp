@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "core/Version.h"
 #include "operations/AppModel.h"
+#include "operations/FolderAccess.h"
 #include "platform/DesktopPlatform.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     QtQuestions questions;
     DesktopPlatform platform;
     AppModel model(&prefs, &questions, &platform);
+    model.folderAccess().restoreGrants();
     model.ensurePanels();
 
     // The window registers itself with the model (focus, raising) and with

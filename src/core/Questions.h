@@ -36,6 +36,15 @@ public:
     virtual std::optional<QString> chooseFolder(const QString &message,
                                                 const QString &startFolder = QString()) = 0;
 
+    /// The panel that asks for access to a folder inside a sandbox: a
+    /// single folder (no new ones), opened in startFolder, confirm button
+    /// "授权访问". Nothing when cancelled. The default is chooseFolder().
+    virtual std::optional<QString> askFolderAccess(const QString &message,
+                                                   const QString &startFolder)
+    {
+        return chooseFolder(message, startFolder);
+    }
+
     /// An alert with a pop-up list of choices (the first preselected) and the
     /// buttons confirmTitle and "取消". Returns the index of the chosen entry,
     /// nothing when cancelled. The default answers "cancelled", for

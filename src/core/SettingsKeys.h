@@ -37,6 +37,10 @@ inline QString paneSort(int pane)
     return QLatin1StringView("pane") + QString::number(pane) + QLatin1StringView("sort");
 }
 
+/// "grantedFolders": the folders the user granted inside a sandbox, in the
+/// order granted (text list).
+inline constexpr QLatin1StringView grantedFolders{"grantedFolders"};
+
 /// "pane<n>asc": pane n sorts ascending (boolean).
 inline QString paneAsc(int pane)
 {

@@ -4,6 +4,7 @@
 #include "AppView.h"
 #include "ExtractFlow.h"
 #include "FileOps.h"
+#include "FolderAccess.h"
 #include "ItemsFlow.h"
 #include "MemberFiles.h"
 #include "ReportsFlow.h"
@@ -46,6 +47,11 @@ QStringList selectablePaths(const Panel *pane)
 
 } // namespace
 
+namespace {
+// The model whose folder access guards the engine's writing commands.
+const AppModel *s_guardOwner = nullptr;
+} // namespace
+
 AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -60,11 +66,41 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObje
     m_items = std::make_unique<ItemsFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
+    m_access = std::make_unique<FolderAccess>(platform, questions, prefs->store(), [this] {
+        if (m_view)
+            m_view->bringToFront();
+    });
+    setArgAccessGuard([access = m_access.get()](const QStringList &args, const QString &cwd) {
+        access->ensureArgAccess(args, cwd);
+    });
+    s_guardOwner = this;
     m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel()
+{
+    // The newest model's guard stays when an older one goes.
+    if (s_guardOwner == this) {
+        setArgAccessGuard({});
+        s_guardOwner = nullptr;
+    }
+}
+
+bool AppModel::grantsAccess() const
+{
+    return m_platform->sandboxed();
+}
+
+bool AppModel::canListFolder(const QString &folder)
+{
+    return !m_platform->sandboxed() || m_platform->canAccess(folder, false);
+}
+
+bool AppModel::ensureFolderAccess(const QString &folder, bool write)
+{
+    return m_access->ensureFolderAccess(folder, write);
+}
 
 // ---------------------------------------------------------------- panes
 

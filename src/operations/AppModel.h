@@ -17,6 +17,7 @@
 class AddFlow;
 class AppView;
 class ExtractFlow;
+class FolderAccess;
 class ItemsFlow;
 class MemberFiles;
 class ReportsFlow;
@@ -90,6 +91,9 @@ public:
     // menus, keys and services name one model.
     ExtractFlow &extraction() { return *m_extract; }
     AddFlow &adding() { return *m_add; }
+    /// Folder grants inside a sandbox; also the engine's guard for writing
+    /// commands while this model lives.
+    FolderAccess &folderAccess() { return *m_access; }
 
     void addSelected(const std::optional<QStringList> &files = std::nullopt);
     void addWithFormat(const QStringList &files, const QString &format);
@@ -200,6 +204,9 @@ signals:
 
 private:
     void openFile(const QString &path) override;
+    bool grantsAccess() const override;
+    bool canListFolder(const QString &folder) override;
+    bool ensureFolderAccess(const QString &folder, bool write) override;
 
     Prefs *m_prefs;
     Questions *m_questions;
@@ -221,4 +228,5 @@ private:
     std::unique_ptr<ItemsFlow> m_items;
     std::unique_ptr<ReportsFlow> m_reports;
     std::unique_ptr<UtilitiesFlow> m_utilities;
+    std::unique_ptr<FolderAccess> m_access;
 };

@@ -198,8 +198,10 @@ void Panel::listFolder()
     setAddress(m_dir);
     recordLocation();
 
-    FolderReader::Result result = FolderReader::read(m_dir, m_prefs->showHidden());
-    if (!result.readable && isSandboxed()) {
+    FolderReader::Result result;
+    if (!m_hooks || m_hooks->canListFolder(m_dir))
+        result = FolderReader::read(m_dir, m_prefs->showHidden());
+    if (!result.readable && m_hooks && m_hooks->grantsAccess()) {
         // Inside a sandbox the folder may only need a grant; ask a moment
         // later, outside the listing, and list again if it is still shown.
         const QString failed = m_dir;

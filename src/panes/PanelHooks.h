@@ -40,6 +40,18 @@ public:
     /// Open a file with its default application.
     virtual void openFile(const QString &path) { Q_UNUSED(path); }
 
+    /// Whether folders need the user's grant (a sandbox): a folder that
+    /// cannot be listed is then asked for with ensureFolderAccess().
+    virtual bool grantsAccess() const { return false; }
+
+    /// Whether the pane may list folder; inside a sandbox only what can be
+    /// reached. A folder it may not list shows no items.
+    virtual bool canListFolder(const QString &folder)
+    {
+        Q_UNUSED(folder);
+        return true;
+    }
+
     /// Inside a sandbox: ask for access to folder; true when granted.
     virtual bool ensureFolderAccess(const QString &folder, bool write)
     {

@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <dirent.h>
+#include <unistd.h>
+
 bool DesktopPlatform::openWithDefaultApp(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -128,4 +131,28 @@ void DesktopPlatform::relaunch()
     QProcess::startDetached(QCoreApplication::applicationFilePath(),
                             QCoreApplication::arguments().mid(1));
     QCoreApplication::quit();
+}
+
+bool DesktopPlatform::sandboxed() const
+{
+    static const bool inside = qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID")
+        || qEnvironmentVariableIsSet("FLATPAK_ID");
+    return inside;
+}
+
+bool DesktopPlatform::canAccess(const QString &folder, bool write) const
+{
+    const QByteArray path = QFile::encodeName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return false;
+    ::closedir(dir);
+    return !write || ::access(path.constData(), W_OK) == 0;
+}
+
+bool DesktopPlatform::startAccess(const QString &folder)
+{
+    // A sandbox's portal hands the grant over with the chosen folder; what
+    // is left here is whether the folder is still there.
+    return QFileInfo(folder).isDir();
 }

@@ -20,6 +20,9 @@ public:
     void setClipboardText(const QString &text) override;
     bool compareFiles(const QString &first, const QString &second) override;
     void relaunch() override;
+    bool sandboxed() const override;
+    bool canAccess(const QString &folder, bool write) const override;
+    bool startAccess(const QString &folder) override;
 
     /// The clipboard contents for file locations (exposed for tests).
     static QMimeData *fileMimeData(const QStringList &paths);

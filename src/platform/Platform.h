@@ -37,4 +37,13 @@ public:
 
     /// Starts a new instance of the application and ends this one normally.
     virtual void relaunch() = 0;
+
+    /// Whether the application runs in a sandbox that reaches only the
+    /// folders the user granted (a Flatpak, or APP_SANDBOX_CONTAINER_ID set).
+    virtual bool sandboxed() const = 0;
+    /// Whether folder can be listed, and written when write.
+    virtual bool canAccess(const QString &folder, bool write) const = 0;
+    /// Starts using a folder the user granted; false when it cannot be used
+    /// (gone, or no longer reachable).
+    virtual bool startAccess(const QString &folder) = 0;
 };

@@ -80,7 +80,7 @@ QWidget *OptionsView::generalTab()
     form->addRow(dotDot);
     form->addRow(hidden);
     form->addRow(fullRow);
-    form->addRow(note(tr("（表格始终整行选择）"), tab));
+    form->addRow(note(tr("（macOS 表格始终整行选择）"), tab));
     form->addRow(grid);
     return tab;
 }

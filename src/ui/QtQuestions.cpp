@@ -161,6 +161,20 @@ std::optional<int> QtQuestions::askChoice(const QString &title, const QStringLis
     return list->currentIndex();
 }
 
+std::optional<QString> QtQuestions::askFolderAccess(const QString &message,
+                                                    const QString &startFolder)
+{
+    QFileDialog dialog(m_parent, message, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::ReadOnly, true); // no new folders
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::Accept, tr("授权访问"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtQuestions::chooseFolder(const QString &message, const QString &startFolder)
 {
     QFileDialog dialog(m_parent, message, startFolder);

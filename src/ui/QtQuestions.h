@@ -30,6 +30,8 @@ public:
                    int defaultButton = 0) override;
     std::optional<QString> chooseFolder(const QString &message,
                                         const QString &startFolder = QString()) override;
+    std::optional<QString> askFolderAccess(const QString &message,
+                                           const QString &startFolder) override;
     std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                  const QString &confirmTitle) override;
 

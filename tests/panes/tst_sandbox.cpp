@@ -1,6 +1,5 @@
 // Inside a sandbox a folder that cannot be read may only lack a grant: the
 // pane asks for access a moment later and lists again when it gets it.
-// Its own program, because the sandbox test is made once per process.
 
 #include "PaneFixture.h"
 
@@ -13,6 +12,7 @@ namespace {
 class GrantingHooks : public PanelHooks
 {
 public:
+    bool grantsAccess() const override { return true; }
     bool ensureFolderAccess(const QString &folder, bool write) override
     {
         asked.append(folder);
@@ -46,7 +46,6 @@ private:
 
 void TestSandbox::initTestCase()
 {
-    qputenv("APP_SANDBOX_CONTAINER_ID", "test");
     QVERIFY(m_dir.isValid());
 }
 

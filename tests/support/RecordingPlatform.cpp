@@ -68,3 +68,29 @@ void RecordingPlatform::relaunch()
 {
     ++relaunched;
 }
+
+bool RecordingPlatform::canAccess(const QString &folder, bool write) const
+{
+    Q_UNUSED(write);
+    const auto holds = [](const QString &outer, const QString &path) {
+        return path == outer || path.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+    };
+    for (const QString &locked : unreadable) {
+        if (!holds(locked, folder))
+            continue;
+        for (const QString &open : accessStarted) {
+            if (holds(open, folder))
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool RecordingPlatform::startAccess(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    accessStarted << folder;
+    return true;
+}

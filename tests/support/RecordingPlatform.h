@@ -20,6 +20,9 @@ public:
     void setClipboardText(const QString &text) override;
     bool compareFiles(const QString &first, const QString &second) override;
     void relaunch() override;
+    bool sandboxed() const override { return sandbox; }
+    bool canAccess(const QString &folder, bool write) const override;
+    bool startAccess(const QString &folder) override;
 
     QStringList opened;
     QList<QStringList> revealed;
@@ -29,6 +32,13 @@ public:
     bool refuseTrash = false; // every move to the trash fails
 
     int relaunched = 0;
+
+    // A sandbox: canAccess() refuses every folder at or below one of
+    // unreadable until startAccess() of a folder holding it; startAccess()
+    // refuses folders that do not exist.
+    bool sandbox = false;
+    QStringList unreadable;
+    QStringList accessStarted;
     QStringList clipboardPaths;
     QString clipboardText;
 

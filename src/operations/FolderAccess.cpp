@@ -1,0 +1,144 @@
+#include "FolderAccess.h"
+
+#include "core/Questions.h"
+#include "core/SettingsKeys.h"
+#include "core/Values.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QThread>
+
+namespace {
+
+QString standardised(const QString &path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool startsWithText(const QString &path, const QString &prefix)
+{
+    return !prefix.isEmpty() && path.startsWith(prefix);
+}
+
+} // namespace
+
+FolderAccess::FolderAccess(Platform *platform, Questions *questions, QSettings *store,
+                           std::function<void()> bringToFront)
+    : m_platform(platform)
+    , m_questions(questions)
+    , m_store(store)
+    , m_bringToFront(std::move(bringToFront))
+{
+}
+
+void FolderAccess::restoreGrants()
+{
+    if (!m_platform->sandboxed())
+        return;
+    // A grant is its folder's path; one that cannot be used any more is
+    // dropped from the stored list.
+    const QVariant stored = m_store->value(SettingsKeys::grantedFolders);
+    const QStringList paths = stored.typeId() == QMetaType::QStringList ? stored.toStringList()
+                                                                        : QStringList();
+    QStringList kept;
+    for (const QString &path : paths) {
+        if (path.isEmpty() || !QDir::isAbsolutePath(path) || !m_platform->startAccess(path))
+            continue;
+        m_granted << path;
+        kept << path;
+    }
+    m_store->setValue(SettingsKeys::grantedFolders, kept);
+    m_store->sync();
+}
+
+bool FolderAccess::isGranted(const QString &path) const
+{
+    const QString target = standardised(path);
+    for (const QString &granted : m_granted) {
+        if (target == granted)
+            return true;
+        if (target.startsWith(granted.endsWith(u'/') ? granted : granted + u'/'))
+            return true;
+    }
+    return false;
+}
+
+bool FolderAccess::ensureFolderAccess(const QString &folder, bool write)
+{
+    if (!m_platform->sandboxed())
+        return true;
+    QString path = standardised(folder);
+    while (path != u"/" && !QFileInfo::exists(path))
+        path = QFileInfo(path).path();
+    if (m_platform->canAccess(path, write))
+        return true;
+    // A grant that does not help, or a question already answered in this
+    // run: the user is not asked again.
+    if (isGranted(path) || m_asked.contains(path))
+        return false;
+    m_asked.insert(path);
+
+    auto *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return askAccess(path);
+    bool granted = false;
+    QMetaObject::invokeMethod(
+        app, [this, path, &granted] { granted = askAccess(path); }, Qt::BlockingQueuedConnection);
+    return granted;
+}
+
+bool FolderAccess::askAccess(const QString &path)
+{
+    if (m_bringToFront)
+        m_bringToFront();
+    const QString message = fillPlaceholders(
+        tr("Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，"
+           "可一次授权全部）。"),
+        {path});
+    const std::optional<QString> chosen = m_questions->askFolderAccess(message,
+                                                                       QFileInfo(path).path());
+    qInfo("Ondrale access panel result=%ld url=%s", chosen ? 1L : 0L,
+          chosen ? qUtf8Printable(*chosen) : "nil");
+    if (!chosen)
+        return false;
+    saveGrant(standardised(*chosen));
+    return true;
+}
+
+void FolderAccess::saveGrant(const QString &folder)
+{
+    m_platform->startAccess(folder);
+    m_granted << folder;
+    QStringList stored = m_store->value(SettingsKeys::grantedFolders).toStringList();
+    stored << folder;
+    m_store->setValue(SettingsKeys::grantedFolders, stored);
+    m_store->sync();
+}
+
+void FolderAccess::ensureArgAccess(const QStringList &args, const QString &cwd)
+{
+    if (!m_platform->sandboxed())
+        return;
+    if (!cwd.isEmpty())
+        ensureFolderAccess(cwd, true);
+    const QString ownFolder = QCoreApplication::applicationDirPath();
+    const QString temporary = QDir::tempPath();
+    for (const QString &arg : args) {
+        if (arg.startsWith(u"-o")) {
+            const QString out = arg.sliced(2);
+            if (out.startsWith(u'/'))
+                ensureFolderAccess(out, true);
+            continue;
+        }
+        if (!arg.startsWith(u'/') || startsWithText(arg, ownFolder)
+            || startsWithText(arg, temporary))
+            continue;
+        const QFileInfo info(arg);
+        if (info.exists() && info.isReadable() && QFileInfo(info.path()).isWritable())
+            continue;
+        ensureFolderAccess(info.isDir() ? arg : info.path(), true);
+    }
+}
