@@ -42,6 +42,19 @@ QString finishedJobText(const ModelFixture &f)
     return job->text();
 }
 
+// The extract dialog of the active pane's selection, confirmed into dest;
+// waits for the job.
+bool extractSelectedTo(ModelFixture &f, const QString &dest)
+{
+    f.model->extractSelected();
+    if (!f.model->extractReq())
+        return false;
+    const ExtractRequest req = *f.model->extractReq();
+    ExtractOptions options;
+    options.dest = dest;
+    return f.jobs([&] { f.model->extraction().confirm(req, options, [](bool) {}); });
+}
+
 } // namespace
 
 class TestHostileNames : public QObject
@@ -124,27 +137,21 @@ void TestHostileNames::archiveCommands()
     arc->goTo(archive);
     QVERIFY(arc->inArchive());
     QVERIFY(select(arc, name));
-    f->model->extractSelected();
-    QVERIFY(f->model->extractReq());
-    ExtractRequest req = *f->model->extractReq();
-    ExtractOptions options;
-    options.dest = work + u"/selected"_s;
-    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
-    QCOMPARE(filesIn(options.dest), QSet<QString>{name});
-    QVERIFY(untouched(options.dest, {name}));
+    const QString selected = work + u"/selected"_s;
+    QVERIFY(extractSelectedTo(*f, selected));
+    QCOMPARE(filesIn(selected), QSet<QString>{name});
+    QVERIFY(untouched(selected, {name}));
 
     // Extract everything, answering "否" for the one that exists: it alone
     // is kept.
-    options.dest = work + u"/all"_s;
-    QVERIFY(writeFile(options.dest + u'/' + name, "old"));
+    const QString everything = work + u"/all"_s;
+    QVERIFY(writeFile(everything + u'/' + name, "old"));
     arc->setSelection({});
-    f->model->extractSelected();
-    req = *f->model->extractReq();
     f->questions.answerButton(2); // "否"
-    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
-    QCOMPARE(readFile(options.dest + u'/' + name), QByteArray("old"));
-    QVERIFY(untouched(options.dest, rest));
-    QCOMPARE(filesIn(options.dest), all);
+    QVERIFY(extractSelectedTo(*f, everything));
+    QCOMPARE(readFile(everything + u'/' + name), QByteArray("old"));
+    QVERIFY(untouched(everything, rest));
+    QCOMPARE(filesIn(everything), all);
 
     // Extract here and to subfolders, from a folder named like the member.
     const QString holder = work + u'/' + name.left(200) + u"-dir"_s;
@@ -241,24 +248,18 @@ void TestHostileNames::tarballCommands()
     f->model->setActive(0);
     arc->setSelection({name});
     QCOMPARE(arc->selectedEntries().size(), 1);
-    f->model->extractSelected();
-    QVERIFY(f->model->extractReq());
-    ExtractRequest req = *f->model->extractReq();
-    ExtractOptions options;
-    options.dest = work + u"/selected"_s;
-    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
-    QCOMPARE(filesIn(options.dest), QSet<QString>{name});
-    QCOMPARE(readFile(options.dest + u'/' + name), QByteArray("hostile"));
-    options.dest = work + u"/all"_s;
-    QVERIFY(writeFile(options.dest + u'/' + name, "old"));
+    const QString selected = work + u"/selected"_s;
+    QVERIFY(extractSelectedTo(*f, selected));
+    QCOMPARE(filesIn(selected), QSet<QString>{name});
+    QCOMPARE(readFile(selected + u'/' + name), QByteArray("hostile"));
+    const QString everything = work + u"/all"_s;
+    QVERIFY(writeFile(everything + u'/' + name, "old"));
     arc->setSelection({});
-    f->model->extractSelected();
-    req = *f->model->extractReq();
     f->questions.answerButton(2); // "否"
-    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
-    QCOMPARE(filesIn(options.dest), all);
+    QVERIFY(extractSelectedTo(*f, everything));
+    QCOMPARE(filesIn(everything), all);
     for (const QString &n : all)
-        QCOMPARE(readFile(options.dest + u'/' + n), n == name ? "old" : content.value(n));
+        QCOMPARE(readFile(everything + u'/' + n), n == name ? "old" : content.value(n));
 
     // Opened, summed and tested.
     arc->setSelection({name});
