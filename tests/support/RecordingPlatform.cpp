@@ -68,3 +68,22 @@ void RecordingPlatform::relaunch()
 {
     ++relaunched;
 }
+
+MimeAssociations *RecordingPlatform::associations()
+{
+    return &fileTypes;
+}
+
+bool RecordingPlatform::refreshServices(QString *error)
+{
+    ++servicesRefreshed;
+    if (error)
+        *error = refreshError;
+    return refreshError.isEmpty();
+}
+
+bool RecordingPlatform::openShortcutSettings()
+{
+    ++shortcutSettingsOpened;
+    return true;
+}
