@@ -60,6 +60,8 @@ private slots:
     void showingReadsTheDesktop();
     void refusedChangeIsUndone();
     void allOnAllOffAndRefresh();
+    void columnsFitTheWidth_data();
+    void columnsFitTheWidth();
 };
 
 void TestAssocView::showingReadsTheDesktop()
@@ -136,6 +138,42 @@ void TestAssocView::allOnAllOffAndRefresh()
     QVERIFY(ticked(view).isEmpty());
     QVERIFY(held(view).isEmpty());
     QVERIFY(view.msg().isEmpty());
+}
+
+void TestAssocView::columnsFitTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 150;
+    QTest::newRow("settings window") << 560;
+    QTest::newRow("wide") << 1200;
+}
+
+void TestAssocView::columnsFitTheWidth()
+{
+    QFETCH(int, width);
+    FakeAssociations desktop;
+    AssocView view(&desktop);
+    view.resize(width, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // As many columns as fit, each at least 90 pixels wide, filled row by row.
+    const QStringList exts = AssocView::extensions();
+    QList<int> lefts;
+    for (const QString &ext : exts) {
+        const int x = box(view, ext)->geometry().x();
+        if (!lefts.contains(x))
+            lefts << x;
+    }
+    const int columns = int(lefts.size());
+    QVERIFY(columns > 1);
+    for (int c = 1; c < columns; ++c)
+        QVERIFY(lefts.at(c) - lefts.at(c - 1) >= 90);
+    // One more column of 90 pixels (and some spacing) would not fit.
+    const int step = lefts.at(1) - lefts.at(0);
+    QVERIFY2(columns * step < (columns + 1) * (90 + 10), qPrintable(QString::number(step)));
+    QCOMPARE(box(view, exts.at(columns))->geometry().x(), lefts.first());
+    QVERIFY(box(view, exts.at(columns))->geometry().y() > box(view, exts.first())->geometry().y());
 }
 
 QTEST_MAIN(TestAssocView)
