@@ -169,8 +169,9 @@ void TestAssociations::takeAndGiveBack()
              (QByteArrayList{"[Default Applications]", "application/zip=ondrale.desktop",
                              "application/x-7z-compressed=ondrale.desktop"}));
 
-    // zip goes back to the viewer it had; 7z was Ondrale's already (its
-    // only claimant but the archiver), so the archiver gets it.
+    // zip goes back to the viewer it had. 7z had no default of its own:
+    // xdg-mime named the first entry that lists the type, Ondrale's, so
+    // nothing was remembered and the archiver gets it.
     QCOMPARE(assoc.archiveTool(zip), u"viewer.desktop"_s);
     QCOMPARE(assoc.archiveTool(sevenZ), u"test-archiver.desktop"_s);
     QCOMPARE(change(assoc, zip, assoc.archiveTool(zip)), QString());
