@@ -10,7 +10,7 @@ packages=(
     7zip
     xvfb xauth
     fonts-noto-cjk adwaita-icon-theme libqt6svg6
-    xdg-utils
+    xdg-utils desktop-file-utils
     python3 xz-utils zstd
 )
 

@@ -778,6 +778,39 @@
     </message>
 </context>
 <context>
+    <name>AssocView</name>
+    <message>
+        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
+        <translation>Open these types of files with Ondrale (on double-click):</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>全部选中</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全部取消</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
+        <translation>Removing an association gives the type back to the application that had it before, or to the desktop&apos;s archive tool.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>.%@：%@</source>
+        <translation>.%@: %@</translation>
+    </message>
+</context>
+<context>
     <name>BenchmarkView</name>
     <message>
         <location filename="../src/ui/BenchmarkView.cpp" line="+33"/>
@@ -1459,7 +1492,17 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+55"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ondrale</source>
+        <translation>Ondrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>File Manager</translation>
     </message>
@@ -2015,6 +2058,82 @@ Extracting the whole archive includes them.</translation>
     </message>
 </context>
 <context>
+    <name>ServiceFiles</name>
+    <message>
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
+        <source>无法设为可执行：%1</source>
+        <translation>Cannot make %1 executable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesInfo</name>
+    <message>
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
+        <source>Finder 右键菜单（快速操作 / 服务）</source>
+        <translation>File manager context menu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
+        <translation>Right-click files in Dolphin (Actions / Ondrale) or GNOME Files (Scripts) to see:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
+        <translation>If they are missing: the Dolphin service menu and the GNOME Files scripts are installed for your account only; “Refresh Services” installs them again, together with Ondrale’s application entry, for this copy of Ondrale.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>打开键盘快捷键设置</source>
+        <translation>Open Keyboard Shortcut Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>刷新服务菜单</source>
+        <translation>Refresh Services</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ondrale：添加到压缩包…</source>
+        <translation>Ondrale: Add to Archive…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ondrale：压缩为 .7z</source>
+        <translation>Ondrale: Compress to .7z</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ondrale：压缩为 .zip</source>
+        <translation>Ondrale: Compress to .zip</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ondrale：解压到当前位置</source>
+        <translation>Ondrale: Extract Here</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ondrale：解压到同名文件夹</source>
+        <translation>Ondrale: Extract to a Folder of the Same Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ondrale：CRC SHA 校验</source>
+        <translation>Ondrale: CRC SHA Checksums</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>无法刷新服务菜单</source>
+        <translation>Cannot refresh the services</translation>
+    </message>
+</context>
+<context>
     <name>StagedExtraction</name>
     <message>
         <location filename="../src/core/StagedExtraction.cpp" line="+119"/>
@@ -2437,6 +2556,64 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 %@</source>
         <translation>These items were extracted but could not be given the names shown in the temporary folder:
 %@</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAssociations</name>
+    <message>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <source>找不到 xdg-mime（xdg-utils）</source>
+        <translation>xdg-mime (xdg-utils) is not installed</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法运行 xdg-mime：%1</source>
+        <translation>Cannot run xdg-mime: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>xdg-mime 没有响应</source>
+        <translation>xdg-mime did not answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>xdg-mime 出错（%1）：%2</source>
+        <translation>xdg-mime failed (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
+        <translation>Ondrale’s application entry is not installed: press “Refresh Services” on the Ondrale tab</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>桌面没有采用这个选择</source>
+        <translation>The desktop did not take this choice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>桌面仍用 %1 打开这种文件</source>
+        <translation>The desktop still opens this type with %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>没有其他应用能打开这种文件</source>
+        <translation>No other application opens this type</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>没有安装 %1</source>
+        <translation>%1 is not installed</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 </TS>

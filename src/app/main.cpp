@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QtQuestions questions;
-    DesktopPlatform platform;
+    DesktopPlatform platform(prefs.store());
     AppModel model(&prefs, &questions, &platform);
     model.folderAccess().restoreGrants();
     model.ensurePanels();

@@ -24,6 +24,9 @@ inline constexpr QLatin1StringView mainWindow{"OndraleMain"};
 // Chosen interface language: a list holding one language code; absent
 // means "follow the system".
 inline constexpr QLatin1StringView languages{"AppleLanguages"};
+// The application each content type opened with before Ondrale became its
+// default (a map: content type -> desktop entry id), to give it back later.
+inline constexpr QLatin1StringView formerDefaults{"formerDefaults"};
 
 /// "pane<n>dir": the folder pane n showed (text).
 inline QString paneDir(int pane)

@@ -1,6 +1,9 @@
 #include "DesktopPlatform.h"
 
+#include "ServiceFiles.h"
 #include "Trash.h"
+#include "XdgAssociations.h"
+#include "XdgDirs.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,6 +20,13 @@
 
 #include <dirent.h>
 #include <unistd.h>
+
+DesktopPlatform::DesktopPlatform(QSettings *store)
+    : m_associations(std::make_unique<XdgAssociations>(store))
+{
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
 
 bool DesktopPlatform::openWithDefaultApp(const QString &path)
 {
@@ -155,4 +165,42 @@ bool DesktopPlatform::startAccess(const QString &folder)
     // A sandbox's portal hands the grant over with the chosen folder; what
     // is left here is whether the folder is still there.
     return QFileInfo(folder).isDir();
+}
+
+MimeAssociations *DesktopPlatform::associations()
+{
+    return m_associations.get();
+}
+
+bool DesktopPlatform::refreshServices(QString *error)
+{
+    return ServiceFiles::install(XdgDirs::dataHome(), QCoreApplication::applicationFilePath(),
+                                 error);
+}
+
+bool DesktopPlatform::openShortcutSettings()
+{
+    // Only the running desktop's own page: another desktop's settings would
+    // change nothing here.
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    struct Page
+    {
+        const char *desktop;
+        const char *program;
+        const char *argument;
+    };
+    static const Page pages[] = {
+        {"KDE", "systemsettings", "kcm_keys"},
+        {"KDE", "systemsettings5", "kcm_keys"},
+        {"GNOME", "gnome-control-center", "keyboard"},
+    };
+    for (const Page &page : pages) {
+        if (!desktops.contains(QLatin1StringView(page.desktop), Qt::CaseInsensitive))
+            continue;
+        const QString program = QStandardPaths::findExecutable(QLatin1StringView(page.program));
+        if (!program.isEmpty()
+            && QProcess::startDetached(program, {QLatin1StringView(page.argument)}))
+            return true;
+    }
+    return false;
 }

@@ -2,16 +2,26 @@
 
 #include "Platform.h"
 
+#include <memory>
+
 class QMimeData;
+class QSettings;
+class XdgAssociations;
 
 /// The Linux desktop: QDesktopServices for opening, the freedesktop
 /// FileManager1 D-Bus service for revealing (falling back to opening the
 /// folder), QFile::moveToTrash for the trash, and QClipboard with
 /// text/uri-list plus the x-special/gnome-copied-files form that GNOME-family
-/// file managers read.
+/// file managers read; xdg-utils for file type associations
+/// (XdgAssociations); the user's XDG data folder for the file-browser
+/// actions (ServiceFiles); KDE's or GNOME's settings for shortcuts.
 class DesktopPlatform : public Platform
 {
 public:
+    /// store keeps what the associations need to give types back (not owned).
+    explicit DesktopPlatform(QSettings *store);
+    ~DesktopPlatform() override;
+
     bool openWithDefaultApp(const QString &path) override;
     void reveal(const QStringList &paths) override;
     bool moveToTrash(const QString &path, QString *error = nullptr) override;
@@ -24,8 +34,15 @@ public:
     bool canAccess(const QString &folder, bool write) const override;
     bool startAccess(const QString &folder) override;
 
+    MimeAssociations *associations() override;
+    bool refreshServices(QString *error = nullptr) override;
+    bool openShortcutSettings() override;
+
     /// The clipboard contents for file locations (exposed for tests).
     static QMimeData *fileMimeData(const QStringList &paths);
     /// The local files in clipboard contents, in order.
     static QStringList filesFromMimeData(const QMimeData *data);
+
+private:
+    std::unique_ptr<XdgAssociations> m_associations;
 };

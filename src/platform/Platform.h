@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class MimeAssociations;
+
 /// The desktop facilities the application uses, behind one small interface
 /// chosen once at startup and handed to the models: the desktop version
 /// (DesktopPlatform) talks to Qt and freedesktop services, tests use
@@ -46,4 +48,17 @@ public:
     /// Starts using a folder the user granted; false when it cannot be used
     /// (gone, or no longer reachable).
     virtual bool startAccess(const QString &folder) = 0;
+
+    /// Which application opens each file type, and making Ondrale (or the
+    /// desktop's archive tool) the one.
+    virtual MimeAssociations *associations() = 0;
+
+    /// Rewrites the user's file-browser actions and application entry to
+    /// run this executable. False, with the reason in *error, when a file
+    /// could not be written.
+    virtual bool refreshServices(QString *error = nullptr) = 0;
+
+    /// Opens the desktop's keyboard shortcut settings, without waiting.
+    /// False when the desktop has no such page.
+    virtual bool openShortcutSettings() = 0;
 };

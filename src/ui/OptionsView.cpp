@@ -1,6 +1,8 @@
 #include "OptionsView.h"
 
+#include "AssocView.h"
 #include "Placement.h"
+#include "ServicesInfo.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Startup.h"
@@ -52,6 +54,8 @@ OptionsView::OptionsView(Prefs *prefs, Questions *questions, Platform *platform,
     , m_platform(platform)
 {
     auto *tabs = new QTabWidget(this);
+    tabs->addTab(new AssocView(platform->associations(), this), tr("系统"));
+    tabs->addTab(new ServicesInfo(platform, questions, this), tr("Ondrale"));
     tabs->addTab(generalTab(), tr("文件管理器"));
     tabs->addTab(foldersTab(), tr("文件夹"));
     tabs->addTab(languageTab(), tr("语言"));

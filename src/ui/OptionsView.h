@@ -12,7 +12,9 @@ class QLabel;
 class QRadioButton;
 
 /// The settings window's content: tabs over the shared preferences. Every
-/// change is stored at once; there is no apply or cancel step. The general
+/// change is stored at once; there is no apply or cancel step. The system
+/// tab ("系统", AssocView) chooses the archive types Ondrale opens, the
+/// Ondrale tab (ServicesInfo) explains the file browser's actions. The general
 /// tab ("文件管理器") holds the row and list options, the folders tab
 /// ("文件夹") the work folder for temporary extraction, the language tab
 /// ("语言") the interface language, which takes effect at the next launch.

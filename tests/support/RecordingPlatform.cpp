@@ -94,3 +94,22 @@ bool RecordingPlatform::startAccess(const QString &folder)
     accessStarted << folder;
     return true;
 }
+
+MimeAssociations *RecordingPlatform::associations()
+{
+    return &fileTypes;
+}
+
+bool RecordingPlatform::refreshServices(QString *error)
+{
+    ++servicesRefreshed;
+    if (error)
+        *error = refreshError;
+    return refreshError.isEmpty();
+}
+
+bool RecordingPlatform::openShortcutSettings()
+{
+    ++shortcutSettingsOpened;
+    return true;
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "FakeAssociations.h"
 #include "platform/Platform.h"
 
 /// A Platform for tests: records what was opened, revealed and trashed, keeps
 /// an in-memory clipboard, and moves trashed items into a folder of its own
-/// so nothing reaches the user's real trash.
+/// so nothing reaches the user's real trash. File type associations are
+/// FakeAssociations; refreshing services and opening the shortcut settings
+/// are counted.
 class RecordingPlatform : public Platform
 {
 public:
@@ -24,6 +27,10 @@ public:
     bool canAccess(const QString &folder, bool write) const override;
     bool startAccess(const QString &folder) override;
 
+    MimeAssociations *associations() override;
+    bool refreshServices(QString *error = nullptr) override;
+    bool openShortcutSettings() override;
+
     QStringList opened;
     QList<QStringList> revealed;
     QStringList trashed;
@@ -39,6 +46,11 @@ public:
     bool sandbox = false;
     QStringList unreadable;
     QStringList accessStarted;
+
+    FakeAssociations fileTypes;
+    int servicesRefreshed = 0;
+    QString refreshError; // refreshServices() fails with it when not empty
+    int shortcutSettingsOpened = 0;
     QStringList clipboardPaths;
     QString clipboardText;
 

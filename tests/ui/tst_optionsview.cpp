@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,10 +42,23 @@ class TestOptionsView : public QObject
     Q_OBJECT
 
 private slots:
+    void tabs();
     void generalSettings();
     void workFolder();
     void language();
 };
+
+void TestOptionsView::tabs()
+{
+    UiFixture f;
+    OptionsView view(f.prefs.get(), &f.questions, &f.platform);
+    auto *tabs = view.findChild<QTabWidget *>();
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles,
+             (QStringList{u"系统"_s, u"Ondrale"_s, u"文件管理器"_s, u"文件夹"_s, u"语言"_s}));
+}
 
 void TestOptionsView::generalSettings()
 {
