@@ -25,6 +25,18 @@
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QStringList rowNames(const Panel *pane)
+{
+    QStringList names;
+    for (const Entry &e : pane->entries())
+        names << e.name;
+    return names;
+}
+
+} // namespace
+
 class TestTarballs : public QObject
 {
     Q_OBJECT
@@ -161,10 +173,7 @@ void TestTarballs::readAsItsTar()
     // Browsing: the tar's folders and files, not one row for the tar.
     Panel *pane = f->pane();
     QVERIFY(pane->openArchive(archive, false));
-    QStringList names;
-    for (const Entry &e : pane->entries())
-        names << e.name;
-    QCOMPARE(names, (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
+    QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(pane->archiveHeader().value(u"Type"_s), kind + u" + tar"_s); // both formats
     QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("<missing>"));
 
@@ -322,10 +331,7 @@ void TestTarballs::created()
     // Opened again as one archive, and the sources trashed only when asked.
     Panel *pane = f->pane();
     QVERIFY(pane->openArchive(archive, false));
-    QStringList names;
-    for (const Entry &e : pane->entries())
-        names << e.name;
-    QCOMPARE(names, (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
+    QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(QFileInfo::exists(path(u"a.txt"_s)), !deleteAfter);
     QCOMPARE(f->platform.trashed.size(), deleteAfter ? 2 : 0);
 }
