@@ -50,12 +50,21 @@ bool ServiceChannel::sendToRunning(const Request &request, int timeoutMs)
 
 bool ServiceChannel::listen()
 {
+    // A running instance keeps its socket: listening with access options
+    // would silently put a new socket in its place, and files meant for it
+    // would come here. Only a socket nobody answers on (its instance ended
+    // without closing it) may be replaced.
+    QLocalSocket probe;
+    probe.connectToServer(serverName());
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
+        return false;
+    }
     m_server = new QLocalServer(this);
     // The socket file is the user's alone: no other account can hand files
     // to this instance.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(serverName())) {
-        // A socket left by an instance that ended without closing it.
         QLocalServer::removeServer(serverName());
         if (!m_server->listen(serverName()))
             return false;

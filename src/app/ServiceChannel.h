@@ -33,8 +33,10 @@ public:
     /// Hands a request to a running instance; false when none answered.
     static bool sendToRunning(const Request &request, int timeoutMs = 2000);
 
-    /// Starts taking requests of later starts; false when the socket could
-    /// not be made (the application then works without it).
+    /// Starts taking requests of later starts; false when another instance
+    /// is listening already (its socket is left alone: only one whose
+    /// instance is gone is replaced) or the socket could not be made (the
+    /// application then works without it).
     bool listen();
 
     /// The socket's name: one per user.

@@ -2,8 +2,19 @@
 
 #include "app/ServiceChannel.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestServiceChannel : public QObject
 {
@@ -12,7 +23,28 @@ class TestServiceChannel : public QObject
 private slots:
     void requestFromArguments();
     void handsOverToTheListener();
+    void aRunningInstanceKeepsItsSocket();
 };
+
+namespace {
+
+// The other instance: listens, prints each request's service, and ends
+// after the first one.
+int runListener()
+{
+    ServiceChannel channel([](const ServiceChannel::Request &r) {
+        std::printf("%s\n", qPrintable(r.service));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    if (!channel.listen())
+        return 1;
+    std::printf("listening\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+} // namespace
 
 void TestServiceChannel::requestFromArguments()
 {
@@ -46,5 +78,46 @@ void TestServiceChannel::handsOverToTheListener()
     QCOMPARE(received.first().files, sent.files);
 }
 
-QTEST_GUILESS_MAIN(TestServiceChannel)
+void TestServiceChannel::aRunningInstanceKeepsItsSocket()
+{
+    // A stale socket, as an instance that crashed leaves it: the file is
+    // there, nobody listens. The other instance replaces it.
+    QString path;
+    {
+        QLocalServer probe;
+        QVERIFY(probe.listen(ServiceChannel::serverName()));
+        path = probe.fullServerName();
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    QVERIFY(size_t(encoded.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(path));
+
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--listen")});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("listening"));
+
+    // A second instance finds it running and leaves its socket alone.
+    ServiceChannel second([](const ServiceChannel::Request &) {});
+    QVERIFY(!second.listen());
+    QVERIFY(ServiceChannel::sendToRunning({QStringLiteral("zip"), {}}));
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(other.readAll().trimmed(), QByteArray("zip"));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--listen") == 0)
+        return runListener();
+    TestServiceChannel test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_servicechannel.moc"
