@@ -83,3 +83,9 @@ bool ServiceChannel::listen()
     });
     return true;
 }
+
+void ServiceChannel::close()
+{
+    if (m_server)
+        m_server->close();
+}

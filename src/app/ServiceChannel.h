@@ -38,6 +38,9 @@ public:
     /// instance is gone is replaced) or the socket could not be made (the
     /// application then works without it).
     bool listen();
+    /// Stops taking requests and removes the socket, so that a new instance
+    /// can listen.
+    void close();
 
     /// The socket's name: one per user.
     static QString serverName();

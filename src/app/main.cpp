@@ -57,5 +57,10 @@ int main(int argc, char *argv[])
     // Whatever was extracted for viewing goes when the application does.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
                      [&prefs] { prefs.removeWorkArea(); });
-    return app.exec();
+    const int status = app.exec();
+    // A restart (a new interface language) starts its instance only now,
+    // with the channel free for it.
+    channel.close();
+    platform.startRequestedInstance();
+    return status;
 }

@@ -20,6 +20,7 @@
 
 #include <dirent.h>
 #include <unistd.h>
+#include <utility>
 
 DesktopPlatform::DesktopPlatform(QSettings *store)
     : m_associations(std::make_unique<XdgAssociations>(store))
@@ -136,11 +137,19 @@ bool DesktopPlatform::compareFiles(const QString &first, const QString &second)
 
 void DesktopPlatform::relaunch()
 {
-    // The new instance starts whether or not this one is still running; a
-    // failed start still ends this one (the choice is kept for next time).
-    QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                            QCoreApplication::arguments().mid(1));
+    // The new instance starts once this one has closed its channel, or it
+    // would hand itself over to the instance that is ending. A failed start
+    // still ends this one (the choice is kept for next time).
+    m_relaunch = true;
     QCoreApplication::quit();
+}
+
+bool DesktopPlatform::startRequestedInstance()
+{
+    // No arguments: the files or the file-browser action this instance was
+    // started with are done, and must not run again.
+    return std::exchange(m_relaunch, false)
+        && QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
 }
 
 bool DesktopPlatform::sandboxed() const

@@ -30,6 +30,10 @@ public:
     void setClipboardText(const QString &text) override;
     bool compareFiles(const QString &first, const QString &second) override;
     void relaunch() override;
+    /// At the very end, after the single-instance channel is closed: starts
+    /// the instance relaunch() asked for, with no arguments. True when one
+    /// was asked for and started.
+    bool startRequestedInstance();
     bool sandboxed() const override;
     bool canAccess(const QString &folder, bool write) const override;
     bool startAccess(const QString &folder) override;
@@ -45,4 +49,5 @@ public:
 
 private:
     std::unique_ptr<XdgAssociations> m_associations;
+    bool m_relaunch = false;
 };

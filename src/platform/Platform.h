@@ -37,7 +37,9 @@ public:
     /// waiting for it. False when no such tool is installed.
     virtual bool compareFiles(const QString &first, const QString &second) = 0;
 
-    /// Starts a new instance of the application and ends this one normally.
+    /// Ends this instance normally and starts a new one, without the
+    /// arguments this one was started with, once this one has let go of
+    /// what a new instance takes over (startRequestedInstance()).
     virtual void relaunch() = 0;
 
     /// Whether the application runs in a sandbox that reaches only the
