@@ -492,6 +492,11 @@
         <translation>Archive Comment…</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>退出 Ondrale</source>
+        <translation>Quit Ondrale</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>剪切</source>
         <translation>Cut</translation>
@@ -1396,9 +1401,24 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+49"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>后台任务</source>
+        <translation>Background Task</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>后台任务仍在进行。要停止并退出吗？</source>
+        <translation>A background task is still running. Stop it and quit?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>停止并退出</source>
+        <translation>Stop and Quit</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,9 @@ void AppMenus::buildFile(QMenu *menu)
     addItem(menu, tr("合并文件…"), {}, [m] { m->mergeSelected(); });
     addItem(menu, tr("比较文件"), {}, [m] { m->compareSelected(); });
     addItem(menu, tr("压缩包注释…"), {}, [m] { m->showComment(); });
+    menu->addSeparator();
+    // As closing the window: it asks first while a job runs.
+    addItem(menu, tr("退出 Ondrale"), keys(Cmd | Qt::Key_Q), [this] { m_window->close(); });
 }
 
 void AppMenus::buildEdit(QMenu *menu)

@@ -12,6 +12,7 @@
 #include "ToolbarRow.h"
 
 #include "core/Prefs.h"
+#include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/SettingsKeys.h"
 #include "operations/AppModel.h"
@@ -169,6 +170,17 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Closing the window ends the application: a running engine job is
+    // stopped only when the user says so (its children never outlive us).
+    Runner *runner = m_model->runner();
+    if (runner->running()) {
+        if (!m_model->questions()->confirm(tr("后台任务"), tr("后台任务仍在进行。要停止并退出吗？"),
+                                           tr("停止并退出"))) {
+            event->ignore();
+            return;
+        }
+        runner->cancel();
+    }
     saveGeometryToStore();
     QMainWindow::closeEvent(event);
 }

@@ -78,6 +78,7 @@ private slots:
     void dialogsAndLayoutKeepTheActivePane();
     void frameIsKept();
     void jobShowsProgressAndIndicator();
+    void quitAsksWhileAJobRuns();
 };
 
 void TestMainWindow::frameAndPanes()
@@ -428,6 +429,41 @@ void TestMainWindow::jobShowsProgressAndIndicator()
     QVERIFY(!indicator->isVisible());
     // The keys come back to the main window (Return opens, not nothing).
     QTRY_COMPARE(QApplication::activeWindow(), &w);
+    setEnginePath(TestSupport::sevenZip());
+}
+
+void TestMainWindow::quitAsksWhileAJobRuns()
+{
+    QTemporaryDir dir;
+    const QString engine = TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
+                                                    "#!/bin/sh\nexec sleep 30\n");
+    setEnginePath(engine);
+    UiFixture f;
+    MainWindow w(f.model.get());
+    activate(&w);
+    Runner *runner = f.model->runner();
+    int result = 0;
+    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
+                QString(), 0, QString(),
+                [&result](int status, const QString &) { result = status; });
+    QTRY_VERIFY(runner->processId() > 0);
+
+    // "取消": the window stays, the job goes on.
+    f.questions.answerButton(1);
+    activate(&w);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.asked().size(), 1);
+    QVERIFY(f.asked().first().startsWith(
+        QStringLiteral("后台任务|后台任务仍在进行。要停止并退出吗？")));
+    QVERIFY(w.isVisible());
+    QVERIFY(runner->running());
+
+    // "停止并退出": the job is stopped and the window closes.
+    f.questions.answerButton(0);
+    activate(&w);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(result, -2);
+    QVERIFY(!w.isVisible());
     setEnginePath(TestSupport::sevenZip());
 }
 
