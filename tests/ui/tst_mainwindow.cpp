@@ -59,6 +59,22 @@ auto cancelDialog(QWidget *window)
     return req;
 }
 
+// An engine that reports one progress line and then works until stopped.
+void useEndlessEngine(const QTemporaryDir &dir)
+{
+    setEnginePath(
+        TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
+                                 "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n"));
+}
+
+// A test job titled "正在测试"; *result gets its status.
+void startJob(Runner *runner, int *result)
+{
+    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
+                QString(), 0, QString(),
+                [result](int status, const QString &) { *result = status; });
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -394,19 +410,13 @@ void TestMainWindow::frameIsKept()
 void TestMainWindow::jobShowsProgressAndIndicator()
 {
     QTemporaryDir dir;
-    // An engine that reports one progress line and then works until stopped.
-    const QString engine = TestSupport::writeScript(
-        dir.filePath(QStringLiteral("7zz")),
-        "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n");
-    setEnginePath(engine);
+    useEndlessEngine(dir);
     UiFixture f;
     MainWindow w(f.model.get());
     activate(&w);
     Runner *runner = f.model->runner();
     int result = 0;
-    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
-                QString(), 0, QString(),
-                [&result](int status, const QString &) { result = status; });
+    startJob(runner, &result);
 
     ProgressWindow *window = w.progressWindow();
     QToolButton *indicator = w.toolbar()->indicator();
@@ -435,17 +445,13 @@ void TestMainWindow::jobShowsProgressAndIndicator()
 void TestMainWindow::quitAsksWhileAJobRuns()
 {
     QTemporaryDir dir;
-    const QString engine = TestSupport::writeScript(dir.filePath(QStringLiteral("7zz")),
-                                                    "#!/bin/sh\nexec sleep 30\n");
-    setEnginePath(engine);
+    useEndlessEngine(dir);
     UiFixture f;
     MainWindow w(f.model.get());
     activate(&w);
     Runner *runner = f.model->runner();
     int result = 0;
-    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
-                QString(), 0, QString(),
-                [&result](int status, const QString &) { result = status; });
+    startJob(runner, &result);
     QTRY_VERIFY(runner->processId() > 0);
 
     // "取消": the window stays, the job goes on.
