@@ -30,6 +30,10 @@ public:
     /// absolute. Nothing without "--service" or without a name.
     static std::optional<Request> requestFromArguments(const QStringList &arguments);
 
+    /// The request of a plain start (files named on the command line, or
+    /// none): the running instance opens them and comes forward.
+    static QString openService() { return QStringLiteral("open"); }
+
     /// Hands a request to a running instance; false when none answered.
     static bool sendToRunning(const Request &request, int timeoutMs = 2000);
 

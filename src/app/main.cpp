@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "core/Version.h"
 #include "operations/AppModel.h"
+#include "operations/AppView.h"
 #include "operations/FolderAccess.h"
 #include "platform/DesktopPlatform.h"
 #include "ui/KeyFilter.h"
@@ -29,6 +30,12 @@ int main(int argc, char *argv[])
         arguments);
     if (service && ServiceChannel::sendToRunning(*service))
         return 0;
+    // A plain start while Ondrale runs: the running window opens the files
+    // named (or only comes forward), and this start ends.
+    if (!service
+        && ServiceChannel::sendToRunning(
+            {ServiceChannel::openService(), Launch::filesFromArguments(arguments)}))
+        return 0;
 
     QtQuestions questions;
     DesktopPlatform platform(prefs.store());
@@ -46,7 +53,14 @@ int main(int argc, char *argv[])
     // The files of a service are its own, not files to open.
     launch.finishLaunching(service ? arguments.first(1) : arguments);
     ServiceChannel channel([&model](const ServiceChannel::Request &request) {
-        model.runService(request.service, request.files);
+        if (request.service != ServiceChannel::openService()) {
+            model.runService(request.service, request.files);
+            return;
+        }
+        if (AppView *view = model.view())
+            view->bringToFront();
+        if (!request.files.isEmpty())
+            model.openFiles(request.files);
     });
     channel.listen();
     if (service)
