@@ -1,5 +1,6 @@
 #include "FolderAccess.h"
 
+#include "core/Paths.h"
 #include "core/Questions.h"
 #include "core/SettingsKeys.h"
 #include "core/Values.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,13 +60,9 @@ void FolderAccess::restoreGrants()
 bool FolderAccess::isGranted(const QString &path) const
 {
     const QString target = standardised(path);
-    for (const QString &granted : m_granted) {
-        if (target == granted)
-            return true;
-        if (target.startsWith(granted.endsWith(u'/') ? granted : granted + u'/'))
-            return true;
-    }
-    return false;
+    return std::any_of(m_granted.cbegin(), m_granted.cend(), [&](const QString &granted) {
+        return Paths::sameOrInside(target, granted);
+    });
 }
 
 bool FolderAccess::ensureFolderAccess(const QString &folder, bool write)

@@ -48,14 +48,6 @@ Snapshot withFolders(const QMap<QString, QByteArray> &files)
     return snap;
 }
 
-QStringList rowNames(const Panel *pane)
-{
-    QStringList names;
-    for (const Entry &e : pane->entries())
-        names << e.name;
-    return names;
-}
-
 } // namespace
 
 class TestLegacyNames : public QObject

@@ -25,18 +25,6 @@
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList rowNames(const Panel *pane)
-{
-    QStringList names;
-    for (const Entry &e : pane->entries())
-        names << e.name;
-    return names;
-}
-
-} // namespace
-
 class TestTarballs : public QObject
 {
     Q_OBJECT

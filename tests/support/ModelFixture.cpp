@@ -84,3 +84,11 @@ bool ModelFixture::fileWork(const std::function<void()> &command)
     command();
     return done.wait(60000) || !done.isEmpty();
 }
+
+QStringList rowNames(const Panel *pane)
+{
+    QStringList names;
+    for (const Entry &e : pane->entries())
+        names << e.name;
+    return names;
+}

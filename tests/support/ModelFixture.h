@@ -35,6 +35,9 @@ struct RecordingView : AppView
     std::vector<std::unique_ptr<StreamJob>> jobs;
 };
 
+/// The names of a pane's rows, in order (".." included).
+QStringList rowNames(const Panel *pane);
+
 struct ModelFixture
 {
     /// pane0, pane1: where the panes start; storeFile: the settings; work:
