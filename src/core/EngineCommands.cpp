@@ -115,8 +115,12 @@ std::optional<Pipeline> throughTarStream(const QStringList &args)
 
     Pipeline pipeline;
     QString password = QStringLiteral("-p");
-    pipeline.consumer << args.first() << QStringLiteral("-si") << QStringLiteral("-ttar")
-                      << QStringLiteral("-an");
+    // The stream is named after the tarball, so the engine's reports say
+    // which archive they are about ("Path = x.tgz", not an empty path).
+    const QString &archive = args.at(end + 1);
+    pipeline.consumer << args.first()
+                      << QStringLiteral("-si") + archive.sliced(archive.lastIndexOf(u'/') + 1)
+                      << QStringLiteral("-ttar") << QStringLiteral("-an");
     for (qsizetype i = 1; i < end; ++i) {
         if (args.at(i).startsWith(u"-p"))
             password = args.at(i); // the outer stream's, never the tar's
@@ -125,7 +129,7 @@ std::optional<Pipeline> throughTarStream(const QStringList &args)
     }
     pipeline.consumer << args.sliced(end, 1) << args.sliced(end + 2);
     pipeline.feeder = {QStringLiteral("x"), QStringLiteral("-so"), password,
-                       literalSwitch(),     endOfSwitches(),       args.at(end + 1)};
+                       literalSwitch(),     endOfSwitches(),       archive};
     return pipeline;
 }
 

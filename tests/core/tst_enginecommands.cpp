@@ -67,14 +67,14 @@ void TestEngineCommands::throughTarStream_data()
     const QString gz = u"/a/x.tar.gz"_s;
     QTest::newRow("listing") << EngineCommands::list(gz, std::nullopt)
                              << QStringList{u"x"_s, u"-so"_s, u"-p"_s, u"-spd"_s, u"--"_s, gz}
-                             << QStringList{u"l"_s,    u"-si"_s,  u"-ttar"_s, u"-an"_s,
-                                            u"-slt"_s, u"-spd"_s, u"--"_s};
+                             << QStringList{u"l"_s,    u"-six.tar.gz"_s, u"-ttar"_s, u"-an"_s,
+                                            u"-slt"_s, u"-spd"_s,        u"--"_s};
     // The secret goes with the outer stream only; members stay literal.
     QTest::newRow("members with a password")
         << EngineCommands::testMembers(u"/a/y.tgz"_s, {u"-r"_s, u"./d/b"_s}, u"pw"_s)
         << QStringList{u"x"_s, u"-so"_s, u"-ppw"_s, u"-spd"_s, u"--"_s, u"/a/y.tgz"_s}
-        << QStringList{u"t"_s,    u"-si"_s, u"-ttar"_s, u"-an"_s,
-                       u"-spd"_s, u"--"_s,  u"-r"_s,    u"./d/b"_s};
+        << QStringList{u"t"_s,    u"-siy.tgz"_s, u"-ttar"_s, u"-an"_s,
+                       u"-spd"_s, u"--"_s,       u"-r"_s,    u"./d/b"_s};
     QTest::newRow("a plain tar") << EngineCommands::list(u"/a/x.tar"_s, std::nullopt)
                                  << QStringList() << QStringList();
     QTest::newRow("a lone gzip") << EngineCommands::list(u"/a/notes.txt.gz"_s, std::nullopt)
