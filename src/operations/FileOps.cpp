@@ -158,8 +158,9 @@ QString renameNoReplace(const QString &source, const QString &target)
     return error == 0 ? QString() : qt_error_string(error);
 }
 
-QString copyTree(const QString &source, const QString &target)
+QString copyTree(const QString &source, const QString &target, WorkControl *control)
 {
+    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
     // Its own copy would turn up among the items still to copy, without end.
     const QFileInfo info(source);
     if (info.isDir() && !info.isSymLink()
@@ -168,8 +169,9 @@ QString copyTree(const QString &source, const QString &target)
     return copyAt(source, target);
 }
 
-QString moveItem(const QString &source, const QString &target)
+QString moveItem(const QString &source, const QString &target, WorkControl *control)
 {
+    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
     const int renamed = renameOrErrno(source, target);
     if (renamed != EXDEV)
         return renamed == 0 ? QString() : qt_error_string(renamed);
@@ -190,6 +192,30 @@ QString moveItem(const QString &source, const QString &target)
     const bool removed = info.isDir() && !info.isSymLink() ? QDir(source).removeRecursively()
                                                            : QFile::remove(source);
     return removed ? QString() : qt_error_string(errno);
+}
+
+Measure measure(const QStringList &paths)
+{
+    Measure m;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        ++m.items;
+        if (info.isSymLink())
+            continue;
+        if (info.isFile()) {
+            m.bytes += info.size();
+            continue;
+        }
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo child = it.nextFileInfo();
+            ++m.items;
+            if (child.isFile() && !child.isSymLink())
+                m.bytes += child.size();
+        }
+    }
+    return m;
 }
 
 QString lastComponent(const QString &path)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+
+class WorkControl;
 
 /// File-system primitives of the copy, move and rename commands. None of
 /// them ever replaces what exists at the target. Each returns an empty text
@@ -30,13 +33,25 @@ QString wrongKind(const QString &path, std::initializer_list<Kind> accepted, boo
 /// Links are copied as links; files keep their permissions and modification
 /// times; pipes, sockets and devices are not copied (a failure), nor is a
 /// folder into itself. Goes on past a failing item and reports the first
-/// failure.
-QString copyTree(const QString &source, const QString &target);
+/// failure. With a control, reports bytes and items as it writes them and
+/// stops at its next checkpoint once cancelled, removing all it wrote of
+/// target.
+QString copyTree(const QString &source, const QString &target, WorkControl *control = nullptr);
 
 /// Moves a file or folder to target, which must not exist: a rename where
 /// possible, else (another file system) a copy, and the source is removed
-/// only when all of it was copied.
-QString moveItem(const QString &source, const QString &target);
+/// only when all of it was copied (a cancelled copy is removed again and
+/// the source stays).
+QString moveItem(const QString &source, const QString &target, WorkControl *control = nullptr);
+
+/// What copying paths writes: the bytes of their regular files and the
+/// number of items (files, links, folders), links not followed.
+struct Measure
+{
+    qint64 bytes = 0;
+    qint64 items = 0;
+};
+Measure measure(const QStringList &paths);
 
 /// The last component of a path, trailing "/" ignored ("/a/b/" gives "b").
 QString lastComponent(const QString &path);

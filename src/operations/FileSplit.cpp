@@ -127,8 +127,10 @@ QString partName(const QString &fileName, int n)
     return fileName + u'.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-Outcome splitFile(const QString &source, const QString &destination, qint64 size)
+Outcome splitFile(const QString &source, const QString &destination, qint64 size,
+                  WorkControl *control)
 {
+    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
     QFile in;
     if (const QString error = openRegular(in, source); !error.isEmpty())
         return {0, error};
@@ -191,8 +193,9 @@ QStringList findVolumes(const QString &first)
     return parts;
 }
 
-QString mergeFiles(const QStringList &parts, const QString &output)
+QString mergeFiles(const QStringList &parts, const QString &output, WorkControl *control)
 {
+    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
     if (parts.isEmpty())
         return QCoreApplication::translate("FileSplit", "没有找到分卷，没有合并任何内容。");
     if (const QString refused = outputProblem(output); !refused.isEmpty())

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class WorkControl;
+
 /// Splitting a file into numbered parts ("name.001", "name.002", …) and
 /// joining such parts again, without the engine. Both read and write in
 /// chunks of at most 8 MiB, so memory stays bounded whatever the sizes. The
@@ -33,8 +35,10 @@ struct Outcome
 /// in the folder destination, made when missing. A regular file of a part's
 /// name is replaced; a link, pipe or device there is not written through.
 /// An empty source gives no part, and a length that is a multiple of size
-/// no empty last part.
-Outcome splitFile(const QString &source, const QString &destination, qint64 size);
+/// no empty last part. With a control, reports bytes as it writes them; a
+/// cancel removes every part this split wrote.
+Outcome splitFile(const QString &source, const QString &destination, qint64 size,
+                  WorkControl *control = nullptr);
 
 /// The parts belonging to first ("x.001" or "x.1"): numbered on with the
 /// same width from 1, up to the first number missing.
@@ -44,8 +48,9 @@ QStringList findVolumes(const QString &first);
 /// its folder made when missing. An existing output is replaced only once
 /// the whole of it is written: no
 /// parts, a part that cannot be read, or a failed write leave it as it
-/// was. Returns the error, empty on success.
-QString mergeFiles(const QStringList &parts, const QString &output);
+/// was, and so does a cancel through control. Returns the error, empty on
+/// success.
+QString mergeFiles(const QStringList &parts, const QString &output, WorkControl *control = nullptr);
 
 /// Why output cannot be written by a merge (empty when it can): anything
 /// there must be a regular file or a link to one; never a dangling link.
