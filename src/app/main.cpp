@@ -12,6 +12,7 @@
 #include "ui/QtQuestions.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -72,6 +73,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
                      [&prefs] { prefs.removeWorkArea(); });
     const int status = app.exec();
+    // Checks still running on pool threads report back to objects about to
+    // go; let them end first.
+    QThreadPool::globalInstance()->waitForDone();
     // A restart (a new interface language) starts its instance only now,
     // with the channel free for it.
     channel.close();

@@ -3,8 +3,11 @@
 #include "Engine.h"
 #include "EngineCommands.h"
 #include "Questions.h"
+#include "WorkControl.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -44,7 +47,14 @@ Runner::Runner(Questions *questions, QObject *parent)
 Runner::~Runner()
 {
     // The completion is not delivered for a discarded runner; make sure
-    // no child outlives it stopped or running.
+    // no child or worker outlives it stopped or running. File work removes
+    // what it half wrote on its way out.
+    if (m_thread) {
+        m_thread->disconnect(this);
+        m_control->cancel();
+        m_thread->wait();
+        delete m_thread;
+    }
     for (QProcess *proc : {m_proc, m_feeder}) {
         if (!proc)
             continue;
@@ -116,34 +126,7 @@ void Runner::start(const QString &title, const QStringList &args,
         return;
     }
 
-    if (m_title != title) {
-        m_title = title;
-        emit titleChanged(m_title);
-    }
-    if (m_percent != 0) {
-        m_percent = 0;
-        emit percentChanged(0);
-    }
-    if (!m_current.isEmpty()) {
-        m_current.clear();
-        emit currentChanged(m_current);
-    }
-    if (m_files != 0) {
-        m_files = 0;
-        emit filesChanged(0);
-    }
-    m_cancelled = false;
-    setPaused(false);
-    m_start.restart();
-    m_pausedAt.reset();
-    m_pausedTotal = 0;
-    m_total = total;
-    m_ratioPath = ratioPath;
-    m_output.clear();
-    m_outDecoder = QStringDecoder(QStringDecoder::Utf8);
-    m_errDecoder = QStringDecoder(QStringDecoder::Utf8);
-    m_completion = std::move(completion);
-    setRunning(true);
+    resetProgress(title, total, ratioPath, std::move(completion));
 
     QStringList childArgs = args;
     childArgs.insert(1, QStringLiteral("-bsp1"));
@@ -191,6 +174,104 @@ void Runner::start(const QString &title, const QStringList &args,
         return;
     }
     showWindow();
+}
+
+void Runner::resetProgress(const QString &title, qint64 total, const QString &ratioPath,
+                           Completion completion)
+{
+    if (m_title != title) {
+        m_title = title;
+        emit titleChanged(m_title);
+    }
+    if (m_percent != 0) {
+        m_percent = 0;
+        emit percentChanged(0);
+    }
+    if (!m_current.isEmpty()) {
+        m_current.clear();
+        emit currentChanged(m_current);
+    }
+    if (m_files != 0) {
+        m_files = 0;
+        emit filesChanged(0);
+    }
+    m_cancelled = false;
+    setPaused(false);
+    m_start.restart();
+    m_pausedAt.reset();
+    m_pausedTotal = 0;
+    m_total = total;
+    m_ratioPath = ratioPath;
+    m_output.clear();
+    m_outDecoder = QStringDecoder(QStringDecoder::Utf8);
+    m_errDecoder = QStringDecoder(QStringDecoder::Utf8);
+    m_completion = std::move(completion);
+    setRunning(true);
+}
+
+void Runner::run(const QString &title, FileWork work, Completion completion)
+{
+    if (m_running) {
+        if (m_questions)
+            m_questions->alert(tr("请稍候"), tr("已有任务正在进行。"));
+        return;
+    }
+    resetProgress(title, 0, QString(), std::move(completion));
+    m_control = std::make_shared<WorkControl>();
+    m_workError = std::make_shared<QString>();
+    m_thread = QThread::create([work = std::move(work), control = m_control, error = m_workError] {
+        *error = work(*control);
+    });
+    m_thread->setObjectName(QStringLiteral("file work"));
+    connect(m_thread, &QThread::finished, this, &Runner::finishWork);
+    if (!m_poll) {
+        m_poll = new QTimer(this);
+        m_poll->setInterval(200);
+        connect(m_poll, &QTimer::timeout, this, &Runner::pollWork);
+    }
+    m_poll->start();
+    m_thread->start();
+    showWindow();
+}
+
+void Runner::pollWork()
+{
+    if (!m_control)
+        return;
+    const WorkControl::Snapshot s = m_control->snapshot();
+    m_total = s.total;
+    RunnerProgress progress;
+    progress.percent = s.total > 0 ? qBound(0.0, double(s.done) * 100.0 / double(s.total), 100.0)
+                                   : 0.0;
+    progress.files = s.items;
+    progress.current = s.current;
+    applyProgress(progress);
+}
+
+void Runner::finishWork()
+{
+    if (!m_thread)
+        return;
+    pollWork();
+    m_poll->stop();
+    m_thread->disconnect(this);
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    const bool cancelled = m_cancelled || m_control->cancelled();
+    m_control.reset();
+    const QString error = *std::exchange(m_workError, nullptr);
+    if (m_pausedAt) {
+        m_pausedTotal += m_start.elapsed() - *m_pausedAt;
+        m_pausedAt.reset();
+    }
+    setRunning(false);
+    setPaused(false);
+    hideWindow();
+    const int status = cancelled ? -2 : (error.isEmpty() ? 0 : 1);
+    Completion done = std::move(m_completion);
+    m_completion = nullptr;
+    if (done)
+        done(status, error);
 }
 
 void Runner::readStandardOutput()
@@ -311,8 +392,10 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
 
 void Runner::togglePause()
 {
-    if (!m_proc)
+    if (!m_proc && !m_control)
         return;
+    if (m_control)
+        m_control->setPaused(!m_paused);
     for (qint64 pid : processIds())
         ::kill(static_cast<pid_t>(pid), m_paused ? SIGCONT : SIGSTOP);
     if (m_paused) {
@@ -328,6 +411,8 @@ void Runner::togglePause()
 void Runner::cancel()
 {
     m_cancelled = true;
+    if (m_control)
+        m_control->cancel(); // the worker stops at its next checkpoint
     if (!m_proc)
         return;
     if (m_paused) {
@@ -345,6 +430,19 @@ void Runner::cancel()
                 guarded->kill();
         });
     }
+}
+
+bool Runner::stop(int timeoutMs)
+{
+    if (!m_running)
+        return true;
+    cancel();
+    QEventLoop loop;
+    connect(this, &Runner::runningChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (m_running)
+        loop.exec();
+    return !m_running;
 }
 
 double Runner::elapsed() const

@@ -10,9 +10,13 @@
 #include <QStringDecoder>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QThread;
+class QTimer;
 class Questions;
+class WorkControl;
 
 /// Where a Runner shows its progress: the widget layer supplies the window;
 /// without one, jobs run with no window.
@@ -39,8 +43,10 @@ struct RunnerProgress
 /// -2 when the user cancelled. A command on a compressed tarball runs as the
 /// engine's pipeline (EngineCommands::throughTarStream): progress comes
 /// from the feeder, which reads the file; pause, cancel and the status cover
-/// both children. A second run() while a job is running is
-/// refused with an alert and gets no completion.
+/// both children. File work (copy, move, split, merge) runs on a thread of
+/// its own with the same window, pause and cancel, through a WorkControl.
+/// A second run() while a job is running is refused with an alert and gets
+/// no completion.
 ///
 /// Pipes are read on the main thread through QProcess's notifications, so
 /// progress updates and the completion are applied in the order they arrive.
@@ -56,6 +62,9 @@ class Runner : public QObject
 
 public:
     using Completion = std::function<void(int status, const QString &output)>;
+    /// File work: runs on the runner's worker thread, reports through the
+    /// control and returns its error text, empty on success.
+    using FileWork = std::function<QString(WorkControl &control)>;
 
     explicit Runner(Questions *questions, QObject *parent = nullptr);
     ~Runner() override;
@@ -84,8 +93,19 @@ public:
     void run(const QString &title, const EngineCommands::Pipeline &pipeline, const QString &cwd,
              qint64 total, const QString &ratioPath, Completion completion);
 
+    /// Starts file work on a thread of its own. The completion gets status
+    /// 0 when the work returned no text, 1 with the text as output when it
+    /// did, -2 when the user cancelled. Progress (bytes of the measured
+    /// total, the current item, the items done) is read from the control a
+    /// few times a second.
+    void run(const QString &title, FileWork work, Completion completion);
+
     void togglePause();
     void cancel();
+    /// Cancels the running job and waits, handling events, until its
+    /// completion has run or timeoutMs passed. True when nothing runs any
+    /// more.
+    bool stop(int timeoutMs = killDelayMs + 2000);
 
     /// Seconds of active running time, pauses excluded.
     double elapsed() const;
@@ -115,6 +135,10 @@ private:
     void start(const QString &title, const QStringList &args,
                const std::optional<EngineCommands::Pipeline> &piped, const QString &cwd,
                qint64 total, const QString &ratioPath, Completion completion);
+    void resetProgress(const QString &title, qint64 total, const QString &ratioPath,
+                       Completion completion);
+    void pollWork();
+    void finishWork();
     void readStandardOutput();
     void readStandardError();
     void readFeeder();
@@ -143,6 +167,11 @@ private:
     QProcess *m_feeder = nullptr; // unpacks a compressed tarball into m_proc
     QByteArray m_feederOutput;
     bool m_cancelled = false;
+
+    QThread *m_thread = nullptr; // file work
+    std::shared_ptr<WorkControl> m_control;
+    std::shared_ptr<QString> m_workError;
+    QTimer *m_poll = nullptr;
 
     QString m_output;
     QStringDecoder m_outDecoder;

@@ -17,6 +17,7 @@
 #include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/Values.h"
+#include "core/WorkControl.h"
 #include "core/WorkFolder.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
@@ -27,7 +28,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -226,54 +226,86 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
         transfers.append({source, target, false, QString()});
     }
 
-    // The file work on a pool thread; it touches no model object.
     QPointer<AppModel> self(m_model);
-    QThreadPool::globalInstance()->start([self, transfers, move, failures]() mutable {
-        for (Transfer &t : transfers) {
+    const auto finished = [self](int status, const QStringList &failures) {
+        if (!self)
+            return;
+        // A cancel is the user's own doing, and may come as Ondrale quits.
+        if (status != -2 && !failures.isEmpty())
+            self->questions()->alert(tr("部分项目失败"), failures.join(u'\n'));
+        self->refreshAll();
+        emit self->fileWorkFinished();
+    };
+    if (transfers.isEmpty()) {
+        QMetaObject::invokeMethod(
+            m_model, [finished, failures] { finished(0, failures); }, Qt::QueuedConnection);
+        return;
+    }
+
+    // The file work runs on the runner's thread and touches no model object:
+    // the trash is a file-system operation safe there. Each item is finished
+    // (the old one trashed, the new one named) before the next begins, so a
+    // cancel leaves every item either done or as it was.
+    Platform *platform = m_model->platform();
+    auto report = std::make_shared<QStringList>(failures);
+    QStringList sources;
+    for (const Transfer &t : std::as_const(transfers))
+        sources << t.source;
+    const auto work = [transfers, move, platform, report, sources](WorkControl &control) {
+        // A move within one file system writes nothing worth measuring.
+        if (!move)
+            control.setTotal(FileOps::measure(sources).bytes);
+        for (const Transfer &t : transfers) {
+            if (!control.proceed())
+                break;
+            const QString name = FileOps::lastComponent(t.source);
             const QString to = t.replaces ? t.staged : t.target;
-            QString error = move ? FileOps::moveItem(t.source, to)
-                                 : FileOps::copyTree(t.source, to);
+            if (move)
+                control.setCurrent(t.source);
+            const QString error = move ? FileOps::moveItem(t.source, to, &control)
+                                       : FileOps::copyTree(t.source, to, &control);
+            if (control.cancelled()) {
+                // Removed by FileOps when half written; a whole one stays
+                // where it is when it replaces nothing.
+                if (t.replaces && FileOps::kindOf(t.staged, false) != FileOps::Kind::Missing) {
+                    if (move)
+                        FileOps::moveItem(t.staged, t.source);
+                    else
+                        removeItem(t.staged);
+                }
+                break;
+            }
             if (!error.isEmpty()) {
                 if (t.replaces && !move)
                     removeItem(t.staged); // a partial copy; the old item stays
-                failures << fillPlaceholders(tr("%@：%@"),
-                                             {FileOps::lastComponent(t.source), error});
-                t.replaces = false;
-                t.staged.clear();
+                *report << fillPlaceholders(tr("%@：%@"), {name, error});
+                continue;
             }
+            if (move)
+                control.itemFinished();
+            if (!t.replaces)
+                continue;
+            QString why;
+            if (!platform->moveToTrash(t.target, &why)) {
+                // The old item stays, and so does the source.
+                if (move)
+                    FileOps::moveItem(t.staged, t.source);
+                else
+                    removeItem(t.staged);
+                *report << fillPlaceholders(
+                    tr("%@：%@"), {name, tr("未能把原有项目移到废纸篓，没有替换。") + why});
+                continue;
+            }
+            if (const QString renamed = FileOps::renameNoReplace(t.staged, t.target);
+                !renamed.isEmpty())
+                *report << fillPlaceholders(tr("%@：%@（新内容在「%@」）"),
+                                            {name, renamed, t.staged});
         }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, transfers, move, failures]() mutable {
-                if (!self)
-                    return;
-                for (const Transfer &t : std::as_const(transfers)) {
-                    if (t.staged.isEmpty())
-                        continue;
-                    const QString name = FileOps::lastComponent(t.source);
-                    QString why;
-                    if (!self->platform()->moveToTrash(t.target, &why)) {
-                        // The old item stays, and so does the source.
-                        if (move)
-                            FileOps::moveItem(t.staged, t.source);
-                        else
-                            removeItem(t.staged);
-                        failures << fillPlaceholders(
-                            tr("%@：%@"), {name, tr("未能把原有项目移到废纸篓，没有替换。") + why});
-                        continue;
-                    }
-                    const QString error = FileOps::renameNoReplace(t.staged, t.target);
-                    if (!error.isEmpty())
-                        failures << fillPlaceholders(tr("%@：%@（新内容在「%@」）"),
-                                                     {name, error, t.staged});
-                }
-                if (!failures.isEmpty())
-                    self->questions()->alert(tr("部分项目失败"), failures.join(u'\n'));
-                self->refreshAll();
-                emit self->fileWorkFinished();
-            },
-            Qt::QueuedConnection);
-    });
+        return QString();
+    };
+    m_model->runner()->run(
+        move ? tr("正在移动") : tr("正在复制"), work,
+        [finished, report](int status, const QString &) { finished(status, *report); });
 }
 
 void TransferFlow::dropFiles(const QStringList &files, Panel *target)

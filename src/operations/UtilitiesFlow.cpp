@@ -15,7 +15,9 @@
 #include "core/Listing.h"
 #include "core/Paths.h"
 #include "core/Questions.h"
+#include "core/Runner.h"
 #include "core/Values.h"
+#include "core/WorkControl.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -24,7 +26,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 namespace {
 
@@ -100,24 +101,28 @@ void UtilitiesFlow::splitSelected()
         return;
 
     QPointer<AppModel> self(m_model);
-    QThreadPool::globalInstance()->start([self, source = row->path, destination, size = *size] {
-        const FileSplit::Outcome outcome = FileSplit::splitFile(source, destination, size);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, outcome] {
-                if (!self)
-                    return;
-                if (!outcome.error.isEmpty())
-                    self->questions()->alert(tr("分割失败"), outcome.error);
-                else
-                    self->questions()->alert(tr("分割完成"),
-                                             fillPlaceholders(tr("已分割为 %@ 个文件。"),
-                                                              {QString::number(outcome.parts)}));
-                self->refreshAll();
-                emit self->fileWorkFinished();
-            },
-            Qt::QueuedConnection);
-    });
+    auto parts = std::make_shared<int>(0);
+    m_model->runner()->run(
+        tr("正在分割"),
+        [source = row->path, destination, size = *size, parts](WorkControl &control) {
+            control.setTotal(QFileInfo(source).size());
+            const FileSplit::Outcome outcome = FileSplit::splitFile(source, destination, size,
+                                                                    &control);
+            *parts = outcome.parts;
+            return outcome.error;
+        },
+        [self, parts](int status, const QString &error) {
+            if (!self)
+                return;
+            if (status == 0)
+                self->questions()->alert(
+                    tr("分割完成"),
+                    fillPlaceholders(tr("已分割为 %@ 个文件。"), {QString::number(*parts)}));
+            else if (status != -2)
+                self->questions()->alert(tr("分割失败"), error);
+            self->refreshAll();
+            emit self->fileWorkFinished();
+        });
 }
 
 void UtilitiesFlow::mergeSelected()
@@ -165,24 +170,27 @@ void UtilitiesFlow::mergeSelected()
         return;
 
     QPointer<AppModel> self(m_model);
-    QThreadPool::globalInstance()->start([self, parts, output] {
-        const QString error = FileSplit::mergeFiles(parts, output);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, error, count = parts.size(), output] {
-                if (!self)
-                    return;
-                if (!error.isEmpty())
-                    self->questions()->alert(tr("合并失败"), error);
-                else
-                    self->questions()->alert(tr("合并完成"),
-                                             fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
-                                                              {QString::number(count), output}));
-                self->refreshAll();
-                emit self->fileWorkFinished();
-            },
-            Qt::QueuedConnection);
-    });
+    m_model->runner()->run(
+        tr("正在合并"),
+        [parts, output](WorkControl &control) {
+            qint64 total = 0;
+            for (const QString &part : parts)
+                total += QFileInfo(part).size();
+            control.setTotal(total);
+            return FileSplit::mergeFiles(parts, output, &control);
+        },
+        [self, count = parts.size(), output](int status, const QString &error) {
+            if (!self)
+                return;
+            if (status == 0)
+                self->questions()->alert(tr("合并完成"),
+                                         fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
+                                                          {QString::number(count), output}));
+            else if (status != -2)
+                self->questions()->alert(tr("合并失败"), error);
+            self->refreshAll();
+            emit self->fileWorkFinished();
+        });
 }
 
 void UtilitiesFlow::compareSelected()

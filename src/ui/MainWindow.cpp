@@ -170,8 +170,10 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the window ends the application: a running engine job is
-    // stopped only when the user says so (its children never outlive us).
+    // Closing the window ends the application: a running job is stopped
+    // only when the user says so, and then waited for, so its clean-up (a
+    // half-written copy or archive removed, no child left) is done before
+    // the application goes.
     Runner *runner = m_model->runner();
     if (runner->running()) {
         if (!m_model->questions()->confirm(tr("后台任务"), tr("后台任务仍在进行。要停止并退出吗？"),
@@ -179,7 +181,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        runner->cancel();
+        runner->stop();
     }
     saveGeometryToStore();
     QMainWindow::closeEvent(event);

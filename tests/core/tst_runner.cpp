@@ -2,6 +2,7 @@
 #include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
+#include "core/WorkControl.h"
 
 #include "TestSupport.h"
 
@@ -11,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include <csignal>
 
@@ -114,6 +118,9 @@ private slots:
     void childIgnoringTerminationIsKilled();
     void pipelineStopsBothChildren();
     void splitCharactersStayWhole();
+    void manyCyclesLeaveNoChild();
+    void fileWork();
+    void discardedRunnerStopsFileWork();
 
     void streamJobReport();
     void streamJobRelaunchEndsPreviousChild();
@@ -372,6 +379,101 @@ void TestRunner::splitCharactersStayWhole()
     QVERIFY(outcome->output.contains(u"文\n"));
     QVERIFY(!outcome->output.contains(QChar::ReplacementCharacter));
     QCOMPARE(runner.percent(), 5.0);
+}
+
+void TestRunner::manyCyclesLeaveNoChild()
+{
+    Runner runner(nullptr);
+    for (int i = 0; i < 100; ++i) {
+        auto outcome = start(runner,
+                             {u"a"_s, u"-mx=9"_s, u"--"_s,
+                              m_dir.filePath(QStringLiteral("cycle%1.7z").arg(i)), m_big});
+        QVERIFY(runner.running());
+        // Stopped at different moments: at once, paused, and paused at work.
+        if (i % 3 == 2)
+            QTRY_VERIFY_WITH_TIMEOUT(!runner.current().isEmpty(), 10000);
+        if (i % 3 != 0)
+            runner.togglePause();
+        runner.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
+        QCOMPARE(outcome->status, -2);
+    }
+    QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
+}
+
+void TestRunner::fileWork()
+{
+    Runner runner(nullptr);
+    std::atomic<int> steps{0};
+    auto outcome = std::make_shared<Outcome>();
+    const auto done = [outcome](int status, const QString &output) {
+        outcome->done = true;
+        outcome->status = status;
+        outcome->output = output;
+    };
+    // Ten steps of 10 bytes each, endless unless stopped.
+    const auto work = [&steps](bool fails) {
+        return [&steps, fails](WorkControl &control) {
+            control.setTotal(100);
+            for (int i = 0;; ++i) {
+                if (!control.proceed())
+                    return QStringLiteral("stopped");
+                control.setCurrent(QStringLiteral("item %1").arg(i));
+                if (i < 10) {
+                    control.addDone(10);
+                    control.itemFinished();
+                } else if (fails) {
+                    return QStringLiteral("disk full");
+                }
+                ++steps;
+                QThread::msleep(5);
+            }
+        };
+    };
+
+    runner.run(u"复制"_s, work(false), done);
+    QVERIFY(runner.running());
+    QTRY_COMPARE(runner.percent(), 100.0);
+    QCOMPARE(runner.total(), 100);
+    QCOMPARE(runner.files(), 10);
+    QVERIFY(runner.current().startsWith(u"item "_s));
+    runner.togglePause();
+    QVERIFY(runner.paused());
+    QTest::qWait(50);
+    const int pausedAt = steps;
+    QTest::qWait(200);
+    QVERIFY(steps <= pausedAt + 1); // at most the step under way when paused
+    runner.cancel();                // while paused: the worker wakes to stop
+    QTRY_VERIFY(outcome->done);
+    QCOMPARE(outcome->status, -2);
+    QVERIFY(!runner.running() && !runner.paused());
+
+    *outcome = {};
+    runner.run(u"复制"_s, work(true), done);
+    QTRY_VERIFY(outcome->done);
+    QCOMPARE(outcome->status, 1);
+    QCOMPARE(outcome->output, u"disk full"_s);
+}
+
+void TestRunner::discardedRunnerStopsFileWork()
+{
+    std::atomic<bool> ended{false};
+    bool completed = false;
+    {
+        Runner runner(nullptr);
+        runner.run(
+            u"复制"_s,
+            [&ended](WorkControl &control) {
+                while (control.proceed())
+                    QThread::msleep(1);
+                ended = true;
+                return QString();
+            },
+            [&completed](int, const QString &) { completed = true; });
+        QTest::qWait(20);
+    }
+    QVERIFY(ended);      // the worker was stopped and waited for
+    QVERIFY(!completed); // and nothing reports to a runner that is gone
 }
 
 void TestRunner::streamJobReport()

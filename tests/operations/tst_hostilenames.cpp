@@ -177,8 +177,7 @@ void TestHostileNames::archiveCommands()
     QCOMPARE(readFile(*dragged), QByteArray("hostile"));
     const QString copied = work + u"/copied"_s;
     f->questions.answerText(copied);
-    QVERIFY(f->fileWork(
-        [&] { QVERIFY(f->jobs([&] { f->model->copyOrMoveSelected(false, false); })); }));
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
     QCOMPARE(filesIn(copied), QSet<QString>{name});
     QVERIFY(untouched(copied, {name}));
 

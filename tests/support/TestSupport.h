@@ -25,6 +25,9 @@ QByteArray readFile(const QString &path);
 /// Writes content to path, creating missing parent folders. Returns false on failure.
 bool writeFile(const QString &path, const QByteArray &content);
 
+/// The processes whose parent is this test, zombies included.
+QList<qint64> childProcesses();
+
 /// Writes an executable shell script (a fake engine, say) and returns its path.
 QString writeScript(const QString &path, const QByteArray &body);
 

@@ -95,6 +95,8 @@ private slots:
     void frameIsKept();
     void jobShowsProgressAndIndicator();
     void quitAsksWhileAJobRuns();
+    void quitStopsWhatRuns_data();
+    void quitStopsWhatRuns();
 };
 
 void TestMainWindow::frameAndPanes()
@@ -471,6 +473,61 @@ void TestMainWindow::quitAsksWhileAJobRuns()
     QTRY_COMPARE(result, -2);
     QVERIFY(!w.isVisible());
     setEnginePath(TestSupport::sevenZip());
+}
+
+void TestMainWindow::quitStopsWhatRuns_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("engine job") << false;
+    QTest::newRow("copy") << true;
+}
+
+// A real job, stopped by quitting: no child of ours is left, nothing half
+// written remains and the sources are as they were.
+void TestMainWindow::quitStopsWhatRuns()
+{
+    QFETCH(bool, copy);
+    UiFixture f;
+    QFile random(QStringLiteral("/dev/urandom"));
+    QVERIFY(random.open(QIODevice::ReadOnly));
+    QStringList sources;
+    for (const QString &name : {QStringLiteral("one.bin"), QStringLiteral("two.bin")})
+        sources << f.file(QStringLiteral("src/") + name, random.read(48 << 20));
+    const QByteArray first = TestSupport::readFile(sources.first());
+    const QString target = f.path(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(target));
+
+    MainWindow w(f.model.get());
+    activate(&w);
+    Runner *runner = f.model->runner();
+    if (copy) {
+        f.model->transferFiles(sources, target, false);
+        runner->togglePause(); // holds the copy wherever it got to
+    } else {
+        const QString archive = target + QStringLiteral("/new.7z");
+        runner->run(QStringLiteral("正在压缩"),
+                    {QStringLiteral("a"), QStringLiteral("-mx=9"), QStringLiteral("--"), archive,
+                     sources.first()},
+                    QString(), 0, QString(), [](int, const QString &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->current().isEmpty(), 10000); // at work
+    }
+    QVERIFY(runner->running());
+
+    f.questions.answerButton(0); // "停止并退出"
+    activate(&w);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!runner->running()); // stopped before the window went
+    QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
+    QCOMPARE(TestSupport::readFile(sources.first()), first);
+    // Each copy is whole or absent; no half-written archive either.
+    for (const QString &entry : QDir(target).entryList(QDir::AllEntries | QDir::Hidden
+                                                       | QDir::System | QDir::NoDotAndDotDot)) {
+        QVERIFY2(copy, qPrintable(entry));
+        const QString source = f.path(QStringLiteral("src/") + entry);
+        QVERIFY2(QFileInfo::exists(source), qPrintable(entry));
+        QVERIFY(TestSupport::readFile(target + u'/' + entry) == TestSupport::readFile(source));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
