@@ -1,5 +1,7 @@
 #include "ServiceChannel.h"
 
+#include "Launch.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QLocalServer>
@@ -28,6 +30,13 @@ ServiceChannel::requestFromArguments(const QStringList &arguments)
 QString ServiceChannel::serverName()
 {
     return QStringLiteral("ondrale-service-%1").arg(::getuid());
+}
+
+bool ServiceChannel::handOver(const QStringList &arguments)
+{
+    if (const std::optional<Request> service = requestFromArguments(arguments))
+        return sendToRunning(*service);
+    return sendToRunning({openService(), Launch::filesFromArguments(arguments)});
 }
 
 bool ServiceChannel::sendToRunning(const Request &request, int timeoutMs)

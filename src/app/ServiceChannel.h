@@ -34,6 +34,11 @@ public:
     /// none): the running instance opens them and comes forward.
     static QString openService() { return QStringLiteral("open"); }
 
+    /// What a start hands to a running instance: its service request, or
+    /// for a plain start the files named (none: the window only comes
+    /// forward). False when no instance answered and this one goes on.
+    static bool handOver(const QStringList &arguments);
+
     /// Hands a request to a running instance; false when none answered.
     static bool sendToRunning(const Request &request, int timeoutMs = 2000);
 

@@ -25,18 +25,14 @@ int main(int argc, char *argv[])
     Prefs &prefs = Prefs::shared();
     installTranslations(&app, prefs.store());
 
-    // A file-browser action: a running instance takes it over.
+    // A file-browser action or a plain start while Ondrale runs: the running
+    // instance takes it over (opening the files named, or only coming
+    // forward), and this start ends.
     const QStringList arguments = QCoreApplication::arguments();
+    if (ServiceChannel::handOver(arguments))
+        return 0;
     const std::optional<ServiceChannel::Request> service = ServiceChannel::requestFromArguments(
         arguments);
-    if (service && ServiceChannel::sendToRunning(*service))
-        return 0;
-    // A plain start while Ondrale runs: the running window opens the files
-    // named (or only comes forward), and this start ends.
-    if (!service
-        && ServiceChannel::sendToRunning(
-            {ServiceChannel::openService(), Launch::filesFromArguments(arguments)}))
-        return 0;
 
     QtQuestions questions;
     DesktopPlatform platform(prefs.store());

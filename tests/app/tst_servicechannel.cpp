@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -24,6 +25,11 @@ private slots:
     void requestFromArguments();
     void handsOverToTheListener();
     void aRunningInstanceKeepsItsSocket();
+    void startsHandOverToTheRunningInstance_data();
+    void startsHandOverToTheRunningInstance();
+
+private:
+    QTemporaryDir m_dir; // where the second start runs
 };
 
 namespace {
@@ -42,6 +48,13 @@ int runListener()
     std::printf("listening\n");
     std::fflush(stdout);
     return QCoreApplication::exec();
+}
+
+// A second start, as main() begins one: 0 when the running instance took
+// it over, 1 when this start would go on by itself.
+int runStart(const QStringList &arguments)
+{
+    return ServiceChannel::handOver(arguments) ? 0 : 1;
 }
 
 } // namespace
@@ -112,11 +125,65 @@ void TestServiceChannel::aRunningInstanceKeepsItsSocket()
     QCOMPARE(other.readAll().trimmed(), QByteArray("zip"));
 }
 
+void TestServiceChannel::startsHandOverToTheRunningInstance_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QStringList>("files");
+    const QString here = m_dir.path();
+    for (const QString &name : {QStringLiteral("a b.7z"), QStringLiteral("-y.zip")})
+        QVERIFY(QFile(here + u'/' + name).open(QIODevice::WriteOnly));
+    QTest::newRow("alone") << QStringList() << ServiceChannel::openService() << QStringList();
+    // A relative name is the second start's, and a name like an option is a
+    // file when given as a path.
+    QTest::newRow("files") << QStringList{QStringLiteral("a b.7z"),
+                                          here + QStringLiteral("/-y.zip")}
+                           << ServiceChannel::openService()
+                           << QStringList{here + QStringLiteral("/a b.7z"),
+                                          here + QStringLiteral("/-y.zip")};
+    QTest::newRow("service") << QStringList{QStringLiteral("--service"), QStringLiteral("7z"),
+                                            QStringLiteral("/d/f")}
+                             << QStringLiteral("7z") << QStringList{QStringLiteral("/d/f")};
+}
+
+// Two real processes: the second start hands its request to this one,
+// which listens, and ends; with nobody listening it would go on.
+void TestServiceChannel::startsHandOverToTheRunningInstance()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, service);
+    QFETCH(QStringList, files);
+    const auto start = [this, &arguments] {
+        QProcess second;
+        second.setWorkingDirectory(m_dir.path());
+        second.start(QCoreApplication::applicationFilePath(),
+                     QStringList{QStringLiteral("--start")} + arguments);
+        // This process answers while the other waits for it.
+        if (!QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 10000))
+            return -1;
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    };
+    QCOMPARE(start(), 1);
+
+    QList<ServiceChannel::Request> received;
+    ServiceChannel channel([&received](const ServiceChannel::Request &r) { received << r; });
+    QVERIFY(channel.listen());
+    QCOMPARE(start(), 0);
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().service, service);
+    QCOMPARE(received.first().files, files);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--listen") == 0)
         return runListener();
+    if (argc >= 2 && qstrcmp(argv[1], "--start") == 0) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.removeAt(1);
+        return runStart(arguments);
+    }
     TestServiceChannel test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,15 @@
 #include "platform/DesktopPlatform.h"
 
+#include <QFile>
 #include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+// Set for the instance a restart starts: it records its arguments there.
+static const char restartMark[] = "ONDRALE_TEST_RESTART_MARK";
 
 class TestPlatform : public QObject
 {
@@ -11,6 +18,7 @@ class TestPlatform : public QObject
 private slots:
     void clipboardFilesRoundTrip();
     void gnomeOnlyClipboard();
+    void restartStartsAPlainInstanceAfterQuitting();
 };
 
 void TestPlatform::clipboardFilesRoundTrip()
@@ -37,5 +45,42 @@ void TestPlatform::gnomeOnlyClipboard()
     QVERIFY(DesktopPlatform::filesFromMimeData(&text).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+// A restart (a new interface language) ends this instance; the new one
+// starts only when asked after the event loop, without the arguments this
+// one had.
+void TestPlatform::restartStartsAPlainInstanceAfterQuitting()
+{
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("started"));
+    qputenv(restartMark, QFile::encodeName(mark));
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    DesktopPlatform platform(&store);
+    QVERIFY(!platform.startRequestedInstance()); // nothing asked for
+
+    QTimer::singleShot(0, QCoreApplication::instance(), [&platform] { platform.relaunch(); });
+    QCOMPARE(QCoreApplication::exec(), 0); // the restart ends the event loop
+    QVERIFY(!QFile::exists(mark));         // and starts nothing by itself
+    QVERIFY(platform.startRequestedInstance());
+    const auto started = [&mark] {
+        QFile file(mark);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE(started(), QByteArray("no arguments\n"));
+    QVERIFY(!platform.startRequestedInstance()); // once
+    qunsetenv(restartMark);
+}
+
+int main(int argc, char **argv)
+{
+    if (const QByteArray mark = qgetenv(restartMark); !mark.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(mark));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(argc == 1 ? "no arguments\n" : "arguments\n");
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestPlatform test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_platform.moc"
