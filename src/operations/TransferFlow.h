@@ -28,9 +28,11 @@ public:
     /// an archive are extracted first and never moved out.
     void copyOrMoveSelected(bool move, bool browse);
     /// Copies or moves items into destination, asking about each item that is
-    /// there already (replaced ones go to the trash). The file work runs on a
-    /// background thread; failures are reported together, then every pane is
-    /// refreshed and AppModel::fileWorkFinished() is emitted.
+    /// there already (replaced ones go to the trash). The file work runs as
+    /// the runner's job, in the progress window with pause and cancel (a
+    /// cancel removes the item half written, and a move keeps every source
+    /// not completely copied); failures are reported together, then every
+    /// pane is refreshed and AppModel::fileWorkFinished() is emitted.
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
     /// Items dropped or pasted onto a pane: copied into its folder, offered
     /// to the add dialog for its archive, or, for one item from outside, an

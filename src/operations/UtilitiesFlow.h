@@ -20,7 +20,8 @@ public:
     }
 
     /// Cuts the first selected file into numbered parts of a size the user
-    /// types, into a folder the user types; the work runs in the background.
+    /// types, into a folder the user types. Both run as the runner's job, in
+    /// the progress window with pause and cancel.
     void splitSelected();
     /// Joins the numbered parts that start with the first selected file
     /// ("x.001") into one file in a folder the user types.
