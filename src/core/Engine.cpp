@@ -15,10 +15,14 @@
 #include <mutex>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace {
@@ -198,19 +202,28 @@ bool startUnguarded(QProcess *proc, const QStringList &args, const QString &cwd,
         if (streams.errorToo)
             proc->setStandardErrorFile(QProcess::nullDevice());
     }
-    if (streams.in >= 0 || streams.out >= 0) {
-        // Runs in the child after QProcess has set up its descriptors; dup2
-        // is async-signal-safe and clears close-on-exec on the copies.
-        proc->setChildProcessModifier([streams] {
-            if (streams.in >= 0)
-                ::dup2(streams.in, STDIN_FILENO);
-            if (streams.out >= 0) {
-                ::dup2(streams.out, STDOUT_FILENO);
-                if (streams.errorToo)
-                    ::dup2(streams.out, STDERR_FILENO);
-            }
-        });
-    }
+    // Runs in the child after QProcess has set up its descriptors; only
+    // async-signal-safe calls. dup2 clears close-on-exec on the copies.
+    const pid_t parent = ::getpid();
+    proc->setChildProcessModifier([streams, parent] {
+#ifdef Q_OS_LINUX
+        // The engine never outlives this process, even one that crashed or
+        // was killed, and even while paused (a stopped child would not act
+        // on a polite request).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127); // gone before the request was in place
+#else
+        Q_UNUSED(parent);
+#endif
+        if (streams.in >= 0)
+            ::dup2(streams.in, STDIN_FILENO);
+        if (streams.out >= 0) {
+            ::dup2(streams.out, STDOUT_FILENO);
+            if (streams.errorToo)
+                ::dup2(streams.out, STDERR_FILENO);
+        }
+    });
 #else
     Q_UNUSED(streams);
 #endif

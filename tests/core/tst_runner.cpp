@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <atomic>
 
 #include <csignal>
+#include <cstdio>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -119,6 +121,7 @@ private slots:
     void pipelineStopsBothChildren();
     void splitCharactersStayWhole();
     void manyCyclesLeaveNoChild();
+    void childEndsWithItsParent();
     void fileWork();
     void discardedRunnerStopsFileWork();
 
@@ -401,6 +404,25 @@ void TestRunner::manyCyclesLeaveNoChild()
     QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
 }
 
+// An Ondrale that is killed leaves no engine running, not even a paused one
+// (a running one would also die writing its progress to nobody): here the
+// parent is this test run again, which starts a long job, pauses it, says
+// the child's pid and waits to be killed.
+void TestRunner::childEndsWithItsParent()
+{
+    QProcess parent;
+    parent.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--job"), m_big, m_dir.filePath(QStringLiteral("orphan.7z"))});
+    QVERIFY(parent.waitForReadyRead(10000));
+    const qint64 child = parent.readLine().trimmed().toLongLong();
+    QVERIFY(child > 0);
+    QTRY_COMPARE(processState(child), 'T');
+    ::kill(pid_t(parent.processId()), SIGKILL);
+    QVERIFY(parent.waitForFinished(5000));
+    // Gone, or a zombie where nobody reaps orphans.
+    QTRY_VERIFY_WITH_TIMEOUT(processState(child) == 0 || processState(child) == 'Z', 5000);
+}
+
 void TestRunner::fileWork()
 {
     Runner runner(nullptr);
@@ -523,5 +545,21 @@ void TestRunner::streamJobStartFailure()
     QVERIFY(!job.text().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestRunner)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--job") == 0) {
+        Runner runner(nullptr);
+        runner.run(QStringLiteral("job"),
+                   {u"a"_s, u"-mx=9"_s, u"--"_s, QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[2])},
+                   QString(), 0, QString(), [](int, const QString &) {});
+        runner.togglePause();
+        std::printf("%lld\n", runner.processId());
+        std::fflush(stdout);
+        return QCoreApplication::exec();
+    }
+    TestRunner test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_runner.moc"
