@@ -1209,7 +1209,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>“%@” is %@.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -1238,8 +1238,8 @@ Replace the existing file with the one from the archive?</translation>
         <translation> It is not written to.</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+65"/>
+        <location line="+64"/>
+        <location line="+66"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>The folder “%@” cannot be created.</translation>
     </message>
@@ -1262,7 +1262,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+97"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale needs access to “%@” to continue. Click “Grant Access” (choose a folder higher up, such as your home folder, to grant everything at once).</translation>
     </message>
@@ -1725,29 +1725,6 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+65"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
-    </message>
-</context>
-<context>
-    <name>Prefs</name>
-    <message>
-        <location filename="../src/core/Prefs.cpp" line="+201"/>
-        <source>无法创建文件夹「%@」：%@</source>
-        <translation>Cannot create the folder “%@”: %@</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>不是文件夹。</source>
-        <translation>Not a folder.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>无法创建。</source>
-        <translation>Cannot be created.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>已有同名的链接、文件或其他用户的文件夹。</source>
-        <translation>A link, a file or another user&apos;s folder of that name is in the way.</translation>
     </message>
 </context>
 <context>
@@ -2566,6 +2543,34 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
         <location filename="../src/core/Values.cpp" line="+24"/>
         <source> 字节</source>
         <translation> bytes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkArea</name>
+    <message>
+        <location filename="../src/core/WorkArea.cpp" line="+126"/>
+        <source>无法创建文件夹「%@」：%@</source>
+        <translation>Cannot create the folder “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已有同名的链接、文件或其他用户的文件夹。</source>
+        <translation>A link, a file or another user&apos;s folder of that name is in the way.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>不是文件夹。</source>
+        <translation>Not a folder.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>无法创建。</source>
+        <translation>Cannot be created.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>无法创建文件「%@」：%@</source>
+        <translation>Cannot create the file “%@”: %@</translation>
     </message>
 </context>
 <context>

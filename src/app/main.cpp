@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
     const std::optional<ServiceChannel::Request> service = ServiceChannel::requestFromArguments(
         arguments);
 
+    // Work areas left by instances that crashed or were killed.
+    prefs.cleanAbandonedWorkAreas();
+
     QtQuestions questions;
     DesktopPlatform platform(prefs.store());
     AppModel model(&prefs, &questions, &platform);
@@ -65,7 +68,7 @@ int main(int argc, char *argv[])
             0, &model, [&model, service] { model.runService(service->service, service->files); });
     app.installEventFilter(new KeyFilter(&model, &app));
 
-    // Whatever was extracted for viewing goes when the application does.
+    // Whatever this instance extracted for viewing goes when it does.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
                      [&prefs] { prefs.removeWorkArea(); });
     const int status = app.exec();

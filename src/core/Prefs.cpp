@@ -3,22 +3,10 @@
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
 #include "Startup.h"
-#include "Values.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QSettings>
-#include <QUuid>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-const QLatin1StringView workAreaName("ondrale-work");
 
 // A value counts only when it really is a boolean; anything else is absent.
 bool strictBool(const QSettings &store, QAnyStringView key, bool fallback)
@@ -68,35 +56,6 @@ QString storedText(const QSettings &store, QAnyStringView key, const QString &fa
         return value.toString();
     default:
         return fallback;
-    }
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A real folder (not a link to one) that belongs to this user. The work area
-// may sit in a folder every user can write to (/tmp), where another account
-// could have made "ondrale-work" first, or a link of that name, to read what
-// we extract or to make us delete its target.
-bool isOwnFolder(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::getuid();
-}
-
-// Folders an archive marked read-only or unreadable would stop the removal
-// of what is inside them.
-void makeRemovable(const QString &folder)
-{
-    ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
-    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QFileInfo entry = it.nextFileInfo();
-        if (!entry.isSymLink())
-            makeRemovable(entry.filePath());
     }
 }
 
@@ -189,47 +148,22 @@ void Prefs::setDual(bool value)
 
 QString Prefs::workArea() const
 {
-    const QString base = m_workDir.isEmpty() ? QDir::tempPath() : m_workDir;
-    return QDir(base).filePath(workAreaName);
+    return m_workArea.area(WorkArea::root(m_workDir));
 }
 
 QString Prefs::newWorkFolder(QString *error) const
 {
-    const QString area = workArea();
-    const auto fail = [&](const QString &path, const QString &reason) {
-        if (error)
-            *error = fillPlaceholders(tr("无法创建文件夹「%@」：%@"), {path, reason});
-        return QString();
-    };
-
-    const QString base = QFileInfo(area).path();
-    if (!QDir().mkpath(base))
-        return fail(base, QFileInfo(base).exists() ? tr("不是文件夹。") : tr("无法创建。"));
-    // Private to the user: extracted members may be secret.
-    if (::mkdir(QFile::encodeName(area).constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return fail(area, systemError(errno));
-    if (!isOwnFolder(area))
-        return fail(area, tr("已有同名的链接、文件或其他用户的文件夹。"));
-    ::chmod(QFile::encodeName(area).constData(), S_IRWXU);
-
-    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QString folder = QDir(area).filePath(name);
-    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0)
-        return fail(folder, systemError(errno));
-    if (error)
-        error->clear();
-    return folder;
+    return m_workArea.newFolder(WorkArea::root(m_workDir), error);
 }
 
 void Prefs::removeWorkArea() const
 {
-    const QString area = workArea();
-    // Never follow a link planted under this name, and never touch a
-    // folder of another account.
-    if (!isOwnFolder(area))
-        return;
-    makeRemovable(area);
-    QDir(area).removeRecursively();
+    m_workArea.remove();
+}
+
+void Prefs::cleanAbandonedWorkAreas() const
+{
+    WorkArea::removeAbandoned(WorkArea::root(m_workDir));
 }
 
 NamePreference Prefs::namePreference(const QString &archive) const

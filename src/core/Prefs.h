@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameDecoding.h"
+#include "WorkArea.h"
 
 #include <QHash>
 #include <QObject>
@@ -54,8 +55,9 @@ public:
     void setViewMode(const QString &value);
     void setDual(bool value);
 
-    /// The temporary work area: "ondrale-work" under workDir, or under the
-    /// system's temporary folder when workDir is empty.
+    /// This instance's work area (see WorkArea): a folder of its own in
+    /// "ondrale-work" under workDir, or under WorkArea::defaultBase() when
+    /// workDir is empty. Made at the first newWorkFolder().
     QString workArea() const;
 
     /// Creates and returns a fresh empty folder in the work area named by a
@@ -63,8 +65,14 @@ public:
     /// *error, when it cannot be created.
     QString newWorkFolder(QString *error = nullptr) const;
 
-    /// Removes the whole work area with its contents; failures are ignored.
+    /// At quit: removes this instance's work area with its contents, in
+    /// every place workDir named meanwhile; the areas of other running
+    /// instances stay. Failures are ignored.
     void removeWorkArea() const;
+
+    /// At start: removes the work areas of instances that are gone, in the
+    /// place workDir names.
+    void cleanAbandonedWorkAreas() const;
 
     /// How the names of archive (an absolute path) read: the code page
     /// chosen for it (Automatic when none was) and the code page of the
@@ -96,4 +104,6 @@ private:
     bool m_dual = false;
     QHash<QString, NameEncoding> m_nameEncodings;
     NameEncoding m_languageEncoding = NameEncoding::Automatic;
+    // Made and locked at first use, hence changed by const members.
+    mutable WorkArea m_workArea;
 };

@@ -6,12 +6,12 @@
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Startup.h"
+#include "core/WorkArea.h"
 #include "platform/Platform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,7 +138,7 @@ void OptionsView::showWorkFolder()
     const QString dir = m_prefs->workDir();
     const QSignalBlocker a(m_system), b(m_chosen);
     (dir.isEmpty() ? m_system : m_chosen)->setChecked(true);
-    m_folderInUse->setText(dir.isEmpty() ? QDir::tempPath() : dir);
+    m_folderInUse->setText(dir.isEmpty() ? WorkArea::defaultBase() : dir);
 }
 
 QWidget *OptionsView::languageTab()

@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 class TstPrefs : public QObject
 {
@@ -37,12 +40,14 @@ private slots:
     void userStoreLivesInConfigFolder();
 
     void newWorkFolderIsFreshPrivateAndUnique();
-    void newWorkFolderUsesTempFolderWhenWorkDirEmpty();
+    void workAreaBase_data();
+    void workAreaBase();
     void newWorkFolderCreatesMissingFolders();
     void newWorkFolderFails_data();
     void newWorkFolderFails();
-    void removeWorkAreaRemovesEverything();
-    void removeWorkAreaLeavesForeignLinkAlone();
+    void removeWorkAreaRemovesOnlyItsOwn();
+    void workAreaNeverFollowsALinkAtTheRoot();
+    void cleanAbandonedWorkAreasRemovesOnlyThoseOfGoneInstances();
 
 private:
     QString storePath() const { return m_dir->filePath(QStringLiteral("settings.json")); }
@@ -323,6 +328,39 @@ static int permissions(const QString &path)
     return int(info.st_mode & 07777);
 }
 
+// Another account's folder, which only the administrator can make.
+static bool giveAway(const QString &path)
+{
+    return ::getuid() == 0 && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+// Sets an environment variable (unsets it for nullopt) until destroyed.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *name, const std::optional<QString> &value)
+        : m_name(name)
+        , m_old(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
+    {
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable()
+    {
+        if (m_old)
+            qputenv(m_name, *m_old);
+        else
+            qunsetenv(m_name);
+    }
+    Q_DISABLE_COPY_MOVE(EnvironmentVariable)
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_old;
+};
+
 void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
 {
     auto store = SettingsStore::openStore(storePath());
@@ -330,7 +368,14 @@ void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
     const QString base = m_dir->filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(base));
     prefs.setWorkDir(base);
-    QCOMPARE(prefs.workArea(), base + QStringLiteral("/ondrale-work"));
+    const QString root = base + QStringLiteral("/ondrale-work");
+    // This instance's own folder in the root all instances share.
+    QCOMPARE(QFileInfo(prefs.workArea()).path(), root);
+    const QRegularExpression instance(
+        QStringLiteral("^%1-[0-9a-f]{16}$").arg(QCoreApplication::applicationPid()));
+    QVERIFY2(instance.match(QFileInfo(prefs.workArea()).fileName()).hasMatch(),
+             qPrintable(prefs.workArea()));
+    QVERIFY(Prefs(store.get()).workArea() != prefs.workArea());
 
     QString error = QStringLiteral("stale");
     const QString first = prefs.newWorkFolder(&error);
@@ -350,19 +395,59 @@ void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
         QCOMPARE(permissions(folder), 0700);
     }
     QCOMPARE(permissions(prefs.workArea()), 0700);
+    QCOMPARE(permissions(root), 0700);
 }
 
-void TstPrefs::newWorkFolderUsesTempFolderWhenWorkDirEmpty()
+void TstPrefs::workAreaBase_data()
 {
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    QTest::addColumn<bool>("chosen");     // workDir set
+    QTest::addColumn<QString>("runtime"); // $XDG_RUNTIME_DIR
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("runtime folder") << false << u"own"_s << u"runtime"_s;
+    QTest::newRow("chosen folder first") << true << u"own"_s << u"chosen"_s;
+    QTest::newRow("no runtime folder") << false << u"unset"_s << u"tmp"_s;
+    QTest::newRow("runtime folder missing") << false << u"missing"_s << u"tmp"_s;
+    QTest::newRow("runtime folder is a link") << false << u"link"_s << u"tmp"_s;
+    QTest::newRow("runtime folder of another user") << false << u"foreign"_s << u"tmp"_s;
+}
+
+void TstPrefs::workAreaBase()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, runtime);
+    QFETCH(QString, expected);
+
+    const QString tmp = m_dir->filePath(u"tmp"_s);
+    const QString run = m_dir->filePath(u"run"_s);
+    const QString linked = m_dir->filePath(u"linked"_s);
+    const QString work = m_dir->filePath(u"chosen"_s);
+    QVERIFY(QDir().mkpath(tmp));
+    if (runtime == u"own") {
+        QVERIFY(QDir().mkpath(run));
+    } else if (runtime == u"link") {
+        QVERIFY(QDir().mkpath(linked));
+        QVERIFY(QFile::link(linked, run));
+    } else if (runtime == u"foreign") {
+        QVERIFY(QDir().mkpath(run));
+        if (!giveAway(run))
+            QSKIP("Needs the administrator to make another account's folder");
+    }
+    EnvironmentVariable tmpDir("TMPDIR", tmp);
+    EnvironmentVariable runtimeDir("XDG_RUNTIME_DIR",
+                                   runtime == u"unset" ? std::nullopt : std::optional(run));
+
     auto store = SettingsStore::openStore(storePath());
     Prefs prefs(store.get());
-    const QString folder = prefs.newWorkFolder();
-    const QString area = prefs.workArea();
-    qputenv("TMPDIR", oldTmp);
-    QCOMPARE(area, QDir(m_dir->path()).filePath(QStringLiteral("ondrale-work")));
-    QCOMPARE(QFileInfo(folder).path(), area);
+    if (chosen)
+        prefs.setWorkDir(work);
+    QString error;
+    const QString folder = prefs.newWorkFolder(&error);
+    QVERIFY2(!folder.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(folder).path(), prefs.workArea());
+    const QString base = expected == u"runtime" ? run : expected == u"chosen" ? work : tmp;
+    QCOMPARE(QFileInfo(prefs.workArea()).path(), base + u"/ondrale-work"_s);
+    QVERIFY(!QFileInfo::exists(linked) || QDir(linked).isEmpty());
 }
 
 void TstPrefs::newWorkFolderCreatesMissingFolders()
@@ -378,8 +463,9 @@ void TstPrefs::newWorkFolderFails_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::newRow("workDir is a file") << QStringLiteral("file");
-    QTest::newRow("work area is a file") << QStringLiteral("area file");
-    QTest::newRow("work area is a link") << QStringLiteral("area link");
+    QTest::newRow("shared root is a file") << QStringLiteral("root file");
+    QTest::newRow("shared root is a link") << QStringLiteral("root link");
+    QTest::newRow("shared root of another user") << QStringLiteral("root foreign");
 }
 
 void TstPrefs::newWorkFolderFails()
@@ -388,33 +474,37 @@ void TstPrefs::newWorkFolderFails()
     auto store = SettingsStore::openStore(storePath());
     Prefs prefs(store.get());
     const QString base = m_dir->filePath(QStringLiteral("base"));
+    const QString root = base + QStringLiteral("/ondrale-work");
     const QString other = m_dir->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
     if (setup == u"file") {
         QVERIFY(QFile(base).open(QIODevice::WriteOnly));
     } else {
         QVERIFY(QDir().mkpath(base));
-        const QString area = base + QStringLiteral("/ondrale-work");
-        if (setup == u"area file")
-            QVERIFY(QFile(area).open(QIODevice::WriteOnly));
-        else
-            QVERIFY(QFile::link(other, area));
+        if (setup == u"root file")
+            QVERIFY(QFile(root).open(QIODevice::WriteOnly));
+        else if (setup == u"root link")
+            QVERIFY(QFile::link(other, root));
+        else if (!QDir().mkpath(root) || !giveAway(root))
+            QSKIP("Needs the administrator to make another account's folder");
     }
     prefs.setWorkDir(base);
 
     QString error;
     QCOMPARE(prefs.newWorkFolder(&error), QString());
     QVERIFY(!error.isEmpty());
-    // Nothing was made through the link.
+    // Nothing was made there, nor through the link.
+    QVERIFY(!QFileInfo(root).isDir() || QDir(root).isEmpty());
     QVERIFY(QDir(other).isEmpty());
 }
 
-void TstPrefs::removeWorkAreaRemovesEverything()
+void TstPrefs::removeWorkAreaRemovesOnlyItsOwn()
 {
     auto store = SettingsStore::openStore(storePath());
     Prefs prefs(store.get());
-    prefs.setWorkDir(m_dir->path());
+    prefs.setWorkDir(m_dir->filePath(QStringLiteral("first")));
     prefs.removeWorkArea(); // nothing there yet: no harm
+    QVERIFY(!QFileInfo::exists(prefs.workArea()));
 
     const QString folder = prefs.newWorkFolder();
     QVERIFY(!folder.isEmpty());
@@ -425,24 +515,72 @@ void TstPrefs::removeWorkAreaRemovesEverything()
     QVERIFY(QFile(locked + QStringLiteral("/deeper/x")).open(QIODevice::WriteOnly));
     QCOMPARE(::chmod(QFile::encodeName(locked + QStringLiteral("/deeper")).constData(), 0), 0);
     QCOMPARE(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const QString firstArea = prefs.workArea();
+
+    // The work folder changed while running: both areas are this instance's.
+    prefs.setWorkDir(m_dir->filePath(QStringLiteral("second")));
+    QVERIFY(!prefs.newWorkFolder().isEmpty());
+    const QString secondArea = prefs.workArea();
+    Prefs other(store.get());
+    const QString kept = other.newWorkFolder();
+    QVERIFY(QFile(kept + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
 
     prefs.removeWorkArea();
-    QVERIFY(!QFileInfo::exists(prefs.workArea()));
-    QVERIFY(QFileInfo(m_dir->path()).isDir());
+    for (const QString &area : {firstArea, secondArea}) {
+        QVERIFY2(!QFileInfo::exists(area), qPrintable(area));
+        QVERIFY(!QFileInfo::exists(area + QStringLiteral(".lock")));
+    }
+    QVERIFY(QFileInfo::exists(kept + QStringLiteral("/keep")));
+    const QString otherName = QFileInfo(other.workArea()).fileName();
+    QCOMPARE(QDir(QFileInfo(secondArea).path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{otherName, otherName + QStringLiteral(".lock")}));
 }
 
-void TstPrefs::removeWorkAreaLeavesForeignLinkAlone()
+void TstPrefs::workAreaNeverFollowsALinkAtTheRoot()
 {
     auto store = SettingsStore::openStore(storePath());
     Prefs prefs(store.get());
-    const QString target = m_dir->filePath(QStringLiteral("precious"));
-    QVERIFY(QDir().mkpath(target));
-    QVERIFY(QFile(target + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
     prefs.setWorkDir(m_dir->path());
-    QVERIFY(QFile::link(target, prefs.workArea()));
+    QVERIFY(!prefs.newWorkFolder().isEmpty());
+    const QString root = QFileInfo(prefs.workArea()).path();
+    const QString areaName = QFileInfo(prefs.workArea()).fileName();
 
+    // The root swapped for a link to a folder that holds this area and an
+    // unlocked lock file, as a gone instance leaves.
+    const QString moved = m_dir->filePath(QStringLiteral("moved"));
+    QVERIFY(QDir().rename(root, moved));
+    QVERIFY(QFile::link(moved, root));
+    const QString lone = moved + QStringLiteral("/1-00000000000000ff");
+    QVERIFY(QDir().mkpath(lone));
+    QVERIFY(QFile(lone + QStringLiteral(".lock")).open(QIODevice::WriteOnly));
+
+    prefs.cleanAbandonedWorkAreas();
     prefs.removeWorkArea();
-    QVERIFY(QFileInfo::exists(target + QStringLiteral("/keep")));
+    QVERIFY(QFileInfo(moved + u'/' + areaName).isDir());
+    QVERIFY(QFileInfo(lone).isDir());
+    QVERIFY(QFileInfo::exists(lone + QStringLiteral(".lock")));
+}
+
+void TstPrefs::cleanAbandonedWorkAreasRemovesOnlyThoseOfGoneInstances()
+{
+    auto store = SettingsStore::openStore(storePath());
+    Prefs live(store.get());
+    live.setWorkDir(m_dir->path());
+    const QString kept = live.newWorkFolder();
+    QVERIFY(!kept.isEmpty());
+    QString goneArea;
+    {
+        Prefs gone(store.get());
+        QVERIFY(!gone.newWorkFolder().isEmpty());
+        goneArea = gone.workArea();
+    } // ended without removeWorkArea(), as by a crash
+    QVERIFY(QFileInfo(goneArea).isDir());
+
+    Prefs(store.get()).cleanAbandonedWorkAreas();
+    QVERIFY(!QFileInfo::exists(goneArea));
+    QVERIFY(!QFileInfo::exists(goneArea + QStringLiteral(".lock")));
+    QVERIFY(QFileInfo(kept).isDir());
 }
 
 QTEST_GUILESS_MAIN(TstPrefs)
