@@ -1,6 +1,8 @@
 #include "app/Launch.h"
+#include "app/QuitSignals.h"
 #include "app/ServiceChannel.h"
 #include "core/Prefs.h"
+#include "core/Runner.h"
 #include "core/Startup.h"
 #include "core/Version.h"
 #include "operations/AppModel.h"
@@ -67,6 +69,14 @@ int main(int argc, char *argv[])
         QTimer::singleShot(
             0, &model, [&model, service] { model.runService(service->service, service->files); });
     app.installEventFilter(new KeyFilter(&model, &app));
+    // Asked to end from outside (a session logging out): as quitting from
+    // the menu, without a question, so a job cleans up and nothing of
+    // ours is left behind.
+    QuitSignals quitSignals([&model, &window] {
+        model.runner()->stop();
+        window.close(); // keeps its frame; asks nothing with no job running
+        QCoreApplication::quit();
+    });
 
     // Whatever this instance extracted for viewing goes when it does.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
