@@ -4,14 +4,33 @@
 #include "ModelFixture.h"
 #include "TestSupport.h"
 
+#include "core/Runner.h"
+#include "operations/AppModel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool sameDevice(const QString &a, const QString &b)
+{
+    struct stat sa
+    {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0
+        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+} // namespace
 
 class TestTransfer : public QObject
 {
@@ -39,6 +58,8 @@ private slots:
     void copyRefusesSpecialFiles();
     void hostileNames_data();
     void hostileNames();
+    void cancelLeavesEachItemWholeOrAsItWas_data();
+    void cancelLeavesEachItemWholeOrAsItWas();
 
 private:
     std::unique_ptr<ModelFixture> make() { return ModelFixture::twoFolders(m_a, m_b, *m_dir); }
@@ -451,6 +472,69 @@ void TestTransfer::hostileNames()
     }
     QCOMPARE(snapshot(m_a), left);
     QCOMPARE(snapshot(m_b), right);
+}
+
+void TestTransfer::cancelLeavesEachItemWholeOrAsItWas_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move to another file system") << true;
+}
+
+// Stopped wherever it got to: an item is copied whole or not at all, a
+// replaced one is the new or the old, never a mix, and a moved source goes
+// only with a whole copy at the target.
+void TestTransfer::cancelLeavesEachItemWholeOrAsItWas()
+{
+    QFETCH(bool, move);
+    QTemporaryDir there(QStringLiteral("/dev/shm/ondrale-test-XXXXXX"));
+    const QString destination = move ? there.path() : m_b;
+    if (move && (!there.isValid() || sameDevice(m_dir->path(), there.path())))
+        QSKIP("needs /dev/shm on a file system of its own");
+    if (move)
+        writeFile(destination + QStringLiteral("/a.txt"), "old a");
+    QFile random(QStringLiteral("/dev/urandom"));
+    QVERIFY(random.open(QIODevice::ReadOnly));
+    const QStringList names{QStringLiteral("one.bin"), QStringLiteral("two.bin"),
+                            QStringLiteral("a.txt")};
+    QHash<QString, QByteArray> contents;
+    for (const QString &name : names) {
+        if (name.endsWith(u".bin"))
+            writeFile(m_a + u'/' + name, random.read(24 << 20));
+        contents[name] = readFile(m_a + u'/' + name);
+    }
+
+    auto f = make();
+    QStringList sources;
+    for (const QString &name : names)
+        sources << m_a + u'/' + name;
+    f->select(sources);
+    f->questions.answerText(destination);
+    f->questions.answerButton(1); // "全是"
+    QSignalSpy done(f->model.get(), &AppModel::fileWorkFinished);
+    f->model->copyOrMoveSelected(move, false);
+    Runner *runner = f->model->runner();
+    runner->togglePause();
+    QTest::qWait(50);
+    runner->cancel();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(f->asked().size(), 2); // where to, and replace; a cancel reports nothing
+
+    for (const QString &name : names) {
+        const QString source = m_a + u'/' + name;
+        const QString target = destination + u'/' + name;
+        const bool copied = readFile(target) == contents[name];
+        QVERIFY2(copied || readFile(target) == (name == u"a.txt" ? "old a" : "<missing>"),
+                 qPrintable(name));
+        if (move)
+            QCOMPARE(QFileInfo::exists(source), !copied);
+        else
+            QCOMPARE(readFile(source), contents[name]);
+    }
+    const QStringList left =
+        QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : left)
+        QVERIFY2(!name.startsWith(u".ondrale-"), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)
