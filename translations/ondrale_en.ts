@@ -851,7 +851,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+340"/>
+        <location filename="../src/core/Engine.cpp" line="+353"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
@@ -1406,7 +1406,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>后台任务</source>
         <translation>Background Task</translation>
     </message>
@@ -2044,12 +2044,14 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+115"/>
+        <location filename="../src/core/Runner.cpp" line="+125"/>
+        <location line="+91"/>
         <source>请稍候</source>
         <translation>Please Wait</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-91"/>
+        <location line="+91"/>
         <source>已有任务正在进行。</source>
         <translation>Another task is running.</translation>
     </message>
@@ -2293,13 +2295,13 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+53"/>
-        <location line="+23"/>
+        <location line="+95"/>
+        <location line="+15"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-110"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -2344,7 +2346,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+93"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>The existing item could not be moved to the Trash, so it was not replaced. </translation>
     </message>
@@ -2354,12 +2356,22 @@ Extracting the whole archive includes them.</translation>
         <translation>%@: %@ (the new contents are in “%@”)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-66"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+72"/>
+        <source>正在移动</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>正在复制</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
@@ -2385,7 +2397,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+74"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -2413,12 +2425,12 @@ Extracting the whole archive includes them.</translation>
         <translation>Split into:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>分割失败</source>
         <translation>Split Failed</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>分割完成</source>
         <translation>Split Complete</translation>
     </message>
@@ -2428,7 +2440,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Split into %@ files.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <location line="+19"/>
         <source>合并文件</source>
         <translation>Merge Files</translation>
@@ -2474,12 +2486,22 @@ Overwrite it?</translation>
         <location line="-25"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Merge Failed</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-84"/>
+        <source>正在分割</source>
+        <translation>Splitting</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>正在合并</source>
+        <translation>Merging</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>合并完成</source>
         <translation>Merge Complete</translation>
     </message>
