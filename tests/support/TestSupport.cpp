@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Listing.h"
+#include "core/WorkControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
+#include <QThread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace TestSupport {
 
@@ -281,6 +285,18 @@ void removeTree(const QString &path)
             return 0;
         },
         16, FTW_DEPTH | FTW_PHYS);
+}
+
+QString cancelMidway(WorkControl &control, const std::function<QString()> &work)
+{
+    control.setPaused(true);
+    QString result;
+    const std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
+    thread->start();
+    const bool wrote = QTest::qWaitFor([&] { return control.snapshot().done > 0; }, 60000);
+    control.cancel();
+    thread->wait();
+    return wrote ? result : QStringLiteral("<never wrote>");
 }
 
 bool makeSpecial(const QString &path, const QByteArray &kind)
