@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +101,69 @@ bool writeFlat(const QString &root, int count)
             return false;
     }
     return true;
+}
+
+// Fills buffer with bytes no compressor or deduplicating store shrinks,
+// from state (xorshift64), fast enough that a gigabyte takes a second.
+void fillRandom(char *buffer, size_t size, quint64 &state)
+{
+    for (size_t i = 0; i + 8 <= size; i += 8) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::memcpy(buffer + i, &state, 8);
+    }
+}
+
+// One file of `size` bytes (a multiple of 8 MiB) of random-looking data.
+bool writeBigFile(const QString &target, qint64 size)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    const int fd = open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    constexpr size_t kChunk = size_t(8) << 20;
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    quint64 state = 0x9E3779B97F4A7C15ull;
+    bool ok = true;
+    for (qint64 written = 0; ok && written < size; written += qint64(kChunk)) {
+        fillRandom(buffer.get(), kChunk, state);
+        ok = write(fd, buffer.get(), kChunk) == ssize_t(kChunk);
+    }
+    ok = close(fd) == 0 && ok;
+    return ok && QFile::rename(partial, target);
+}
+
+// folders x files small files, dir<nnn>/file_<nnn>.bin, each of 1 to 4 KiB
+// of random-looking data, modification times a minute apart: a tree of
+// source files or photos' thumbnails as a copy meets it.
+bool writeSmallTree(const QString &target, int folders, int files)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    const time_t newest = time(nullptr);
+    char buffer[4096];
+    quint64 state = 0xD1B54A32D192ED03ull;
+    for (int d = 0; d < folders; ++d) {
+        const QString folder = partial + QStringLiteral("/dir%1").arg(d, 3, 10, QLatin1Char('0'));
+        if (!QDir().mkpath(folder))
+            return false;
+        for (int f = 0; f < files; ++f) {
+            const QString path = folder
+                + QStringLiteral("/file_%1.bin").arg(f, 3, 10, QLatin1Char('0'));
+            const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                0644);
+            if (fd < 0)
+                return false;
+            fillRandom(buffer, sizeof buffer, state);
+            const size_t size = 1024 + size_t(state % 3073);
+            const timespec times[2] = {{newest, 0}, {newest - time_t(d * files + f) * 60, 0}};
+            const bool ok = write(fd, buffer, size) == ssize_t(size) && futimens(fd, times) == 0;
+            close(fd);
+            if (!ok)
+                return false;
+        }
+    }
+    return QDir().rename(partial, target);
 }
 
 // A 7z archive of `names` inside `tree`, stored uncompressed: making it is
@@ -205,6 +269,13 @@ int main(int argc, char **argv)
         {"flat-100k.7z",
          [&flat](const QString &target) {
              return makeArchive(target, flat, {QStringLiteral("flat")});
+         }},
+        {"file-1g.bin",
+         [](const QString &target) { return writeBigFile(target, qint64(1) << 30); }},
+        {"tree-20k",
+         [](const QString &target) {
+             QDir(target + QStringLiteral(".partial")).removeRecursively(); // an interrupted run
+             return writeSmallTree(target, 100, 200);
          }},
     };
     for (const Fixture &f : fixtures) {

@@ -29,23 +29,32 @@ Kind kindOf(const QString &path, bool follow);
 /// read contents name what they take and refuse the rest with this.
 QString wrongKind(const QString &path, std::initializer_list<Kind> accepted, bool follow);
 
-/// Copies a file or a whole folder tree to target, which must not exist.
-/// Links are copied as links; files keep their permissions and modification
-/// times; pipes, sockets and devices are not copied (a failure), nor is a
-/// folder into itself. Goes on past a failing item and reports the first
-/// failure. With a control, reports bytes and items as it writes them and
-/// stops at its next checkpoint once cancelled, removing all it wrote of
-/// target.
+/// Copies a file or a whole folder tree to target, which must not exist,
+/// as `cp -a` does: contents by the kernel's fast paths (a shared-block
+/// clone, copy_file_range, else read and write), holes kept; links copied
+/// as links, never followed; further names of a file within the tree as
+/// further names of its copy; every item's permissions, access and
+/// modification times (to the nanosecond) and, where the system allows,
+/// owner and group (setuid and setgid only with the owner). Pipes, sockets
+/// and devices are not copied (a failure), nor is a folder into itself.
+/// Nothing existing is written to or through. Goes on past a failing item
+/// (removing a file it could not finish) and reports the first failure.
+/// With a control, reports the bytes as they are written, each file and
+/// folder as current when it starts and every item once done, and waits or
+/// stops at its checkpoints (between chunks of 8 MiB and between items);
+/// once cancelled it removes all it wrote of target and says "已取消。".
 QString copyTree(const QString &source, const QString &target, WorkControl *control = nullptr);
 
 /// Moves a file or folder to target, which must not exist: a rename where
-/// possible, else (another file system) a copy, and the source is removed
-/// only when all of it was copied (a cancelled copy is removed again and
-/// the source stays).
+/// possible (which reports nothing to a control: it writes no bytes), else
+/// (another file system) a copy as copyTree makes it, and the source is
+/// removed only when all of it was copied (a failed or cancelled copy is
+/// removed again and the source stays).
 QString moveItem(const QString &source, const QString &target, WorkControl *control = nullptr);
 
 /// What copying paths writes: the bytes of their regular files and the
-/// number of items (files, links, folders), links not followed.
+/// number of items (files, links, folders), links not followed: a
+/// control's total for copyTree and moveItem, which report the same.
 struct Measure
 {
     qint64 bytes = 0;

@@ -1,8 +1,11 @@
 #include "FileSplit.h"
 
 #include "FileOps.h"
+#include "RangeCopier.h"
+#include "UniqueFd.h"
 
 #include "core/Values.h"
+#include "core/WorkControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,23 +24,30 @@
 
 namespace FileSplit {
 
+static_assert(chunkBytes == RangeCopier::stepBytes);
+
 namespace {
+
+QString named(const QString &path, int error)
+{
+    return fillPlaceholders(QCoreApplication::translate("FileSplit", "「%@」：%@"),
+                            {FileOps::lastComponent(path), qt_error_string(error)});
+}
 
 // Opens path for reading only when it is a regular file (or a link to one).
 // Opened without waiting, so a named pipe cannot block, and judged on what
-// was opened, so nothing can be swapped in between.
-QString openRegular(QFile &file, const QString &path)
+// was opened, so nothing can be swapped in between. *size gets its length.
+QString openRegular(UniqueFd &fd, const QString &path, qint64 *size)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fillPlaceholders(QCoreApplication::translate("FileSplit", "「%@」：%@"),
-                                {FileOps::lastComponent(path), qt_error_string(errno)});
+    fd = UniqueFd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        return named(path, errno);
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fd = UniqueFd();
         const QString refused = FileOps::wrongKind(path, {FileOps::Kind::File}, true);
         return (refused.isEmpty() ? fillPlaceholders(
                     QCoreApplication::translate("FileSplit", "「%@」不是普通文件。"),
@@ -46,41 +55,122 @@ QString openRegular(QFile &file, const QString &path)
                                   : refused)
             + QCoreApplication::translate("FileSplit", "只能读取普通文件。");
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    *size = st.st_size;
     return {};
 }
 
 // Opens a part for writing, replacing a regular file of that name: never
 // through a link, and never into a pipe or device (opening one would wait
 // for a reader, or write where no file is).
-QString openPart(QFile &file, const QString &path)
+QString openPart(UniqueFd &fd, const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd = UniqueFd(
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat st
     {
     };
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
+        fd = UniqueFd();
         const QString refused = FileOps::wrongKind(path, {FileOps::Kind::File}, false);
         return refused.isEmpty()
-            ? fillPlaceholders(QCoreApplication::translate("FileSplit", "「%@」：%@"),
-                               {FileOps::lastComponent(path), qt_error_string(error)})
+            ? named(path, error)
             : refused + QCoreApplication::translate("FileSplit", "不会写入它。");
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (::ftruncate(fd, 0) != 0
-        || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    if (::ftruncate(fd.get(), 0) != 0) {
         const int error = errno;
-        ::close(fd);
+        fd = UniqueFd();
         return qt_error_string(error);
+    }
+    return {};
+}
+
+QString cancelledText()
+{
+    return QCoreApplication::translate("FileSplit", "已取消。");
+}
+
+// A merge's output where none was: made without a name (O_TMPFILE) and
+// named only once whole, so a failure, a cancel or a crash leaves nothing
+// behind; where the file system cannot, made under its name and removed
+// again on failure. Unlike a replacement it need not reach the disk before
+// it is named: there is no older file to lose.
+class NewOutput
+{
+public:
+    explicit NewOutput(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+    }
+    ~NewOutput()
+    {
+        if (!m_named && m_fd.valid() && !m_unnamed)
+            ::unlink(m_path.constData());
+    }
+    NewOutput(const NewOutput &) = delete;
+    NewOutput &operator=(const NewOutput &) = delete;
+
+    // 0 or the errno.
+    int open(const QString &folder)
+    {
+        m_fd = UniqueFd(
+            ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        m_unnamed = m_fd.valid();
+        if (!m_unnamed)
+            m_fd = UniqueFd(::open(m_path.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        return m_fd.valid() ? 0 : errno;
+    }
+    int fd() const { return m_fd.get(); }
+
+    // 0 or the errno. A link never replaces: something made at the name
+    // meanwhile stays.
+    int commit()
+    {
+        if (m_unnamed) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_path.constData(),
+                         AT_SYMLINK_FOLLOW)
+                != 0)
+                return errno;
+        }
+        m_named = true;
+        return m_fd.close();
+    }
+
+private:
+    QByteArray m_path;
+    UniqueFd m_fd;
+    bool m_unnamed = false;
+    bool m_named = false;
+};
+
+// Appends the parts to out from its start, reporting to control.
+QString appendParts(const QStringList &parts, int out, WorkControl *control)
+{
+    RangeCopier bytes(control);
+    qint64 written = 0;
+    for (const QString &path : parts) {
+        if (control)
+            control->setCurrent(path);
+        UniqueFd in;
+        qint64 size = 0;
+        if (const QString error = openRegular(in, path, &size); !error.isEmpty())
+            return error;
+        qint64 copied = 0;
+        const int error = bytes.copy(in.get(), 0, out, written, size, &copied);
+        if (error == ECANCELED)
+            return cancelledText();
+        if (error != 0)
+            return named(path, error);
+        written += copied;
+        if (control && !control->proceed())
+            return cancelledText();
+        if (control)
+            control->itemFinished();
     }
     return {};
 }
@@ -130,9 +220,9 @@ QString partName(const QString &fileName, int n)
 Outcome splitFile(const QString &source, const QString &destination, qint64 size,
                   WorkControl *control)
 {
-    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
-    QFile in;
-    if (const QString error = openRegular(in, source); !error.isEmpty())
+    UniqueFd in;
+    qint64 length = 0;
+    if (const QString error = openRegular(in, source, &length); !error.isEmpty())
         return {0, error};
     // Made as a copy makes its destination, once the source is known good.
     if (!QDir().mkpath(destination))
@@ -140,41 +230,43 @@ Outcome splitFile(const QString &source, const QString &destination, qint64 size
                 fillPlaceholders(QCoreApplication::translate("FileSplit", "无法创建文件夹「%@」。"),
                                  {destination})};
     const QString name = QFileInfo(source).fileName();
-    const std::unique_ptr<char[]> buffer(new char[size_t(chunkBytes)]);
-    Outcome outcome;
-    QFile part;
-    qint64 inPart = 0;
-    for (;;) {
-        const qint64 want = qMin(chunkBytes, size - inPart);
-        const qint64 got = in.read(buffer.get(), want);
-        if (got < 0)
-            return {outcome.parts, in.errorString()};
-        if (got == 0)
+    RangeCopier bytes(control);
+    QStringList written;
+    // A half set of parts would merge into a shorter file without a word:
+    // a cancelled split takes back all it wrote.
+    const auto cancelled = [&written] {
+        for (const QString &part : std::as_const(written))
+            ::unlink(QFile::encodeName(part).constData());
+        return Outcome{0, cancelledText()};
+    };
+    for (qint64 offset = 0; offset < length;) {
+        const QString path = destination + u'/' + partName(name, int(written.size()) + 1);
+        if (control)
+            control->setCurrent(path);
+        UniqueFd part;
+        if (const QString error = openPart(part, path); !error.isEmpty())
+            return {int(written.size()), error};
+        written << path;
+        qint64 copied = 0;
+        int error = bytes.copy(in.get(), offset, part.get(), 0, qMin(size, length - offset),
+                               &copied);
+        if (error == 0)
+            error = part.close();
+        if (error == ECANCELED)
+            return cancelled();
+        if (error != 0)
+            return {int(written.size()), named(path, error)};
+        if (copied == 0) { // the file shrank meanwhile: no empty last part
+            ::unlink(QFile::encodeName(written.takeLast()).constData());
             break;
-        if (!part.isOpen()) {
-            const QString error = openPart(part,
-                                           destination + u'/' + partName(name, outcome.parts + 1));
-            if (!error.isEmpty())
-                return {outcome.parts, error};
-            ++outcome.parts;
-            inPart = 0;
         }
-        if (part.write(buffer.get(), got) != got)
-            return {outcome.parts, part.errorString()};
-        inPart += got;
-        if (inPart == size) {
-            if (!part.flush())
-                return {outcome.parts, part.errorString()};
-            part.close();
-            inPart = 0;
-        }
+        offset += copied;
+        if (control && !control->proceed())
+            return cancelled();
+        if (control)
+            control->itemFinished();
     }
-    if (part.isOpen()) {
-        if (!part.flush())
-            return {outcome.parts, part.errorString()};
-        part.close();
-    }
-    return outcome;
+    return {int(written.size()), {}};
 }
 
 QStringList findVolumes(const QString &first)
@@ -195,7 +287,6 @@ QStringList findVolumes(const QString &first)
 
 QString mergeFiles(const QStringList &parts, const QString &output, WorkControl *control)
 {
-    Q_UNUSED(control) // reported and checked once the copy loop is rewritten
     if (parts.isEmpty())
         return QCoreApplication::translate("FileSplit", "没有找到分卷，没有合并任何内容。");
     if (const QString refused = outputProblem(output); !refused.isEmpty())
@@ -205,26 +296,23 @@ QString mergeFiles(const QStringList &parts, const QString &output, WorkControl 
     if (!QDir().mkpath(folder))
         return fillPlaceholders(QCoreApplication::translate("FileSplit", "无法创建文件夹「%@」。"),
                                 {folder});
-    // Written beside the output and put in its place only when complete, so
-    // a failure leaves an existing file of that name as it was.
+    if (FileOps::kindOf(output, false) == FileOps::Kind::Missing) {
+        NewOutput out(output);
+        if (const int error = out.open(folder); error != 0)
+            return named(output, error);
+        if (const QString error = appendParts(parts, out.fd(), control); !error.isEmpty())
+            return error;
+        const int error = out.commit();
+        return error == 0 ? QString() : named(output, error);
+    }
+    // Written beside the existing file and put in its place only when
+    // complete and on the disk, so a failure, a cancel or a crash leaves the
+    // old file as it was.
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
-    const std::unique_ptr<char[]> buffer(new char[size_t(chunkBytes)]);
-    for (const QString &path : parts) {
-        QFile in;
-        if (const QString error = openRegular(in, path); !error.isEmpty())
-            return error;
-        for (;;) {
-            const qint64 got = in.read(buffer.get(), chunkBytes);
-            if (got < 0)
-                return in.errorString();
-            if (got == 0)
-                break;
-            if (out.write(buffer.get(), got) != got)
-                return out.errorString();
-        }
-    }
+    if (const QString error = appendParts(parts, out.handle(), control); !error.isEmpty())
+        return error;
     if (!out.commit())
         return out.errorString();
     return {};

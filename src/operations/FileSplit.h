@@ -8,9 +8,11 @@
 class WorkControl;
 
 /// Splitting a file into numbered parts ("name.001", "name.002", …) and
-/// joining such parts again, without the engine. Both read and write in
-/// chunks of at most 8 MiB, so memory stays bounded whatever the sizes. The
-/// file work is safe to run on any thread.
+/// joining such parts again, without the engine. Both copy in chunks of at
+/// most 8 MiB, by the kernel (copy_file_range) where it can, else read and
+/// write through a buffer of 1 MiB, so memory stays bounded whatever the
+/// sizes and a control is heard between chunks. The file work is safe to
+/// run on any thread.
 namespace FileSplit {
 
 constexpr qint64 chunkBytes = qint64(8) << 20;
@@ -35,8 +37,9 @@ struct Outcome
 /// in the folder destination, made when missing. A regular file of a part's
 /// name is replaced; a link, pipe or device there is not written through.
 /// An empty source gives no part, and a length that is a multiple of size
-/// no empty last part. With a control, reports bytes as it writes them; a
-/// cancel removes every part this split wrote.
+/// no empty last part. With a control, reports bytes as it writes them,
+/// each part as current when it starts and as an item once written; a
+/// cancel removes every part this split wrote and says "已取消。".
 Outcome splitFile(const QString &source, const QString &destination, qint64 size,
                   WorkControl *control = nullptr);
 
@@ -46,10 +49,11 @@ QStringList findVolumes(const QString &first);
 
 /// Writes the parts, regular files, one after the other into output, in
 /// its folder made when missing. An existing output is replaced only once
-/// the whole of it is written: no
-/// parts, a part that cannot be read, or a failed write leave it as it
-/// was, and so does a cancel through control. Returns the error, empty on
-/// success.
+/// the whole of it is written: no parts, a part that cannot be read, or a
+/// failed write leave it as it was, and so does a cancel through control;
+/// a missing one is there only once whole. With a control, reports bytes
+/// as it writes them and each part as current, then as an item once
+/// read. Returns the error ("已取消。" when cancelled), empty on success.
 QString mergeFiles(const QStringList &parts, const QString &output, WorkControl *control = nullptr);
 
 /// Why output cannot be written by a merge (empty when it can): anything

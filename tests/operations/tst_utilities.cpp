@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
+#include "core/WorkControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
     void parseVolumeSize_data();
     void parseVolumeSize();
     void splitFile();
+    void cancelLeavesNoHalfFile_data();
+    void cancelLeavesNoHalfFile();
     void findVolumes();
     void splitAndMergeCommands();
     void compare();
@@ -118,11 +121,24 @@ void TestUtilities::splitFile()
     const QString source = m_dir->filePath(QStringLiteral("big.bin"));
     writeFile(source, data);
     writeFile(m_b + QStringLiteral("/big.bin.001"), "an old part, longer than nothing at all");
-    FileSplit::Outcome out = FileSplit::splitFile(source, m_b, qint64(9) << 20);
+    WorkControl splitting;
+    FileSplit::Outcome out = FileSplit::splitFile(source, m_b, qint64(9) << 20, &splitting);
     QCOMPARE(out.error, QString());
     QCOMPARE(out.parts, 2);
     QCOMPARE(readFile(m_b + QStringLiteral("/big.bin.001")), data.first(qint64(9) << 20));
     QCOMPARE(readFile(m_b + QStringLiteral("/big.bin.002")), data.sliced(qint64(9) << 20));
+    QCOMPARE(splitting.snapshot().done, data.size());
+    QCOMPARE(splitting.snapshot().items, 2);
+
+    // And joined again, reported the same way.
+    WorkControl merging;
+    const QString joined = m_a + QStringLiteral("/joined.bin");
+    QCOMPARE(FileSplit::mergeFiles(FileSplit::findVolumes(m_b + QStringLiteral("/big.bin.001")),
+                                   joined, &merging),
+             QString());
+    QCOMPARE(readFile(joined), data);
+    QCOMPARE(merging.snapshot().done, data.size());
+    QCOMPARE(merging.snapshot().items, 2);
 
     // An exact multiple gives no empty last part; an empty file no part.
     writeFile(source, data.first(300));
@@ -137,6 +153,49 @@ void TestUtilities::splitFile()
     out = FileSplit::splitFile(source, m_a + QStringLiteral("/missing/deeper"), 100);
     QCOMPARE(out.error, QString());
     QCOMPARE(readFile(m_a + QStringLiteral("/missing/deeper/big.bin.001")), QByteArray("x"));
+}
+
+void TestUtilities::cancelLeavesNoHalfFile_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::newRow("split") << "split";
+    QTest::newRow("merge to a new output") << "merge";
+    QTest::newRow("merge over an output") << "merge over";
+}
+
+// Cancelled midway, every file is as it was: no parts of a split (a half
+// set would merge into a shorter file), no output of a merge, an output a
+// merge was to replace unchanged.
+void TestUtilities::cancelLeavesNoHalfFile()
+{
+    QFETCH(QString, work);
+    constexpr qint64 partSize = qint64(12) << 20; // the work pauses after 8 MiB
+    QByteArray data(2 * partSize + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i % 251);
+    const QString source = m_a + QStringLiteral("/big.bin");
+    writeFile(source, data);
+    if (work != u"split")
+        QCOMPARE(FileSplit::splitFile(source, m_a, partSize).parts, 3);
+    const QString output = m_b + QStringLiteral("/big.bin");
+    if (work == u"merge over")
+        writeFile(output, "the old output");
+    const Snapshot left = snapshot(m_a);
+    const Snapshot right = snapshot(m_b);
+
+    WorkControl control;
+    QCOMPARE(
+        cancelMidway(control,
+                     [&] {
+                         if (work == u"split")
+                             return FileSplit::splitFile(source, m_b, partSize, &control).error;
+                         return FileSplit::mergeFiles(
+                             FileSplit::findVolumes(m_a + QStringLiteral("/big.bin.001")), output,
+                             &control);
+                     }),
+        QStringLiteral("已取消。"));
+    QCOMPARE(snapshot(m_a), left);
+    QCOMPARE(snapshot(m_b), right);
 }
 
 void TestUtilities::findVolumes()

@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Listing.h"
+#include "core/WorkControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
+#include <QThread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,6 +26,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace TestSupport {
 
@@ -298,6 +302,18 @@ void removeTree(const QString &path)
             return 0;
         },
         16, FTW_DEPTH | FTW_PHYS);
+}
+
+QString cancelMidway(WorkControl &control, const std::function<QString()> &work)
+{
+    control.setPaused(true);
+    QString result;
+    const std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
+    thread->start();
+    const bool wrote = QTest::qWaitFor([&] { return control.snapshot().done > 0; }, 60000);
+    control.cancel();
+    thread->wait();
+    return wrote ? result : QStringLiteral("<never wrote>");
 }
 
 bool makeSpecial(const QString &path, const QByteArray &kind)

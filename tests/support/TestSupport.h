@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class WorkControl;
+
 // Small helpers for tests that build real files and archives at test time.
 namespace TestSupport {
 
@@ -125,6 +129,12 @@ Snapshot archiveSnapshot(const QString &archive, const QString &scratch);
 /// Removes path and everything below it, whatever the names (QDir cannot
 /// reach names that are not UTF-8).
 void removeTree(const QString &path);
+
+/// Runs work on a thread of its own under control, paused from the start,
+/// until it has written something, then cancels it and returns what work
+/// returned: a cancel midway, between two checkpoints, however fast the
+/// machine. "<never wrote>" when work wrote nothing within a minute.
+QString cancelMidway(WorkControl &control, const std::function<QString()> &work);
 
 /// Makes a named pipe or a bound socket (kind "pipe" or "socket") at path.
 bool makeSpecial(const QString &path, const QByteArray &kind);
