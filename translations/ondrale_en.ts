@@ -1159,12 +1159,12 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+69"/>
+        <location filename="../src/operations/FileOps.cpp" line="+127"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Only regular files, folders and symbolic links can be copied.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+400"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>“%@” is a broken symbolic link.</translation>
     </message>
@@ -1174,7 +1174,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>“%@” does not exist.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-428"/>
         <source>普通文件</source>
         <translation>a regular file</translation>
     </message>
@@ -1209,7 +1209,17 @@ Replace the existing file with the one from the archive?</translation>
         <translation>“%@” is %@.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>已取消。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>「%@」：%@</source>
+        <translation>“%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -1217,13 +1227,12 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
-        <location line="+39"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+33"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
         <translation>“%@” is not a regular file.</translation>
     </message>
@@ -1233,13 +1242,18 @@ Replace the existing file with the one from the archive?</translation>
         <translation> Only regular files can be read.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+24"/>
         <source>不会写入它。</source>
         <translation> It is not written to.</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location line="+66"/>
+        <location line="+13"/>
+        <source>已取消。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>The folder “%@” cannot be created.</translation>
     </message>
@@ -1249,7 +1263,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>No parts were found; nothing was merged.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>不会通过它写入。</source>
         <translation> Nothing is written through it.</translation>
     </message>
