@@ -82,7 +82,8 @@ ProgressPanel::ProgressPanel(Runner *runner, QWidget *parent)
     grid->addWidget(m_files, 2, 1);
     grid->addWidget(captionLabel(tr("已处理："), this), 2, 2);
     grid->addWidget(m_processed, 2, 3);
-    grid->addWidget(captionLabel(tr("压缩率："), this), 3, 2);
+    m_ratioCaption = captionLabel(tr("压缩率："), this);
+    grid->addWidget(m_ratioCaption, 3, 2);
     grid->addWidget(m_ratio, 3, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -196,6 +197,9 @@ void ProgressPanel::showState(const State &state)
     m_speed->setText(t.speed);
     m_processed->setText(t.processed);
     m_ratio->setText(t.ratio);
+    // Only a job that writes an archive has a ratio to show.
+    m_ratioCaption->setVisible(!state.ratioPath.isEmpty());
+    m_ratio->setVisible(!state.ratioPath.isEmpty());
     m_current->setText(state.current);
     m_bar->setValue(qBound(0, int(state.percent * 10), 1000));
     m_percent->setText(t.percent);

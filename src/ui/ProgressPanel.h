@@ -10,10 +10,10 @@ class Runner;
 
 /// What the progress window shows of the runner's job: the title, elapsed
 /// and remaining time, total size, speed, files, bytes processed and the
-/// compression ratio, the member being worked on, a bar and the percentage,
-/// and the buttons "后台" (hide the window, the job goes on), "暂停"/"继续"
-/// and "取消" (also Escape). Everything is derived from the runner at each
-/// redraw: on every change of the runner and once a second while shown.
+/// compression ratio (of a job writing an archive), the item being worked on, a bar and the
+/// percentage, and the buttons "后台" (hide the window, the job goes on), "暂停"/"继续" and "取消"
+/// (also Escape). Everything is derived from the runner at each redraw: on every change of the
+/// runner and once a second while shown.
 class ProgressPanel : public QWidget
 {
     Q_OBJECT
@@ -74,6 +74,7 @@ private:
     QLabel *m_speed;
     QLabel *m_processed;
     QLabel *m_ratio;
+    QLabel *m_ratioCaption;
     ElidedLabel *m_current;
     QProgressBar *m_bar;
     QLabel *m_percent;
