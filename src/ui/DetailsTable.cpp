@@ -1,6 +1,7 @@
 #include "DetailsTable.h"
 
 #include "EntryModel.h"
+#include "RowKeys.h"
 
 #include "core/Prefs.h"
 #include "panes/Panel.h"
@@ -224,12 +225,19 @@ void DetailsTable::showHeaderMenu(const QPoint &pos)
 QModelIndex DetailsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // A table's Home and End go along the row; in a file list they go to
-    // the first and the last row, whatever the modifiers.
+    // the first and the last row, whatever the modifiers, in the name
+    // column, so the view does not scroll sideways to another one.
     if ((action == MoveHome || action == MoveEnd) && model() && model()->rowCount() > 0) {
         const int row = action == MoveHome ? 0 : model()->rowCount() - 1;
-        const int column = currentIndex().isValid() ? currentIndex().column()
-                                                    : horizontalHeader()->logicalIndex(0);
-        return model()->index(row, column);
+        return model()->index(row, horizontalHeader()->logicalIndex(0));
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags DetailsTable::selectionCommand(const QModelIndex &index,
+                                                                   const QEvent *event) const
+{
+    if (isCtrlMove(event))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTableView::selectionCommand(index, event);
 }

@@ -10,4 +10,8 @@ class ListMode : public QListView
     Q_OBJECT
 public:
     explicit ListMode(QWidget *parent = nullptr);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 };
