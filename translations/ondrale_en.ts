@@ -357,307 +357,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+75"/>
-        <source>文件</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>编辑</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>显示</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>前往</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>窗口</source>
-        <translation>Window</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>性能基准测试</source>
-        <translation>Benchmark</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>新建文件夹</source>
-        <translation>New Folder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>新建文件</source>
-        <translation>New File</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>打开压缩包…</source>
-        <translation>Open Archive…</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>在压缩包内浏览</source>
-        <translation>Browse Inside Archive</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>用默认应用打开</source>
-        <translation>Open with Default Application</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>添加到压缩包…</source>
-        <translation>Add to Archive…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>解压…</source>
-        <translation>Extract…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>测试压缩包</source>
-        <translation>Test Archive</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>显示简介</source>
-        <translation>Get Info</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>重命名</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>复制到…</source>
-        <translation>Copy To…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>移动到…</source>
-        <translation>Move To…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>移到废纸篓</source>
-        <translation>Move to Trash</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>校验和</source>
-        <translation>Checksums</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>全部算法</source>
-        <translation>All Algorithms</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>分割文件…</source>
-        <translation>Split File…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>合并文件…</source>
-        <translation>Merge Files…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>比较文件</source>
-        <translation>Compare Files</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>压缩包注释…</source>
-        <translation>Archive Comment…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>退出 Ondrale</source>
-        <translation>Quit Ondrale</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>剪切</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>拷贝</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>粘贴</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>全选</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>取消全选</source>
-        <translation>Select None</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>反向选择</source>
-        <translation>Invert Selection</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>按名称选择…</source>
-        <translation>Select by Name…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>按名称取消选择…</source>
-        <translation>Deselect by Name…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>设置…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>为图标</source>
-        <translation>as Icons</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>为小图标</source>
-        <translation>as Small Icons</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>为列表</source>
-        <translation>as List</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>为详细信息</source>
-        <translation>as Details</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>排序方式</source>
-        <translation>Sort By</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>名称</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>种类</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>修改日期</source>
-        <translation>Date Modified</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>大小</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>隐藏双栏</source>
-        <translation>Hide Dual Pane</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>显示双栏</source>
-        <translation>Show Dual Pane</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>隐藏隐藏文件</source>
-        <translation>Hide Hidden Files</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>显示隐藏文件</source>
-        <translation>Show Hidden Files</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>刷新</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>后退</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>前进</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>上层文件夹</source>
-        <translation>Enclosing Folder</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>个人</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>桌面</source>
-        <translation>Desktop</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>下载</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>根目录</source>
-        <translation>Root</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>最近使用的文件夹</source>
-        <translation>Recent Folders</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>前往文件夹…</source>
-        <translation>Go to Folder…</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+294"/>
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -667,34 +367,357 @@
         <translation>Enter a path:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>添加到收藏夹</source>
-        <translation>Add to Favorites</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>收藏位置 %@</source>
-        <translation>Favorite Slot %@</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <location line="+1"/>
+        <location line="+58"/>
         <source>键盘快捷键</source>
         <translation>Keyboard Shortcuts</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+34"/>
+        <location line="+72"/>
         <source>关于 Ondrale</source>
         <translation>About Ondrale</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-62"/>
         <source>SHORTCUT_HELP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-285"/>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前往(&amp;G)</source>
+        <translation>&amp;Go</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>窗口(&amp;W)</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>性能基准测试(&amp;B)</source>
+        <translation>&amp;Benchmark</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>新建文件夹(&amp;N)</source>
+        <translation>&amp;New Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件(&amp;W)</source>
+        <translation>Ne&amp;w File</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>打开压缩包(&amp;R)…</source>
+        <translation>Open A&amp;rchive…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>在压缩包内浏览(&amp;B)</source>
+        <translation>&amp;Browse Inside Archive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>用默认应用打开(&amp;D)</source>
+        <translation>Open with &amp;Default Application</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>添加到压缩包(&amp;A)…</source>
+        <translation>&amp;Add to Archive…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解压(&amp;X)…</source>
+        <translation>E&amp;xtract…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试压缩包(&amp;T)</source>
+        <translation>&amp;Test Archive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示简介(&amp;I)</source>
+        <translation>Get &amp;Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>重命名(&amp;E)</source>
+        <translation>R&amp;ename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到(&amp;C)…</source>
+        <translation>&amp;Copy To…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>移动到(&amp;V)…</source>
+        <translation>Mo&amp;ve To…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>移到废纸篓(&amp;H)</source>
+        <translation>Move to Tras&amp;h</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>校验和(&amp;K)</source>
+        <translation>Chec&amp;ksums</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>全部算法(&amp;A)</source>
+        <translation>&amp;All Algorithms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>分割文件(&amp;S)…</source>
+        <translation>&amp;Split File…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>合并文件(&amp;G)…</source>
+        <translation>Mer&amp;ge Files…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比较文件(&amp;P)</source>
+        <translation>Com&amp;pare Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包注释(&amp;M)…</source>
+        <translation>Archive Co&amp;mment…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>退出 Ondrale(&amp;Q)</source>
+        <translation>&amp;Quit Ondrale</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>拷贝(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>取消全选(&amp;N)</source>
+        <translation>Select &amp;None</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>反向选择(&amp;I)</source>
+        <translation>&amp;Invert Selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>按名称选择(&amp;S)…</source>
+        <translation>&amp;Select by Name…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>按名称取消选择(&amp;D)…</source>
+        <translation>&amp;Deselect by Name…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>设置(&amp;E)…</source>
+        <translation>S&amp;ettings…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>为图标(&amp;I)</source>
+        <translation>as &amp;Icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>为小图标(&amp;M)</source>
+        <translation>as S&amp;mall Icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>为列表(&amp;L)</source>
+        <translation>as &amp;List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>为详细信息(&amp;D)</source>
+        <translation>as &amp;Details</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>排序方式(&amp;O)</source>
+        <translation>S&amp;ort By</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称(&amp;N)</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>种类(&amp;K)</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>修改日期(&amp;M)</source>
+        <translation>Date &amp;Modified</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>大小(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>隐藏双栏(&amp;U)</source>
+        <translation>Hide D&amp;ual Pane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示双栏(&amp;U)</source>
+        <translation>Show D&amp;ual Pane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏隐藏文件(&amp;H)</source>
+        <translation>Hide &amp;Hidden Files</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示隐藏文件(&amp;H)</source>
+        <translation>Show &amp;Hidden Files</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>刷新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>后退(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>前进(&amp;F)</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上层文件夹(&amp;E)</source>
+        <translation>&amp;Enclosing Folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>个人(&amp;H)</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>桌面(&amp;D)</source>
+        <translation>&amp;Desktop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>下载(&amp;L)</source>
+        <translation>Down&amp;loads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>根目录(&amp;R)</source>
+        <translation>&amp;Root</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>最近使用的文件夹(&amp;C)</source>
+        <translation>Re&amp;cent Folders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>前往文件夹(&amp;G)…</source>
+        <translation>&amp;Go to Folder…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>添加到收藏夹(&amp;A)</source>
+        <translation>&amp;Add to Favorites</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>收藏位置 &amp;%@</source>
+        <translation>Favorite Slot &amp;%@</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>键盘快捷键(&amp;K)</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>关于 Ondrale(&amp;A)</source>
+        <translation>&amp;About Ondrale</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>文件列表中</source>
+        <translation>In the file list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>菜单</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>按 Esc 关闭此窗口。</source>
+        <translation>Press Esc to close this window.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>版本 %@</source>
         <translation>Version %@</translation>
     </message>
@@ -1413,6 +1436,75 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>KeyCommand</name>
+    <message>
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
+        <source>打开所选项目</source>
+        <translation>Open the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示属性</source>
+        <translation>Show properties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制（到另一栏）</source>
+        <translation>Copy (to the other pane)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动（到另一栏）</source>
+        <translation>Move (to the other pane)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示或隐藏双栏</source>
+        <translation>Show or hide the second pane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>切换到另一栏</source>
+        <translation>Switch to the other pane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>上层文件夹</source>
+        <translation>Enclosing folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>移到废纸篓</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹历史</source>
+        <translation>Folder history</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前往收藏位置 1–9</source>
+        <translation>Go to favorite 1–9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>把当前位置存为收藏位置 1–9</source>
+        <translation>Save this location as favorite 1–9</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="+50"/>
@@ -1750,12 +1842,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -1795,12 +1887,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Compression ratio:</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation>(paused)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>继续</source>
         <translation>Resume</translation>
     </message>

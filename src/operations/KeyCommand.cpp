@@ -24,51 +24,49 @@ int digitRowKey(int key, quint32 scanCode)
 
 } // namespace
 
+const QList<KeyBinding> &keyBindings()
+{
+    constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    using K = KeyCommand;
+    static const QList<KeyBinding> bindings{
+        {Qt::Key_Return, none, K::OpenSelected, QT_TRANSLATE_NOOP("KeyCommand", "打开所选项目")},
+        {Qt::Key_Enter, none, K::OpenSelected, nullptr},
+        {Qt::Key_Return, alt, K::ShowProperties, QT_TRANSLATE_NOOP("KeyCommand", "显示属性")},
+        {Qt::Key_F2, none, K::Rename, QT_TRANSLATE_NOOP("KeyCommand", "重命名")},
+        {Qt::Key_F5, none, K::Copy, QT_TRANSLATE_NOOP("KeyCommand", "复制（到另一栏）")},
+        {Qt::Key_F6, none, K::Move, QT_TRANSLATE_NOOP("KeyCommand", "移动（到另一栏）")},
+        {Qt::Key_F7, none, K::NewFolder, QT_TRANSLATE_NOOP("KeyCommand", "新建文件夹")},
+        {Qt::Key_F9, none, K::ToggleDual, QT_TRANSLATE_NOOP("KeyCommand", "显示或隐藏双栏")},
+        {Qt::Key_Tab, none, K::SwitchPane, QT_TRANSLATE_NOOP("KeyCommand", "切换到另一栏")},
+        {Qt::Key_Backspace, none, K::GoUp, QT_TRANSLATE_NOOP("KeyCommand", "上层文件夹")},
+        {Qt::Key_Delete, none, K::Delete, QT_TRANSLATE_NOOP("KeyCommand", "移到废纸篓"), true},
+        {Qt::Key_Backspace, ctrl, K::Delete, QT_TRANSLATE_NOOP("KeyCommand", "移到废纸篓")},
+        {Qt::Key_Backspace, ctrl | shift, K::Delete, nullptr},
+        {Qt::Key_F12, alt, K::ShowHistory, QT_TRANSLATE_NOOP("KeyCommand", "文件夹历史")},
+        {Qt::Key_1, alt, K::GoToFavorite, QT_TRANSLATE_NOOP("KeyCommand", "前往收藏位置 1–9")},
+        {Qt::Key_1, alt | shift, K::SetFavorite,
+         QT_TRANSLATE_NOOP("KeyCommand", "把当前位置存为收藏位置 1–9")},
+    };
+    return bindings;
+}
+
 KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
 {
     // The keypad mark Qt adds to keypad keys does not count as a modifier.
     const Qt::KeyboardModifiers mods = modifiers
         & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool none = mods == Qt::NoModifier;
-    const bool alt = mods & Qt::AltModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-
-    if (alt && !ctrl) {
-        // Keypad digits are not the digit row.
-        const int digit = (modifiers & Qt::KeypadModifier) ? 0 : digitRowKey(key, nativeScanCode);
-        if (digit > 0)
-            return {(mods & Qt::ShiftModifier) ? KeyCommand::SetFavorite : KeyCommand::GoToFavorite,
-                    digit};
+    // Keypad digits are not the digit row.
+    const int digit = (modifiers & Qt::KeypadModifier) ? 0 : digitRowKey(key, nativeScanCode);
+    for (const KeyBinding &b : keyBindings()) {
+        if (!b.anyModifiers && b.modifiers != mods)
+            continue;
+        if (b.key == Qt::Key_1 && digit > 0)
+            return {b.command, digit};
+        if (b.key != Qt::Key_1 && b.key == key)
+            return {b.command};
     }
-
-    switch (key) {
-    case Qt::Key_Return:
-        if (alt)
-            return {KeyCommand::ShowProperties};
-        return {none ? KeyCommand::OpenSelected : KeyCommand::None};
-    case Qt::Key_Enter:
-        return {none ? KeyCommand::OpenSelected : KeyCommand::None};
-    case Qt::Key_F2:
-        return {none ? KeyCommand::Rename : KeyCommand::None};
-    case Qt::Key_F5:
-        return {none ? KeyCommand::Copy : KeyCommand::None};
-    case Qt::Key_F6:
-        return {none ? KeyCommand::Move : KeyCommand::None};
-    case Qt::Key_F7:
-        return {none ? KeyCommand::NewFolder : KeyCommand::None};
-    case Qt::Key_F9:
-        return {none ? KeyCommand::ToggleDual : KeyCommand::None};
-    case Qt::Key_Tab:
-        return {none ? KeyCommand::SwitchPane : KeyCommand::None};
-    case Qt::Key_Backspace:
-        if (none)
-            return {KeyCommand::GoUp};
-        return {ctrl ? KeyCommand::Delete : KeyCommand::None};
-    case Qt::Key_Delete:
-        return {KeyCommand::Delete};
-    case Qt::Key_F12:
-        return {alt ? KeyCommand::ShowHistory : KeyCommand::None};
-    default:
-        return {};
-    }
+    return {};
 }

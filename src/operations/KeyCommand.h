@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtCore/qnamespace.h>
 
 /// What a key press in the main window stands for, before menus and controls
@@ -22,6 +23,21 @@ enum class KeyCommand {
     SetFavorite,    // Alt+Shift+digit
     GoToFavorite,   // Alt+digit
 };
+
+/// One key the main window answers, besides the keys of its menus. The
+/// table of them drives both the key handling and the keys list.
+struct KeyBinding
+{
+    int key;                         // a Qt::Key; Qt::Key_1 stands for the digit row 1 to 9
+    Qt::KeyboardModifiers modifiers; // exactly these
+    KeyCommand command;
+    const char *what;          // what it does, a text of the "KeyCommand" context; null: not listed
+    bool anyModifiers = false; // the key does it whatever the modifiers
+};
+
+/// Every key of the main window's own, in the order the keys list shows
+/// them.
+const QList<KeyBinding> &keyBindings();
 
 struct KeyAction
 {

@@ -1,6 +1,7 @@
 #include "AppMenus.h"
 
 #include "BenchmarkView.h"
+#include "MenuText.h"
 #include "OpenArchiveDialog.h"
 #include "OptionsView.h"
 #include "TextWindows.h"
@@ -11,6 +12,7 @@
 #include "core/Values.h"
 #include "core/Version.h"
 #include "operations/AppModel.h"
+#include "operations/KeyCommand.h"
 #include "panes/Panel.h"
 
 #include <QApplication>
@@ -72,16 +74,26 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
     , m_window(window)
 {
     QMenuBar *bar = window->menuBar();
-    buildFile(bar->addMenu(tr("文件")));
-    buildEdit(bar->addMenu(tr("编辑")));
-    buildView(bar->addMenu(tr("显示")));
-    m_go = bar->addMenu(tr("前往"));
+    buildFile(bar->addMenu(tr("文件(&F)")));
+    buildEdit(bar->addMenu(tr("编辑(&E)")));
+    buildView(bar->addMenu(tr("显示(&V)")));
+    m_go = bar->addMenu(tr("前往(&G)"));
     buildGo(m_go);
-    QMenu *windows = bar->addMenu(tr("窗口"));
-    addItem(windows, tr("性能基准测试"), {},
+    QMenu *windows = bar->addMenu(tr("窗口(&W)"));
+    addItem(windows, tr("性能基准测试(&B)"), {},
             [this] { BenchmarkView::openWindow(m_model->platform()); });
     windows->addSeparator();
-    buildHelp(bar->addMenu(tr("帮助")));
+    buildHelp(bar->addMenu(tr("帮助(&H)")));
+
+    // F10 opens the menu bar, as in the desktops' own applications.
+    auto *openMenus = new QAction(window);
+    openMenus->setShortcut(Qt::Key_F10);
+    openMenus->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(openMenus);
+    connect(openMenus, &QAction::triggered, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().first());
+    });
 }
 
 const QStringList &AppMenus::hashes()
@@ -96,7 +108,7 @@ QAction *AppMenus::action(const QString &title) const
 {
     const QList<QAction *> all = m_window->menuBar()->findChildren<QAction *>();
     for (QAction *a : all) {
-        if (a->text() == title)
+        if (a->text() == title || plainMenuText(a->text()) == title)
             return a;
     }
     return nullptr;
@@ -105,37 +117,38 @@ QAction *AppMenus::action(const QString &title) const
 void AppMenus::buildFile(QMenu *menu)
 {
     AppModel *m = m_model;
-    addItem(menu, tr("新建文件夹"), keys(Shift | Cmd | Qt::Key_N), [m] { m->newItem(true); });
-    addItem(menu, tr("新建文件"), keys(Opt | Cmd | Qt::Key_N), [m] { m->newItem(false); });
+    addItem(menu, tr("新建文件夹(&N)"), keys(Shift | Cmd | Qt::Key_N), [m] { m->newItem(true); });
+    addItem(menu, tr("新建文件(&W)"), keys(Opt | Cmd | Qt::Key_N), [m] { m->newItem(false); });
     menu->addSeparator();
-    addItem(menu, tr("打开"), keys(Cmd | Qt::Key_Down), [m] {
+    addItem(menu, tr("打开(&O)"), keys(Cmd | Qt::Key_Down), [m] {
         if (QLineEdit *line = focusedLine())
             line->end(false);
         else if (!textHasFocus())
             m->openSelected();
     });
-    addItem(menu, tr("打开压缩包…"), keys(Cmd | Qt::Key_O), [this] {
+    addItem(menu, tr("打开压缩包(&R)…"), keys(Cmd | Qt::Key_O), [this] {
         Panel *pane = m_model->activePanel();
         const QString chosen = OpenArchiveDialog::choose(m_window, pane ? pane->dir() : QString());
         if (!chosen.isEmpty())
             m_model->openFiles({chosen});
     });
-    addItem(menu, tr("在压缩包内浏览"), keys(Opt | Cmd | Qt::Key_Down),
+    addItem(menu, tr("在压缩包内浏览(&B)"), keys(Opt | Cmd | Qt::Key_Down),
             [m] { m->openAsArchive(); });
-    addItem(menu, tr("用默认应用打开"), keys(Shift | Cmd | Qt::Key_Down),
+    addItem(menu, tr("用默认应用打开(&D)"), keys(Shift | Cmd | Qt::Key_Down),
             [m] { m->openWithDefaultApp(); });
     menu->addSeparator();
-    addItem(menu, tr("添加到压缩包…"), keys(Shift | Cmd | Qt::Key_A), [m] { m->addSelected(); });
-    addItem(menu, tr("解压…"), keys(Shift | Cmd | Qt::Key_E), [m] { m->extractSelected(); });
-    addItem(menu, tr("测试压缩包"), keys(Shift | Cmd | Qt::Key_T), [m] { m->testSelected(); });
+    addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
+            [m] { m->addSelected(); });
+    addItem(menu, tr("解压(&X)…"), keys(Shift | Cmd | Qt::Key_E), [m] { m->extractSelected(); });
+    addItem(menu, tr("测试压缩包(&T)"), keys(Shift | Cmd | Qt::Key_T), [m] { m->testSelected(); });
     menu->addSeparator();
-    addItem(menu, tr("显示简介"), keys(Cmd | Qt::Key_I), [m] { m->showProperties(); });
-    addItem(menu, tr("重命名"), keys(Cmd | Qt::Key_R), [m] { m->renameSelected(); });
-    addItem(menu, tr("复制到…"), keys(Opt | Cmd | Qt::Key_C),
+    addItem(menu, tr("显示简介(&I)"), keys(Cmd | Qt::Key_I), [m] { m->showProperties(); });
+    addItem(menu, tr("重命名(&E)"), keys(Cmd | Qt::Key_R), [m] { m->renameSelected(); });
+    addItem(menu, tr("复制到(&C)…"), keys(Opt | Cmd | Qt::Key_C),
             [m] { m->copyOrMoveSelected(false, false); });
-    addItem(menu, tr("移动到…"), keys(Opt | Cmd | Qt::Key_V),
+    addItem(menu, tr("移动到(&V)…"), keys(Opt | Cmd | Qt::Key_V),
             [m] { m->copyOrMoveSelected(true, false); });
-    addItem(menu, tr("移到废纸篓"), keys(Cmd | Qt::Key_Backspace), [m] {
+    addItem(menu, tr("移到废纸篓(&H)"), keys(Cmd | Qt::Key_Backspace), [m] {
         if (QLineEdit *line = focusedLine()) {
             line->home(true); // marks up to the line start
             line->del();
@@ -144,53 +157,61 @@ void AppMenus::buildFile(QMenu *menu)
         }
     });
     menu->addSeparator();
-    QMenu *sums = menu->addMenu(tr("校验和"));
+    QMenu *sums = menu->addMenu(tr("校验和(&K)"));
+    // Each with a mnemonic of its own, though they share their first letters.
+    const QHash<QString, QString> hashTitles{
+        {QStringLiteral("CRC32"), QStringLiteral("&CRC32")},
+        {QStringLiteral("CRC64"), QStringLiteral("CRC&64")},
+        {QStringLiteral("SHA1"), QStringLiteral("&SHA1")},
+        {QStringLiteral("SHA256"), QStringLiteral("SHA&256")},
+        {QStringLiteral("BLAKE2sp"), QStringLiteral("&BLAKE2sp")}};
     for (const QString &name : hashes())
-        addItem(sums, name, {}, [m, name] { m->checksumSelected(name); });
+        addItem(sums, hashTitles.value(name, name), {}, [m, name] { m->checksumSelected(name); });
     sums->addSeparator();
-    addItem(sums, tr("全部算法"), {}, [m] { m->checksumSelected(QStringLiteral("*")); });
-    addItem(menu, tr("分割文件…"), {}, [m] { m->splitSelected(); });
-    addItem(menu, tr("合并文件…"), {}, [m] { m->mergeSelected(); });
-    addItem(menu, tr("比较文件"), {}, [m] { m->compareSelected(); });
-    addItem(menu, tr("压缩包注释…"), {}, [m] { m->showComment(); });
+    addItem(sums, tr("全部算法(&A)"), {}, [m] { m->checksumSelected(QStringLiteral("*")); });
+    addItem(menu, tr("分割文件(&S)…"), {}, [m] { m->splitSelected(); });
+    addItem(menu, tr("合并文件(&G)…"), {}, [m] { m->mergeSelected(); });
+    addItem(menu, tr("比较文件(&P)"), {}, [m] { m->compareSelected(); });
+    addItem(menu, tr("压缩包注释(&M)…"), {}, [m] { m->showComment(); });
     menu->addSeparator();
     // As closing the window: it asks first while a job runs.
-    addItem(menu, tr("退出 Ondrale"), keys(Cmd | Qt::Key_Q), [this] { m_window->close(); });
+    addItem(menu, tr("退出 Ondrale(&Q)"), keys(Cmd | Qt::Key_Q), [this] { m_window->close(); });
 }
 
 void AppMenus::buildEdit(QMenu *menu)
 {
     AppModel *m = m_model;
-    addItem(menu, tr("剪切"), QKeySequence::Cut, [] { textCommand("cut"); });
-    addItem(menu, tr("拷贝"), QKeySequence::Copy, [m] {
+    addItem(menu, tr("剪切(&T)"), QKeySequence::Cut, [] { textCommand("cut"); });
+    addItem(menu, tr("拷贝(&C)"), QKeySequence::Copy, [m] {
         if (textHasFocus())
             textCommand("copy");
         else
             m->copyToClipboard();
     });
-    addItem(menu, tr("粘贴"), QKeySequence::Paste, [m] {
+    addItem(menu, tr("粘贴(&P)"), QKeySequence::Paste, [m] {
         if (textHasFocus())
             textCommand("paste");
         else
             m->pasteFromClipboard();
     });
-    addItem(menu, tr("全选"), QKeySequence::SelectAll, [m] {
+    addItem(menu, tr("全选(&A)"), QKeySequence::SelectAll, [m] {
         if (textHasFocus())
             textCommand("selectAll");
         else
             m->selectAll();
     });
     menu->addSeparator();
-    addItem(menu, tr("取消全选"), keys(Opt | Cmd | Qt::Key_A), [m] {
+    addItem(menu, tr("取消全选(&N)"), keys(Opt | Cmd | Qt::Key_A), [m] {
         if (Panel *pane = m->activePanel())
             pane->setSelection({});
     });
-    addItem(menu, tr("反向选择"), keys(Opt | Cmd | Qt::Key_I), [m] { m->invertSelection(); });
-    addItem(menu, tr("按名称选择…"), keys(Cmd | Qt::Key_Equal), [m] { m->selectByPattern(true); });
-    addItem(menu, tr("按名称取消选择…"), keys(Cmd | Qt::Key_Minus),
+    addItem(menu, tr("反向选择(&I)"), keys(Opt | Cmd | Qt::Key_I), [m] { m->invertSelection(); });
+    addItem(menu, tr("按名称选择(&S)…"), keys(Cmd | Qt::Key_Equal),
+            [m] { m->selectByPattern(true); });
+    addItem(menu, tr("按名称取消选择(&D)…"), keys(Cmd | Qt::Key_Minus),
             [m] { m->selectByPattern(false); });
     menu->addSeparator();
-    addItem(menu, tr("设置…"), keys(Cmd | Qt::Key_Comma),
+    addItem(menu, tr("设置(&E)…"), keys(Cmd | Qt::Key_Comma),
             [m] { OptionsView::openWindow(m->prefs(), m->questions(), m->platform()); });
 }
 
@@ -198,19 +219,19 @@ void AppMenus::buildView(QMenu *menu)
 {
     AppModel *m = m_model;
     Prefs *prefs = m->prefs();
-    const std::pair<const char *, QString> modes[] = {{"large", tr("为图标")},
-                                                      {"small", tr("为小图标")},
-                                                      {"list", tr("为列表")},
-                                                      {"details", tr("为详细信息")}};
+    const std::pair<const char *, QString> modes[] = {{"large", tr("为图标(&I)")},
+                                                      {"small", tr("为小图标(&M)")},
+                                                      {"list", tr("为列表(&L)")},
+                                                      {"details", tr("为详细信息(&D)")}};
     int n = 0;
     for (const auto &[mode, title] : modes) {
         addItem(menu, title, keys(Cmd | (Qt::Key_1 + n++)),
                 [prefs, mode = QLatin1StringView(mode)] { prefs->setViewMode(mode); });
     }
     menu->addSeparator();
-    QMenu *sort = menu->addMenu(tr("排序方式"));
+    QMenu *sort = menu->addMenu(tr("排序方式(&O)"));
     const std::pair<QString, int> columns[] = {
-        {tr("名称"), 0}, {tr("种类"), 10}, {tr("修改日期"), 3}, {tr("大小"), 1}};
+        {tr("名称(&N)"), 0}, {tr("种类(&K)"), 10}, {tr("修改日期(&M)"), 3}, {tr("大小(&S)"), 1}};
     n = 0;
     for (const auto &[title, column] : columns) {
         addItem(sort, title, keys(Ctl | Opt | Cmd | (Qt::Key_1 + n++)), [m, column = column] {
@@ -224,13 +245,13 @@ void AppMenus::buildView(QMenu *menu)
     QAction *hidden = addItem(menu, QString(), keys(Shift | Cmd | Qt::Key_Period),
                               [prefs] { prefs->setShowHidden(!prefs->showHidden()); });
     auto retitle = [this, prefs, dual, hidden] {
-        dual->setText(prefs->dual() ? tr("隐藏双栏") : tr("显示双栏"));
-        hidden->setText(prefs->showHidden() ? tr("隐藏隐藏文件") : tr("显示隐藏文件"));
+        dual->setText(prefs->dual() ? tr("隐藏双栏(&U)") : tr("显示双栏(&U)"));
+        hidden->setText(prefs->showHidden() ? tr("隐藏隐藏文件(&H)") : tr("显示隐藏文件(&H)"));
     };
     retitle();
     connect(prefs, &Prefs::dualChanged, this, retitle);
     connect(prefs, &Prefs::showHiddenChanged, this, retitle);
-    addItem(menu, tr("刷新"), keys(Shift | Cmd | Qt::Key_R), [m] { m->refreshAll(); });
+    addItem(menu, tr("刷新(&R)"), keys(Shift | Cmd | Qt::Key_R), [m] { m->refreshAll(); });
 }
 
 void AppMenus::buildGo(QMenu *menu)
@@ -242,11 +263,11 @@ void AppMenus::buildGo(QMenu *menu)
                 run(pane);
         };
     };
-    addItem(menu, tr("后退"), keys(Cmd | Qt::Key_BracketLeft),
+    addItem(menu, tr("后退(&B)"), keys(Cmd | Qt::Key_BracketLeft),
             onPane([](Panel *p) { p->goBack(); }));
-    addItem(menu, tr("前进"), keys(Cmd | Qt::Key_BracketRight),
+    addItem(menu, tr("前进(&F)"), keys(Cmd | Qt::Key_BracketRight),
             onPane([](Panel *p) { p->goForward(); }));
-    addItem(menu, tr("上层文件夹"), keys(Cmd | Qt::Key_Up), [m] {
+    addItem(menu, tr("上层文件夹(&E)"), keys(Cmd | Qt::Key_Up), [m] {
         if (QLineEdit *line = focusedLine())
             line->home(false);
         else if (!textHasFocus() && m->activePanel())
@@ -254,18 +275,18 @@ void AppMenus::buildGo(QMenu *menu)
     });
     menu->addSeparator();
     const QString home = realHome();
-    addItem(menu, tr("个人"), keys(Shift | Cmd | Qt::Key_H),
+    addItem(menu, tr("个人(&H)"), keys(Shift | Cmd | Qt::Key_H),
             onPane([home](Panel *p) { p->openFolder(home); }));
-    addItem(menu, tr("桌面"), keys(Shift | Cmd | Qt::Key_D),
+    addItem(menu, tr("桌面(&D)"), keys(Shift | Cmd | Qt::Key_D),
             onPane([home](Panel *p) { p->openFolder(home + QStringLiteral("/Desktop")); }));
-    addItem(menu, tr("下载"), keys(Opt | Cmd | Qt::Key_L),
+    addItem(menu, tr("下载(&L)"), keys(Opt | Cmd | Qt::Key_L),
             onPane([home](Panel *p) { p->openFolder(home + QStringLiteral("/Downloads")); }));
-    addItem(menu, tr("根目录"), keys(Shift | Cmd | Qt::Key_C),
+    addItem(menu, tr("根目录(&R)"), keys(Shift | Cmd | Qt::Key_C),
             onPane([](Panel *p) { p->openFolder(QStringLiteral("/")); }));
     menu->addSeparator();
-    QMenu *recent = menu->addMenu(tr("最近使用的文件夹"));
+    QMenu *recent = menu->addMenu(tr("最近使用的文件夹(&C)"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecent(recent); });
-    addItem(menu, tr("前往文件夹…"), keys(Shift | Cmd | Qt::Key_G), [this, m] {
+    addItem(menu, tr("前往文件夹(&G)…"), keys(Shift | Cmd | Qt::Key_G), [this, m] {
         Panel *pane = m->activePanel();
         if (!pane)
             return;
@@ -275,10 +296,14 @@ void AppMenus::buildGo(QMenu *menu)
             pane->goTo(*typed);
     });
     menu->addSeparator();
-    QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹"));
+    QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹(&A)"));
     for (int n = 1; n <= 9; ++n) {
-        addItem(favoriteSlots, fillPlaceholders(tr("收藏位置 %@"), {QString::number(n)}), {},
-                [m, n] { m->setFavorite(n); });
+        // The keys are the window's own (see KeyCommand), shown here only.
+        addItem(
+            favoriteSlots,
+            fillPlaceholders(tr("收藏位置 &%@"), {QString::number(n)}) + u'\t'
+                + QKeySequence(Opt | Shift | (Qt::Key_0 + n)).toString(QKeySequence::NativeText),
+            {}, [m, n] { m->setFavorite(n); });
     }
     m_favoritesAnchor = menu->addSeparator();
     m_favoritesAnchor->setVisible(false);
@@ -292,7 +317,7 @@ void AppMenus::fillRecent(QMenu *menu)
     const QStringList &history = m_model->history();
     for (qsizetype i = 0; i < qMin<qsizetype>(15, history.size()); ++i) {
         const QString location = history.at(i);
-        addItem(menu, location, {}, [this, location] {
+        addItem(menu, literalMenuText(location), {}, [this, location] {
             if (Panel *pane = m_model->activePanel())
                 pane->goTo(location);
         });
@@ -309,8 +334,12 @@ void AppMenus::updateFavorites()
         const std::optional<QString> location = m_model->favorite(n);
         if (!location)
             continue;
-        QAction *item = new QAction(*location, m_go);
-        item->setShortcut(keys(Ctl | (Qt::Key_0 + n)));
+        // The key is the window's own (see KeyCommand), shown here only: it
+        // works by the digit row's position, whatever the layout.
+        QAction *item = new QAction(
+            literalMenuText(*location) + u'\t'
+                + keys(Opt | (Qt::Key_0 + n)).toString(QKeySequence::NativeText),
+            m_go);
         connect(item, &QAction::triggered, this, [this, n] { m_model->goToFavorite(n); });
         m_go->addAction(item);
         m_favoriteItems << item;
@@ -319,25 +348,61 @@ void AppMenus::updateFavorites()
 
 void AppMenus::buildHelp(QMenu *menu)
 {
-    addItem(menu, tr("键盘快捷键"), {}, [this] {
+    addItem(menu, tr("键盘快捷键(&K)"), {}, [this] {
         TextWindows::openTextWindow(tr("键盘快捷键"), shortcutHelp(), m_model->platform());
     });
-    addItem(menu, tr("关于 Ondrale"), {}, [this] { showAbout(); });
+    addItem(menu, tr("关于 Ondrale(&A)"), {}, [this] { showAbout(); });
 }
 
 QString AppMenus::shortcutHelp() const
 {
     // The translation tables may carry a text of their own; without one the
-    // list is made from the menus, so it always matches the keys.
+    // list is made from the window's key table and the menus, so it always
+    // matches the keys.
     const QString translated = tr("SHORTCUT_HELP");
     if (translated != u"SHORTCUT_HELP")
         return translated;
-    QStringList lines;
-    const QList<QAction *> all = m_window->menuBar()->findChildren<QAction *>();
-    for (const QAction *a : all) {
-        if (!a->shortcut().isEmpty())
-            lines << a->shortcut().toString(QKeySequence::NativeText) + u'\t' + a->text();
+    QList<std::pair<QString, QString>> window;
+    for (const KeyBinding &b : keyBindings()) {
+        if (!b.what)
+            continue;
+        QString key = QKeySequence(b.modifiers | Qt::Key(b.key)).toString(QKeySequence::NativeText);
+        if (b.key == Qt::Key_1)
+            key += u'…' + QKeySequence(b.modifiers | Qt::Key_9).toString(QKeySequence::NativeText);
+        window.append({key, QCoreApplication::translate("KeyCommand", b.what)});
     }
+    QList<std::pair<QString, QString>> menus;
+    const std::function<void(const QMenu *, const QString &)> walk = [&](const QMenu *menu,
+                                                                         const QString &path) {
+        for (const QAction *a : menu->actions()) {
+            const QString title = path + plainMenuText(a->text());
+            if (a->menu())
+                walk(a->menu(), title + QStringLiteral(" › "));
+            else if (!a->shortcut().isEmpty())
+                menus.append({a->shortcut().toString(QKeySequence::NativeText), title});
+        }
+    };
+    for (const QAction *top : m_window->menuBar()->actions()) {
+        if (top->menu())
+            walk(top->menu(), plainMenuText(top->text()) + QStringLiteral(" › "));
+    }
+    // Keys in a column of their own width: the list shows in a fixed font.
+    qsizetype width = 0;
+    for (const auto &list : {window, menus}) {
+        for (const auto &[key, what] : list)
+            width = qMax(width, key.size());
+    }
+    QStringList lines;
+    const auto section = [&](const QString &heading,
+                             const QList<std::pair<QString, QString>> &list) {
+        lines << heading;
+        for (const auto &[key, what] : list)
+            lines << QStringLiteral("  ") + key.leftJustified(width + 2) + what;
+        lines << QString();
+    };
+    section(tr("文件列表中"), window);
+    section(tr("菜单"), menus);
+    lines << tr("按 Esc 关闭此窗口。");
     return lines.join(u'\n');
 }
 

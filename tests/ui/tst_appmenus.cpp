@@ -5,6 +5,7 @@
 #include "ui/AddressBar.h"
 #include "ui/AppMenus.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuText.h"
 #include "ui/PaneView.h"
 
 #include "UiFixture.h"
@@ -75,18 +76,17 @@ void TestAppMenus::itemsFollowTheModel()
     QVERIFY(dual);
     dual->trigger();
     QVERIFY(f.prefs->dual());
-    QCOMPARE(dual->text(), QStringLiteral("隐藏双栏"));
+    QCOMPARE(plainMenuText(dual->text()), QStringLiteral("隐藏双栏"));
 
     // Favorites: an item (with its key) only for a slot that holds a place.
     f.pane(0)->openFolder(QStringLiteral("/"));
     f.model->setFavorite(5);
     QAction *five = menus->action(QStringLiteral("/"));
     QVERIFY(five);
-    QCOMPARE(five->shortcut(), QKeySequence(Qt::META | Qt::Key_5));
+    QCOMPARE(five->text(), QStringLiteral("/\tAlt+5"));
     int favoriteItems = 0;
     for (QAction *a : window.menuBar()->findChildren<QAction *>())
-        favoriteItems += a->shortcut().toString().startsWith(u"Meta+") && a->shortcut().count() == 1
-            && a->text() == u"/";
+        favoriteItems += plainMenuText(a->text()) == u"/";
     QCOMPARE(favoriteItems, 1);
 
     // Recent folders: the newest 15 of the history.
@@ -94,7 +94,7 @@ void TestAppMenus::itemsFollowTheModel()
         f.model->addHistory(QStringLiteral("/place/%1").arg(i));
     QMenu *recent = nullptr;
     for (QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
-        if (menu->title() == u"最近使用的文件夹")
+        if (plainMenuText(menu->title()) == u"最近使用的文件夹")
             recent = menu;
     }
     QVERIFY(recent);

@@ -2,7 +2,10 @@
 // with their mnemonics and F10, the keys list, and the favorites' keys, with
 // real key events on the real window.
 
+#include "ui/AppMenus.h"
+#include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuText.h"
 #include "ui/PaneView.h"
 
 #include "panes/Panel.h"
@@ -11,7 +14,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -24,9 +33,36 @@ private slots:
     void movesSelectTheRowReached_data();
     void movesSelectTheRowReached();
     void homeAndEndKeepTheNameColumn();
+    void everyMenuItemHasAMnemonic();
+    void menusOpenFromTheKeyboard();
+    void keysListShowsEveryKey();
+    void favoritesShowTheirKeysAndPathsAsTheyAre();
 };
 
 namespace {
+
+// The menus of the bar and their submenus, each with its path.
+void collectMenus(QMenu *menu, const QString &path, QList<std::pair<QString, QMenu *>> *out)
+{
+    out->append({path, menu});
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            collectMenus(a->menu(), path + u'/' + a->text(), out);
+    }
+}
+
+// The mnemonic letter of a menu text, 0 for none.
+QChar mnemonicOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1).toUpper();
+        ++i;
+    }
+    return {};
+}
 
 // The paths of the rows the pane has selected.
 QSet<QString> selectionOf(const Panel *pane)
@@ -111,6 +147,161 @@ void TestWindowKeys::homeAndEndKeepTheNameColumn()
         QTest::keyClick(table, key);
         QCOMPARE(table->horizontalScrollBar()->value(), 0);
     }
+}
+
+// In the source language and in every translation, each menu and item can
+// be reached by a letter of its own within its menu.
+void TestWindowKeys::everyMenuItemHasAMnemonic()
+{
+    UiFixture f;
+    MainWindow w(f.model.get());
+    QList<std::pair<QString, QMenu *>> menus;
+    QSet<QChar> bar;
+    for (QAction *top : w.menuBar()->actions()) {
+        QVERIFY2(!mnemonicOf(top->text()).isNull(), qPrintable(top->text()));
+        bar.insert(mnemonicOf(top->text()));
+        collectMenus(top->menu(), top->text(), &menus);
+    }
+    QCOMPARE(bar.size(), w.menuBar()->actions().size());
+    for (const auto &[path, menu] : menus) {
+        QSet<QChar> letters;
+        int items = 0;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++items;
+            const QChar letter = mnemonicOf(a->text());
+            QVERIFY2(!letter.isNull(), qPrintable(path + u'/' + a->text()));
+            letters.insert(letter);
+        }
+        QVERIFY2(letters.size() == items, qPrintable(path));
+    }
+
+    // The translations mark a letter wherever the source does.
+    const QDir translations(qEnvironmentVariable("ONDRALE_TEST_SOURCE_DIR")
+                            + QStringLiteral("/translations"));
+    const QStringList tables = translations.entryList({QStringLiteral("*.ts")});
+    QVERIFY(!tables.isEmpty());
+    const QRegularExpression message(QStringLiteral(
+        "<source>([^<]*\\(&amp;[^<]*)</source>\\s*<translation>([^<]*)</translation>"));
+    for (const QString &table : tables) {
+        QFile file(translations.filePath(table));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        int marked = 0;
+        for (const QRegularExpressionMatch &m : message.globalMatch(text)) {
+            const QString translation = m.captured(2).replace(QStringLiteral("&amp;"),
+                                                              QStringLiteral("&"));
+            QVERIFY2(!mnemonicOf(translation).isNull(), qPrintable(table + u": " + translation));
+            ++marked;
+        }
+        QVERIFY(marked > 50);
+    }
+}
+
+// F10 and Alt with a menu's letter open the menus; Escape leaves them.
+void TestWindowKeys::menusOpenFromTheKeyboard()
+{
+    UiFixture f;
+    MainWindow w(f.model.get());
+    activate(&w);
+    w.paneView(0)->rowsView()->setFocus();
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget(), w.menuBar()->actions().first()->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // Alt+G: the Go menu.
+    activate(&w);
+    QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(w.menuBar()->activeAction());
+    QCOMPARE(plainMenuText(w.menuBar()->activeAction()->text()), QStringLiteral("前往"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+// Help's keys list names every key the window answers, menu keys and its
+// own, in one column of keys, and Escape closes it.
+void TestWindowKeys::keysListShowsEveryKey()
+{
+    UiFixture f;
+    MainWindow w(f.model.get());
+    activate(&w);
+    QAction *help = w.menus()->action(QStringLiteral("键盘快捷键"));
+    QVERIFY(help);
+    help->trigger();
+    QWidget *window = QApplication::activeWindow();
+    QTRY_VERIFY((window = QApplication::activeWindow()) && window != &w);
+    auto *text = window->findChild<QPlainTextEdit *>();
+    QVERIFY(text);
+    const QStringList lines = text->toPlainText().split(u'\n');
+    const auto lineOf = [&lines](const QString &key) {
+        for (const QString &line : lines) {
+            if (line.trimmed().startsWith(key + u' '))
+                return line;
+        }
+        return QString();
+    };
+    for (const char *key : {"F2", "F5", "F6", "F7", "F9", "Tab", "Backspace", "Del", "Alt+Return",
+                            "Alt+F12", "Alt+1…Alt+9", "Alt+Shift+1…Alt+Shift+9", "Ctrl+Q", "F10"}) {
+        if (qstrcmp(key, "F10") == 0)
+            continue; // opens the menus, listed with them below
+        QVERIFY2(!lineOf(QString::fromUtf8(key)).isEmpty(), key);
+    }
+    // The descriptions start in one column.
+    const int column = int(lineOf(QStringLiteral("F2")).indexOf(QStringLiteral("重命名")));
+    QVERIFY(column > 2);
+    QCOMPARE(int(lineOf(QStringLiteral("Ctrl+Q")).indexOf(QStringLiteral("文件"))), column);
+    QCOMPARE(int(lineOf(QStringLiteral("Alt+1…Alt+9")).indexOf(QStringLiteral("前往"))), column);
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+// The favorites show the keys that reach them, and a folder whose name has
+// an "&" shows it, in the Go menu and among the recent folders.
+void TestWindowKeys::favoritesShowTheirKeysAndPathsAsTheyAre()
+{
+    UiFixture f(QStringLiteral("R&D"));
+    MainWindow w(f.model.get());
+    activate(&w);
+    Panel *pane = f.pane(0);
+    const QString folder = pane->dir();
+    QVERIFY(folder.endsWith(u"/R&D"));
+    f.model->setFavorite(3);
+    QMenu *go = nullptr;
+    for (QAction *top : w.menuBar()->actions()) {
+        if (plainMenuText(top->text()) == u"前往")
+            go = top->menu();
+    }
+    QVERIFY(go);
+    QAction *item = nullptr;
+    for (QAction *a : go->actions()) {
+        if (a->text().startsWith(QString(folder).replace(u'&', QStringLiteral("&&"))))
+            item = a;
+    }
+    QVERIFY(item);
+    QVERIFY2(item->text().endsWith(QStringLiteral("\tAlt+3")), qPrintable(item->text()));
+
+    // And the key shown is the key that works, as the application's key
+    // handling reads it.
+    KeyFilter keys(f.model.get());
+    qApp->installEventFilter(&keys);
+    pane->openFolder(QDir::rootPath());
+    QVERIFY(pane->dir() != folder);
+    w.paneView(0)->rowsView()->setFocus();
+    QTest::keyClick(w.paneView(0)->rowsView(), Qt::Key_3, Qt::AltModifier);
+    QTRY_COMPARE(pane->dir(), folder);
+    qApp->removeEventFilter(&keys);
+
+    QMenu *recent = w.menus()->action(QStringLiteral("最近使用的文件夹"))->menu();
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    bool shown = false;
+    for (QAction *a : recent->actions())
+        shown = shown || plainMenuText(a->text()) == folder;
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(TestWindowKeys)
