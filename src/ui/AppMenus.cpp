@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -90,10 +91,35 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
     openMenus->setShortcut(Qt::Key_F10);
     openMenus->setShortcutContext(Qt::WindowShortcut);
     window->addAction(openMenus);
-    connect(openMenus, &QAction::triggered, bar, [bar] {
-        if (!bar->actions().isEmpty())
-            bar->setActiveAction(bar->actions().first());
-    });
+    connect(openMenus, &QAction::triggered, this, &AppMenus::openMenuBar);
+    // So does Alt pressed and let go alone.
+    qApp->installEventFilter(this);
+}
+
+void AppMenus::openMenuBar()
+{
+    QMenuBar *bar = m_window->menuBar();
+    if (!bar->actions().isEmpty())
+        bar->setActiveAction(bar->actions().first());
+}
+
+bool AppMenus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Systems differ in whether the Alt key's own press carries Alt.
+        m_altAlone = key->key() == Qt::Key_Alt && !(key->modifiers() & ~Qt::AltModifier);
+    } else if (event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // A release reaches each widget up the tree: act on the first.
+        if (key->key() == Qt::Key_Alt && std::exchange(m_altAlone, false)
+            && QApplication::activeWindow() == m_window && !QApplication::activePopupWidget()
+            && !QApplication::activeModalWidget())
+            openMenuBar();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        m_altAlone = false; // Alt+drag and the like
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 const QStringList &AppMenus::hashes()

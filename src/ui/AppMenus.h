@@ -27,7 +27,11 @@ public:
     /// The action with this title anywhere in the menus (tests), or null.
     QAction *action(const QString &title) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void openMenuBar();
     void buildFile(QMenu *menu);
     void buildEdit(QMenu *menu);
     void buildView(QMenu *menu);
@@ -43,4 +47,5 @@ private:
     QMenu *m_go = nullptr;
     QAction *m_favoritesAnchor = nullptr;
     QList<QAction *> m_favoriteItems;
+    bool m_altAlone = false; // Alt is down and no other key came since
 };

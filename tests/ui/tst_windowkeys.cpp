@@ -211,6 +211,24 @@ void TestWindowKeys::menusOpenFromTheKeyboard()
     QCOMPARE(QApplication::activePopupWidget(), w.menuBar()->actions().first()->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape); // and out of the bar
+    QTRY_VERIFY(!w.menuBar()->hasFocus());
+
+    // Alt pressed and let go alone, as F10.
+    activate(&w);
+    QTest::keyPress(w.paneView(0)->rowsView(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.paneView(0)->rowsView(), Qt::Key_Alt);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    // Not when it went with another key.
+    activate(&w);
+    QTest::keyPress(w.paneView(0)->rowsView(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(w.paneView(0)->rowsView(), Qt::Key_F12, Qt::AltModifier);
+    QTest::keyRelease(w.paneView(0)->rowsView(), Qt::Key_Alt);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activePopupWidget());
 
     // Alt+G: the Go menu.
     activate(&w);
