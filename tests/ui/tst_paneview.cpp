@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -127,6 +128,9 @@ private slots:
     void gridRepaintsEveryVisibleSelectedCell();
     void iconsAreAskedOncePerType();
     void rowsDragOutAsFiles();
+    void folderChangesShowByThemselves();
+    void addressNamesTheLocationUnlessTyping_data();
+    void addressNamesTheLocationUnlessTyping();
 };
 
 void TestPaneView::modelPassesTheTester()
@@ -699,6 +703,90 @@ void TestPaneView::rowsDragOutAsFiles()
                           QUrl::fromLocalFile(f.path(QStringLiteral("b.txt")))}));
     QVERIFY(f.model->internalDrag());
     QVERIFY(!model.mimeData({model.index(0, 0)})); // the parent row alone: no drag
+}
+
+// Another program writes to a file and adds one while the pane shows the
+// folder: the rows follow by themselves, the selection and the current row
+// stay; the folder going says so in the rows area.
+void TestPaneView::folderChangesShowByThemselves()
+{
+    UiFixture f(QStringLiteral("live"));
+    const QString folder = f.path(QStringLiteral("live"));
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        f.file(QStringLiteral("live/") + QLatin1StringView(name));
+    Panel *pane = f.pane(0);
+    pane->openFolder(folder);
+    PaneView view(pane, f.model.get());
+    show(view);
+    click(view, rowOf(pane, QStringLiteral("b.txt")));
+    click(view, rowOf(pane, QStringLiteral("c.txt")), Qt::ControlModifier);
+    const QSet<QString> chosen{folder + QStringLiteral("/b.txt"),
+                               folder + QStringLiteral("/c.txt")};
+    QCOMPARE(pane->selection(), chosen);
+    QCOMPARE(view.placeholder(), QString());
+
+    QFile grown(folder + QStringLiteral("/b.txt"));
+    QVERIFY(grown.open(QIODevice::Append));
+    grown.write(QByteArray(4999, 'y'));
+    grown.close();
+    f.file(QStringLiteral("live/0-new.txt")); // sorts first, moving every row down
+
+    const auto sizeShown = [&] {
+        const int row = rowOf(pane, QStringLiteral("b.txt"));
+        return view.model()->index(row, EntryModel::Size).data().toString();
+    };
+    QTRY_COMPARE(sizeShown(), Entry::sizeText(5000));
+    QTRY_VERIFY(rowOf(pane, QStringLiteral("0-new.txt")) >= 0);
+    QCOMPARE(pane->selection(), chosen);
+    QCOMPARE(
+        selectedRows(view),
+        (QSet<int>{rowOf(pane, QStringLiteral("b.txt")), rowOf(pane, QStringLiteral("c.txt"))}));
+    QCOMPARE(view.rowsView()->currentIndex().row(), rowOf(pane, QStringLiteral("c.txt")));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_COMPARE(view.placeholder(), QStringLiteral("文件夹不存在"));
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("placeholder"))->isVisible());
+}
+
+void TestPaneView::addressNamesTheLocationUnlessTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("escape") << QStringLiteral("/no/such/place") << int(Qt::Key_Escape)
+                            << QStringList{};
+    QTest::newRow("emptied, escape") << QString() << int(Qt::Key_Escape) << QStringList{};
+    QTest::newRow("refused") << QStringLiteral("plain.txt") << int(Qt::Key_Return)
+                             << QStringList{QStringLiteral("无法作为压缩包打开")};
+}
+
+void TestPaneView::addressNamesTheLocationUnlessTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    UiFixture f;
+    f.file(QStringLiteral("plain.txt"), "not an archive");
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view);
+    QLineEdit *field = view.addressBar()->field();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    pane->refresh(); // a change in the folder leaves what is typed
+    QCOMPARE(field->text(), typed);
+
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(pane->dir(), f.root.path());
+    QCOMPARE(field->text(), f.root.path());
+    QCOMPARE(pane->address(), f.root.path());
+    QStringList titles;
+    for (const auto &question : f.questions.asked())
+        titles.append(question.title);
+    QTEST(titles, "titles");
 }
 
 QTEST_MAIN(TestPaneView)
