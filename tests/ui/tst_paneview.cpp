@@ -131,6 +131,8 @@ private slots:
     void folderChangesShowByThemselves();
     void addressNamesTheLocationUnlessTyping_data();
     void addressNamesTheLocationUnlessTyping();
+    void columnsFitHalfAWindow_data();
+    void columnsFitHalfAWindow();
 };
 
 void TestPaneView::modelPassesTheTester()
@@ -264,7 +266,7 @@ void TestPaneView::columnsSurviveARestart()
         QVERIFY(header->isSectionHidden(EntryModel::Created)); // hidden by default
         QVERIFY(header->isSectionHidden(EntryModel::Attrs));
         QVERIFY(header->isSectionHidden(EntryModel::Comment));
-        QCOMPARE(header->sectionSize(EntryModel::Size), 80);
+        QCOMPARE(header->sectionSize(EntryModel::Size), table->neededWidth(EntryModel::Size));
 
         table->setColumnVisible(EntryModel::Size, false);
         table->setColumnVisible(EntryModel::Created, true);
@@ -287,7 +289,8 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!header->isSectionHidden(EntryModel::Name));
     QCOMPARE(header->visualIndex(EntryModel::Crc), 1);
     QCOMPARE(header->sectionSize(EntryModel::Name), 222);
-    QCOMPARE(header->sectionSize(EntryModel::Created), 125);
+    QCOMPARE(header->sectionSize(EntryModel::Created),
+             qobject_cast<DetailsTable *>(view.rowsView())->neededWidth(EntryModel::Created));
 
     // The other pane keeps its own columns.
     PaneView other(f.pane(1), f.model.get());
@@ -303,10 +306,10 @@ void TestPaneView::nameColumnFitsUntilCustomized()
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
     QHeaderView *header = table->horizontalHeader();
     QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameIdealWidth);
-    view.resize(500, 400);
-    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
-    view.resize(760, 400);
-    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameMinWidth);
+    view.resize(PaneView::minWidth, 400);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameFitWidth);
+    view.resize(400, 400);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameFitWidth);
     QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
     QVERIFY(!f.store->contains(SettingsKeys::columns(0))); // fitting stores nothing
 
@@ -787,6 +790,46 @@ void TestPaneView::addressNamesTheLocationUnlessTyping()
     for (const auto &question : f.questions.asked())
         titles.append(question.title);
     QTEST(titles, "titles");
+}
+
+void TestPaneView::columnsFitHalfAWindow_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// Two panes side by side in a window of 1100 points: every column shown
+// whole, no scrolling sideways.
+void TestPaneView::columnsFitHalfAWindow()
+{
+    QFETCH(bool, archive);
+    UiFixture f;
+    f.file(QStringLiteral("a.txt"), QByteArray(4000, 'a'));
+    const QString arc = TestSupport::makeArchive(f.path(QStringLiteral("a.7z")),
+                                                 f.path(QStringLiteral("src")),
+                                                 {{QStringLiteral("a.txt"), "aaaa"}});
+    QVERIFY(!arc.isEmpty());
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    if (archive)
+        QVERIFY(pane->openArchive(arc, false));
+    PaneView view(pane, f.model.get());
+    show(view, QSize(545, 400));
+    auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+    QHeaderView *header = table->horizontalHeader();
+    QTRY_VERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(header->length() <= table->viewport()->width());
+    QCOMPARE(header->isSectionHidden(EntryModel::Packed), !archive);
+    QVERIFY(!header->isSectionHidden(EntryModel::Size));
+    QVERIFY(!header->isSectionHidden(EntryModel::Modified));
+    for (int c = EntryModel::Name + 1; c < EntryModel::ColumnCount; ++c) {
+        if (!header->isSectionHidden(c))
+            QVERIFY2(header->sectionSize(c) >= table->neededWidth(c),
+                     qPrintable(EntryModel::columnTitle(c)));
+    }
+    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
+    QVERIFY(!f.store->contains(SettingsKeys::columns(0)));
 }
 
 QTEST_MAIN(TestPaneView)
