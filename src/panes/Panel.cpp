@@ -220,7 +220,9 @@ void Panel::openFolder(const QString &folder)
     m_header.clear();
     m_password.reset();
     setInner(QString());
-    setDir(nearestFolder(wanted));
+    // Inside a sandbox a folder not granted yet looks missing: it is asked
+    // for (listFolder), not replaced.
+    setDir(m_hooks && m_hooks->grantsAccess() ? wanted : nearestFolder(wanted));
     setSelection({});
     listFolder();
     setAddress(m_dir);
