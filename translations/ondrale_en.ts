@@ -339,7 +339,7 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+28"/>
+        <location filename="../src/ui/AddressBar.cpp" line="+29"/>
         <source>上一级 (⌫)</source>
         <translation>Up (⌫)</translation>
     </message>
@@ -1802,15 +1802,33 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>PaneView</name>
+    <message>
+        <location filename="../src/ui/PaneView.cpp" line="+184"/>
+        <source>文件夹不存在</source>
+        <translation>This folder does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有权限读取此文件夹</source>
+        <translation>You do not have permission to read this folder</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+320"/>
+        <location filename="../src/panes/Panel.cpp" line="+202"/>
+        <source>「%@」不存在，显示的是「%@」。</source>
+        <translation>“%@” does not exist. Showing “%@” instead.</translation>
+    </message>
+    <message>
+        <location line="+180"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+112"/>
+        <location line="+116"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -1821,14 +1839,14 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+127"/>
+        <location line="-116"/>
+        <location line="+131"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+65"/>
+        <location line="-359"/>
+        <location line="+522"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>

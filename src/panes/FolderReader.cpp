@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -171,10 +172,13 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
     Result result;
     const QByteArray encoded = QFile::encodeName(folder);
     const int dirFd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
+    if (dirFd < 0) {
+        result.error = errno;
         return result;
+    }
     DIR *dir = fdopendir(dirFd);
     if (!dir) {
+        result.error = errno;
         ::close(dirFd);
         return result;
     }

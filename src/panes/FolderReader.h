@@ -21,6 +21,7 @@ public:
     struct Result
     {
         bool readable = false; // false: the folder could not be opened
+        int error = 0;         // why not: the errno of opening it
         QList<Entry> rows;     // in the order the file system returned them
     };
 

@@ -15,11 +15,13 @@
 #include "core/Values.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -104,15 +106,30 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
 {
     QSettings *store = m_prefs->store();
     const QString storedDir = store->value(SettingsKeys::paneDir(m_idx)).toString();
-    m_dir = !storedDir.isEmpty() && QFileInfo(storedDir).isDir() ? absolute(storedDir) : realHome();
+    m_dir = realHome();
+    QString missing;
+    if (QDir::isAbsolutePath(storedDir)) {
+        const QString wanted = QDir::cleanPath(storedDir);
+        m_dir = nearestFolder(wanted);
+        if (m_dir != wanted)
+            missing = wanted;
+    }
 
     const int column = store->value(SettingsKeys::paneSort(m_idx), 0).toInt();
     const QVariant asc = store->value(SettingsKeys::paneAsc(m_idx));
     const bool ascending = asc.typeId() == QMetaType::Bool ? asc.toBool() : true;
     m_sortOrder = {sortComparator(column, ascending)};
     connect(m_prefs, &Prefs::nameEncodingChanged, this, &Panel::readNamesAgain);
+    connect(&m_watcher, &FolderWatcher::changed, this, &Panel::folderChanged);
 
     refresh();
+    if (!missing.isEmpty()) {
+        // Once the window is up: a question before it would stand alone.
+        QTimer::singleShot(0, this, [this, missing, shown = m_dir] {
+            if (!inArchive() && m_dir == shown)
+                tellMissing(missing, shown);
+        });
+    }
 }
 
 Panel::~Panel() = default;
@@ -169,6 +186,22 @@ void Panel::setInner(const QString &inner)
     emit innerChanged();
 }
 
+// The folder itself, or the nearest of its ancestors that is a folder.
+QString Panel::nearestFolder(const QString &path) const
+{
+    QString folder = path;
+    while (folder != u"/" && !QFileInfo(folder).isDir())
+        folder = parentFolder(folder);
+    return folder;
+}
+
+void Panel::tellMissing(const QString &asked, const QString &shown)
+{
+    if (m_questions)
+        m_questions->alert(tr("路径不存在"),
+                           fillPlaceholders(tr("「%@」不存在，显示的是「%@」。"), {asked, shown}));
+}
+
 QString Panel::absolute(const QString &text) const
 {
     const QString path = QDir::isAbsolutePath(text) ? text : m_dir + u'/' + text;
@@ -179,6 +212,7 @@ QString Panel::absolute(const QString &text) const
 
 void Panel::openFolder(const QString &folder)
 {
+    const QString wanted = absolute(folder);
     setArchive(QString());
     m_shown.clear();
     m_outer.clear();
@@ -186,21 +220,37 @@ void Panel::openFolder(const QString &folder)
     m_header.clear();
     m_password.reset();
     setInner(QString());
-    setDir(absolute(folder));
+    // Inside a sandbox a folder not granted yet looks missing: it is asked
+    // for (listFolder), not replaced.
+    setDir(m_hooks && m_hooks->grantsAccess() ? wanted : nearestFolder(wanted));
     setSelection({});
     listFolder();
+    setAddress(m_dir);
+    if (m_dir != wanted)
+        tellMissing(wanted, m_dir);
     if (m_hooks)
         m_hooks->addHistory(m_dir);
 }
 
 void Panel::listFolder()
 {
-    setAddress(m_dir);
+    // A new place shows its address; the same place listed again leaves
+    // what the user may be typing.
+    if (m_dir != m_lastLoc)
+        setAddress(m_dir);
     recordLocation();
+    m_watcher.watch(m_dir);
 
     FolderReader::Result result;
-    if (!m_hooks || m_hooks->canListFolder(m_dir))
+    const bool allowed = !m_hooks || m_hooks->canListFolder(m_dir);
+    if (allowed)
         result = FolderReader::read(m_dir, m_prefs->showHidden());
+    if (result.readable)
+        m_folderState = FolderState::Listed;
+    else if (allowed && (result.error == ENOENT || result.error == ENOTDIR))
+        m_folderState = FolderState::Missing;
+    else
+        m_folderState = FolderState::Unreadable;
     if (!result.readable && m_hooks && m_hooks->grantsAccess()) {
         // Inside a sandbox the folder may only need a grant; ask a moment
         // later, outside the listing, and list again if it is still shown.
@@ -218,6 +268,20 @@ void Panel::listFolder()
 Entry Panel::folderEntry(const QString &path)
 {
     return FolderReader::entryFor(path);
+}
+
+// Another program changed the folder shown.
+void Panel::folderChanged()
+{
+    if (inArchive())
+        return;
+    QElapsedTimer took;
+    took.start();
+    refresh();
+    // A folder that takes long to list is listed less often while it keeps
+    // changing, so the pane stays responsive.
+    m_watcher.setSpacing(
+        int(std::max<qint64>(FolderWatcher::defaultSpacingMs, 4 * took.elapsed())));
 }
 
 void Panel::refresh()
@@ -457,8 +521,12 @@ void Panel::buildArchiveView()
 {
     if (!inArchive())
         return;
-    setAddress(currentLocation());
+    if (currentLocation() != m_lastLoc)
+        setAddress(currentLocation());
     recordLocation();
+    // The engine's listing is the archive's; its folder is not watched.
+    m_watcher.watch(QString());
+    m_folderState = FolderState::Listed;
     m_raw = m_view.rows(m_inner);
     applySort();
 }
@@ -560,7 +628,13 @@ void Panel::goUp()
 
 void Panel::goTo(const QString &text)
 {
-    const QString target = absolute(Paths::expandHome(text));
+    goToPath(absolute(Paths::expandHome(text)));
+    // Refused or not, the address names what is shown.
+    setAddress(currentLocation());
+}
+
+void Panel::goToPath(const QString &target)
+{
     if (showWithinNested(target))
         return;
     const QFileInfo info(target);
@@ -583,8 +657,7 @@ void Panel::goTo(const QString &text)
             return;
         }
     }
-    if (m_questions)
-        m_questions->alert(tr("路径不存在"), target);
+    openFolder(target); // the nearest existing folder, saying so
 }
 
 // A target in one of the nested archives open now: shown from the one

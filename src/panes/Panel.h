@@ -3,6 +3,7 @@
 #include "ArchiveView.h"
 #include "ColumnLayout.h"
 #include "Entry.h"
+#include "FolderWatcher.h"
 #include "SortComparator.h"
 
 #include "core/ArcItem.h"
@@ -107,10 +108,20 @@ public:
     int unlisted() const { return m_unlisted; }
 
     // Folder listing.
-    /// Shows folder, leaving archive mode; empties the selection.
+    /// Shows folder, leaving archive mode; empties the selection. A folder
+    /// that is not there shows its nearest existing ancestor instead, with
+    /// the alert "路径不存在" saying so.
     void openFolder(const QString &folder);
-    /// Reads dir into the rows; an unreadable folder gives no rows.
+    /// Reads dir into the rows; an unreadable folder gives no rows. While
+    /// the pane shows the folder, changes made to it by any program list it
+    /// again (see FolderWatcher), keeping the selection.
     void listFolder();
+    /// Why a folder shows no rows: it is not there, or may not be read.
+    enum class FolderState { Listed, Missing, Unreadable };
+    /// Folder mode: what the last listing found; Listed in archive mode.
+    FolderState folderState() const { return m_folderState; }
+    /// The watch on the folder shown; watches nothing in archive mode.
+    FolderWatcher *folderWatcher() { return &m_watcher; }
     /// The row for one file-system item.
     static Entry folderEntry(const QString &path);
     /// Lists the current place again (folder or archive), keeping the
@@ -162,7 +173,9 @@ public:
     /// ignored, a relative path taken from dir. A path below an archive file
     /// opens the archive at that folder, and one through an archive member
     /// opens that member nested (a nested archive open now is used again
-    /// as it is). "路径不存在" when nothing is there.
+    /// as it is). Nothing there: the nearest existing folder on the way, and
+    /// "路径不存在". Whatever the outcome, the address names the place shown
+    /// afterwards.
     void goTo(const QString &text);
     void goBack();
     void goForward();
@@ -205,11 +218,15 @@ private:
     Opening listAsking(const QString &file, bool quiet, Listing *listing,
                        std::optional<QString> *password);
     void takeListing(const QString &archive, Listing &&listing);
+    void goToPath(const QString &target);
     bool showWithinNested(const QString &target);
     void leaveNested(size_t level);
     ArchiveView viewOf(const QString &archive, QList<ArcItem> items) const;
     void readNamesAgain(const QString &archive);
     void setDir(const QString &dir);
+    QString nearestFolder(const QString &path) const;
+    void tellMissing(const QString &asked, const QString &shown);
+    void folderChanged();
     void setArchive(const QString &archive);
     void setInner(const QString &inner);
     void moveInHistory(QStringList &from, QStringList &to);
@@ -263,4 +280,6 @@ private:
     QString m_lastLoc;
     bool m_navigating = false;
     int m_unlisted = 0;
+    FolderState m_folderState = FolderState::Listed;
+    FolderWatcher m_watcher;
 };

@@ -6,6 +6,7 @@
 #include "panes/Panel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -46,6 +47,11 @@ AddressBar::AddressBar(Panel *pane, AppModel *app, QWidget *parent)
     m_field->setText(m_pane->address());
     connect(m_field, &QLineEdit::textEdited, m_pane, &Panel::setAddress);
     connect(m_field, &QLineEdit::returnPressed, this, [this] { m_pane->goTo(m_field->text()); });
+    connect(m_field, &QLineEdit::editingFinished, this, [this] {
+        if (!m_field->hasFocus())
+            restore();
+    });
+    m_field->installEventFilter(this);
     connect(m_pane, &Panel::addressChanged, this, [this] {
         if (m_field->text() != m_pane->address())
             m_field->setText(m_pane->address());
@@ -65,4 +71,21 @@ void AddressBar::fillHistoryMenu()
         connect(action, &QAction::triggered, m_pane,
                 [pane = m_pane, location] { pane->goTo(location); });
     }
+}
+
+void AddressBar::restore()
+{
+    m_pane->setAddress(m_pane->currentLocation());
+    m_field->setText(m_pane->address());
+}
+
+bool AddressBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        restore();
+        m_field->selectAll();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -11,7 +11,8 @@ class QToolButton;
 /// The row above a pane's rows: the up button, the folder-history menu (the
 /// newest 20 recent locations; choosing one goes there in this pane) and the
 /// address field, which follows the pane's address and goes to what was
-/// typed on Return.
+/// typed on Return. Escape, or leaving the field, drops what was typed: the
+/// field names where the pane is unless the user is typing.
 class AddressBar : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,12 @@ public:
 
     static constexpr int historyItems = 20;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void restore();
+
     Panel *m_pane;
     AppModel *m_app;
     QToolButton *m_up;

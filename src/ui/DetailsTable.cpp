@@ -6,9 +6,11 @@
 #include "core/Prefs.h"
 #include "panes/Panel.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidget *parent)
     : QTableView(parent)
@@ -51,8 +53,9 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     if (const auto stored = m_pane->loadColumns())
         m_cust = *stored;
     else
-        m_fitName = true;
+        m_fit = true;
     apply(m_cust);
+    fitColumns();
 
     connect(head, &QHeaderView::sectionClicked, this,
             [this](int logical) { m_pane->setSortColumn(logical); });
@@ -68,6 +71,7 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
         captureAndSave();
     });
     connect(head, &QHeaderView::customContextMenuRequested, this, &DetailsTable::showHeaderMenu);
+    connect(m_pane, &::Panel::archiveChanged, this, &DetailsTable::fitColumns);
     connect(m_pane, &::Panel::sortOrderChanged, this, &DetailsTable::updateSortIndicator);
     connect(m_prefs, &Prefs::gridLinesChanged, this, &DetailsTable::applyGridLines);
     updateSortIndicator();
@@ -136,26 +140,95 @@ void DetailsTable::setSelectionModel(QItemSelectionModel *selectionModel)
 void DetailsTable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    fitNameColumn();
+    fitColumns();
 }
 
-void DetailsTable::fitNameColumn()
+void DetailsTable::changeEvent(QEvent *event)
 {
-    if (!m_fitName)
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
+}
+
+int DetailsTable::neededWidth(int column) const
+{
+    // The widest texts the column usually shows; the date is the widest a
+    // date can be in this font (every digit an 8 rarely differs).
+    QString sample;
+    switch (column) {
+    case EntryModel::Size:
+    case EntryModel::Packed:
+        sample = QStringLiteral("8888 bytes");
+        break;
+    case EntryModel::Modified:
+    case EntryModel::Created:
+        sample = QStringLiteral("8888-88-88 88:88");
+        break;
+    case EntryModel::Attrs:
+        sample = QStringLiteral("D 8888");
+        break;
+    case EntryModel::Method:
+        sample = QStringLiteral("LZMA2:24");
+        break;
+    case EntryModel::Encrypted:
+        sample = QStringLiteral("+");
+        break;
+    default:
+        break;
+    }
+    QFont cellFont = font();
+    if (column == EntryModel::Crc) {
+        sample = QStringLiteral("88888888");
+        cellFont = QFontDatabase::systemFont(QFontDatabase::FixedFont); // as EntryModel draws it
+    }
+    const QStyle *s = style();
+    const int cell = QFontMetrics(cellFont).horizontalAdvance(sample)
+        + 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    // A title with room for the sort indicator, which any column may show.
+    const QHeaderView *head = horizontalHeader();
+    const int title = head->fontMetrics().horizontalAdvance(EntryModel::columnTitle(column))
+        + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head)
+        + s->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + 2;
+    const int comment = column == EntryModel::Comment ? 100 : 0;
+    return std::max({cell, title, comment});
+}
+
+void DetailsTable::fitColumns()
+{
+    if (!m_fit || !model())
         return;
+    QScopedValueRollback guard(m_applying, true);
     QHeaderView *head = horizontalHeader();
     int others = 0;
-    for (int c = 0; c < EntryModel::ColumnCount; ++c) {
-        if (c == EntryModel::Name || head->isSectionHidden(c))
+    QList<int> shownColumns;
+    for (ColumnLayout::Column &col : m_cust.columns) {
+        const int c = EntryModel::columnOf(col.id);
+        if (c < 0 || c == EntryModel::Name)
             continue;
-        // The stretched last column counts with its own width.
-        for (const ColumnLayout::Column &col : std::as_const(m_cust.columns)) {
-            if (col.id == EntryModel::columnId(c))
-                others += col.width;
-        }
+        // Kept in the layout, so a first change of the user's stores the
+        // widths shown.
+        col.width = neededWidth(c);
+        // A folder's rows leave the archive columns empty: room for names.
+        const bool shown = col.visible && (m_pane->inArchive() || !EntryModel::archiveOnly(c));
+        head->setSectionHidden(c, !shown);
+        if (!shown)
+            continue;
+        head->resizeSection(c, col.width);
+        others += col.width;
+        shownColumns.append(c);
     }
-    const int width = qBound(nameMinWidth, viewport()->width() - others, nameIdealWidth);
-    QScopedValueRollback guard(m_applying, true);
+    // Still too wide: the columns least looked at go first, the user can
+    // show them again from the header's menu.
+    for (const int c : {EntryModel::Encrypted, EntryModel::Method, EntryModel::Crc,
+                        EntryModel::Comment, EntryModel::Attrs, EntryModel::Created}) {
+        if (others + nameFitWidth <= viewport()->width())
+            break;
+        if (!shownColumns.contains(c))
+            continue;
+        head->setSectionHidden(c, true);
+        others -= neededWidth(c);
+    }
+    const int width = qBound(nameFitWidth, viewport()->width() - others, nameIdealWidth);
     head->resizeSection(EntryModel::Name, width);
 }
 
@@ -173,8 +246,12 @@ void DetailsTable::captureAndSave()
         // Only the name column's width is the user's; the others are fixed
         // (and the last one stretched, hidden ones have none).
         for (const ColumnLayout::Column &old : std::as_const(m_cust.columns)) {
-            if (old.id == column.id)
-                column.width = old.width;
+            if (old.id != column.id)
+                continue;
+            column.width = old.width;
+            // The fitting hides archive columns in a folder; not the user.
+            if (m_fit)
+                column.visible = old.visible;
         }
         if (logical == EntryModel::Name)
             column.width = head->sectionSize(logical);
@@ -182,9 +259,12 @@ void DetailsTable::captureAndSave()
     }
     if (layout == m_cust)
         return;
-    m_fitName = false;
+    const bool fitted = m_fit;
+    m_fit = false;
     m_cust = layout;
     m_pane->saveColumns(m_cust);
+    if (fitted)
+        apply(m_cust);
 }
 
 void DetailsTable::updateSortIndicator()

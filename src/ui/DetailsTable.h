@@ -15,9 +15,14 @@ class Prefs;
 /// (the name column always stays), dragged into another order and, for the
 /// name column, resized; the other widths are fixed. The customization is
 /// read from the pane's stored layout when the table is made and stored
-/// again on every change. Until the user changes the columns, the name
-/// column takes the width the others leave, between 160 and 300, so a
-/// narrow pane shows every column. Grid lines follow the gridLines preference.
+/// again on every change. Until the user changes the columns, the columns
+/// fit the pane: every other column is as wide as its title and its widest
+/// usual text (a size, a date, a CRC) need, the columns only an archive fills
+/// are left out in a folder, then the columns least looked at (encryption,
+/// method, CRC) while they do not fit, and the name column takes the width
+/// the others leave, between 120 and 300, so a pane of half a window shows
+/// its columns whole.
+/// Grid lines follow the gridLines preference.
 class DetailsTable : public QTableView
 {
     Q_OBJECT
@@ -30,8 +35,12 @@ public:
     void setColumnLayout(const ColumnLayout &layout);
     /// Shows or hides a column (not the name column) and stores the change.
     void setColumnVisible(int column, bool visible);
+    /// The width column (not the name column) needs for its title and its
+    /// widest usual text, in the table's fonts.
+    int neededWidth(int column) const;
 
     static constexpr int nameMinWidth = 160;
+    static constexpr int nameFitWidth = 120;
     static constexpr int nameIdealWidth = 300;
     static constexpr int rowHeight = 22;
 
@@ -42,10 +51,11 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void apply(const ColumnLayout &layout);
-    void fitNameColumn();
+    void fitColumns();
     void captureAndSave();
     void updateSortIndicator();
     void applyGridLines();
@@ -55,6 +65,6 @@ private:
     Prefs *m_prefs;
     ColumnLayout m_cust;
     bool m_applying = false;
-    bool m_fitName = false; // no customization of the user's yet
+    bool m_fit = false; // no customization of the user's yet
     QItemSelectionModel *m_headerSelection = nullptr;
 };

@@ -93,6 +93,12 @@ int EntryModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+bool EntryModel::archiveOnly(int column)
+{
+    return column == Packed || column == Crc || column == Method || column == Encrypted
+        || column == Comment;
+}
+
 QVariant EntryModel::data(const QModelIndex &index, int role) const
 {
     const Entry *e = entryAt(index.row());

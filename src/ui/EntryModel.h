@@ -41,6 +41,9 @@ public:
     static int columnOf(const QString &id);
     /// The header title of a column.
     static QString columnTitle(int column);
+    /// Whether only archive members fill the column (a folder's rows leave
+    /// it empty).
+    static bool archiveOnly(int column);
 
     EntryModel(Panel *pane, AppModel *app, QObject *parent = nullptr);
 

@@ -12,6 +12,7 @@
 #include "panes/Panel.h"
 
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -111,8 +112,22 @@ void PaneView::buildRows()
     });
     connect(m_rows->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PaneView::pullSelection);
+    // Read now: by the next reload the pane's rows have changed under it.
+    connect(m_rows->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index) {
+                if (const Entry *e = m_model->entryAt(index.row()))
+                    m_currentPath = e->path;
+            });
 
     m_layout->addWidget(m_rows, 1);
+    delete m_placeholder;
+    m_placeholder = new QLabel(m_rows->viewport());
+    m_placeholder->setObjectName(QStringLiteral("placeholder"));
+    m_placeholder->setAlignment(Qt::AlignCenter);
+    m_placeholder->setWordWrap(true);
+    m_placeholder->setForegroundRole(QPalette::PlaceholderText);
+    m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    updatePlaceholder();
     if (old)
         m_rows->show(); // now, not later: a hidden widget takes no focus
     pushSelection();
@@ -132,18 +147,59 @@ void PaneView::reloadRows()
     const QString location = m_pane->currentLocation();
     const bool samePlace = location == m_shownLocation;
     const int scrolled = m_rows ? m_rows->verticalScrollBar()->value() : 0;
+    const int scrolledAcross = m_rows ? m_rows->horizontalScrollBar()->value() : 0;
+    // The current row goes with its item, wherever the item now sorts.
+    const QString current = samePlace ? m_currentPath : QString();
+    const int currentColumn = m_rows ? qMax(0, m_rows->currentIndex().column()) : 0;
     m_shownLocation = location;
     {
         QScopedValueRollback guard(m_syncing, true);
         m_model->reload();
     }
-    if (m_rows && samePlace)
+    updatePlaceholder();
+    if (m_rows && samePlace) {
         m_rows->verticalScrollBar()->setValue(scrolled);
+        m_rows->horizontalScrollBar()->setValue(scrolledAcross);
+    }
+    if (m_rows && !current.isEmpty()) {
+        const QList<Entry> &entries = m_pane->entries();
+        for (int row = 0; row < entries.size(); ++row) {
+            if (entries.at(row).path == current) {
+                QScopedValueRollback guard(m_syncing, true);
+                m_rows->selectionModel()->setCurrentIndex(m_model->index(row, currentColumn),
+                                                          QItemSelectionModel::NoUpdate);
+                break;
+            }
+        }
+    }
     pushSelection();
     // The arrow keys start from the top row of a new place.
     if (m_rows && !m_rows->currentIndex().isValid() && m_model->rowCount() > 0)
         m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
+}
+
+QString PaneView::placeholder() const
+{
+    switch (m_pane->folderState()) {
+    case Panel::FolderState::Missing:
+        return tr("文件夹不存在");
+    case Panel::FolderState::Unreadable:
+        return tr("没有权限读取此文件夹");
+    case Panel::FolderState::Listed:
+        break;
+    }
+    return QString();
+}
+
+void PaneView::updatePlaceholder()
+{
+    if (!m_placeholder)
+        return;
+    const QString text = placeholder();
+    m_placeholder->setText(text);
+    m_placeholder->setGeometry(m_rows->viewport()->rect());
+    m_placeholder->setVisible(!text.isEmpty());
 }
 
 void PaneView::pushSelection()
@@ -179,9 +235,10 @@ void PaneView::pushSelection()
     QScopedValueRollback guard(m_syncing, true);
     QItemSelectionModel *model = m_rows->selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (count == 1) {
+    if (count == 1 && m_rows->currentIndex().row() != first) {
         // One row chosen by the model (the folder just left, a pasted
-        // file): make it current and show it.
+        // file): make it current and show it. Already current, it stays
+        // where the user scrolled.
         const QModelIndex index = m_model->index(first, 0);
         model->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         m_rows->scrollTo(index);
@@ -267,6 +324,10 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     switch (event->type()) {
+    case QEvent::Resize:
+        if (m_placeholder)
+            m_placeholder->setGeometry(m_rows->viewport()->rect());
+        return false;
     case QEvent::DragEnter: {
         auto *drag = static_cast<QDragEnterEvent *>(event);
         if (!drag->mimeData()->hasUrls())

@@ -8,6 +8,7 @@ class EntryModel;
 class Panel;
 class Prefs;
 class QAbstractItemView;
+class QLabel;
 class QMenu;
 class QMimeData;
 class QVBoxLayout;
@@ -23,7 +24,8 @@ class QVBoxLayout;
 /// pane the active one; the active pane is outlined in the accent colour at
 /// half strength, a pane with files dragged over it in the full colour.
 /// Rows drag out as the files AppModel::dragOutURL gives; dropped files go
-/// to AppModel::dropFiles with this pane as the target.
+/// to AppModel::dropFiles with this pane as the target. A folder that is not
+/// there or may not be read says so in the middle of the rows area.
 class PaneView : public QWidget
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
 
     /// Keyboard focus to the rows, with a current row for the arrow keys.
     void focusRows();
+    /// The text in the middle of the rows area; empty when the rows show.
+    QString placeholder() const;
     /// Opens the context menu at a global position and returns it (it
     /// deletes itself when closed).
     QMenu *openContextMenu(const QPoint &globalPos);
@@ -56,6 +60,7 @@ protected:
 private:
     void buildRows();
     void reloadRows();
+    void updatePlaceholder();
     void pushSelection();
     void pullSelection();
     void watchClicks(QWidget *widget);
@@ -70,8 +75,10 @@ private:
     AddressBar *m_address;
     EntryModel *m_model;
     QAbstractItemView *m_rows = nullptr;
+    QLabel *m_placeholder = nullptr;
     QString m_mode;
     QString m_shownLocation;
+    QString m_currentPath; // the current row's item, found again after a reload
     bool m_targeted = false;
     bool m_syncing = false;
 };

@@ -33,7 +33,9 @@ public:
             openedMembers.append(e.path);
     }
     void openFile(const QString &path) override { openedFiles.append(path); }
+    bool canListFolder(const QString &folder) override { return !refused.contains(folder); }
 
+    QStringList refused; // folders the pane may not list, as a sandbox refuses them
     QStringList history;
     QStringList openedMembers;
     QStringList openedFiles;

@@ -3,6 +3,7 @@
 
 #include "PaneFixture.h"
 
+#include "core/SettingsKeys.h"
 #include "core/Values.h"
 
 #include <QFileInfo>
@@ -36,7 +37,10 @@ private slots:
     void openFolderEmptiesSelection();
     void refreshKeepsSurvivingSelection();
     void vanishedFolder();
+    void unreadableFolder_data();
     void unreadableFolder();
+    void missingFolderShowsNearestAncestor_data();
+    void missingFolderShowsNearestAncestor();
 
 private:
     std::unique_ptr<PaneFixture> m_fx;
@@ -306,6 +310,7 @@ void TestFolderListing::vanishedFolder()
     QCOMPARE(rowNames(pane->entries()), QStringList{u".."_qs});
     QCOMPARE(pane->dir(), gone);
     QCOMPARE(pane->address(), gone);
+    QCOMPARE(pane->folderState(), Panel::FolderState::Missing);
     QVERIFY(pane->selection().isEmpty());
     QVERIFY(m_fx->questions.asked().isEmpty());
 
@@ -313,20 +318,73 @@ void TestFolderListing::vanishedFolder()
     QCOMPARE(pane->dir(), m_dir->path());
 }
 
+void TestFolderListing::unreadableFolder_data()
+{
+    QTest::addColumn<bool>("byMode"); // else refused as a sandbox refuses
+    QTest::newRow("mode 000") << true;
+    QTest::newRow("refused") << false;
+}
+
 void TestFolderListing::unreadableFolder()
 {
-    if (::geteuid() == 0)
+    QFETCH(bool, byMode);
+    if (byMode && ::geteuid() == 0)
         QSKIP("the superuser reads every folder");
     const QString locked = path(u"locked"_qs);
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(writeFile(locked + u"/x"_qs, "x"));
-    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+    const QByteArray name = QFile::encodeName(locked);
+    if (byMode)
+        QVERIFY(::chmod(name.constData(), 0) == 0);
+    else
+        m_fx->hooks.refused = {locked};
+    const auto unlock = qScopeGuard([&] { ::chmod(name.constData(), 0755); });
     auto pane = m_fx->pane();
     pane->openFolder(locked);
     QCOMPARE(rowNames(pane->entries()), QStringList{u".."_qs});
     QCOMPARE(pane->address(), locked);
+    QCOMPARE(pane->folderState(), Panel::FolderState::Unreadable);
     QVERIFY(m_fx->questions.asked().isEmpty());
-    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    pane->goUp();
+    QCOMPARE(pane->folderState(), Panel::FolderState::Listed);
+}
+
+void TestFolderListing::missingFolderShowsNearestAncestor_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"openFolder", "goTo", "start-up"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// Asked for a folder that is not there (a favorite, the history, a typed
+// path, the folder of the last session): the nearest existing ancestor, and
+// the user is told, instead of an empty folder that is not there.
+void TestFolderListing::missingFolderShowsNearestAncestor()
+{
+    QFETCH(QString, how);
+    QVERIFY(QDir().mkpath(path(u"here/sub"_qs)));
+    const QString missing = path(u"here/Desktop/deeper"_qs);
+    std::unique_ptr<Panel> pane;
+    if (how == u"start-up") {
+        m_fx->store->setValue(SettingsKeys::paneDir(0), missing);
+        pane = m_fx->pane();
+        QCOMPARE(pane->dir(), path(u"here"_qs));
+        QTRY_COMPARE(m_fx->questions.asked().size(), 1); // once the window is up
+    } else {
+        pane = m_fx->pane();
+        if (how == u"goTo")
+            pane->goTo(missing);
+        else
+            pane->openFolder(missing);
+    }
+    QCOMPARE(pane->dir(), path(u"here"_qs));
+    QCOMPARE(pane->address(), path(u"here"_qs));
+    QCOMPARE(pane->folderState(), Panel::FolderState::Listed);
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"sub/"_qs}));
+    QCOMPARE(m_fx->questions.asked().size(), 1);
+    QCOMPARE(m_fx->questions.asked().first().title, u"路径不存在"_qs);
+    QVERIFY(m_fx->questions.asked().first().message.contains(missing));
+    QVERIFY(m_fx->questions.asked().first().message.contains(path(u"here"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TestFolderListing)

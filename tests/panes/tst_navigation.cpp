@@ -214,8 +214,8 @@ void TestNavigation::goTo_data()
         << home + u"/a/b/c/"_qs << home + u"/a/b/c"_qs << QStringList{} << QStringList{};
     QTest::newRow("relative to the pane")
         << "c" << start + u"/c"_qs << QStringList{} << QStringList{};
-    QTest::newRow("misspelt folder")
-        << home + u"/a/bb/c"_qs << start << QStringList{u"路径不存在"_qs} << QStringList{};
+    QTest::newRow("misspelt folder") << home + u"/a/bb/c"_qs << home + u"/a"_qs
+                                     << QStringList{u"路径不存在"_qs} << QStringList{};
     QTest::newRow("archive") << arc << arc << QStringList{} << QStringList{};
     QTest::newRow("folder in archive")
         << arc + u"/docs"_qs << arc + u"/docs"_qs << QStringList{} << QStringList{};
@@ -242,7 +242,7 @@ void TestNavigation::goTo()
     QCOMPARE(pane->address(), pane->currentLocation());
     if (!m_fx->questions.asked().isEmpty()
         && m_fx->questions.asked().first().title == u"路径不存在")
-        QCOMPARE(m_fx->questions.asked().first().message, typed);
+        QVERIFY(m_fx->questions.asked().first().message.contains(typed));
 }
 
 void TestNavigation::goToInsideArchiveRecordsRootFirst()

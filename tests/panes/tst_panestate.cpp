@@ -60,7 +60,7 @@ void TestPaneState::storedState_data()
     QTest::addColumn<QVariant>("dir");
     QTest::addColumn<QVariant>("sort");
     QTest::addColumn<QVariant>("asc");
-    QTest::addColumn<QString>("expectedDir"); // "home" or "stored"
+    QTest::addColumn<QString>("expectedDir"); // "home", "stored" or "" (the test's folder)
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
 
@@ -68,10 +68,10 @@ void TestPaneState::storedState_data()
         << QVariant(u"stored"_qs) << QVariant(1) << QVariant(false) << "stored" << 1 << false;
     QTest::newRow("folder with trailing slash")
         << QVariant(u"stored/"_qs) << QVariant(3) << QVariant(true) << "stored" << 3 << true;
-    QTest::newRow("a file is ignored")
-        << QVariant(u"file"_qs) << QVariant() << QVariant() << "home" << 0 << true;
-    QTest::newRow("a missing folder is ignored")
-        << QVariant(u"missing"_qs) << QVariant() << QVariant() << "home" << 0 << true;
+    QTest::newRow("a file: its folder")
+        << QVariant(u"file"_qs) << QVariant() << QVariant() << "" << 0 << true;
+    QTest::newRow("a missing folder: its nearest ancestor")
+        << QVariant(u"missing/deeper"_qs) << QVariant() << QVariant() << "" << 0 << true;
     QTest::newRow("non-boolean direction is ascending")
         << QVariant() << QVariant(2) << QVariant(u"no"_qs) << "home" << 2 << true;
     QTest::newRow("number as direction is ascending")
@@ -98,7 +98,8 @@ void TestPaneState::storedState()
         m_fx->store->setValue(SettingsKeys::paneAsc(0), asc);
 
     auto pane = m_fx->pane(0);
-    QCOMPARE(pane->dir(), expectedDir == u"home" ? realHome() : tmp().filePath(u"stored"_qs));
+    const QString stored = expectedDir.isEmpty() ? tmp().path() : tmp().filePath(expectedDir);
+    QCOMPARE(pane->dir(), expectedDir == u"home" ? realHome() : stored);
     QCOMPARE(pane->sortOrder().size(), 1);
     QTEST(pane->sortOrder().first().column, "column");
     QTEST(pane->sortOrder().first().ascending, "ascending");

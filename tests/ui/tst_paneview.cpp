@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -127,6 +128,11 @@ private slots:
     void gridRepaintsEveryVisibleSelectedCell();
     void iconsAreAskedOncePerType();
     void rowsDragOutAsFiles();
+    void folderChangesShowByThemselves();
+    void addressNamesTheLocationUnlessTyping_data();
+    void addressNamesTheLocationUnlessTyping();
+    void columnsFitHalfAWindow_data();
+    void columnsFitHalfAWindow();
 };
 
 void TestPaneView::modelPassesTheTester()
@@ -260,7 +266,7 @@ void TestPaneView::columnsSurviveARestart()
         QVERIFY(header->isSectionHidden(EntryModel::Created)); // hidden by default
         QVERIFY(header->isSectionHidden(EntryModel::Attrs));
         QVERIFY(header->isSectionHidden(EntryModel::Comment));
-        QCOMPARE(header->sectionSize(EntryModel::Size), 80);
+        QCOMPARE(header->sectionSize(EntryModel::Size), table->neededWidth(EntryModel::Size));
 
         table->setColumnVisible(EntryModel::Size, false);
         table->setColumnVisible(EntryModel::Created, true);
@@ -283,7 +289,8 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!header->isSectionHidden(EntryModel::Name));
     QCOMPARE(header->visualIndex(EntryModel::Crc), 1);
     QCOMPARE(header->sectionSize(EntryModel::Name), 222);
-    QCOMPARE(header->sectionSize(EntryModel::Created), 125);
+    QCOMPARE(header->sectionSize(EntryModel::Created),
+             qobject_cast<DetailsTable *>(view.rowsView())->neededWidth(EntryModel::Created));
 
     // The other pane keeps its own columns.
     PaneView other(f.pane(1), f.model.get());
@@ -299,10 +306,10 @@ void TestPaneView::nameColumnFitsUntilCustomized()
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
     QHeaderView *header = table->horizontalHeader();
     QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameIdealWidth);
-    view.resize(500, 400);
-    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
-    view.resize(760, 400);
-    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameMinWidth);
+    view.resize(PaneView::minWidth, 400);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameFitWidth);
+    view.resize(400, 400);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameFitWidth);
     QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
     QVERIFY(!f.store->contains(SettingsKeys::columns(0))); // fitting stores nothing
 
@@ -699,6 +706,130 @@ void TestPaneView::rowsDragOutAsFiles()
                           QUrl::fromLocalFile(f.path(QStringLiteral("b.txt")))}));
     QVERIFY(f.model->internalDrag());
     QVERIFY(!model.mimeData({model.index(0, 0)})); // the parent row alone: no drag
+}
+
+// Another program writes to a file and adds one while the pane shows the
+// folder: the rows follow by themselves, the selection and the current row
+// stay; the folder going says so in the rows area.
+void TestPaneView::folderChangesShowByThemselves()
+{
+    UiFixture f(QStringLiteral("live"));
+    const QString folder = f.path(QStringLiteral("live"));
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        f.file(QStringLiteral("live/") + QLatin1StringView(name));
+    Panel *pane = f.pane(0);
+    pane->openFolder(folder);
+    PaneView view(pane, f.model.get());
+    show(view);
+    click(view, rowOf(pane, QStringLiteral("b.txt")));
+    click(view, rowOf(pane, QStringLiteral("c.txt")), Qt::ControlModifier);
+    const QSet<QString> chosen{folder + QStringLiteral("/b.txt"),
+                               folder + QStringLiteral("/c.txt")};
+    QCOMPARE(pane->selection(), chosen);
+    QCOMPARE(view.placeholder(), QString());
+
+    QFile grown(folder + QStringLiteral("/b.txt"));
+    QVERIFY(grown.open(QIODevice::Append));
+    grown.write(QByteArray(4999, 'y'));
+    grown.close();
+    f.file(QStringLiteral("live/0-new.txt")); // sorts first, moving every row down
+
+    const auto sizeShown = [&] {
+        const int row = rowOf(pane, QStringLiteral("b.txt"));
+        return view.model()->index(row, EntryModel::Size).data().toString();
+    };
+    QTRY_COMPARE(sizeShown(), Entry::sizeText(5000));
+    QTRY_VERIFY(rowOf(pane, QStringLiteral("0-new.txt")) >= 0);
+    QCOMPARE(pane->selection(), chosen);
+    QCOMPARE(
+        selectedRows(view),
+        (QSet<int>{rowOf(pane, QStringLiteral("b.txt")), rowOf(pane, QStringLiteral("c.txt"))}));
+    QCOMPARE(view.rowsView()->currentIndex().row(), rowOf(pane, QStringLiteral("c.txt")));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_COMPARE(view.placeholder(), QStringLiteral("文件夹不存在"));
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("placeholder"))->isVisible());
+}
+
+void TestPaneView::addressNamesTheLocationUnlessTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("escape") << QStringLiteral("/no/such/place") << int(Qt::Key_Escape)
+                            << QStringList{};
+    QTest::newRow("emptied, escape") << QString() << int(Qt::Key_Escape) << QStringList{};
+    QTest::newRow("refused") << QStringLiteral("plain.txt") << int(Qt::Key_Return)
+                             << QStringList{QStringLiteral("无法作为压缩包打开")};
+}
+
+void TestPaneView::addressNamesTheLocationUnlessTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    UiFixture f;
+    f.file(QStringLiteral("plain.txt"), "not an archive");
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    show(view);
+    QLineEdit *field = view.addressBar()->field();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    pane->refresh(); // a change in the folder leaves what is typed
+    QCOMPARE(field->text(), typed);
+
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(pane->dir(), f.root.path());
+    QCOMPARE(field->text(), f.root.path());
+    QCOMPARE(pane->address(), f.root.path());
+    QStringList titles;
+    for (const auto &question : f.questions.asked())
+        titles.append(question.title);
+    QTEST(titles, "titles");
+}
+
+void TestPaneView::columnsFitHalfAWindow_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// Two panes side by side in a window of 1100 points: every column shown
+// whole, no scrolling sideways.
+void TestPaneView::columnsFitHalfAWindow()
+{
+    QFETCH(bool, archive);
+    UiFixture f;
+    f.file(QStringLiteral("a.txt"), QByteArray(4000, 'a'));
+    const QString arc = TestSupport::makeArchive(f.path(QStringLiteral("a.7z")),
+                                                 f.path(QStringLiteral("src")),
+                                                 {{QStringLiteral("a.txt"), "aaaa"}});
+    QVERIFY(!arc.isEmpty());
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    if (archive)
+        QVERIFY(pane->openArchive(arc, false));
+    PaneView view(pane, f.model.get());
+    show(view, QSize(545, 400));
+    auto *table = qobject_cast<DetailsTable *>(view.rowsView());
+    QHeaderView *header = table->horizontalHeader();
+    QTRY_VERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(header->length() <= table->viewport()->width());
+    QCOMPARE(header->isSectionHidden(EntryModel::Packed), !archive);
+    QVERIFY(!header->isSectionHidden(EntryModel::Size));
+    QVERIFY(!header->isSectionHidden(EntryModel::Modified));
+    for (int c = EntryModel::Name + 1; c < EntryModel::ColumnCount; ++c) {
+        if (!header->isSectionHidden(c))
+            QVERIFY2(header->sectionSize(c) >= table->neededWidth(c),
+                     qPrintable(EntryModel::columnTitle(c)));
+    }
+    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
+    QVERIFY(!f.store->contains(SettingsKeys::columns(0)));
 }
 
 QTEST_MAIN(TestPaneView)
