@@ -864,7 +864,32 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+54"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+124"/>
+        <source>测试发现错误</source>
+        <translation>The Test Found Errors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试发现错误：%@</source>
+        <translation>The test found errors: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>测试通过</source>
+        <translation>Test passed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>测试通过：%@ 个压缩包，%@ 个文件</source>
+        <translation>Test passed: %@ archives, %@ files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试通过：%@ 个文件</source>
+        <translation>Test passed: %@ files</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>解压出错</source>
         <translation>Extraction Error</translation>
     </message>
@@ -1750,12 +1775,12 @@ Replace the existing file with the one from the archive?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -1795,12 +1820,12 @@ Replace the existing file with the one from the archive?</translation>
         <translation>Compression ratio:</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation>(paused)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>继续</source>
         <translation>Resume</translation>
     </message>
@@ -1872,7 +1897,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+61"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
@@ -1907,7 +1932,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The Test Found Errors</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>

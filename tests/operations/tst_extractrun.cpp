@@ -791,14 +791,23 @@ void TestExtractRun::damagedArchive()
     file.close();
     QVERIFY(writeFile(path(QStringLiteral("fake.zip")), QByteArray(3000, 'z')));
 
-    for (const QString &bad : {archive, path(QStringLiteral("fake.zip"))}) {
+    const std::pair<QString, QString> cases[] = {
+        {archive, u"Cannot open the file as [7z] archive: Unexpected end of archive"_s},
+        {path(QStringLiteral("fake.zip")),
+         u"Cannot open the file as [zip] archive: Is not archive"_s},
+    };
+    for (const auto &[bad, error] : cases) {
         auto f = make();
         const QString dest = path(QStringLiteral("out"));
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
         QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
+        // The error in one line first, then the engine's words without
+        // the progress it drew over.
         const QString message = f->questions.asked().first().message;
-        QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"),
-                 qPrintable(message));
+        QCOMPARE(message.section(u'\n', 0, 0), error);
+        QVERIFY2(message.contains(QFileInfo(bad).fileName()), qPrintable(message));
+        QVERIFY(!message.contains(u'\b') && !message.contains(u"0%")
+                && !message.contains(u"\n\n\n"));
         QVERIFY(f->platform.revealed.isEmpty());
     }
 }
@@ -896,7 +905,8 @@ void TestExtractRun::finishOutcomes()
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
         const QString message = f->questions.asked().first().message;
-        QCOMPARE(message, output.right(1500));
+        // The error in one line above what the engine said.
+        QVERIFY2(message.endsWith(output.right(1500)), qPrintable(message));
     }
     QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
     QCOMPARE(paneLists(f->pane(), path(QStringLiteral("marker"))), refreshed);
