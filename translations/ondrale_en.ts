@@ -818,7 +818,7 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+33"/>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
@@ -843,7 +843,7 @@
         <translation>Rating (MIPS): higher is better.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -851,12 +851,12 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+353"/>
+        <location filename="../src/core/Engine.cpp" line="+355"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archives cannot be read as a stream on this system.</translation>
     </message>
