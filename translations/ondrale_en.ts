@@ -970,7 +970,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+169"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+172"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -1000,18 +1000,19 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
-%@
-
-是否用压缩包中的文件替换已有文件？</source>
+%@</source>
         <translation>The destination folder already contains a file with this name:
-%@
-
-Replace the existing file with the one from the archive?</translation>
+%@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>是否用压缩包中的文件替换已有文件？</source>
+        <translation>Replace the existing file with the one from the archive?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -1895,6 +1896,39 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceVersions</name>
+    <message>
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已有文件</source>
+        <translation>Existing file</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>压缩包中的文件</source>
+        <translation>File in the archive</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>新文件</source>
+        <translation>New file</translation>
+    </message>
+</context>
+<context>
     <name>ReportsFlow</name>
     <message>
         <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
@@ -2276,7 +2310,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+73"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
         <location line="+56"/>
         <source>移动</source>
         <translation>Move</translation>
@@ -2334,13 +2368,13 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+95"/>
+        <location line="+99"/>
         <location line="+15"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-114"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -2350,7 +2384,7 @@ Extracting the whole archive includes them.</translation>
         <translation>%@: “%@” at the destination is the item itself or holds it, and cannot be replaced.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -2360,7 +2394,7 @@ Extracting the whole archive includes them.</translation>
         <translation>The destination already has “%@”. Replace it?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
