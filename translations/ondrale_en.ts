@@ -1335,13 +1335,13 @@
         <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+7"/>
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>New name:</translation>
     </message>
@@ -1834,7 +1834,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+130"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+135"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>

@@ -112,6 +112,20 @@ QString ItemsFlow::nameProblem(const QString &name, bool inArchive)
     return {};
 }
 
+Questions::TextRange ItemsFlow::baseNameRange(const QString &name, bool folder)
+{
+    const qsizetype all = name.size();
+    if (folder)
+        return {0, all};
+    // A tarball's two-part extension goes as one (".tar.gz", ".tgz").
+    const qsizetype tarball = tarballSuffixLength(name);
+    if (tarball > 0 && tarball < all)
+        return {0, all - tarball};
+    // A leading dot starts a hidden name, not an extension.
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return {0, dot > 0 ? dot : all};
+}
+
 void ItemsFlow::renameSelected()
 {
     Panel *pane = m_model->activePanel();
@@ -125,8 +139,8 @@ void ItemsFlow::renameSelected()
         RowReach::usable(pane, {row}, m_model->questions()); // says why
         return;
     }
-    const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
-                                                                        tr("新名称："), row.name);
+    const std::optional<QString> answer = m_model->questions()->askText(
+        tr("重命名"), tr("新名称："), row.name, false, {}, baseNameRange(row.name, row.isDir));
     if (!answer || *answer == row.name)
         return;
     const QString name = *answer;

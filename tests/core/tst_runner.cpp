@@ -30,7 +30,7 @@ class RecordingQuestions : public Questions
 {
 public:
     std::optional<QString> askText(const QString &, const QString &, const QString &, bool,
-                                   const QStringList &) override
+                                   const QStringList &, const std::optional<TextRange> &) override
     {
         return std::nullopt;
     }
