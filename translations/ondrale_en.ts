@@ -922,7 +922,7 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+39"/>
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
@@ -1349,7 +1349,7 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+13"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
@@ -1375,7 +1375,7 @@
         <translation>7zz did not find “%@”; nothing in the archive was renamed.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>新建文件夹</source>
         <translation>New Folder</translation>

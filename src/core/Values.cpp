@@ -41,6 +41,14 @@ QString binarySizeText(qint64 n)
     return fileSizeText(n);
 }
 
+QString shownName(const QString &name)
+{
+    if (!name.contains(u'\n'))
+        return name;
+    QString shown = name;
+    return shown.replace(u'\n', u'\u21b5');
+}
+
 namespace {
 
 // "x.7z.001" counts by its extension; "x.7z.01" and "x.zip.1" are first

@@ -189,8 +189,8 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
                 ReplaceVersions::Version{conflict.size, conflict.modified, false},
                 ReplaceVersions::fromArchive());
             QStringList paragraphs{
-                fillPlaceholders(tr("目标文件夹已包含同名文件：\n%@"), {conflict.name}), versions,
-                tr("是否用压缩包中的文件替换已有文件？")};
+                fillPlaceholders(tr("目标文件夹已包含同名文件：\n%@"), {shownName(conflict.name)}),
+                versions, tr("是否用压缩包中的文件替换已有文件？")};
             paragraphs.removeAll(QString());
             const QString message = paragraphs.join(u"\n\n");
             switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {

@@ -166,7 +166,8 @@ void ItemsFlow::renameSelected()
     // The engine would rename onto it and leave two members of one name.
     if (holdsMember(pane->archiveView(), newPath)) {
         m_model->questions()->alert(
-            tr("重命名失败"), fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {name}));
+            tr("重命名失败"),
+            fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {shownName(name)}));
         return;
     }
     QStringList pairs;
@@ -216,7 +217,8 @@ void ItemsFlow::renameSelected()
             if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
                 m_model->questions()->alert(
                     tr("重命名失败"),
-                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"), {name}));
+                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
+                                     {shownName(name)}));
             pane->setSelection({newPath});
         });
 }

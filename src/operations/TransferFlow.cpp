@@ -203,7 +203,7 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
                                                                ReplaceVersions::fromSource());
                 const int answer = m_model->questions()->askButtons(
                     tr("确认文件替换"),
-                    fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {name})
+                    fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {shownName(name)})
                         + (versions.isEmpty() ? QString() : u"\n\n" + versions),
                     {tr("是"), tr("全是"), tr("否"), tr("全否"), tr("取消")});
                 switch (answer) {

@@ -27,6 +27,7 @@ private slots:
     void byteTextGroupsDigits();
     void fileSizeTextUsesDecimalUnits();
     void binarySizeText_data();
+    void shownNameShowsLineFeeds();
     void binarySizeText();
     void dateTextMatchesQt_data();
     void dateTextMatchesQt();
@@ -173,6 +174,12 @@ void TstValues::binarySizeText_data()
     QTest::newRow("64 KiB") << qint64(65536) << QStringLiteral("64 KiB");
     QTest::newRow("not binary") << qint64(1234567) << QStringLiteral("1.2 MB");
     QTest::newRow("bytes") << qint64(999) << QStringLiteral("999 bytes");
+}
+
+void TstValues::shownNameShowsLineFeeds()
+{
+    QCOMPARE(shownName(QStringLiteral("new\nname\n")), QStringLiteral("new\u21b5name\u21b5"));
+    QCOMPARE(shownName(QStringLiteral("plain \u21b5 name")), QStringLiteral("plain \u21b5 name"));
 }
 
 void TstValues::binarySizeText()
