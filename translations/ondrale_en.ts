@@ -841,7 +841,7 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+33"/>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
@@ -866,7 +866,7 @@
         <translation>Rating (MIPS): higher is better.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -874,12 +874,12 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+353"/>
+        <location filename="../src/core/Engine.cpp" line="+355"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archives cannot be read as a stream on this system.</translation>
     </message>
@@ -887,7 +887,32 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+54"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+124"/>
+        <source>测试发现错误</source>
+        <translation>The Test Found Errors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试发现错误：%@</source>
+        <translation>The test found errors: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>测试通过</source>
+        <translation>Test passed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>测试通过：%@ 个压缩包，%@ 个文件</source>
+        <translation>Test passed: %@ archives, %@ files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>测试通过：%@ 个文件</source>
+        <translation>Test passed: %@ files</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>解压出错</source>
         <translation>Extraction Error</translation>
     </message>
@@ -920,7 +945,7 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+39"/>
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
@@ -968,7 +993,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+169"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+172"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -998,18 +1023,19 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
-%@
-
-是否用压缩包中的文件替换已有文件？</source>
+%@</source>
         <translation>The destination folder already contains a file with this name:
-%@
-
-Replace the existing file with the one from the archive?</translation>
+%@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>是否用压缩包中的文件替换已有文件？</source>
+        <translation>Replace the existing file with the one from the archive?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -1332,13 +1358,13 @@ Replace the existing file with the one from the archive?</translation>
         <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+7"/>
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>New name:</translation>
     </message>
@@ -1346,7 +1372,7 @@ Replace the existing file with the one from the archive?</translation>
         <location line="+5"/>
         <location line="+8"/>
         <location line="+13"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
@@ -1372,7 +1398,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>7zz did not find “%@”; nothing in the archive was renamed.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>新建文件夹</source>
         <translation>New Folder</translation>
@@ -1918,7 +1944,7 @@ Replace the existing file with the one from the archive?</translation>
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+130"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+135"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -1980,9 +2006,42 @@ Replace the existing file with the one from the archive?</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceVersions</name>
+    <message>
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已有文件</source>
+        <translation>Existing file</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>压缩包中的文件</source>
+        <translation>File in the archive</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>新文件</source>
+        <translation>New file</translation>
+    </message>
+</context>
+<context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+61"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
@@ -2017,7 +2076,7 @@ Replace the existing file with the one from the archive?</translation>
         <translation>The Test Found Errors</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2361,7 +2420,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+73"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
         <location line="+56"/>
         <source>移动</source>
         <translation>Move</translation>
@@ -2419,13 +2478,13 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+95"/>
+        <location line="+99"/>
         <location line="+15"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-114"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>The destination folder is inside the folder itself.</translation>
     </message>
@@ -2435,7 +2494,7 @@ Extracting the whole archive includes them.</translation>
         <translation>%@: “%@” at the destination is the item itself or holds it, and cannot be replaced.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Confirm File Replacement</translation>
     </message>
@@ -2445,7 +2504,7 @@ Extracting the whole archive includes them.</translation>
         <translation>The destination already has “%@”. Replace it?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>

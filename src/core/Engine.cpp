@@ -18,6 +18,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -371,6 +373,52 @@ bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
     if (error)
         *error = proc->errorString();
     return false;
+}
+
+bool startEngineOnTerminal(QProcess *proc, const QStringList &args, int *terminal, QString *error)
+{
+    *terminal = -1;
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (const QString refusal = specialFileRefusal(args, QString()); !refusal.isEmpty())
+        return fail(refusal);
+#ifdef Q_OS_UNIX
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char name[128];
+    int slave = -1;
+    if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0
+        && ::ptsname_r(master, name, sizeof name) == 0)
+        slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        if (master >= 0)
+            ::close(master);
+        return fail(why);
+    }
+    // Bytes as the engine writes them: no "\r" before each "\n", no echo.
+    termios mode;
+    if (::tcgetattr(slave, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        ::tcsetattr(slave, TCSANOW, &mode);
+    }
+    guardArgAccess(args, QString());
+    const bool started = startUnguarded(proc, args, QString(), QProcess::SeparateChannels,
+                                        Streams{-1, slave, true});
+    // Only the child writes to it now, so its end is the end of the output.
+    ::close(slave);
+    if (!started) {
+        ::close(master);
+        return fail(proc->errorString());
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    *terminal = master;
+    return true;
+#else
+    return startEngine(proc, args, QString(), QProcess::MergedChannels, error);
+#endif
 }
 
 EngineResult runEngine(const QStringList &args, const QString &cwd)

@@ -84,6 +84,17 @@ bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
                  QProcess::ProcessChannelMode mode = QProcess::MergedChannels,
                  QString *error = nullptr);
 
+/// As startEngine(), with the child's standard output and error on a
+/// pseudo-terminal instead of a pipe: the engine flushes each line to a
+/// terminal, but holds a pipe's output in its buffer for a long time (a
+/// benchmark's report would come whole at its end). *terminal receives the
+/// terminal's reading end, non-blocking and owned by the caller, who reads
+/// the output there (proc's channels stay empty); the read fails with EIO
+/// once the child has ended and everything is read. Where there are no
+/// such terminals *terminal is -1 and the output comes merged on proc.
+bool startEngineOnTerminal(QProcess *proc, const QStringList &args, int *terminal,
+                           QString *error = nullptr);
+
 /// Runs `7zz` to its end, standard output and error merged in arrival order,
 /// decoded as UTF-8 with invalid bytes replaced. Blocks the calling thread.
 EngineResult runEngine(const QStringList &args, const QString &cwd = QString());

@@ -1,6 +1,9 @@
 #include "EngineOutcome.h"
 
 #include "Questions.h"
+#include "Values.h"
+
+#include <QRegularExpression>
 
 EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tail)
 {
@@ -13,8 +16,134 @@ EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tai
     }
     outcome.m_kind = status != -1 && mentionsWrongPassword(output) ? Kind::WrongPassword
                                                                    : Kind::Failed;
-    outcome.m_message = output.size() > tail ? output.right(tail) : output;
+    const QString cleaned = cleanText(output);
+    outcome.m_summary = errorLine(cleaned);
+    outcome.m_message = cleaned;
+    if (cleaned.size() > tail) {
+        // From the start of a line, so the alert opens with whole words.
+        outcome.m_message = cleaned.right(tail);
+        const qsizetype lineEnd = outcome.m_message.indexOf(u'\n');
+        if (lineEnd >= 0 && lineEnd + 1 < outcome.m_message.size())
+            outcome.m_message.remove(0, lineEnd + 1);
+    }
     return outcome;
+}
+
+QString EngineOutcome::cleanText(QStringView output)
+{
+    // What a terminal would show: -bsp1 draws its counter, then backspaces
+    // and spaces over it, so each line is replayed with its cursor moves.
+    static const QRegularExpression counter(QStringLiteral(R"(^\s*\d+(%|M Scan)(\s.*)?$)"));
+    static const QLatin1StringView prompt("Enter password (will not be echoed):");
+    QStringList kept;
+    for (QStringView raw : output.split(u'\n')) {
+        QString line;
+        qsizetype cursor = 0;
+        for (QChar c : raw) {
+            if (c == u'\b') {
+                cursor = qMax<qsizetype>(0, cursor - 1);
+            } else if (c == u'\r') {
+                cursor = 0;
+            } else {
+                if (cursor < line.size())
+                    line[cursor] = c;
+                else
+                    line += c;
+                ++cursor;
+            }
+        }
+        line.remove(prompt);
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        // The banner: "7-Zip (z) 26.02 ..." and " 64-bit locale=... Threads:2".
+        const bool banner = line.startsWith(u"7-Zip")
+            || (line.startsWith(u' ') && line.contains(u" locale=") && line.contains(u"Threads:"));
+        // A line that held only a counter or a prompt is gone, not blank.
+        if (banner || counter.match(line).hasMatch()
+            || (line.isEmpty() && !raw.trimmed().isEmpty()))
+            continue;
+        if (line.isEmpty() && (kept.isEmpty() || kept.back().isEmpty()))
+            continue;
+        kept << line;
+    }
+    while (!kept.isEmpty() && kept.back().isEmpty())
+        kept.removeLast();
+    return kept.join(u'\n');
+}
+
+QString EngineOutcome::errorLine(QStringView cleaned)
+{
+    const QList<QStringView> lines = cleaned.split(u'\n');
+    // The line after index that says something, empty when none does.
+    const auto nextText = [&lines](qsizetype index) {
+        for (qsizetype i = index + 1; i < lines.size(); ++i) {
+            if (!lines.at(i).trimmed().isEmpty())
+                return lines.at(i).trimmed().toString();
+        }
+        return QString();
+    };
+    // An archive the engine cannot open: "Open ERROR: ..." and the reason
+    // under "ERRORS:" say it best; "ERROR: <archive>" above them only names it.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(u"Open ERROR:")) {
+            QString text = lines.at(i).sliced(11).trimmed().toString();
+            for (qsizetype j = i + 1; j < lines.size(); ++j) {
+                if (lines.at(j).trimmed() == u"ERRORS:") {
+                    if (const QString reason = nextText(j); !reason.isEmpty())
+                        text += u": " + reason;
+                    break;
+                }
+            }
+            return text;
+        }
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines.at(i).trimmed();
+        if (line.startsWith(u"ERROR:")) {
+            const QString rest = line.sliced(6).trimmed().toString();
+            if (rest.isEmpty())
+                return nextText(i);
+            // "ERROR: <archive>" with the reason on the next line, written
+            // as the engine writes a member's: reason, then the name.
+            const QString reason = nextText(i);
+            if (!rest.contains(u" : ") && !reason.isEmpty() && !reason.contains(u"ERROR")
+                && !reason.contains(u" : "))
+                return reason + u" : " + rest;
+            return rest;
+        }
+        if (line == u"System ERROR:")
+            return nextText(i);
+    }
+    return QString();
+}
+
+QString EngineOutcome::testVerdict(bool passed, QStringView cleaned)
+{
+    if (!passed) {
+        const QString error = errorLine(cleaned);
+        return error.isEmpty() ? tr("测试发现错误")
+                               : fillPlaceholders(tr("测试发现错误：%@"), {error});
+    }
+    // The summary at the end: "Archives: 2" for several, then "Files: 14".
+    QString archives, files;
+    for (QStringView line : cleaned.split(u'\n')) {
+        if (line.startsWith(u"Archives: "))
+            archives = line.sliced(10).trimmed().toString();
+        else if (line.startsWith(u"Files: "))
+            files = line.sliced(7).trimmed().toString();
+    }
+    if (files.isEmpty())
+        return tr("测试通过");
+    if (!archives.isEmpty() && archives != u"1")
+        return fillPlaceholders(tr("测试通过：%@ 个压缩包，%@ 个文件"), {archives, files});
+    return fillPlaceholders(tr("测试通过：%@ 个文件"), {files});
+}
+
+QString EngineOutcome::details() const
+{
+    if (m_summary.isEmpty() || m_summary == m_message)
+        return m_message;
+    return m_summary + u"\n\n" + m_message;
 }
 
 bool EngineOutcome::mentionsWrongPassword(QStringView output)
@@ -72,7 +201,7 @@ bool EngineOutcome::report(Questions *questions, Action action) const
         questions->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
         return true;
     case Kind::Failed:
-        questions->alert(failureTitle(action), m_message);
+        questions->alert(failureTitle(action), details());
         return true;
     }
     return false;

@@ -12,7 +12,8 @@ class Questions;
 // child that did not start (the output is the start error). A failure whose
 // output carries one of the engine's wrong-password messages is
 // WrongPassword, which callers may answer with a password prompt; any other
-// is Failed, with the end of the output as the message.
+// is Failed, with the end of the cleaned output as the message and its
+// error in one line as the summary.
 class EngineOutcome
 {
     Q_DECLARE_TR_FUNCTIONS(EngineOutcome)
@@ -35,6 +36,19 @@ public:
     /// Whether output holds one of the engine's wrong-password messages: a
     /// member merely named "encrypted" or "password" is no such message.
     static bool mentionsWrongPassword(QStringView output);
+    /// The engine's output as a person reads it: progress drawn over with
+    /// backspaces or carriage returns, leftover percent counters, password
+    /// prompts and the banner removed, runs of blank lines made one. Every
+    /// report of engine output shows this text.
+    static QString cleanText(QStringView output);
+    /// The error of cleaned output in one line ("CRC Failed : a.txt",
+    /// "Cannot open the file as [7z] archive: Unexpected end of archive"),
+    /// empty when it names none.
+    static QString errorLine(QStringView cleaned);
+    /// The first line of a test report: "测试通过：7 个文件" for a passed
+    /// test, else "测试发现错误：" and the error.
+    static QString testVerdict(bool passed, QStringView cleaned);
+
     /// Whether the engine's output says a file is no archive of any format
     /// it knows (as opposed to a damaged one).
     static bool mentionsNotAnArchive(QStringView output);
@@ -44,17 +58,23 @@ public:
     bool cancelled() const { return m_kind == Kind::Cancelled; }
     bool wrongPassword() const { return m_kind == Kind::WrongPassword; }
     bool failed() const { return m_kind == Kind::Failed || m_kind == Kind::WrongPassword; }
-    /// The end of the output (the start error for a child that did not start).
+    /// The end of the cleaned output (the start error for a child that did
+    /// not start).
     const QString &message() const { return m_message; }
+    /// The error in one line, empty when the output names none.
+    const QString &summary() const { return m_summary; }
+    /// What an alert shows: the summary, then the message below it.
+    QString details() const;
 
     static QString failureTitle(Action action);
 
     /// Shows the outcome of a failed run: "密码错误" for a wrong password,
-    /// else the action's title and the message. Nothing for success or a
+    /// else the action's title and the details. Nothing for success or a
     /// cancelled job. Returns whether the run failed.
     bool report(Questions *questions, Action action) const;
 
 private:
     Kind m_kind = Kind::Ok;
     QString m_message;
+    QString m_summary;
 };

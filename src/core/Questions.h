@@ -17,13 +17,25 @@ class Questions
 public:
     virtual ~Questions() = default;
 
+    /// A part of a text: length characters from start.
+    struct TextRange
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+
+        friend bool operator==(const TextRange &, const TextRange &) = default;
+    };
+
     /// A text-input alert: title in bold, message below, one input control
     /// (an editable combo box when suggestions is not empty, else a line edit
-    /// that hides what is typed when secure). Returns the text (maybe empty)
-    /// on "确定", nothing on "取消".
+    /// that hides what is typed when secure). The field opens with selected
+    /// marked, when given (a name's base without its extension), so typing
+    /// replaces that part only. Returns the text (maybe empty) on "确定",
+    /// nothing on "取消".
     virtual std::optional<QString> askText(const QString &title, const QString &message,
                                            const QString &initial = QString(), bool secure = false,
-                                           const QStringList &suggestions = QStringList()) = 0;
+                                           const QStringList &suggestions = QStringList(),
+                                           const std::optional<TextRange> &selected = {}) = 0;
 
     /// An alert with one button per text, the one at defaultButton the
     /// default (what Return chooses). Returns the 0-based index of the

@@ -29,6 +29,26 @@ QString fileSizeText(qint64 n)
     return QLocale().formattedDataSize(n, 1, QLocale::DataSizeSIFormat);
 }
 
+QString binarySizeText(qint64 n)
+{
+    // Units from the largest: 2^25 is "32 MiB", never "32768 KiB".
+    const std::pair<int, const char *> units[] = {{30, "GiB"}, {20, "MiB"}, {10, "KiB"}};
+    for (const auto &[shift, unit] : units) {
+        const qint64 size = qint64(1) << shift;
+        if (n >= size && n % size == 0)
+            return QLocale().toString(n / size) + u' ' + QLatin1StringView(unit);
+    }
+    return fileSizeText(n);
+}
+
+QString shownName(const QString &name)
+{
+    if (!name.contains(u'\n'))
+        return name;
+    QString shown = name;
+    return shown.replace(u'\n', u'\u21b5');
+}
+
 namespace {
 
 // "x.7z.001" counts by its extension; "x.7z.01" and "x.zip.1" are first

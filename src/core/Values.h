@@ -13,6 +13,16 @@ QString byteText(qint64 n);
 /// File-style byte count in decimal units ("1.2 MB"), as file managers show sizes.
 QString fileSizeText(qint64 n);
 
+/// A size the engine means in binary units (a dictionary, "-md25"): a whole
+/// number of KiB, MiB or GiB reads so ("32 MiB", "1 GiB"); any other size
+/// as fileSizeText().
+QString binarySizeText(qint64 n);
+
+/// A name or path as shown to the user: a line feed in it, which would
+/// break the line or cut the text shown, reads "↵". Only for showing: every
+/// operation takes the name itself.
+QString shownName(const QString &name);
+
 /// True when the file name looks like an archive the engine opens (by its
 /// extension, or a first volume such as "x.7z.001", "x.zip.01").
 bool isArchive(const QString &path);

@@ -279,8 +279,8 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
                                if (!checked.ok()) {
                                    m_model->questions()->alert(
                                        tr("压缩包检查失败"),
-                                       tr("新压缩包没有通过测试，源文件没有删除。") + u'\n'
-                                           + output.right(1500));
+                                       tr("新压缩包没有通过测试，源文件没有删除。") + u"\n\n"
+                                           + checked.details());
                                    m_model->refreshAll();
                                    return;
                                }

@@ -1,5 +1,7 @@
 #include "ExtractConflicts.h"
 
+#include "ReplaceVersions.h"
+
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -152,7 +154,8 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         const QString name = target.startsWith(QByteArray(shownBase + '/')) && shownBase != "/"
             ? QFile::decodeName(target.sliced(shownBase.size() + 1))
             : QFile::decodeName(target);
-        result.conflicts.append({name, item.path, item.encrypted == u"+", item.size});
+        result.conflicts.append({name, item.path, item.encrypted == u"+", item.size, item.modified,
+                                 QFile::decodeName(target)});
     }
     return result;
 }
@@ -179,9 +182,17 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
                 decision.exclusions << conflict;
             if (state != State::Asking)
                 continue;
-            const QString message = fillPlaceholders(
-                tr("目标文件夹已包含同名文件：\n%@\n\n是否用压缩包中的文件替换已有文件？"),
-                {conflict.name});
+            // The file there may be one an earlier archive of the job
+            // writes: then only the member's version is known.
+            const QString versions = ReplaceVersions::text(
+                ReplaceVersions::onDisk(conflict.target),
+                ReplaceVersions::Version{conflict.size, conflict.modified, false},
+                ReplaceVersions::fromArchive());
+            QStringList paragraphs{
+                fillPlaceholders(tr("目标文件夹已包含同名文件：\n%@"), {shownName(conflict.name)}),
+                versions, tr("是否用压缩包中的文件替换已有文件？")};
+            paragraphs.removeAll(QString());
+            const QString message = paragraphs.join(u"\n\n");
             switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
             case Yes:
                 break;

@@ -19,14 +19,17 @@ class Questions;
 /// the user is asked about: where the member lands, below the destination
 /// (below its parent when the destination's last folder holds "*", so
 /// several archives' folders tell their files apart; the whole path for an
-/// absolute one). path is the member path, what "-x!" excludes; encrypted
-/// and size as the listing gives them (size -1: none given).
+/// absolute one). path is the member path, what "-x!" excludes; encrypted,
+/// size and modified as the listing gives them (size -1, modified empty:
+/// none given). target is the file the member would replace.
 struct Conflict
 {
     QString name;
     QString path;
     bool encrypted = false;
     qint64 size = -1;
+    QString modified{};
+    QString target{};
 
     friend bool operator==(const Conflict &, const Conflict &) = default;
 };
@@ -91,7 +94,8 @@ public:
     /// One decision for each archive of request, in its order. A mode other
     /// than "ask" is that switch for all. "ask" asks about each conflict in
     /// turn, the archives one after the other (conflicts: each archive's scan)
-    /// ("确认文件替换", buttons "是", "全是", "否", "全否", "自动重命名", "取消"):
+    /// ("确认文件替换" with the sizes and times of the file there and of the
+    /// member, buttons "是", "全是", "否", "全否", "自动重命名", "取消"):
     /// an archive's switch is "-aoa" with its "no" answers excluded, or "-aou"
     /// once the user chose automatic renaming, which like "全是" and "全否"
     /// holds for the archives after it too. Nothing when the user chose "取消".

@@ -112,6 +112,20 @@ QString ItemsFlow::nameProblem(const QString &name, bool inArchive)
     return {};
 }
 
+Questions::TextRange ItemsFlow::baseNameRange(const QString &name, bool folder)
+{
+    const qsizetype all = name.size();
+    if (folder)
+        return {0, all};
+    // A tarball's two-part extension goes as one (".tar.gz", ".tgz").
+    const qsizetype tarball = tarballSuffixLength(name);
+    if (tarball > 0 && tarball < all)
+        return {0, all - tarball};
+    // A leading dot starts a hidden name, not an extension.
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return {0, dot > 0 ? dot : all};
+}
+
 void ItemsFlow::renameSelected()
 {
     Panel *pane = m_model->activePanel();
@@ -125,8 +139,8 @@ void ItemsFlow::renameSelected()
         RowReach::usable(pane, {row}, m_model->questions()); // says why
         return;
     }
-    const std::optional<QString> answer = m_model->questions()->askText(tr("重命名"),
-                                                                        tr("新名称："), row.name);
+    const std::optional<QString> answer = m_model->questions()->askText(
+        tr("重命名"), tr("新名称："), row.name, false, {}, baseNameRange(row.name, row.isDir));
     if (!answer || *answer == row.name)
         return;
     const QString name = *answer;
@@ -152,7 +166,8 @@ void ItemsFlow::renameSelected()
     // The engine would rename onto it and leave two members of one name.
     if (holdsMember(pane->archiveView(), newPath)) {
         m_model->questions()->alert(
-            tr("重命名失败"), fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {name}));
+            tr("重命名失败"),
+            fillPlaceholders(tr("此文件夹中已有名为「%@」的项目。"), {shownName(name)}));
         return;
     }
     QStringList pairs;
@@ -202,7 +217,8 @@ void ItemsFlow::renameSelected()
             if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
                 m_model->questions()->alert(
                     tr("重命名失败"),
-                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"), {name}));
+                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
+                                     {shownName(name)}));
             pane->setSelection({newPath});
         });
 }

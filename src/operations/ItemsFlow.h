@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Questions.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,12 @@ public:
     /// without "/" or NUL (the system would cut the name there); inside an
     /// archive also one the engine keeps as it is (EngineCommands::keepsName).
     static QString nameProblem(const QString &name, bool inArchive);
+
+    /// The part of a name the rename prompt selects, so that typing keeps
+    /// the extension: the base name ("a" of "a.tar.gz", "notes" of
+    /// "notes.txt"), all of a folder's name or of one with no extension
+    /// (".bashrc").
+    static Questions::TextRange baseNameRange(const QString &name, bool folder);
 
 private:
     AppModel *m_model;

@@ -26,17 +26,6 @@
 
 namespace {
 
-// The engine's output without its banner line ("7-Zip ...").
-QString withoutBanner(const QString &output)
-{
-    QStringList kept;
-    for (const QString &line : output.split(u'\n')) {
-        if (!line.startsWith(u"7-Zip"))
-            kept << line;
-    }
-    return kept.join(u'\n');
-}
-
 // Byte count in file style; empty for an unknown (negative) size.
 QString sizeOrEmpty(qint64 n)
 {
@@ -116,8 +105,12 @@ void ReportsFlow::testSelected()
                                }
                                const QString title = status == 0 ? tr("测试完成：没有发现错误")
                                                                  : tr("测试发现错误");
+                               // The verdict first, then what the engine said.
+                               const QString cleaned = EngineOutcome::cleanText(output);
+                               const QString text = EngineOutcome::testVerdict(status == 0, cleaned)
+                                   + u"\n\n" + cleaned;
                                if (m_model->view())
-                                   m_model->view()->openTextWindow(title, withoutBanner(output));
+                                   m_model->view()->openTextWindow(title, text);
                            });
 }
 
@@ -242,7 +235,7 @@ QString ReportsFlow::propertiesText()
         }
         if (!inArchive && !row.isDir && !row.unreachable && isArchive(row.path)) {
             const QStringList args = EngineCommands::list(row.path, std::nullopt, false);
-            text += u'\n' + withoutBanner(runEngine(args).output);
+            text += u'\n' + EngineOutcome::cleanText(runEngine(args).output);
         }
         return text;
     }

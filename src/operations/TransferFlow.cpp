@@ -7,6 +7,7 @@
 #include "AppModel.h"
 
 #include "FileOps.h"
+#include "ReplaceVersions.h"
 #include "RowReach.h"
 #include "WorkExtraction.h"
 
@@ -197,9 +198,13 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
             }
             bool replace = policy == Policy::ReplaceAll;
             if (policy == Policy::Ask) {
+                const QString versions = ReplaceVersions::text(ReplaceVersions::onDisk(target),
+                                                               ReplaceVersions::onDisk(source),
+                                                               ReplaceVersions::fromSource());
                 const int answer = m_model->questions()->askButtons(
                     tr("确认文件替换"),
-                    fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {name}),
+                    fillPlaceholders(tr("目标位置已存在「%@」，要替换吗？"), {shownName(name)})
+                        + (versions.isEmpty() ? QString() : u"\n\n" + versions),
                     {tr("是"), tr("全是"), tr("否"), tr("全否"), tr("取消")});
                 switch (answer) {
                 case 0:

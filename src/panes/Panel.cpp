@@ -327,7 +327,7 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
                                                     notStarted ? startError : ends.decoded());
     run.needsPassword = outcome.wrongPassword();
     run.notAnArchive = !notStarted && EngineOutcome::mentionsNotAnArchive(ends.decoded());
-    run.message = outcome.message();
+    run.message = outcome.details();
     return run;
 }
 

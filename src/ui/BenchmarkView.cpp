@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -36,7 +37,7 @@ BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
 {
     setMinimumSize(700, 420);
     for (int exponent = 22; exponent <= 28; ++exponent)
-        m_dict->addItem(fileSizeText(qint64(1) << exponent), exponent);
+        m_dict->addItem(binarySizeText(qint64(1) << exponent), exponent);
     m_dict->setFixedWidth(200);
     for (int n = 1; n <= 2 * cores(); ++n)
         m_threads->addItem(QString::number(n), n);
@@ -111,7 +112,8 @@ void BenchmarkView::setDict(int exponent)
 
 void BenchmarkView::startBenchmark()
 {
-    m_job->launch(EngineCommands::benchmark(threads(), QString::number(dict())));
+    m_started = true;
+    m_job->launchLive(EngineCommands::benchmark(threads(), QString::number(dict())));
 }
 
 void BenchmarkView::stopBenchmark()
@@ -122,12 +124,18 @@ void BenchmarkView::stopBenchmark()
 void BenchmarkView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    startBenchmark();
+    // Restored from minimised: the running report goes on.
+    if (!m_started)
+        startBenchmark();
 }
 
 void BenchmarkView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // Minimising (the window system's hide) keeps it running; closing ends it.
+    if (event->spontaneous())
+        return;
+    m_started = false;
     stopBenchmark();
 }
 

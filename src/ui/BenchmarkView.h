@@ -11,7 +11,8 @@ class TextView;
 
 /// The benchmark window's content: runs the engine's benchmark ("b") with a
 /// chosen number of threads and dictionary size and shows its report live.
-/// Showing the view starts a benchmark; hiding or closing it stops it.
+/// Showing the view starts a benchmark, which runs until the view is closed
+/// or hidden by the program: minimising and restoring the window keeps it.
 /// Changing a choice takes effect at the next restart.
 class BenchmarkView : public QWidget
 {
@@ -42,6 +43,7 @@ private:
     void updateRunning();
 
     StreamJob *m_job;
+    bool m_started = false; // since shown: a restore does not start again
     QComboBox *m_dict;
     QComboBox *m_threads;
     QPushButton *m_stop;

@@ -2,6 +2,7 @@
 
 #include "RowIcons.h"
 
+#include "core/Values.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
@@ -112,7 +113,7 @@ QVariant EntryModel::data(const QModelIndex &index, int role) const
             return QVariant();
         switch (column) {
         case Name:
-            return e->name;
+            return shownName(e->name);
         case Size:
             if (m_probe)
                 m_probe(index.row(), role);

@@ -200,7 +200,7 @@ void ProgressPanel::showState(const State &state)
     // Only a job that writes an archive has a ratio to show.
     m_ratioCaption->setVisible(!state.ratioPath.isEmpty());
     m_ratio->setVisible(!state.ratioPath.isEmpty());
-    m_current->setText(state.current);
+    m_current->setText(shownName(state.current));
     m_bar->setValue(qBound(0, int(state.percent * 10), 1000));
     m_percent->setText(t.percent);
     m_pause->setText(state.paused ? tr("继续") : tr("暂停"));

@@ -104,7 +104,8 @@ QtQuestions::QtQuestions(QWidget *parent)
 
 std::optional<QString> QtQuestions::askText(const QString &title, const QString &message,
                                             const QString &initial, bool secure,
-                                            const QStringList &suggestions)
+                                            const QStringList &suggestions,
+                                            const std::optional<TextRange> &selected)
 {
     Alert alert(m_parent, title, message);
     QComboBox *combo = nullptr;
@@ -127,6 +128,10 @@ std::optional<QString> QtQuestions::askText(const QString &title, const QString 
         alert.addControl(field);
     }
 
+    if (selected) {
+        QLineEdit *edit = combo ? combo->lineEdit() : field;
+        edit->setSelection(int(selected->start), int(selected->length));
+    }
     if (alert.exec({tr("确定"), tr("取消")}) != 0)
         return std::nullopt;
     return combo ? combo->currentText() : field->text();

@@ -25,7 +25,8 @@ public:
 
     std::optional<QString> askText(const QString &title, const QString &message,
                                    const QString &initial = QString(), bool secure = false,
-                                   const QStringList &suggestions = QStringList()) override;
+                                   const QStringList &suggestions = QStringList(),
+                                   const std::optional<TextRange> &selected = {}) override;
     int askButtons(const QString &title, const QString &message, const QStringList &buttons,
                    int defaultButton = 0) override;
     std::optional<QString> chooseFolder(const QString &message,

@@ -30,7 +30,7 @@ class RecordingQuestions : public Questions
 {
 public:
     std::optional<QString> askText(const QString &, const QString &, const QString &, bool,
-                                   const QStringList &) override
+                                   const QStringList &, const std::optional<TextRange> &) override
     {
         return std::nullopt;
     }
@@ -127,7 +127,7 @@ private slots:
 
     void streamJobReport();
     void streamJobRelaunchEndsPreviousChild();
-    void streamJobKeepsLastLinesAndDropsBackspaces();
+    void streamJobKeepsLastLinesAndCleans();
     void streamJobStartFailure();
 
 private:
@@ -523,16 +523,19 @@ void TestRunner::streamJobRelaunchEndsPreviousChild()
     QTRY_VERIFY(::kill(static_cast<pid_t>(oldPid), 0) != 0 || cpuTicks(oldPid) < 0);
 }
 
-void TestRunner::streamJobKeepsLastLinesAndDropsBackspaces()
+void TestRunner::streamJobKeepsLastLinesAndCleans()
 {
+    // A counter drawn over, the banner and a run of blank lines go; the
+    // last line counts without its line feed too.
     StreamJob job;
-    setEnginePath(
-        fake("printf '1%%\\b\\b2%%\\n'\nfor i in $(seq 1 20000); do echo \"line $i\"; done\n"));
+    setEnginePath(fake("printf '\\n7-Zip (z) 26.02\\n\\n\\nScanning\\n  0%%\\b\\b\\b\\b    "
+                       "\\b\\b\\b\\bdone\\n\\n\\n'\n"
+                       "for i in $(seq 1 20000); do echo \"line $i\"; done\nprintf end\n"));
     job.launch({});
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 20000);
-    QVERIFY(job.text().startsWith(u"1%2%\n"));
-    QVERIFY(job.text().endsWith(u"line 20000\n"));
+    QVERIFY2(job.text().startsWith(u"Scanning\ndone\n\nline 1\n"), qPrintable(job.text().left(80)));
+    QVERIFY(job.text().endsWith(u"line 20000\nend\n"));
 }
 
 void TestRunner::streamJobStartFailure()

@@ -26,6 +26,9 @@ private slots:
     void byteTextGroupsDigits_data();
     void byteTextGroupsDigits();
     void fileSizeTextUsesDecimalUnits();
+    void binarySizeText_data();
+    void shownNameShowsLineFeeds();
+    void binarySizeText();
     void dateTextMatchesQt_data();
     void dateTextMatchesQt();
     void fillPlaceholdersIsPlainReplacement_data();
@@ -157,6 +160,34 @@ void TstValues::fileSizeTextUsesDecimalUnits()
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QCOMPARE(fileSizeText(1234567), QStringLiteral("1.2 MB"));
     QCOMPARE(fileSizeText(999), QStringLiteral("999 bytes"));
+}
+
+void TstValues::binarySizeText_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2^22") << (qint64(1) << 22) << QStringLiteral("4 MiB");
+    QTest::newRow("2^25") << (qint64(1) << 25) << QStringLiteral("32 MiB");
+    QTest::newRow("2^30") << (qint64(1) << 30) << QStringLiteral("1 GiB");
+    QTest::newRow("3 GiB") << 3 * (qint64(1) << 30) << QStringLiteral("3 GiB");
+    QTest::newRow("1536 MiB") << 1536 * (qint64(1) << 20) << QStringLiteral("1,536 MiB");
+    QTest::newRow("64 KiB") << qint64(65536) << QStringLiteral("64 KiB");
+    QTest::newRow("not binary") << qint64(1234567) << QStringLiteral("1.2 MB");
+    QTest::newRow("bytes") << qint64(999) << QStringLiteral("999 bytes");
+}
+
+void TstValues::shownNameShowsLineFeeds()
+{
+    QCOMPARE(shownName(QStringLiteral("new\nname\n")), QStringLiteral("new\u21b5name\u21b5"));
+    QCOMPARE(shownName(QStringLiteral("plain \u21b5 name")), QStringLiteral("plain \u21b5 name"));
+}
+
+void TstValues::binarySizeText()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(::binarySizeText(size), text);
 }
 
 void TstValues::dateTextMatchesQt_data()

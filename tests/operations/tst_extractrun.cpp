@@ -6,6 +6,7 @@
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
+#include "core/Values.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
@@ -128,6 +129,7 @@ private slots:
     void absolutePaths();
     void conflictAnswers_data();
     void conflictAnswers();
+    void replaceQuestionShowsBothVersions();
     void cancelKeepsDialog();
     void starDestinationStillAsks_data();
     void starDestinationStillAsks();
@@ -359,9 +361,9 @@ void TestExtractRun::conflictAnswers()
     QCOMPARE(f->replaceQuestions(), asked.mid(0, questions));
     QCOMPARE(f->questions.pendingAnswers(), 0);
     const auto &first = f->questions.asked().first();
-    QCOMPARE(
-        first.message,
-        QStringLiteral("目标文件夹已包含同名文件：\na.txt\n\n是否用压缩包中的文件替换已有文件？"));
+    QVERIFY2(first.message.startsWith(u"目标文件夹已包含同名文件：\na.txt\n\n已有文件：")
+                 && first.message.endsWith(u"\n\n是否用压缩包中的文件替换已有文件？"),
+             qPrintable(first.message));
     QCOMPARE(first.buttons,
              (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s, u"取消"_s}));
 
@@ -377,6 +379,37 @@ void TestExtractRun::conflictAnswers()
                                         : QStringLiteral("/fresh.txt");
     QCOMPARE(readFile(dest + fresh), QByteArray("new"));
     QVERIFY(f->alerts().isEmpty());
+}
+
+void TestExtractRun::replaceQuestionShowsBothVersions()
+{
+    // An older, shorter file there and a newer, longer member: each with its
+    // size, the member's time as the listing gives it.
+    const auto stamp = [](const QString &file, const QDateTime &when) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite)
+            && f.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    const QString src = m_dir->filePath(QStringLiteral("versions"));
+    QVERIFY(writeFile(src + QStringLiteral("/a.txt"), "the newer text"));
+    QVERIFY(stamp(src + QStringLiteral("/a.txt"), QDateTime(QDate(2020, 5, 6), QTime(7, 8))));
+    const QString archive = path(QStringLiteral("v.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("a.txt")}, src, &status);
+    QCOMPARE(status, 0);
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old"));
+    QVERIFY(stamp(dest + QStringLiteral("/a.txt"), QDateTime(QDate(2001, 2, 3), QTime(4, 5))));
+
+    auto f = make();
+    f->questions.answerButton(2); // 否
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, QStringLiteral("ask"))));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QCOMPARE(f->questions.asked().first().message,
+             u"目标文件夹已包含同名文件：\na.txt\n\n已有文件："_s + fileSizeText(3)
+                 + u"，2001-02-03 04:05\n压缩包中的文件："_s + fileSizeText(14)
+                 + u"，2020-05-06 07:08\n\n是否用压缩包中的文件替换已有文件？"_s);
+    QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
 }
 
 void TestExtractRun::cancelKeepsDialog()
@@ -791,14 +824,23 @@ void TestExtractRun::damagedArchive()
     file.close();
     QVERIFY(writeFile(path(QStringLiteral("fake.zip")), QByteArray(3000, 'z')));
 
-    for (const QString &bad : {archive, path(QStringLiteral("fake.zip"))}) {
+    const std::pair<QString, QString> cases[] = {
+        {archive, u"Cannot open the file as [7z] archive: Unexpected end of archive"_s},
+        {path(QStringLiteral("fake.zip")),
+         u"Cannot open the file as [zip] archive: Is not archive"_s},
+    };
+    for (const auto &[bad, error] : cases) {
         auto f = make();
         const QString dest = path(QStringLiteral("out"));
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
         QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
+        // The error in one line first, then the engine's words without
+        // the progress it drew over.
         const QString message = f->questions.asked().first().message;
-        QVERIFY2(message.contains(QFileInfo(bad).fileName()) || message.contains(u"ERROR"),
-                 qPrintable(message));
+        QCOMPARE(message.section(u'\n', 0, 0), error);
+        QVERIFY2(message.contains(QFileInfo(bad).fileName()), qPrintable(message));
+        QVERIFY(!message.contains(u'\b') && !message.contains(u"0%")
+                && !message.contains(u"\n\n\n"));
         QVERIFY(f->platform.revealed.isEmpty());
     }
 }
@@ -896,7 +938,8 @@ void TestExtractRun::finishOutcomes()
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
         const QString message = f->questions.asked().first().message;
-        QCOMPARE(message, output.right(1500));
+        // The error in one line above what the engine said.
+        QVERIFY2(message.endsWith(output.right(1500)), qPrintable(message));
     }
     QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
     QCOMPARE(paneLists(f->pane(), path(QStringLiteral("marker"))), refreshed);

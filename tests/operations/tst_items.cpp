@@ -1,6 +1,7 @@
 // Renaming, deleting and creating items in folder panes and archive panes,
 // and adding files into an open archive, against the real engine.
 
+#include "core/Prefs.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
 #include "options/AddOptions.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -94,6 +96,8 @@ private slots:
 
     void renameInFolder();
     void renameInArchive();
+    void renameSelectsTheBaseName_data();
+    void renameSelectsTheBaseName();
     void newItemInFolder();
     void newItemInArchive();
     void deleteInFolder();
@@ -182,6 +186,44 @@ void TestItems::renameInFolder()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("one.txt"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("一 1.txt"))));
     QVERIFY(selects(*f, path(QStringLiteral("一 1.txt"))));
+}
+
+void TestItems::renameSelectsTheBaseName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("extension") << u"notes.txt"_s << false << u"notes"_s;
+    QTest::newRow("last extension only") << u"my.report.pdf"_s << false << u"my.report"_s;
+    QTest::newRow("tarball") << u"a.tar.gz"_s << false << u"a"_s;
+    QTest::newRow("short tarball") << u"b.tgz"_s << false << u"b"_s;
+    QTest::newRow("hidden") << u".bashrc"_s << false << u".bashrc"_s;
+    QTest::newRow("no extension") << u"Makefile"_s << false << u"Makefile"_s;
+    QTest::newRow("folder") << u"v1.2"_s << true << u"v1.2"_s;
+}
+
+void TestItems::renameSelectsTheBaseName()
+{
+    // What the rename prompt opens with selected, asked of a real pane.
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(QString, selected);
+    if (folder)
+        QVERIFY(QDir().mkpath(path(name)));
+    else
+        QVERIFY(writeFile(path(name), "x"));
+    auto f = make();
+    f->model->prefs()->setShowHidden(true);
+    f->pane()->openFolder(m_root);
+    f->select({path(name)});
+    f->questions.cancelText();
+    f->model->renameSelected();
+    QCOMPARE(f->questions.asked().size(), 1);
+    const auto &asked = f->questions.asked().first();
+    QCOMPARE(asked.initial, name);
+    QVERIFY(asked.selected.has_value());
+    QCOMPARE(name.sliced(asked.selected->start, asked.selected->length), selected);
 }
 
 void TestItems::renameInArchive()

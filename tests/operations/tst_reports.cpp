@@ -118,8 +118,9 @@ void TestReports::testReportsOutcome()
     QCOMPARE(f->view.texts.size(), 1);
     QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));
     const QString report = f->view.texts.at(0).second;
+    QVERIFY2(report.startsWith(u"测试通过：2 个压缩包，6 个文件\n\n"), qPrintable(report));
     QVERIFY2(report.contains(u"Archives: 2"), qPrintable(report));
-    QVERIFY(!report.contains(u"7-Zip"));
+    QVERIFY(!report.contains(u"7-Zip") && !report.contains(u'\b') && !report.contains(u"%"));
 
     // A damaged archive: the report window with the engine's words.
     const QString bad = path(QStringLiteral("bad.7z"));
@@ -133,7 +134,10 @@ void TestReports::testReportsOutcome()
     QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QCOMPARE(f->view.texts.size(), 2);
     QCOMPARE(f->view.texts.at(1).first, QStringLiteral("测试发现错误"));
-    QVERIFY(f->view.texts.at(1).second.contains(u"bad.7z"));
+    const QString damaged = f->view.texts.at(1).second;
+    QVERIFY2(damaged.startsWith(u"测试发现错误：Cannot open the file as [7z] archive: "),
+             qPrintable(damaged));
+    QVERIFY(damaged.contains(u"bad.7z") && !damaged.contains(u'\b'));
     QVERIFY(f->questions.asked().isEmpty());
 }
 

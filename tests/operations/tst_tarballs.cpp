@@ -7,6 +7,7 @@
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
+#include "core/Values.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
@@ -212,9 +213,15 @@ void TestTarballs::conflictsAskAboutTheTarsFiles()
     req.archives = {archive};
     req.dest = path(QStringLiteral("*"));
     QVERIFY(extract(*f, req));
-    QCOMPARE(f->asked(),
-             QStringList{u"确认文件替换|目标文件夹已包含同名文件：\nx/d/b.txt\n\n"
-                         u"是否用压缩包中的文件替换已有文件？"_s});
+    // With the two versions: the file there and the tar's member.
+    const QStringList asked = f->asked();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(
+                 u"确认文件替换|目标文件夹已包含同名文件：\nx/d/b.txt\n\n已有文件："_s
+                 + fileSizeText(3) + u"，"_s)
+                 && asked.first().contains(u"\n压缩包中的文件：")
+                 && asked.first().endsWith(u"\n\n是否用压缩包中的文件替换已有文件？"),
+             qPrintable(asked.first()));
     QCOMPARE(readFile(path(QStringLiteral("x/d/b.txt"))), QByteArray("old"));
     QCOMPARE(readFile(path(QStringLiteral("x/a.txt"))), QByteArray("alpha"));
 }

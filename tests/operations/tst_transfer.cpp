@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/Runner.h"
+#include "core/Values.h"
 #include "operations/AppModel.h"
 
 #include <QDir>
@@ -97,6 +98,16 @@ void TestTransfer::needsASelection()
 
 void TestTransfer::copyWithReplaceQuestions()
 {
+    // The question sets the two versions side by side: the older, longer
+    // one there and the newer one copied in.
+    writeFile(m_b + QStringLiteral("/a.txt"), "old, longer a");
+    const auto stamp = [](const QString &file, const QDateTime &when) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite)
+            && f.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(stamp(m_b + QStringLiteral("/a.txt"), QDateTime(QDate(2001, 2, 3), QTime(4, 5))));
+    QVERIFY(stamp(m_a + QStringLiteral("/a.txt"), QDateTime(QDate(2020, 5, 6), QTime(7, 8))));
     auto f = make();
     f->select({m_a + QStringLiteral("/a.txt"), m_a + QStringLiteral("/sub")});
     f->questions.answerText(m_b);
@@ -109,7 +120,9 @@ void TestTransfer::copyWithReplaceQuestions()
     QCOMPARE(asked.at(0).message, QStringLiteral("复制 2 个项目到："));
     QCOMPARE(asked.at(0).initial, m_b);
     QCOMPARE(asked.at(1).title, QStringLiteral("确认文件替换"));
-    QCOMPARE(asked.at(1).message, QStringLiteral("目标位置已存在「a.txt」，要替换吗？"));
+    QCOMPARE(asked.at(1).message,
+             u"目标位置已存在「a.txt」，要替换吗？\n\n已有文件："_s + fileSizeText(13)
+                 + u"，2001-02-03 04:05\n新文件："_s + fileSizeText(5) + u"，2020-05-06 07:08"_s);
     QCOMPARE(asked.at(1).buttons, QStringList({u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"取消"_s}));
 
     QCOMPARE(readFile(m_b + QStringLiteral("/a.txt")), QByteArray("new a"));

@@ -55,10 +55,12 @@ void ScriptedQuestions::clear()
 
 std::optional<QString> ScriptedQuestions::askText(const QString &title, const QString &message,
                                                   const QString &initial, bool secure,
-                                                  const QStringList &suggestions)
+                                                  const QStringList &suggestions,
+                                                  const std::optional<TextRange> &selected)
 {
     Question question;
     question.kind = Kind::Text;
+    question.selected = selected;
     question.title = title;
     question.message = message;
     question.initial = initial;

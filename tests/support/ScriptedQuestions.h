@@ -32,13 +32,14 @@ public:
         Kind kind = Kind::Text;
         QString title; // askText/askButtons title; empty for chooseFolder
         QString message;
-        QString initial;         // askText only
-        bool secure = false;     // askText only
-        QStringList suggestions; // askText only
-        QStringList buttons;     // askButtons; askChoice: confirmTitle and "取消"
-        int defaultButton = 0;   // askButtons only
-        QStringList choices;     // askChoice only
-        QString startFolder;     // chooseFolder only
+        QString initial;                   // askText only
+        bool secure = false;               // askText only
+        QStringList suggestions;           // askText only
+        std::optional<TextRange> selected; // askText only
+        QStringList buttons;               // askButtons; askChoice: confirmTitle and "取消"
+        int defaultButton = 0;             // askButtons only
+        QStringList choices;               // askChoice only
+        QString startFolder;               // chooseFolder only
     };
 
     /// Next askText (or askPassword) returns text; cancelText() makes it cancel.
@@ -64,7 +65,8 @@ public:
 
     std::optional<QString> askText(const QString &title, const QString &message,
                                    const QString &initial = QString(), bool secure = false,
-                                   const QStringList &suggestions = QStringList()) override;
+                                   const QStringList &suggestions = QStringList(),
+                                   const std::optional<TextRange> &selected = {}) override;
     int askButtons(const QString &title, const QString &message, const QStringList &buttons,
                    int defaultButton = 0) override;
     std::optional<QString> chooseFolder(const QString &message,

@@ -1,6 +1,7 @@
 // The benchmark window's view, with a stand-in engine that reports its
-// arguments and then waits: the real benchmark would load every core for a
-// long time and never shows the switches it was given.
+// arguments and whether it writes to a terminal, then waits: the real
+// benchmark would load every core for a long time and never shows the
+// switches it was given.
 
 #include "ui/BenchmarkView.h"
 
@@ -10,14 +11,18 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <signal.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 class TestBenchmarkView : public QObject
 {
@@ -27,6 +32,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startsRestartsAndStops();
+    void minimisingKeepsItRunning();
+    void dictionaryInBinaryUnits();
 
 private:
     QTemporaryDir m_dir;
@@ -36,8 +43,9 @@ private:
 void TestBenchmarkView::initTestCase()
 {
     m_real = enginePath();
-    setEnginePath(writeScript(m_dir.filePath(QStringLiteral("fake-7zz")),
-                              "#!/bin/sh\necho \"args: $*\"\nexec sleep 30\n"));
+    setEnginePath(writeScript(
+        m_dir.filePath(QStringLiteral("fake-7zz")),
+        "#!/bin/sh\necho \"args: $*\"\n[ -t 1 ] && echo on a terminal\nexec sleep 30\n"));
 }
 
 void TestBenchmarkView::cleanupTestCase()
@@ -53,8 +61,11 @@ void TestBenchmarkView::startsRestartsAndStops()
     const int cores = qMax(1, QThread::idealThreadCount());
 
     // Showing it starts at once with every core and a 32 MiB dictionary.
+    // It writes to a terminal, where the engine sends each line as it is
+    // done (a pipe's output it keeps until the end).
     view->show();
     QTRY_VERIFY(job->text().contains(QStringLiteral("args: b -mmt%1 -md25").arg(cores)));
+    QTRY_VERIFY(job->text().contains(u"on a terminal\n"));
     QVERIFY(job->running());
     QPushButton *stopButton = nullptr;
     for (QPushButton *b : view->findChildren<QPushButton *>())
@@ -83,6 +94,52 @@ void TestBenchmarkView::startsRestartsAndStops()
     const qint64 last = job->processId();
     view.reset();
     QTRY_VERIFY(::kill(pid_t(last), 0) != 0);
+}
+
+void TestBenchmarkView::minimisingKeepsItRunning()
+{
+    RecordingPlatform platform;
+    auto view = std::make_unique<BenchmarkView>(&platform);
+    StreamJob *job = view->job();
+    view->show();
+    QTRY_VERIFY(job->text().contains(u"on a terminal"));
+    const qint64 pid = job->processId();
+    const QString report = job->text();
+
+    // What the window system sends for minimise and restore.
+    QHideEvent hidden;
+    QSpontaneKeyEvent::setSpontaneous(&hidden);
+    QApplication::instance()->notify(view.get(), &hidden);
+    QShowEvent shown;
+    QSpontaneKeyEvent::setSpontaneous(&shown);
+    QApplication::instance()->notify(view.get(), &shown);
+    QCoreApplication::processEvents();
+    QVERIFY(job->running());
+    QCOMPARE(job->processId(), pid);
+    QCOMPARE(job->text(), report);
+
+    // Closed and opened again: a new run.
+    view->hide();
+    QTRY_VERIFY(!job->running());
+    QTRY_VERIFY(::kill(pid_t(pid), 0) != 0);
+    view->show();
+    QTRY_VERIFY(job->running() && job->text().contains(u"args:"));
+    QVERIFY(job->processId() != pid);
+}
+
+void TestBenchmarkView::dictionaryInBinaryUnits()
+{
+    // The engine's "-md25" is 2^25 bytes: 32 MiB, not 33.6 MB.
+    RecordingPlatform platform;
+    BenchmarkView view(&platform);
+    auto *dict = view.findChild<QComboBox *>();
+    QStringList shown;
+    for (int i = 0; i < dict->count(); ++i)
+        shown << dict->itemText(i);
+    QCOMPARE(shown,
+             (QStringList{u"4 MiB"_s, u"8 MiB"_s, u"16 MiB"_s, u"32 MiB"_s, u"64 MiB"_s,
+                          u"128 MiB"_s, u"256 MiB"_s}));
+    QCOMPARE(dict->currentText(), u"32 MiB"_s);
 }
 
 QTEST_MAIN(TestBenchmarkView)

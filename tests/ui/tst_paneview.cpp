@@ -110,6 +110,7 @@ class TestPaneView : public QObject
 
 private slots:
     void modelPassesTheTester();
+    void lineFeedInANameShows();
     void selectionFollowsBothWays_data() { addModes(); }
     void selectionFollowsBothWays();
     void gridClicksIgnoreShift();
@@ -147,6 +148,26 @@ void TestPaneView::modelPassesTheTester()
     f.pane(0)->openFolder(f.path(QStringLiteral("sub")));
     f.pane(0)->goUp();
     QCOMPARE(model.rowCount(), int(f.pane(0)->entries().size()));
+}
+
+void TestPaneView::lineFeedInANameShows()
+{
+    // Drawn as a line break the name would read "new…"; the row keeps the
+    // real name for what is done with it.
+    UiFixture f;
+    const QString real = f.file(QStringLiteral("new\nline.txt"));
+    f.pane(0)->refresh();
+    EntryModel model(f.pane(0), f.model.get());
+    int row = -1;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        if (f.pane(0)->entries().at(i).path == real)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const QModelIndex name = model.index(row, EntryModel::Name);
+    QCOMPARE(name.data(Qt::DisplayRole).toString(), QStringLiteral("new\u21b5line.txt"));
+    QCOMPARE(name.data(Qt::ToolTipRole).toString(), QStringLiteral("new\u21b5line.txt"));
+    QCOMPARE(f.pane(0)->entries().at(row).name, QStringLiteral("new\nline.txt"));
 }
 
 void TestPaneView::selectionFollowsBothWays()

@@ -43,6 +43,7 @@ private slots:
     void askTextWithSuggestionsReturnsTypedText();
     void askTextEmptyFieldWithOkReturnsEmptyText();
     void askTextCancelReturnsNothing();
+    void askTextTypingReplacesTheSelectedPart();
     void askTextSecureHidesTypingAndReturnAccepts();
     void askButtonsReturnsIndexInListOrder();
     void askButtonsEscapeChoosesCancel();
@@ -100,6 +101,27 @@ void TstQtQuestions::askTextCancelReturnsNothing()
     whenShown([](QWidget *dialog) { button(dialog, 1)->click(); });
     QCOMPARE(questions.askText(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
              std::nullopt);
+}
+
+void TstQtQuestions::askTextTypingReplacesTheSelectedPart()
+{
+    // A rename: the base name selected, the extension kept by typing.
+    QtQuestions questions;
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("input"));
+        QVERIFY(field);
+        QCOMPARE(dialog->focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("a"));
+        QTest::keyClicks(field, QStringLiteral("backup"));
+        checked = true;
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const auto answer = questions.askText(QStringLiteral("重命名"), QStringLiteral("新名称："),
+                                          QStringLiteral("a.tar.gz"), false, {},
+                                          Questions::TextRange{0, 1});
+    QVERIFY(checked);
+    QCOMPARE(answer, QStringLiteral("backup.tar.gz"));
 }
 
 void TstQtQuestions::askTextSecureHidesTypingAndReturnAccepts()
