@@ -122,7 +122,8 @@ void TestWindowKeys::movesSelectTheRowReached()
     QCOMPARE(selectionOf(pane).size(), pane->entries().size() - reached);
 }
 
-// In a narrow details view, Home and End go up and down, never sideways.
+// In the details view Home and End go up and down to the name column,
+// never sideways to the column a click left current.
 void TestWindowKeys::homeAndEndKeepTheNameColumn()
 {
     UiFixture f;
@@ -134,17 +135,18 @@ void TestWindowKeys::homeAndEndKeepTheNameColumn()
     f.pane(0)->refresh();
     auto *table = qobject_cast<QTableView *>(w.paneView(0)->rowsView());
     QVERIFY(table);
-    // The current cell in a column far to the right, as a click there
-    // leaves it.
     QHeaderView *header = table->horizontalHeader();
-    const int lastColumn = header->logicalIndex(header->count() - 2);
-    header->resizeSection(header->logicalIndex(1), 2000);
-    QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
-    table->setCurrentIndex(table->model()->index(3, lastColumn));
-    table->horizontalScrollBar()->setValue(0);
+    int lastShown = -1;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            lastShown = header->logicalIndex(visual);
+    }
+    QVERIFY(lastShown != header->logicalIndex(0));
+    table->setCurrentIndex(table->model()->index(3, lastShown));
     table->setFocus();
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
         QTest::keyClick(table, key);
+        QCOMPARE(table->currentIndex().column(), header->logicalIndex(0));
         QCOMPARE(table->horizontalScrollBar()->value(), 0);
     }
 }
