@@ -105,7 +105,9 @@ void AppMenus::openMenuBar()
 
 bool AppMenus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A key that makes a shortcut (Alt+H opening its menu) is seen only as
+    // a shortcut override: it counts as another key all the same.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Systems differ in whether the Alt key's own press carries Alt.
         m_altAlone = key->key() == Qt::Key_Alt && !(key->modifiers() & ~Qt::AltModifier);
@@ -394,7 +396,9 @@ QString AppMenus::shortcutHelp() const
             continue;
         QString key = QKeySequence(b.modifiers | Qt::Key(b.key)).toString(QKeySequence::NativeText);
         if (b.key == Qt::Key_1)
-            key += u'…' + QKeySequence(b.modifiers | Qt::Key_9).toString(QKeySequence::NativeText);
+            // ASCII: a wide ellipsis would push its line out of the column.
+            key += QStringLiteral("...")
+                + QKeySequence(b.modifiers | Qt::Key_9).toString(QKeySequence::NativeText);
         window.append({key, QCoreApplication::translate("KeyCommand", b.what)});
     }
     QList<std::pair<QString, QString>> menus;

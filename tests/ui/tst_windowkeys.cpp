@@ -263,8 +263,9 @@ void TestWindowKeys::keysListShowsEveryKey()
         }
         return QString();
     };
-    for (const char *key : {"F2", "F5", "F6", "F7", "F9", "Tab", "Backspace", "Del", "Alt+Return",
-                            "Alt+F12", "Alt+1…Alt+9", "Alt+Shift+1…Alt+Shift+9", "Ctrl+Q", "F10"}) {
+    for (const char *key :
+         {"F2", "F5", "F6", "F7", "F9", "Tab", "Backspace", "Del", "Alt+Return", "Alt+F12",
+          "Alt+1...Alt+9", "Alt+Shift+1...Alt+Shift+9", "Ctrl+Q", "F10"}) {
         if (qstrcmp(key, "F10") == 0)
             continue; // opens the menus, listed with them below
         QVERIFY2(!lineOf(QString::fromUtf8(key)).isEmpty(), key);
@@ -273,7 +274,7 @@ void TestWindowKeys::keysListShowsEveryKey()
     const int column = int(lineOf(QStringLiteral("F2")).indexOf(QStringLiteral("重命名")));
     QVERIFY(column > 2);
     QCOMPARE(int(lineOf(QStringLiteral("Ctrl+Q")).indexOf(QStringLiteral("文件"))), column);
-    QCOMPARE(int(lineOf(QStringLiteral("Alt+1…Alt+9")).indexOf(QStringLiteral("前往"))), column);
+    QCOMPARE(int(lineOf(QStringLiteral("Alt+1...Alt+9")).indexOf(QStringLiteral("前往"))), column);
 
     QTest::keyClick(text, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
