@@ -260,6 +260,16 @@ void Runner::finishWork()
     const bool cancelled = m_cancelled || m_control->cancelled();
     m_control.reset();
     const QString error = *std::exchange(m_workError, nullptr);
+    endRun();
+    const int status = cancelled ? -2 : (error.isEmpty() ? 0 : 1);
+    Completion done = std::move(m_completion);
+    m_completion = nullptr;
+    if (done)
+        done(status, error);
+}
+
+void Runner::endRun()
+{
     if (m_pausedAt) {
         m_pausedTotal += m_start.elapsed() - *m_pausedAt;
         m_pausedAt.reset();
@@ -267,11 +277,6 @@ void Runner::finishWork()
     setRunning(false);
     setPaused(false);
     hideWindow();
-    const int status = cancelled ? -2 : (error.isEmpty() ? 0 : 1);
-    Completion done = std::move(m_completion);
-    m_completion = nullptr;
-    if (done)
-        done(status, error);
 }
 
 void Runner::readStandardOutput()
@@ -359,13 +364,7 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
         feederStatus = feeder->exitStatus() == QProcess::CrashExit ? 255 : feeder->exitCode();
         feeder->deleteLater();
     }
-    if (m_pausedAt) {
-        m_pausedTotal += m_start.elapsed() - *m_pausedAt;
-        m_pausedAt.reset();
-    }
-    setRunning(false);
-    setPaused(false);
-    hideWindow();
+    endRun();
 
     int status = exitCode;
     if (m_cancelled)

@@ -139,6 +139,8 @@ private:
                        Completion completion);
     void pollWork();
     void finishWork();
+    // The running state ends: the clock stops, the window goes.
+    void endRun();
     void readStandardOutput();
     void readStandardError();
     void readFeeder();
