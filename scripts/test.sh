@@ -16,11 +16,12 @@ export QT_QPA_PLATFORM=offscreen
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # (Debug, no benchmarks: about 11 minutes to build and 1.5 to run on two busy
 # cores). Any report fails its test: ASan and UBSan stop at the first one,
-# LeakSanitizer fails the program at exit. Leak detection stays on: Qt and
-# fontconfig report nothing with the offscreen platform, so no suppressions.
+# LeakSanitizer fails the program at exit. Leak detection stays on; the one
+# suppression is fontconfig's font cache (see scripts/lsan.supp).
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DONDRALE_WERROR=ON -DONDRALE_SANITIZE=ON \
     -DONDRALE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j"$(nproc)" "$@")

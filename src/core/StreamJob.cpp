@@ -17,6 +17,10 @@ StreamJob::StreamJob(QObject *parent)
 StreamJob::~StreamJob()
 {
     dropChild();
+    // Children that were asked to end keep this job as parent so that none is
+    // left behind: give each a moment after SIGTERM; QProcess kills the rest.
+    for (QProcess *old : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+        old->waitForFinished(2000);
 }
 
 qint64 StreamJob::processId() const
@@ -38,7 +42,6 @@ void StreamJob::dropChild()
         return;
     }
     // Let the old child end on its own time; its output no longer matters.
-    old->setParent(nullptr);
     QObject::connect(old, &QProcess::finished, old, &QObject::deleteLater);
     old->terminate();
 }
