@@ -185,7 +185,7 @@
     <message>
         <location line="+16"/>
         <source>加密</source>
-        <translation>Encrypted</translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -212,10 +212,13 @@
         <source>加密文件名</source>
         <translation>Encrypt file names</translation>
     </message>
-    <message>
-        <location line="+28"/>
-        <source>将添加 %@ 个项目</source>
-        <translation>%@ items will be added</translation>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>将添加 %Ln 个项目</source>
+        <translation>
+            <numerusform>%Ln item will be added</numerusform>
+            <numerusform>%Ln items will be added</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -357,7 +360,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+294"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+322"/>
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -372,17 +375,17 @@
         <translation>Keyboard Shortcuts</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>关于 Ondrale</source>
         <translation>About Ondrale</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>SHORTCUT_HELP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-312"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -417,7 +420,7 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;New Folder</translation>
     </message>
@@ -702,7 +705,7 @@
         <translation>&amp;About Ondrale</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>In the file list</translation>
     </message>
@@ -902,14 +905,33 @@
         <translation>Test passed</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>测试通过：%@ 个压缩包，%@ 个文件</source>
-        <translation>Test passed: %@ archives, %@ files</translation>
+        <location line="+3"/>
+        <source>测试通过：%1，%2</source>
+        <translation>Test passed: %1, %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>测试通过：%@ 个文件</source>
-        <translation>Test passed: %@ files</translation>
+        <source>%Ln 个压缩包</source>
+        <translation>
+            <numerusform>%Ln archive</numerusform>
+            <numerusform>%Ln archives</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>测试通过：%Ln 个文件</source>
+        <translation>
+            <numerusform>Test passed: %Ln file</numerusform>
+            <numerusform>Test passed: %Ln files</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1050,12 +1072,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+157"/>
+        <location line="+156"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-142"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” is replaced by each archive&apos;s name</translation>
     </message>
@@ -1089,10 +1111,13 @@
         <source>覆盖方式：</source>
         <translation>Overwrite mode:</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>只解压选中的 %@ 个项目</source>
-        <translation>Extract only the %@ selected items</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>只解压选中的 %Ln 个项目</source>
+        <translation>
+            <numerusform>Extract only the %Ln selected item</numerusform>
+            <numerusform>Extract only the %Ln selected items</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1199,16 +1224,19 @@
         <source>绝对路径</source>
         <translation>Absolute paths</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%@ 个压缩包</source>
-        <translation>%@ archives</translation>
+        <source>%Ln 个压缩包</source>
+        <translation>
+            <numerusform>%Ln archive</numerusform>
+            <numerusform>%Ln archives</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+127"/>
+        <location filename="../src/operations/FileOps.cpp" line="+128"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Only regular files, folders and symbolic links can be copied.</translation>
     </message>
@@ -1276,7 +1304,7 @@
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+33"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1312,7 +1340,7 @@
         <translation>No parts were found; nothing was merged.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> Nothing is written through it.</translation>
     </message>
@@ -1333,7 +1361,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+103"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
@@ -1426,29 +1454,35 @@
     </message>
     <message>
         <location line="+39"/>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
-    <message>
-        <location line="-9"/>
-        <source>将 %@ 个项目移到废纸篓？</source>
-        <translation>Move %@ items to the trash?</translation>
+    <message numerus="yes">
+        <location line="-8"/>
+        <source>将 %Ln 个项目移到废纸篓？</source>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
+        <translation>
+            <numerusform>Delete %Ln item from the archive? This cannot be undone.</numerusform>
+            <numerusform>Delete %Ln items from the archive? This cannot be undone.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+16"/>
         <location line="+9"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>从压缩包中删除 %@ 个项目？此操作不可撤销。</source>
-        <translation>Delete %@ items from the archive? This cannot be undone.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>正在删除</source>
         <translation>Deleting</translation>
     </message>
@@ -1830,7 +1864,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+184"/>
+        <location filename="../src/ui/PaneView.cpp" line="+186"/>
         <source>文件夹不存在</source>
         <translation>This folder does not exist</translation>
     </message>
@@ -1848,7 +1882,7 @@
         <translation>“%@” does not exist. Showing “%@” instead.</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+182"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
@@ -1871,8 +1905,8 @@
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="-359"/>
-        <location line="+522"/>
+        <location line="-361"/>
+        <location line="+524"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>
@@ -2055,10 +2089,13 @@
         <source>请先选择压缩包。</source>
         <translation>Select an archive first.</translation>
     </message>
-    <message>
-        <location line="+8"/>
-        <source>%@ 个压缩包</source>
-        <translation>%@ archives</translation>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln 个压缩包</source>
+        <translation>
+            <numerusform>%Ln archive</numerusform>
+            <numerusform>%Ln archives</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2318,7 +2355,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+119"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>The folder “%@” cannot be created.</translation>
     </message>
@@ -2330,13 +2367,16 @@ Extracting the whole archive includes them.</translation>
 </context>
 <context>
     <name>StatusBar</name>
-    <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+108"/>
-        <source>选定 %@ / %@ 个项目</source>
-        <translation>%@ of %@ items selected</translation>
+    <message numerus="yes">
+        <location filename="../src/ui/StatusBar.cpp" line="+109"/>
+        <source>选定 %1 / %Ln 个项目</source>
+        <translation>
+            <numerusform>%1 of %Ln item selected</numerusform>
+            <numerusform>%1 of %Ln items selected</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>选定大小 %@</source>
         <translation>Selected size %@</translation>
     </message>
@@ -2350,13 +2390,16 @@ Extracting the whole archive includes them.</translation>
         <source>修改时间 %@</source>
         <translation>Modified %@</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>%@ 个项目未显示</source>
-        <translation>%@ items not shown</translation>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%Ln 个项目未显示</source>
+        <translation>
+            <numerusform>%Ln item not shown</numerusform>
+            <numerusform>%Ln items not shown</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
         <translation>The paths of these members start with “/” or contain “..” and would point outside the archive, so they are not shown; extracting the whole archive still includes them.</translation>
     </message>
@@ -2364,6 +2407,49 @@ Extracting the whole archive includes them.</translation>
         <location line="+7"/>
         <source>格式：%@</source>
         <translation>Format: %@</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>目标位置只读</source>
+        <translation>The destination is read-only</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>没有权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件或文件夹不存在</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有同名的项目</source>
+        <translation>An item with the same name already exists</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称太长</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>设备读写出错</source>
+        <translation>The device reported a read or write error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>系统错误：%1</source>
+        <translation>System error: %1</translation>
     </message>
 </context>
 <context>
@@ -2421,12 +2507,12 @@ Extracting the whole archive includes them.</translation>
     <name>TransferFlow</name>
     <message>
         <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -2446,12 +2532,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Copy to:</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>%@ %@ 个项目到：</source>
-        <translation>%@ %@ items to:</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+46"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Items cannot be moved out of an archive; they are copied (extracted) instead.</translation>
     </message>
@@ -2543,8 +2624,24 @@ Extracting the whole archive includes them.</translation>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
+    <message numerus="yes">
+        <location line="-131"/>
+        <source>移动 %Ln 个项目到：</source>
+        <translation>
+            <numerusform>Move %Ln item to:</numerusform>
+            <numerusform>Move %Ln items to:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>复制 %Ln 个项目到：</source>
+        <translation>
+            <numerusform>Copy %Ln item to:</numerusform>
+            <numerusform>Copy %Ln items to:</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+72"/>
+        <location line="+202"/>
         <source>正在移动</source>
         <translation>Moving</translation>
     </message>
@@ -2562,7 +2659,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+138"/>
+        <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Cannot create the trash folder %1</translation>
     </message>
@@ -2607,8 +2704,16 @@ Extracting the whole archive includes them.</translation>
         <source>分割到：</source>
         <translation>Split into:</translation>
     </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>已分割为 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Split into %Ln file.</numerusform>
+            <numerusform>Split into %Ln files.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>Split Failed</translation>
     </message>
@@ -2618,12 +2723,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Split Complete</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>已分割为 %@ 个文件。</source>
-        <translation>Split into %@ files.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+19"/>
         <source>合并文件</source>
         <translation>Merge Files</translation>
@@ -2644,12 +2744,7 @@ Extracting the whole archive includes them.</translation>
         <translation> Only regular files can be merged.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>合并 %@ 个分卷到：</source>
-        <translation>Merge %@ parts into:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>文件已存在</source>
         <translation>File Exists</translation>
     </message>
@@ -2669,34 +2764,46 @@ Overwrite it?</translation>
         <location line="-25"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>合并失败</source>
         <translation>Merge Failed</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-82"/>
         <source>正在分割</source>
         <translation>Splitting</translation>
     </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>合并 %Ln 个分卷到：</source>
+        <translation>
+            <numerusform>Merge %Ln part into:</numerusform>
+            <numerusform>Merge %Ln parts into:</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+68"/>
+        <location line="+19"/>
         <source>正在合并</source>
         <translation>Merging</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>Merge Complete</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>已合并 %@ 个分卷：
-%@</source>
-        <translation>Merged %@ parts:
-%@</translation>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>已合并 %Ln 个分卷：
+%1</source>
+        <translation>
+            <numerusform>Merged %Ln part:
+%1</numerusform>
+            <numerusform>Merged %Ln parts:
+%1</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <location line="+5"/>
         <source>对比</source>
         <translation>Compare</translation>
@@ -2744,16 +2851,19 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 </context>
 <context>
     <name>Values</name>
-    <message>
-        <location filename="../src/core/Values.cpp" line="+24"/>
-        <source> 字节</source>
-        <translation> bytes</translation>
+    <message numerus="yes">
+        <location filename="../src/core/Values.cpp" line="+27"/>
+        <source>%1 字节</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+126"/>
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Cannot create the folder “%@”: %@</translation>
     </message>

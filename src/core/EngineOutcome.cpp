@@ -134,9 +134,12 @@ QString EngineOutcome::testVerdict(bool passed, QStringView cleaned)
     }
     if (files.isEmpty())
         return tr("测试通过");
+    const int fileCount = files.toInt();
     if (!archives.isEmpty() && archives != u"1")
-        return fillPlaceholders(tr("测试通过：%@ 个压缩包，%@ 个文件"), {archives, files});
-    return fillPlaceholders(tr("测试通过：%@ 个文件"), {files});
+        return tr("测试通过：%1，%2")
+            .arg(tr("%Ln 个压缩包", nullptr, archives.toInt()),
+                 tr("%Ln 个文件", nullptr, fileCount));
+    return tr("测试通过：%Ln 个文件", nullptr, fileCount);
 }
 
 QString EngineOutcome::details() const

@@ -1,6 +1,7 @@
 #include "StagedExtraction.h"
 
 #include "RawNames.h"
+#include "SystemError.h"
 #include "Values.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ QString shownName(const QByteArray &path)
 
 QString reason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemError::text(error);
 }
 
 bool statOf(const QByteArray &path, struct stat *st)

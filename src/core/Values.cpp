@@ -1,6 +1,7 @@
 #include "Values.h"
 
 #include <array>
+#include <climits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,9 @@ QString byteText(qint64 n)
     QString digits = QLocale().toString(n);
     if (digits.isEmpty())
         digits = QString::number(n);
-    return digits + QCoreApplication::translate("Values", " 字节");
+    // The plural form depends on the last digits; a count past int keeps them.
+    const int count = n > INT_MAX ? int(1000000000 + n % 100) : int(n);
+    return QCoreApplication::translate("Values", "%1 字节", nullptr, count).arg(digits);
 }
 
 QString fileSizeText(qint64 n)

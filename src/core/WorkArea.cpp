@@ -1,5 +1,6 @@
 #include "WorkArea.h"
 
+#include "SystemError.h"
 #include "Values.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ const QLatin1StringView lockSuffix(".lock");
 
 QString systemError(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemError::text(error);
 }
 
 // A real folder (not a link to one) that belongs to this user. The root may

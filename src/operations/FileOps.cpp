@@ -4,6 +4,7 @@
 #include "UniqueFd.h"
 
 #include "core/Paths.h"
+#include "core/SystemError.h"
 #include "core/Values.h"
 #include "core/WorkControl.h"
 
@@ -228,9 +229,9 @@ private:
             return;
         // The top item is named by the caller; one below it by its place.
         m_error = path.size() == m_topLength
-            ? qt_error_string(error)
+            ? SystemError::text(error)
             : fillPlaceholders(QCoreApplication::translate("FileOps", "「%@」：%@"),
-                               {m_topName + path.sliced(m_topLength), qt_error_string(error)});
+                               {m_topName + path.sliced(m_topLength), SystemError::text(error)});
     }
     void fail(const QString &text)
     {
@@ -459,7 +460,7 @@ Copied copyItem(const QString &source, const QString &target, WorkControl *contr
         && Paths::sameOrInside(Paths::containingFolder(target), source))
         return {QCoreApplication::translate("FileOps", "目标文件夹在它自己之内。")};
     if (exists(target))
-        return {qt_error_string(EEXIST)};
+        return {SystemError::text(EEXIST)};
     if (!there)
         return {wrongKind(source, {}, false)};
     if (const Kind kind = kindOfMode(st.st_mode);
@@ -534,7 +535,7 @@ QString wrongKind(const QString &path, std::initializer_list<Kind> accepted, boo
 QString renameNoReplace(const QString &source, const QString &target)
 {
     const int error = renameOrErrno(source, target);
-    return error == 0 ? QString() : qt_error_string(error);
+    return error == 0 ? QString() : SystemError::text(error);
 }
 
 QString copyTree(const QString &source, const QString &target, WorkControl *control)
@@ -546,7 +547,7 @@ QString moveItem(const QString &source, const QString &target, WorkControl *cont
 {
     const int renamed = renameOrErrno(source, target);
     if (renamed != EXDEV)
-        return renamed == 0 ? QString() : qt_error_string(renamed);
+        return renamed == 0 ? QString() : SystemError::text(renamed);
     // Another file system: copy, and remove the source only when nothing
     // failed; a partial copy is removed again so no half item remains.
     const Copied copied = copyItem(source, target, control);
@@ -556,7 +557,7 @@ QString moveItem(const QString &source, const QString &target, WorkControl *cont
         return copied.error;
     }
     const int error = removeAt(AT_FDCWD, QFile::encodeName(source).constData(), false);
-    return error == 0 ? QString() : qt_error_string(error);
+    return error == 0 ? QString() : SystemError::text(error);
 }
 
 Measure measure(const QStringList &paths)

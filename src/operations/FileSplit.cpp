@@ -4,6 +4,7 @@
 #include "RangeCopier.h"
 #include "UniqueFd.h"
 
+#include "core/SystemError.h"
 #include "core/Values.h"
 #include "core/WorkControl.h"
 
@@ -31,7 +32,7 @@ namespace {
 QString named(const QString &path, int error)
 {
     return fillPlaceholders(QCoreApplication::translate("FileSplit", "「%@」：%@"),
-                            {FileOps::lastComponent(path), qt_error_string(error)});
+                            {FileOps::lastComponent(path), SystemError::text(error)});
 }
 
 // Opens path for reading only when it is a regular file (or a link to one).
@@ -83,7 +84,7 @@ QString openPart(UniqueFd &fd, const QString &path)
     if (::ftruncate(fd.get(), 0) != 0) {
         const int error = errno;
         fd = UniqueFd();
-        return qt_error_string(error);
+        return SystemError::text(error);
     }
     return {};
 }
@@ -309,12 +310,19 @@ QString mergeFiles(const QStringList &parts, const QString &output, WorkControl 
     // complete and on the disk, so a failure, a cancel or a crash leaves the
     // old file as it was.
     QSaveFile out(output);
+    // QSaveFile keeps no errno; the one its failed call left is the cause.
+    const auto failed = [&out] {
+        const int error = errno;
+        return error != 0 ? named(out.fileName(), error) : out.errorString();
+    };
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
+        return failed();
     if (const QString error = appendParts(parts, out.handle(), control); !error.isEmpty())
         return error;
+    errno = 0;
     if (!out.commit())
-        return out.errorString();
+        return failed();
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
+#include "core/SystemError.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
@@ -26,7 +27,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,10 +92,14 @@ QString makeItem(const QString &path, bool folder)
 {
     if (folder) {
         const QByteArray native = QFile::encodeName(path);
-        return ::mkdir(native.constData(), 0777) == 0 ? QString() : qt_error_string(errno);
+        return ::mkdir(native.constData(), 0777) == 0 ? QString() : SystemError::text(errno);
     }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ? QString() : file.errorString();
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return SystemError::text(errno);
+    ::close(fd);
+    return QString();
 }
 
 } // namespace
@@ -294,12 +301,11 @@ void ItemsFlow::deleteSelected()
         selection.members = memberPaths(rows);
         selection.rows = rows.size();
     }
-    const QString count = QString::number(selection.rows);
+    const int count = int(selection.rows);
 
     if (!pane->inArchive()) {
         if (!m_model->questions()->confirm(
-                tr("确认删除"), fillPlaceholders(tr("将 %@ 个项目移到废纸篓？"), {count}),
-                tr("删除")))
+                tr("确认删除"), tr("将 %Ln 个项目移到废纸篓？", nullptr, count), tr("删除")))
             return;
         m_model->trashItems(entryPaths(rows));
         pane->refresh();
@@ -307,9 +313,8 @@ void ItemsFlow::deleteSelected()
     }
 
     if (!m_model->questions()->confirm(
-            tr("确认删除"),
-            fillPlaceholders(tr("从压缩包中删除 %@ 个项目？此操作不可撤销。"), {count}), tr("删除"),
-            Questions::Default::Cancel))
+            tr("确认删除"), tr("从压缩包中删除 %Ln 个项目？此操作不可撤销。", nullptr, count),
+            tr("删除"), Questions::Default::Cancel))
         return;
     const std::optional<QStringList> emptying = selection.wholeFolder
         ? EngineCommands::removeContents(pane->archive(), selection.folder, pane->password())

@@ -80,9 +80,8 @@ void ReportsFlow::testSelected()
     }
 
     const QString firstName = QFileInfo(archives.first()).fileName();
-    const QString name = archives.size() == 1
-        ? firstName
-        : fillPlaceholders(tr("%@ 个压缩包"), {QString::number(archives.size())});
+    const QString name = archives.size() == 1 ? firstName
+                                              : tr("%Ln 个压缩包", nullptr, int(archives.size()));
     qint64 total = 0;
     for (const QString &archive : std::as_const(archives))
         total += totalSize(archive);

@@ -107,7 +107,9 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         }
         const QString proposal = other ? other->dir() : pane->dir();
         const std::optional<QString> typed = m_model->questions()->askText(
-            verb, fillPlaceholders(tr("%@ %@ 个项目到："), {verb, QString::number(rows.size())}),
+            verb,
+            move ? tr("移动 %Ln 个项目到：", nullptr, int(rows.size()))
+                 : tr("复制 %Ln 个项目到：", nullptr, int(rows.size())),
             proposal);
         if (!typed)
             return;

@@ -115,9 +115,8 @@ void UtilitiesFlow::splitSelected()
             if (!self)
                 return;
             if (status == 0)
-                self->questions()->alert(
-                    tr("分割完成"),
-                    fillPlaceholders(tr("已分割为 %@ 个文件。"), {QString::number(*parts)}));
+                self->questions()->alert(tr("分割完成"),
+                                         tr("已分割为 %Ln 个文件。", nullptr, int(*parts)));
             else if (status != -2)
                 self->questions()->alert(tr("分割失败"), error);
             self->refreshAll();
@@ -152,7 +151,7 @@ void UtilitiesFlow::mergeSelected()
         }
     }
     const std::optional<QString> answer = m_model->questions()->askText(
-        tr("合并文件"), fillPlaceholders(tr("合并 %@ 个分卷到："), {QString::number(parts.size())}),
+        tr("合并文件"), tr("合并 %Ln 个分卷到：", nullptr, int(parts.size())),
         proposedFolder(pane, m_model->otherPanel()));
     if (!answer)
         return;
@@ -183,9 +182,8 @@ void UtilitiesFlow::mergeSelected()
             if (!self)
                 return;
             if (status == 0)
-                self->questions()->alert(tr("合并完成"),
-                                         fillPlaceholders(tr("已合并 %@ 个分卷：\n%@"),
-                                                          {QString::number(count), output}));
+                self->questions()->alert(
+                    tr("合并完成"), tr("已合并 %Ln 个分卷：\n%1", nullptr, int(count)).arg(output));
             else if (status != -2)
                 self->questions()->alert(tr("合并失败"), error);
             self->refreshAll();

@@ -25,6 +25,5 @@ QString archivesText(const ExtractRequest &request)
 {
     if (request.archives.size() == 1)
         return QFileInfo(request.archives.first()).fileName();
-    return fillPlaceholders(ExtractOptions::tr("%@ 个压缩包"),
-                            {QString::number(request.archives.size())});
+    return ExtractOptions::tr("%Ln 个压缩包", nullptr, int(request.archives.size()));
 }

@@ -1,5 +1,7 @@
 #include "Trash.h"
 
+#include "core/SystemError.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@ namespace {
 
 QString systemError(int code)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    return SystemError::text(code);
 }
 
 QByteArray parentOf(const QByteArray &path)

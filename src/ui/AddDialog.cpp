@@ -332,8 +332,7 @@ QWidget *AddDialog::buildBottomRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *count = new QLabel(
-        fillPlaceholders(tr("将添加 %@ 个项目"), {QString::number(m_req.files.size())}), row);
+    auto *count = new QLabel(tr("将添加 %Ln 个项目", nullptr, int(m_req.files.size())), row);
     count->setObjectName(QStringLiteral("count"));
     QPalette secondary = count->palette();
     secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));

@@ -177,10 +177,9 @@ QWidget *ExtractDialog::buildOptionsForm()
     m_mode = popUp(box, "mode", overwriteChoices());
     form->addRow(tr("覆盖方式："), m_mode);
     if (!m_req.items.isEmpty()) {
-        auto *items = new QLabel(
-            fillPlaceholders(tr("只解压选中的 %@ 个项目"),
-                             {QString::number(m_req.rows > 0 ? m_req.rows : m_req.items.size())}),
-            box);
+        auto *items = new QLabel(tr("只解压选中的 %Ln 个项目", nullptr,
+                                    int(m_req.rows > 0 ? m_req.rows : m_req.items.size())),
+                                 box);
         items->setObjectName(QStringLiteral("itemsNote"));
         makeSecondary(items);
         form->addRow(QString(), items);

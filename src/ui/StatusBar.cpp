@@ -105,8 +105,8 @@ void StatusBar::refresh()
         }
     }
 
-    m_count->setText(fillPlaceholders(tr("选定 %@ / %@ 个项目"),
-                                      {QString::number(selected), QString::number(items)}));
+    m_count->setText(
+        tr("选定 %1 / %Ln 个项目", nullptr, int(items)).arg(QLocale().toString(selected)));
     if (selected > 0)
         m_size->setText(fillPlaceholders(tr("选定大小 %@"), {fileSizeText(selectedSize)}));
     else
@@ -117,9 +117,7 @@ void StatusBar::refresh()
 
     const int unlisted = m_pane->unlisted();
     m_unlisted->setVisible(unlisted > 0);
-    m_unlisted->setText(unlisted > 0
-                            ? fillPlaceholders(tr("%@ 个项目未显示"), {QString::number(unlisted)})
-                            : QString());
+    m_unlisted->setText(unlisted > 0 ? tr("%Ln 个项目未显示", nullptr, unlisted) : QString());
     m_unlisted->setToolTip(
         unlisted > 0 ? tr("这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；"
                           "解压整个压缩包时仍会包括它们。")

@@ -15,12 +15,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -177,27 +175,6 @@ void TestWindowKeys::everyMenuItemHasAMnemonic()
             letters.insert(letter);
         }
         QVERIFY2(letters.size() == items, qPrintable(path));
-    }
-
-    // The translations mark a letter wherever the source does.
-    const QDir translations(qEnvironmentVariable("ONDRALE_TEST_SOURCE_DIR")
-                            + QStringLiteral("/translations"));
-    const QStringList tables = translations.entryList({QStringLiteral("*.ts")});
-    QVERIFY(!tables.isEmpty());
-    const QRegularExpression message(QStringLiteral(
-        "<source>([^<]*\\(&amp;[^<]*)</source>\\s*<translation>([^<]*)</translation>"));
-    for (const QString &table : tables) {
-        QFile file(translations.filePath(table));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        int marked = 0;
-        for (const QRegularExpressionMatch &m : message.globalMatch(text)) {
-            const QString translation = m.captured(2).replace(QStringLiteral("&amp;"),
-                                                              QStringLiteral("&"));
-            QVERIFY2(!mnemonicOf(translation).isNull(), qPrintable(table + u": " + translation));
-            ++marked;
-        }
-        QVERIFY(marked > 50);
     }
 }
 

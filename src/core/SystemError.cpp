@@ -1,0 +1,28 @@
+#include "SystemError.h"
+
+#include <cerrno>
+#include <cstring>
+
+QString SystemError::text(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("磁盘空间不足");
+    case EROFS:
+        return tr("目标位置只读");
+    case EACCES:
+    case EPERM:
+        return tr("没有权限");
+    case ENOENT:
+        return tr("文件或文件夹不存在");
+    case EEXIST:
+        return tr("已有同名的项目");
+    case ENAMETOOLONG:
+        return tr("名称太长");
+    case EIO:
+        return tr("设备读写出错");
+    default:
+        return tr("系统错误：%1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
