@@ -467,7 +467,7 @@
     <message>
         <location line="+2"/>
         <source>显示简介(&amp;I)</source>
-        <translation>Get &amp;Info</translation>
+        <translation>Propert&amp;ies</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -994,7 +994,7 @@
     <message>
         <location line="+2"/>
         <source>属性</source>
-        <translation>Properties</translation>
+        <translation>Attributes</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1967,7 +1967,7 @@
     <message>
         <location line="+94"/>
         <source>（已暂停）</source>
-        <translation>(paused)</translation>
+        <translation> (paused)</translation>
     </message>
     <message>
         <location line="+27"/>
