@@ -1056,66 +1056,63 @@
         <location filename="../src/ui/ExtractDialog.cpp" line="+50" />
         <location line="+7" />
         <source>解压：%@</source>
-        <translation type="unfinished" />
+        <translation>Entpacken: %@</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+156" />
         <source>解压到：</source>
-        <translation type="unfinished" />
+        <translation>Entpacken nach:</translation>
     </message>
     <message>
         <location line="-142" />
         <source>「*」会替换成各压缩包的名称</source>
-        <translation type="unfinished" />
+        <translation>„*“ wird durch den Namen des jeweiligen Archivs ersetzt</translation>
     </message>
     <message>
         <location line="+29" />
         <source>正在检查目标文件夹…</source>
-        <translation type="unfinished" />
+        <translation>Zielordner wird geprüft…</translation>
     </message>
     <message>
         <location line="+7" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+52" />
         <source>路径模式：</source>
-        <translation type="unfinished" />
+        <translation>Pfadmodus:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>消除重复的根文件夹</source>
-        <translation type="unfinished" />
+        <translation>Doppelten Stammordner entfernen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>覆盖方式：</source>
-        <translation type="unfinished" />
+        <translation>Überschreibmodus:</translation>
     </message>
     <message numerus="yes">
         <location line="+2" />
         <source>只解压选中的 %Ln 个项目</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Nur das %Ln ausgewählte Element entpacken</numerusform><numerusform>Nur die %Ln ausgewählten Elemente entpacken</numerusform></translation>
     </message>
     <message>
         <location line="+12" />
         <source>密码</source>
-        <translation type="unfinished" />
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+8" />
         <source>显示密码</source>
-        <translation type="unfinished" />
+        <translation>Passwort anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1123,50 +1120,51 @@
     <message>
         <location filename="../src/operations/ExtractFlow.cpp" line="+162" />
         <source>密码错误</source>
-        <translation type="unfinished" />
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <location line="+0" />
         <source>请输入正确的密码后重试。</source>
-        <translation type="unfinished" />
+        <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+61" />
         <location line="+255" />
         <source>解压失败</source>
-        <translation type="unfinished" />
+        <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-246" />
         <location line="+259" />
         <source>正在解压 %@</source>
-        <translation type="unfinished" />
+        <translation>%@ wird entpackt</translation>
     </message>
     <message>
         <location line="-226" />
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
-        <translation type="unfinished" />
+        <translation>Diese Elemente wurden entpackt, konnten aber nicht nach „%@“ verschoben werden:
+%@</translation>
     </message>
     <message>
         <location line="+3" />
         <source>它们留在「%@」中。</source>
-        <translation type="unfinished" />
+        <translation>Sie befinden sich in „%@“.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>解压未全部完成</source>
-        <translation type="unfinished" />
+        <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
         <location line="+51" />
         <source>解压</source>
-        <translation type="unfinished" />
+        <translation>Entpacken</translation>
     </message>
     <message>
         <location line="+0" />
         <source>请先选择压缩包。</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
 </context>
 <context>
@@ -1174,50 +1172,47 @@
     <message>
         <location filename="../src/options/ExtractOptions.cpp" line="+10" />
         <source>提示覆盖</source>
-        <translation type="unfinished" />
+        <translation>Vor dem Überschreiben fragen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>直接覆盖</source>
-        <translation type="unfinished" />
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <location line="+1" />
         <source>跳过已有文件</source>
-        <translation type="unfinished" />
+        <translation>Vorhandene Dateien überspringen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>自动重命名新文件</source>
-        <translation type="unfinished" />
+        <translation>Entpackte Dateien umbenennen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>自动重命名已有文件</source>
-        <translation type="unfinished" />
+        <translation>Vorhandene Dateien umbenennen</translation>
     </message>
     <message>
         <location line="+5" />
         <source>完整路径</source>
-        <translation type="unfinished" />
+        <translation>Vollständige Pfade</translation>
     </message>
     <message>
         <location line="+1" />
         <source>无路径</source>
-        <translation type="unfinished" />
+        <translation>Keine Pfade</translation>
     </message>
     <message>
         <location line="+1" />
         <source>绝对路径</source>
-        <translation type="unfinished" />
+        <translation>Absolute Pfade</translation>
     </message>
     <message numerus="yes">
         <location line="+7" />
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln Archiv</numerusform><numerusform>%Ln Archive</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1225,67 +1220,67 @@
     <message>
         <location filename="../src/operations/FileOps.cpp" line="+101" />
         <source>普通文件</source>
-        <translation type="unfinished" />
+        <translation>eine reguläre Datei</translation>
     </message>
     <message>
         <location line="+3" />
         <source>文件夹</source>
-        <translation type="unfinished" />
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <location line="+3" />
         <source>符号链接</source>
-        <translation type="unfinished" />
+        <translation>eine symbolische Verknüpfung</translation>
     </message>
     <message>
         <location line="+3" />
         <source>命名管道</source>
-        <translation type="unfinished" />
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <location line="+3" />
         <source>设备文件</source>
-        <translation type="unfinished" />
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <location line="+3" />
         <source>套接字</source>
-        <translation type="unfinished" />
+        <translation>ein Socket</translation>
     </message>
     <message>
         <location line="+5" />
         <source>「%@」是%@。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ ist %@.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>只能复制普通文件、文件夹和符号链接。</source>
-        <translation type="unfinished" />
+        <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>已取消。</source>
-        <translation type="unfinished" />
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+100" />
         <source>「%@」：%@</source>
-        <translation type="unfinished" />
+        <translation>„%@“: %@</translation>
     </message>
     <message>
         <location line="+228" />
         <source>目标文件夹在它自己之内。</source>
-        <translation type="unfinished" />
+        <translation>Der Zielordner liegt innerhalb des Ordners selbst.</translation>
     </message>
     <message>
         <location line="+67" />
         <source>「%@」是失效的符号链接。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ ist eine defekte symbolische Verknüpfung.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>「%@」不存在。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -1293,48 +1288,48 @@
     <message>
         <location filename="../src/operations/FileSplit.cpp" line="+34" />
         <source>「%@」：%@</source>
-        <translation type="unfinished" />
+        <translation>„%@“: %@</translation>
     </message>
     <message>
         <location line="+20" />
         <source>「%@」不是普通文件。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>只能读取普通文件。</source>
-        <translation type="unfinished" />
+        <translation> Nur reguläre Dateien können gelesen werden.</translation>
     </message>
     <message>
         <location line="+24" />
         <source>不会写入它。</source>
-        <translation type="unfinished" />
+        <translation> Dorthin wird nicht geschrieben.</translation>
     </message>
     <message>
         <location line="+13" />
         <source>已取消。</source>
-        <translation type="unfinished" />
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+137" />
         <location line="+67" />
         <source>无法创建文件夹「%@」。</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner „%@“ kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="-6" />
         <source>没有找到分卷，没有合并任何内容。</source>
-        <translation type="unfinished" />
+        <translation>Es wurden keine Teile gefunden; nichts wurde zusammengefügt.</translation>
     </message>
     <message>
         <location line="+47" />
         <source>不会通过它写入。</source>
-        <translation type="unfinished" />
+        <translation> Über sie wird nichts geschrieben.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>只能覆盖普通文件。</source>
-        <translation type="unfinished" />
+        <translation> Nur eine reguläre Datei kann ersetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1337,7 @@
     <message>
         <location filename="../src/operations/FolderAccess.cpp" line="+97" />
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
-        <translation type="unfinished" />
+        <translation>Ondrale benötigt Zugriff auf „%@“, um fortzufahren. Klicken Sie auf „Zugriff gewähren“ (wählen Sie einen übergeordneten Ordner, etwa Ihren persönlichen Ordner, um alles auf einmal freizugeben).</translation>
     </message>
 </context>
 <context>
@@ -1350,38 +1345,38 @@
     <message>
         <location filename="../src/operations/ItemsFlow.cpp" line="+110" />
         <source>名称不能为空。</source>
-        <translation type="unfinished" />
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>名称不能是“.”或“..”。</source>
-        <translation type="unfinished" />
+        <translation>Der Name darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>名称不能包含“/”。</source>
-        <translation type="unfinished" />
+        <translation>Der Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>名称不能包含空字符。</source>
-        <translation type="unfinished" />
+        <translation>Der Name darf kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
-        <translation type="unfinished" />
+        <translation>Ein Name in einem Archiv darf keinen Zeilenumbruch und keine nicht lesbaren Zeichen enthalten: 7zz zeigt sie als andere Zeichen an.</translation>
     </message>
     <message>
         <location line="+24" />
         <location line="+8" />
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>新名称：</source>
-        <translation type="unfinished" />
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1390,88 +1385,82 @@
         <location line="+32" />
         <location line="+18" />
         <source>重命名失败</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-49" />
         <source>此文件夹中已有名为「%@」的项目。</source>
-        <translation type="unfinished" />
+        <translation>In diesem Ordner gibt es bereits ein Element namens „%@“.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
-        <translation type="unfinished" />
+        <translation>Das Archiv enthält mehrere Elemente namens „%@“, und 7zz kann nicht nur eines davon umbenennen. Das Archiv wurde nicht geändert.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>正在重命名</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+12" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
-        <translation type="unfinished" />
+        <translation>7zz hat „%@“ nicht gefunden; im Archiv wurde nichts umbenannt.</translation>
     </message>
     <message>
         <location line="+11" />
         <location line="+4" />
         <source>新建文件夹</source>
-        <translation type="unfinished" />
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="-4" />
         <source>新建文件</source>
-        <translation type="unfinished" />
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <location line="+4" />
         <source>名称：</source>
-        <translation type="unfinished" />
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+0" />
         <source>新建文本文档.txt</source>
-        <translation type="unfinished" />
+        <translation>Neues Textdokument.txt</translation>
     </message>
     <message>
         <location line="+12" />
         <location line="+15" />
         <source>已存在</source>
-        <translation type="unfinished" />
+        <translation>Existiert bereits</translation>
     </message>
     <message>
         <location line="+23" />
         <location line="+16" />
         <location line="+9" />
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+8" />
         <source>确认删除</source>
-        <translation type="unfinished" />
+        <translation>Löschen bestätigen</translation>
     </message>
     <message numerus="yes">
         <location line="-8" />
         <source>将 %Ln 个项目移到废纸篓？</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln Element in den Papierkorb verschieben?</numerusform><numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform></translation>
     </message>
     <message numerus="yes">
         <location line="+8" />
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln Element aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform><numerusform>%Ln Elemente aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform></translation>
     </message>
     <message>
         <location line="+7" />
         <source>正在删除</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1468,7 @@
     <message>
         <location filename="../src/ui/JobView.cpp" line="+25" />
         <source>正在计算…</source>
-        <translation type="unfinished" />
+        <translation>Wird berechnet…</translation>
     </message>
 </context>
 <context>
@@ -1487,68 +1476,68 @@
     <message>
         <location filename="../src/operations/KeyCommand.cpp" line="+35" />
         <source>打开所选项目</source>
-        <translation type="unfinished" />
+        <translation>Ausgewählte Elemente öffnen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>显示属性</source>
-        <translation type="unfinished" />
+        <translation>Eigenschaften anzeigen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>复制（到另一栏）</source>
-        <translation type="unfinished" />
+        <translation>Kopieren (in den anderen Bereich)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>移动（到另一栏）</source>
-        <translation type="unfinished" />
+        <translation>Verschieben (in den anderen Bereich)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>新建文件夹</source>
-        <translation type="unfinished" />
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="+1" />
         <source>显示或隐藏双栏</source>
-        <translation type="unfinished" />
+        <translation>Zweiten Bereich ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>切换到另一栏</source>
-        <translation type="unfinished" />
+        <translation>Zum anderen Bereich wechseln</translation>
     </message>
     <message>
         <location line="+1" />
         <source>上层文件夹</source>
-        <translation type="unfinished" />
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>移到废纸篓</source>
-        <translation type="unfinished" />
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <location line="+2" />
         <source>文件夹历史</source>
-        <translation type="unfinished" />
+        <translation>Ordnerverlauf</translation>
     </message>
     <message>
         <location line="+1" />
         <source>前往收藏位置 1–9</source>
-        <translation type="unfinished" />
+        <translation>Zu Favorit 1–9 wechseln</translation>
     </message>
     <message>
         <location line="+2" />
         <source>把当前位置存为收藏位置 1–9</source>
-        <translation type="unfinished" />
+        <translation>Diesen Ort als Favorit 1–9 speichern</translation>
     </message>
 </context>
 <context>
@@ -1556,22 +1545,22 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="+50" />
         <source>Ondrale</source>
-        <translation type="unfinished" />
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+129" />
         <source>后台任务</source>
-        <translation type="unfinished" />
+        <translation>Hintergrundaufgabe</translation>
     </message>
     <message>
         <location line="+0" />
         <source>后台任务仍在进行。要停止并退出吗？</source>
-        <translation type="unfinished" />
+        <translation>Eine Hintergrundaufgabe läuft noch. Beenden und Programm schließen?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>停止并退出</source>
-        <translation type="unfinished" />
+        <translation>Stoppen und beenden</translation>
     </message>
 </context>
 <context>
@@ -1582,28 +1571,28 @@
         <location line="+40" />
         <location line="+5" />
         <source>解压失败</source>
-        <translation type="unfinished" />
+        <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-48" />
         <source>正在解压 %@</source>
-        <translation type="unfinished" />
+        <translation>%@ wird entpackt</translation>
     </message>
     <message>
         <location line="+22" />
         <location line="+45" />
         <source>解压未全部完成</source>
-        <translation type="unfinished" />
+        <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
         <location line="+17" />
         <source>无法打开</source>
-        <translation type="unfinished" />
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <location line="+0" />
         <source>7zz 没有把「%@」解压成文件。</source>
-        <translation type="unfinished" />
+        <translation>7zz hat „%@“ nicht als Datei entpackt.</translation>
     </message>
 </context>
 <context>
@@ -1611,37 +1600,37 @@
     <message>
         <location filename="../src/core/NameDecoding.cpp" line="+234" />
         <source>自动</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+2" />
         <source>UTF-8</source>
-        <translation type="unfinished" />
+        <translation>UTF-8</translation>
     </message>
     <message>
         <location line="+2" />
         <source>GBK（简体中文）</source>
-        <translation type="unfinished" />
+        <translation>GBK (vereinfachtes Chinesisch)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Big5（繁体中文）</source>
-        <translation type="unfinished" />
+        <translation>Big5 (traditionelles Chinesisch)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Shift-JIS（日文）</source>
-        <translation type="unfinished" />
+        <translation>Shift-JIS (Japanisch)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CP949（韩文）</source>
-        <translation type="unfinished" />
+        <translation>CP949 (Koreanisch)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CP866（俄文）</source>
-        <translation type="unfinished" />
+        <translation>CP866 (Russisch)</translation>
     </message>
 </context>
 <context>
@@ -1649,17 +1638,17 @@
     <message>
         <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
         <source>打开压缩包…</source>
-        <translation type="unfinished" />
+        <translation>Archiv öffnen…</translation>
     </message>
     <message>
         <location line="+7" />
         <source>压缩包</source>
-        <translation type="unfinished" />
+        <translation>Archive</translation>
     </message>
     <message>
         <location line="+1" />
         <source>所有文件</source>
-        <translation type="unfinished" />
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -1667,112 +1656,112 @@
     <message>
         <location filename="../src/ui/OptionsView.cpp" line="+57" />
         <source>系统</source>
-        <translation type="unfinished" />
+        <translation>System</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ondrale</source>
-        <translation type="unfinished" />
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+1" />
         <source>文件管理器</source>
-        <translation type="unfinished" />
+        <translation>Dateiverwaltung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>文件夹</source>
-        <translation type="unfinished" />
+        <translation>Ordner</translation>
     </message>
     <message>
         <location line="+1" />
         <source>语言</source>
-        <translation type="unfinished" />
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+10" />
         <source>显示「..」项</source>
-        <translation type="unfinished" />
+        <translation>Eintrag „..“ anzeigen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>显示隐藏文件</source>
-        <translation type="unfinished" />
+        <translation>Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>整行选择</source>
-        <translation type="unfinished" />
+        <translation>Ganze Zeilen auswählen</translation>
     </message>
     <message>
         <location line="+3" />
         <source>显示网格线</source>
-        <translation type="unfinished" />
+        <translation>Gitternetzlinien anzeigen</translation>
     </message>
     <message>
         <location line="+9" />
         <source>（macOS 表格始终整行选择）</source>
-        <translation type="unfinished" />
+        <translation>(Tabellen wählen immer ganze Zeilen aus)</translation>
     </message>
     <message>
         <location line="+10" />
         <source>系统临时文件夹</source>
-        <translation type="unfinished" />
+        <translation>Temporärer Ordner des Systems</translation>
     </message>
     <message>
         <location line="+1" />
         <source>指定位置</source>
-        <translation type="unfinished" />
+        <translation>Ein gewählter Ort</translation>
     </message>
     <message>
         <location line="+7" />
         <source>工作文件夹：</source>
-        <translation type="unfinished" />
+        <translation>Arbeitsordner:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
-        <translation type="unfinished" />
+        <translation>Wird zum vorübergehenden Entpacken verwendet, wenn Dateien aus einem Archiv gezogen oder daraus geöffnet werden.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>选择工作文件夹</source>
-        <translation type="unfinished" />
+        <translation>Arbeitsordner wählen</translation>
     </message>
     <message>
         <location line="+22" />
         <source>跟随系统</source>
-        <translation type="unfinished" />
+        <translation>Systemvorgabe</translation>
     </message>
     <message>
         <location line="+8" />
         <source>语言：</source>
-        <translation type="unfinished" />
+        <translation>Sprache:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>更改语言后需要重新启动应用。</source>
-        <translation type="unfinished" />
+        <translation>Eine Änderung der Sprache erfordert einen Neustart der Anwendung.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>需要重新启动</source>
-        <translation type="unfinished" />
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <location line="+0" />
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
-        <translation type="unfinished" />
+        <translation>Die neue Sprache wird nach einem Neustart wirksam. Jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>立即重新启动</source>
-        <translation type="unfinished" />
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <location line="+11" />
         <source>设置</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1780,72 +1769,72 @@
     <message>
         <location filename="../src/ui/PaneMenu.cpp" line="+21" />
         <source>打开</source>
-        <translation type="unfinished" />
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>在内部打开</source>
-        <translation type="unfinished" />
+        <translation>Intern öffnen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>在外部打开</source>
-        <translation type="unfinished" />
+        <translation>Extern öffnen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>解压…</source>
-        <translation type="unfinished" />
+        <translation>Entpacken…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>测试</source>
-        <translation type="unfinished" />
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>添加到压缩包…</source>
-        <translation type="unfinished" />
+        <translation>Zu Archiv hinzufügen…</translation>
     </message>
     <message>
         <location line="+2" />
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>复制到…</source>
-        <translation type="unfinished" />
+        <translation>Kopieren nach…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>移动到…</source>
-        <translation type="unfinished" />
+        <translation>Verschieben nach…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+9" />
         <source>*（全部）</source>
-        <translation type="unfinished" />
+        <translation>* (alle)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>属性</source>
-        <translation type="unfinished" />
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+7" />
         <source>文件名编码</source>
-        <translation type="unfinished" />
+        <translation>Dateinamenkodierung</translation>
     </message>
     <message>
         <location line="+10" />
         <source>自动（%@）</source>
-        <translation type="unfinished" />
+        <translation>Automatisch (%@)</translation>
     </message>
 </context>
 <context>
@@ -1853,12 +1842,12 @@
     <message>
         <location filename="../src/ui/PaneView.cpp" line="+186" />
         <source>文件夹不存在</source>
-        <translation type="unfinished" />
+        <translation>Dieser Ordner existiert nicht</translation>
     </message>
     <message>
         <location line="+2" />
         <source>没有权限读取此文件夹</source>
-        <translation type="unfinished" />
+        <translation>Sie haben keine Berechtigung, diesen Ordner zu lesen</translation>
     </message>
 </context>
 <context>
@@ -1867,35 +1856,35 @@
         <location filename="../src/panes/Panel.cpp" line="+201" />
         <location line="+524" />
         <source>路径不存在</source>
-        <translation type="unfinished" />
+        <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
         <location line="-523" />
         <source>「%@」不存在，显示的是「%@」。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
         <location line="+182" />
         <source>无法作为压缩包打开</source>
-        <translation type="unfinished" />
+        <translation>Öffnen als Archiv nicht möglich</translation>
     </message>
     <message>
         <location line="+46" />
         <location line="+116" />
         <location line="+15" />
         <source>无法打开</source>
-        <translation type="unfinished" />
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <location line="-130" />
         <location line="+131" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
-        <translation type="unfinished" />
+        <translation>„%@“ ist keine reguläre Datei und kann nicht als Archiv geöffnet werden.</translation>
     </message>
     <message>
         <location line="-15" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
-        <translation type="unfinished" />
+        <translation>Der Name von „%@“ ist kein gültiger UTF-8-Text, daher kann kein Pfad ihn bezeichnen.</translation>
     </message>
 </context>
 <context>
@@ -1903,63 +1892,63 @@
     <message>
         <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
         <source>后台</source>
-        <translation type="unfinished" />
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+149" />
         <source>暂停</source>
-        <translation type="unfinished" />
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="-148" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+15" />
         <source>已用时间：</source>
-        <translation type="unfinished" />
+        <translation>Vergangen:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>总大小：</source>
-        <translation type="unfinished" />
+        <translation>Gesamtgröße:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>剩余时间：</source>
-        <translation type="unfinished" />
+        <translation>Verbleibend:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>速度：</source>
-        <translation type="unfinished" />
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>文件：</source>
-        <translation type="unfinished" />
+        <translation>Dateien:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>已处理：</source>
-        <translation type="unfinished" />
+        <translation>Verarbeitet:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>压缩率：</source>
-        <translation type="unfinished" />
+        <translation>Kompressionsrate:</translation>
     </message>
     <message>
         <location line="+94" />
         <source>（已暂停）</source>
-        <translation type="unfinished" />
+        <translation> (pausiert)</translation>
     </message>
     <message>
         <location line="+27" />
         <source>继续</source>
-        <translation type="unfinished" />
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -1967,24 +1956,24 @@
     <message>
         <location filename="../src/ui/QtQuestions.cpp" line="+135" />
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
         <location line="+14" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+13" />
         <source>授权访问</source>
-        <translation type="unfinished" />
+        <translation>Zugriff gewähren</translation>
     </message>
     <message>
         <location line="+12" />
         <source>选择</source>
-        <translation type="unfinished" />
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -1992,38 +1981,38 @@
     <message>
         <location filename="../src/core/Questions.cpp" line="+9" />
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16" />
         <location line="+15" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-7" />
         <source>「%@」已加密</source>
-        <translation type="unfinished" />
+        <translation>„%@“ ist verschlüsselt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>输入密码</source>
-        <translation type="unfinished" />
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <location line="+5" />
         <source>输入的密码不能打开「%@」。</source>
-        <translation type="unfinished" />
+        <translation>Das Passwort öffnet „%@“ nicht.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>密码错误</source>
-        <translation type="unfinished" />
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <location line="+0" />
         <source>重试</source>
-        <translation type="unfinished" />
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -2031,32 +2020,32 @@
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
         <source>文件夹</source>
-        <translation type="unfinished" />
+        <translation>Ordner</translation>
     </message>
     <message>
         <location line="+6" />
         <source>%@：%@</source>
-        <translation type="unfinished" />
+        <translation>%@: %@</translation>
     </message>
     <message>
         <location line="+0" />
         <source>，</source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source>已有文件</source>
-        <translation type="unfinished" />
+        <translation>Vorhandene Datei</translation>
     </message>
     <message>
         <location line="+9" />
         <source>压缩包中的文件</source>
-        <translation type="unfinished" />
+        <translation>Datei im Archiv</translation>
     </message>
     <message>
         <location line="+5" />
         <source>新文件</source>
-        <translation type="unfinished" />
+        <translation>Neue Datei</translation>
     </message>
 </context>
 <context>
@@ -2064,98 +2053,101 @@
     <message>
         <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
         <source>只能计算普通文件的校验和。</source>
-        <translation type="unfinished" />
+        <translation> Prüfsummen können nur für reguläre Dateien berechnet werden.</translation>
     </message>
     <message>
         <location line="+27" />
         <source>测试</source>
-        <translation type="unfinished" />
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>请先选择压缩包。</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
     <message numerus="yes">
         <location line="+7" />
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln Archiv</numerusform><numerusform>%Ln Archive</numerusform></translation>
     </message>
     <message>
         <location line="+6" />
         <source>正在测试 %@</source>
-        <translation type="unfinished" />
+        <translation>%@ wird getestet</translation>
     </message>
     <message>
         <location line="+15" />
         <source>测试完成：没有发现错误</source>
-        <translation type="unfinished" />
+        <translation>Test abgeschlossen: keine Fehler gefunden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>测试发现错误</source>
-        <translation type="unfinished" />
+        <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
         <location line="+15" />
         <location line="+43" />
         <source>CRC SHA</source>
-        <translation type="unfinished" />
+        <translation>CRC SHA</translation>
     </message>
     <message>
         <location line="-43" />
         <source>请先选择文件。</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie zuerst Dateien aus.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
-        <translation type="unfinished" />
+        <translation>Der Name „%@“ enthält einen Zeilenumbruch oder nicht lesbare Zeichen; 7zz würde ihn unter einem anderen Namen melden.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>校验和 %@</source>
-        <translation type="unfinished" />
+        <translation>Prüfsummen %@</translation>
     </message>
     <message>
         <location line="+1" />
         <source>全部</source>
-        <translation type="unfinished" />
+        <translation>alle</translation>
     </message>
     <message>
         <location line="+23" />
         <source>压缩包：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Archiv: %@
+</translation>
     </message>
     <message>
         <location line="+5" />
         <source>  %@：%@
 </source>
-        <translation type="unfinished" />
+        <translation>  %@: %@
+</translation>
     </message>
     <message>
         <location line="+9" />
         <source>名称：%@
 路径：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Name: %@
+Pfad: %@
+</translation>
     </message>
     <message>
         <location line="+10" />
         <source>大小：%@（%@）
 </source>
-        <translation type="unfinished" />
+        <translation>Größe: %@ (%@)
+</translation>
     </message>
     <message>
         <location line="+2" />
         <location line="+32" />
         <source>压缩后大小：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Gepackte Größe: %@
+</translation>
     </message>
     <message>
         <location line="-31" />
@@ -2163,13 +2155,17 @@
 创建时间：%@
 属性：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Geändert: %@
+Erstellt: %@
+Attribute: %@
+</translation>
     </message>
     <message>
         <location line="+3" />
         <source>CRC：%@
 </source>
-        <translation type="unfinished" />
+        <translation>CRC: %@
+</translation>
     </message>
     <message>
         <location line="+1" />
