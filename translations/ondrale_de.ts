@@ -6,72 +6,72 @@
     <message>
         <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>极速压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>快速压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>标准压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>最大压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>极限压缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>添加并替换文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen und ersetzen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>更新并添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien aktualisieren und hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>只刷新已存在的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>同步压缩包内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivinhalt synchronisieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>相对路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Pfade</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>完整路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Pfade</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>绝对路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute Pfade</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>约 </source>
-        <translation type="unfinished"></translation>
+        <translation>ca. </translation>
     </message>
 </context>
 <context>
@@ -80,155 +80,155 @@
         <location filename="../src/ui/AddDialog.cpp" line="+70"/>
         <location line="+7"/>
         <source>添加到压缩包</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Archiv hinzufügen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>压缩包：</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
-        <translation type="unfinished"></translation>
+        <translation>gzip, bzip2 und xz komprimieren nur eine einzelne Datei; packen Sie die Elemente zuerst in ein tar-Archiv.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>压缩格式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivformat:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>压缩等级：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsstufe:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>压缩方法：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsverfahren:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>字典大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuchgröße:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>单词大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortgröße:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>固实数据大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid-Blockgröße:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CPU 线程数：</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Threads:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>压缩所需内存：</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbedarf beim Komprimieren:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>解压所需内存：</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbedarf beim Entpacken:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>不分卷</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufteilen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>分卷大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>In Teilarchive aufteilen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>如 -mf=off</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. -mf=off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>更新方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsmodus:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>路径模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadmodus:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstentpackendes Archiv erstellen (hier nicht unterstützt)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nach dem Komprimieren löschen (in den Papierkorb verschieben)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>加密</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>输入密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>重新输入：</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>显示密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>加密方法：</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselungsverfahren:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>加密文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen verschlüsseln</translation>
     </message>
     <message numerus="yes">
         <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element wird hinzugefügt</numerusform>
+            <numerusform>%Ln Elemente werden hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -236,89 +236,89 @@
     <message>
         <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>两次输入的密码不同。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden eingegebenen Passwörter sind verschieden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist kein Schalter. Parameter müssen mit „-“ beginnen und durch Leerzeichen getrennt sein.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>密码无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zip-Verschlüsselung akzeptiert nur Passwörter aus ASCII-Zeichen (lateinische Buchstaben ohne Umlaute, Ziffern und Symbole). Wählen Sie ein anderes Passwort oder verwenden Sie das 7z-Format.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>压缩包已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv existiert bereits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ existiert bereits. Ein komprimiertes tar-Archiv kann nur neu erstellt werden; es können keine Dateien hinzugefügt werden. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>正在压缩 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird komprimiert</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>正在测试 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird getestet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>压缩包检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivprüfung fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Archiv hat den Test nicht bestanden; die Quelldateien wurden nicht gelöscht.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+10"/>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie befinden sich in einem Archiv. Ziehen Sie Dateien hierher oder wählen Sie Dateien im anderen Bereich aus und drücken Sie F5.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die zu komprimierenden Dateien oder Ordner aus.</translation>
     </message>
     <message>
         <location line="+62"/>
         <location line="+15"/>
         <source>添加失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>%@：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
 </context>
 <context>
@@ -326,17 +326,17 @@
     <message>
         <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>非固实</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht solid</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>固实</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid</translation>
     </message>
 </context>
 <context>
@@ -344,17 +344,17 @@
     <message>
         <location filename="../src/ui/AddressBar.cpp" line="+29"/>
         <source>上一级 (⌫)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben (⌫)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>文件夹历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerverlauf</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -362,337 +362,337 @@
     <message>
         <location filename="../src/ui/AppMenus.cpp" line="+78"/>
         <source>文件(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>编辑(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>显示(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>前往(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>窗口(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benchmark</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>帮助(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新建文件(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>打开(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>打开压缩包(&amp;R)…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rchiv öffnen…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>在压缩包内浏览(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivin&amp;halt anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>用默认应用打开(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Standardan&amp;wendung öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>添加到压缩包(&amp;A)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Archiv hinzufügen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>解压(&amp;X)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entpacken…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv &amp;testen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>显示简介(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;igenschaften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>重命名(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>复制到(&amp;C)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>移动到(&amp;V)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Papierkorb verschieben</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>校验和(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüf&amp;summen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>全部算法(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Algorithmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auftei&amp;len…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp;zusammenfügen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>比较文件(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ver&amp;gleichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivkom&amp;mentar…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>退出 Ondrale(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale &amp;beenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>剪切(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnei&amp;den</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>拷贝(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>粘贴(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>全选(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>取消全选(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nichts auswählen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>反向选择(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen aus&amp;wählen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen a&amp;bwählen…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>设置(&amp;E)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein&amp;stellungen…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>为图标(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Symbole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>为小图标(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;kleine Symbole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>为列表(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Details</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>排序方式(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ortieren nach</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>名称(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>种类(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>修改日期(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungs&amp;datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>大小(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>隐藏双栏(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zweiten Bereich ausblenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zweiten Bereich anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien ausblenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>刷新(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>后退(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>前进(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>上层文件夹(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bergeordneter Ordner</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>个人(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Persönlicher Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>桌面(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desktop</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>下载(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Down&amp;loads</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>根目录(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wurzelordner</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt besuchte &amp;Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Ordner…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>前往文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Ordner</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>输入路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad eingeben:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>添加到收藏夹(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Favoriten hinzufügen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit &amp;%@</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>键盘快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Ondrale</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -702,47 +702,47 @@
     <message>
         <location line="+43"/>
         <source>文件列表中</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Esc, um dieses Fenster zu schließen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>版本 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ondrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv- und Dateiverwaltung für Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>压缩引擎：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsprogramm:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lizenz von 7-Zip wird mit dem Paket 7zip in /usr/share/doc/7zip/ installiert; der Quellcode ist unter https://www.7-zip.org/ erhältlich.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>关于 Ondrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ondrale</translation>
     </message>
 </context>
 <context>
@@ -750,62 +750,62 @@
     <message>
         <location filename="../src/operations/AppModel.cpp" line="+361"/>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>取消选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter (z. B. *.txt):</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>文件夹历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerverlauf</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>不能修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung nicht möglich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist ein komprimiertes tar-Archiv, das nur als Ganzes gelesen wird: Darin können keine Elemente hinzugefügt, gelöscht oder umbenannt werden. Entpacken Sie es, nehmen Sie die Änderungen vor und komprimieren Sie es erneut.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Archiv innerhalb eines anderen Archivs kann nicht geändert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ kann nur durchsucht, entpackt und getestet werden: Änderungen können nicht in das Archiv zurückgeschrieben werden, das es enthält.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%@：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>未能移到废纸篓</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben in den Papierkorb fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Elemente wurden nicht verschoben und befinden sich noch an ihrem bisherigen Ort:</translation>
     </message>
 </context>
 <context>
@@ -813,32 +813,32 @@
     <message>
         <location filename="../src/ui/AssocView.cpp" line="+107"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateitypen mit Ondrale öffnen (per Doppelklick):</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>全部选中</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>全部取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird eine Zuordnung entfernt, erhält die Anwendung, die den Typ zuvor hatte, ihn zurück, oder das Archivprogramm der Arbeitsumgebung.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>.%@：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>.%@: %@</translation>
     </message>
 </context>
 <context>
@@ -846,32 +846,32 @@
     <message>
         <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>重新开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>字典大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuchgröße:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CPU 线程数：</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Threads:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung (MIPS): höher ist besser.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>性能基准测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
 </context>
 <context>
@@ -879,12 +879,12 @@
     <message>
         <location filename="../src/core/Engine.cpp" line="+355"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist keine reguläre Datei (vielleicht eine benannte Pipe oder ein Gerät); 7-Zip kann sie nicht lesen.</translation>
     </message>
     <message>
         <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive können auf diesem System nicht als Datenstrom gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -892,76 +892,76 @@
     <message>
         <location filename="../src/core/EngineOutcome.cpp" line="+124"/>
         <source>测试发现错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>测试发现错误：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Test wurden Fehler gefunden: %@</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>测试通过</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bestanden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>测试通过：%1，%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bestanden: %1, %2</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Archiv</numerusform>
+            <numerusform>%Ln Archive</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%Ln 个文件</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>测试通过：%Ln 个文件</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Test bestanden: %Ln Datei</numerusform>
+            <numerusform>Test bestanden: %Ln Dateien</numerusform>
         </translation>
     </message>
     <message>
         <location line="+44"/>
         <source>解压出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entpacken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>压缩出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Komprimieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>重命名失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>删除失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -969,47 +969,47 @@
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>压缩后大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepackte Größe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>修改时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>创建时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>加密</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>注释</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
 </context>
 <context>
@@ -1017,48 +1017,49 @@
     <message>
         <location filename="../src/operations/ExtractConflicts.cpp" line="+172"/>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>全是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja für alle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>全否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein für alle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>自动重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch umbenennen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner enthält bereits eine Datei mit diesem Namen:
+%@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Datei durch die Datei aus dem Archiv ersetzen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>确认文件替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen der Datei bestätigen</translation>
     </message>
 </context>
 <context>
@@ -1067,66 +1068,66 @@
         <location filename="../src/ui/ExtractDialog.cpp" line="+50"/>
         <location line="+7"/>
         <source>解压：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken: %@</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+156"/>
         <source>解压到：</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nach:</translation>
     </message>
     <message>
         <location line="-142"/>
         <source>「*」会替换成各压缩包的名称</source>
-        <translation type="unfinished"></translation>
+        <translation>„*“ wird durch den Namen des jeweiligen Archivs ersetzt</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>正在检查目标文件夹…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner wird geprüft…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>路径模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadmodus:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>消除重复的根文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelten Stammordner entfernen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>覆盖方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibmodus:</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>只解压选中的 %Ln 个项目</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur das %Ln ausgewählte Element entpacken</numerusform>
+            <numerusform>Nur die %Ln ausgewählten Elemente entpacken</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>显示密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1134,50 +1135,51 @@
     <message>
         <location filename="../src/operations/ExtractFlow.cpp" line="+162"/>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+61"/>
         <location line="+255"/>
         <source>解压失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-246"/>
         <location line="+259"/>
         <source>正在解压 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird entpackt</translation>
     </message>
     <message>
         <location line="-226"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Elemente wurden entpackt, konnten aber nicht nach „%@“ verschoben werden:
+%@</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>它们留在「%@」中。</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Elemente liegen weiterhin in „%@“.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>解压未全部完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>解压</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请先选择压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
 </context>
 <context>
@@ -1185,49 +1187,49 @@
     <message>
         <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Überschreiben fragen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>直接覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>跳过已有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien überspringen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>自动重命名新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpackte Dateien umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>自动重命名已有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien umbenennen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>完整路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Pfade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>无路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Pfade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>绝对路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute Pfade</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Archiv</numerusform>
+            <numerusform>%Ln Archive</numerusform>
         </translation>
     </message>
 </context>
@@ -1236,67 +1238,67 @@
     <message>
         <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
-        <translation type="unfinished"></translation>
+        <translation>eine reguläre Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>符号链接</source>
-        <translation type="unfinished"></translation>
+        <translation>eine symbolische Verknüpfung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>命名管道</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>设备文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>套接字</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>「%@」是%@。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist %@.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>已取消。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>「%@」：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“: %@</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner liegt innerhalb des Ordners selbst.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist eine defekte symbolische Verknüpfung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>「%@」不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -1304,48 +1306,48 @@
     <message>
         <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“: %@</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>「%@」不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>只能读取普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur reguläre Dateien können gelesen werden.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>不会写入它。</source>
-        <translation type="unfinished"></translation>
+        <translation> Dorthin wird nicht geschrieben.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>已取消。</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%@“ kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Teile gefunden; nichts wurde zusammengefügt.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>不会通过它写入。</source>
-        <translation type="unfinished"></translation>
+        <translation> Über sie wird nichts geschrieben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>只能覆盖普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur eine reguläre Datei kann ersetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1355,7 @@
     <message>
         <location filename="../src/operations/FolderAccess.cpp" line="+97"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale benötigt Zugriff auf „%@“, um fortzufahren. Klicken Sie auf „Zugriff gewähren“ (wählen Sie einen übergeordneten Ordner, etwa Ihren persönlichen Ordner, um alles auf einmal freizugeben).</translation>
     </message>
 </context>
 <context>
@@ -1361,38 +1363,38 @@
     <message>
         <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>名称不能包含“/”。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>名称不能包含空字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf kein Nullzeichen enthalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name in einem Archiv darf keinen Zeilenumbruch und keine nicht lesbaren Zeichen enthalten: 7zz zeigt sie als andere Zeichen an.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+8"/>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>新名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1401,88 +1403,88 @@
         <location line="+32"/>
         <location line="+18"/>
         <source>重命名失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner gibt es bereits ein Element namens „%@“.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv enthält mehrere Elemente namens „%@“, und 7zz kann nicht nur eines davon umbenennen. Das Archiv wurde nicht geändert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>正在重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
-        <translation type="unfinished"></translation>
+        <translation>7zz hat „%@“ nicht gefunden; im Archiv wurde nichts umbenannt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>新建文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>新建文本文档.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Textdokument.txt</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+15"/>
         <source>已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert bereits</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+16"/>
         <location line="+9"/>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+8"/>
         <source>确认删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message numerus="yes">
         <location line="-8"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%Ln Elemente aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>正在删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1490,7 +1492,7 @@
     <message>
         <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet…</translation>
     </message>
 </context>
 <context>
@@ -1498,68 +1500,68 @@
     <message>
         <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Elemente öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>显示属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>复制（到另一栏）</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren (in den anderen Bereich)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>移动（到另一栏）</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben (in den anderen Bereich)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新建文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>显示或隐藏双栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Bereich ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>切换到另一栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum anderen Bereich wechseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>上层文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>文件夹历史</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerverlauf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>前往收藏位置 1–9</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favorit 1–9 wechseln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ort als Favorit 1–9 speichern</translation>
     </message>
 </context>
 <context>
@@ -1567,22 +1569,22 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>后台任务</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundaufgabe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hintergrundaufgabe läuft noch. Stoppen und beenden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>停止并退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen und beenden</translation>
     </message>
 </context>
 <context>
@@ -1593,28 +1595,28 @@
         <location line="+40"/>
         <location line="+5"/>
         <source>解压失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>正在解压 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird entpackt</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+45"/>
         <source>解压未全部完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>无法打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>7zz hat „%@“ nicht als Datei entpackt.</translation>
     </message>
 </context>
 <context>
@@ -1622,37 +1624,37 @@
     <message>
         <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>GBK（简体中文）</source>
-        <translation type="unfinished"></translation>
+        <translation>GBK (vereinfachtes Chinesisch)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Big5（繁体中文）</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5 (traditionelles Chinesisch)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shift-JIS（日文）</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-JIS (Japanisch)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CP949（韩文）</source>
-        <translation type="unfinished"></translation>
+        <translation>CP949 (Koreanisch)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CP866（俄文）</source>
-        <translation type="unfinished"></translation>
+        <translation>CP866 (Russisch)</translation>
     </message>
 </context>
 <context>
@@ -1660,17 +1662,17 @@
     <message>
         <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
         <source>打开压缩包…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv öffnen…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>压缩包</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>所有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -1678,112 +1680,112 @@
     <message>
         <location filename="../src/ui/OptionsView.cpp" line="+57"/>
         <source>系统</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ondrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>文件管理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>显示「..」项</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag „..“ anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>显示隐藏文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>整行选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Zeilen auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>显示网格线</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitternetzlinien anzeigen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>（macOS 表格始终整行选择）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tabellen wählen immer ganze Zeilen aus)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>系统临时文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporärer Ordner des Systems</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>指定位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gewählter Ort</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>工作文件夹：</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zum vorübergehenden Entpacken verwendet, wenn Dateien aus einem Archiv gezogen oder daraus geöffnet werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>选择工作文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner wählen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemvorgabe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung der Sprache erfordert einen Neustart der Anwendung.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>需要重新启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache wird nach einem Neustart wirksam. Jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>立即重新启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1791,72 +1793,72 @@
     <message>
         <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>在内部打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>在外部打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>解压…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>添加到压缩包…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Archiv hinzufügen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>复制到…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nach…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>移动到…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>*（全部）</source>
-        <translation type="unfinished"></translation>
+        <translation>* (alle)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>文件名编码</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamenkodierung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>自动（%@）</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%@)</translation>
     </message>
 </context>
 <context>
@@ -1864,12 +1866,12 @@
     <message>
         <location filename="../src/ui/PaneView.cpp" line="+186"/>
         <source>文件夹不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner existiert nicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>没有权限读取此文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, diesen Ordner zu lesen</translation>
     </message>
 </context>
 <context>
@@ -1878,35 +1880,35 @@
         <location filename="../src/panes/Panel.cpp" line="+201"/>
         <location line="+524"/>
         <source>路径不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
         <location line="-523"/>
         <source>「%@」不存在，显示的是「%@」。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
         <location line="+182"/>
         <source>无法作为压缩包打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen als Archiv nicht möglich</translation>
     </message>
     <message>
         <location line="+46"/>
         <location line="+116"/>
         <location line="+15"/>
         <source>无法打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <location line="-130"/>
         <location line="+131"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist keine reguläre Datei und kann nicht als Archiv geöffnet werden.</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von „%@“ ist kein gültiger UTF-8-Text, daher kann kein Pfad ihn bezeichnen.</translation>
     </message>
 </context>
 <context>
@@ -1914,63 +1916,63 @@
     <message>
         <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+149"/>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>已用时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>总大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgröße:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>速度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>已处理：</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitet:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>压缩率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsrate:</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>（已暂停）</source>
-        <translation type="unfinished"></translation>
+        <translation> (pausiert)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>继续</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -1978,24 +1980,24 @@
     <message>
         <location filename="../src/ui/QtQuestions.cpp" line="+135"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+14"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>授权访问</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff gewähren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -2003,38 +2005,38 @@
     <message>
         <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+15"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>「%@」已加密</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ ist verschlüsselt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort öffnet „%@“ nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>重试</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -2042,32 +2044,32 @@
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%@：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>，</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>已有文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>压缩包中的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei im Archiv</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
 </context>
 <context>
@@ -2075,98 +2077,104 @@
     <message>
         <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
-        <translation type="unfinished"></translation>
+        <translation> Prüfsummen können nur für reguläre Dateien berechnet werden.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请先选择压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Archiv</numerusform>
+            <numerusform>%Ln Archive</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>正在测试 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ wird getestet</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>测试完成：没有发现错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abgeschlossen: keine Fehler gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>测试发现错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+43"/>
         <source>CRC SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC SHA</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>请先选择文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst Dateien aus.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%@“ enthält einen Zeilenumbruch oder nicht lesbare Zeichen; 7zz würde ihn unter einem anderen Namen melden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>校验和 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummen %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>压缩包：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv: %@
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>  %@：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  %@: %@
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Name: %@
+Pfad: %@
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>大小：%@（%@）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %@ (%@)
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>压缩后大小：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gepackte Größe: %@
+</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -2174,43 +2182,52 @@
 创建时间：%@
 属性：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %@
+Erstellt: %@
+Attribute: %@
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CRC：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>CRC: %@
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>方法：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren: %@
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>加密：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt: %@
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>注释：%@
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar: %@
+</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente: %@ (Ordner %@, Dateien %@)
+Größe: %@ (%@)
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
 </context>
 <context>
@@ -2218,18 +2235,19 @@
     <message>
         <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Elemente können nicht verarbeitet werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen dieser Elemente sind kein gültiger UTF-8-Text, daher kann kein Pfad sie bezeichnen. Sie wurden übersprungen:
+%@</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>无法单独解压</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln entpacken nicht möglich</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2237,7 +2255,10 @@
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen dieser Einträge enthalten einen Zeilenumbruch oder sind in einer Altkodierung mit Leerzeichen am Anfang oder Ende gespeichert, daher kann 7-Zip sie nicht einzeln benennen. Sie wurden übersprungen:
+%@
+
+Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
     </message>
 </context>
 <context>
@@ -2246,13 +2267,13 @@
         <location filename="../src/core/Runner.cpp" line="+125"/>
         <location line="+91"/>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <location line="-91"/>
         <location line="+91"/>
         <source>已有任务正在进行。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Aufgabe läuft gerade.</translation>
     </message>
 </context>
 <context>
@@ -2260,12 +2281,12 @@
     <message>
         <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ausführbar gemacht werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>无法写入 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2273,62 +2294,62 @@
     <message>
         <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü der Dateiverwaltung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in Dolphin (Aktionen / Ondrale) oder in GNOME Dateien (Skripte) mit der rechten Maustaste auf Dateien, um Folgendes zu sehen:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls sie fehlen: Das Dolphin-Dienstmenü und die Skripte für GNOME Dateien werden nur für Ihr Benutzerkonto installiert; „Dienste aktualisieren“ installiert sie zusammen mit dem Anwendungseintrag von Ondrale erneut für diese Ondrale-Kopie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>打开键盘快捷键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel-Einstellungen öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>刷新服务菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste aktualisieren</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: Zu Archiv hinzufügen…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: Als .7z komprimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: Als .zip komprimieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: Hier entpacken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: In gleichnamigen Ordner entpacken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondrale: CRC-SHA-Prüfsummen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>无法刷新服务菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste können nicht aktualisiert werden</translation>
     </message>
 </context>
 <context>
@@ -2336,12 +2357,12 @@
     <message>
         <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%@“ kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>In „%@“ kann kein temporärer Ordner erstellt werden: %@</translation>
     </message>
 </context>
 <context>
@@ -2349,43 +2370,43 @@
     <message numerus="yes">
         <location filename="../src/ui/StatusBar.cpp" line="+109"/>
         <source>选定 %1 / %Ln 个项目</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Element ausgewählt</numerusform>
+            <numerusform>%1 von %Ln Elementen ausgewählt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>选定大小 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl %@</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>总计 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt %@</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>修改时间 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert %@</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%Ln 个项目未显示</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element nicht angezeigt</numerusform>
+            <numerusform>%Ln Elemente nicht angezeigt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfade dieser Einträge beginnen mit „/“ oder enthalten „..“ und würden aus dem Archiv hinaus zeigen, daher werden sie nicht angezeigt; beim Entpacken des gesamten Archivs werden sie dennoch mit entpackt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>格式：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: %@</translation>
     </message>
 </context>
 <context>
@@ -2393,42 +2414,42 @@
     <message>
         <location filename="../src/core/SystemError.cpp" line="+11"/>
         <source>磁盘空间不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicherplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>目标位置只读</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>没有权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>文件或文件夹不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>已有同名的项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element mit demselben Namen existiert bereits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>名称太长</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist zu lang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>设备读写出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat einen Lese- oder Schreibfehler gemeldet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>系统错误：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler: %1</translation>
     </message>
 </context>
 <context>
@@ -2436,7 +2457,7 @@
     <message>
         <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
 </context>
 <context>
@@ -2444,42 +2465,42 @@
     <message>
         <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>解压</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>后台任务 %@%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundaufgabe %@ %</translation>
     </message>
 </context>
 <context>
@@ -2488,151 +2509,151 @@
         <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
         <location line="+58"/>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <location line="-58"/>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>请先选择项目。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst Elemente aus.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>移动到：</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>复制到：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nach:</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
         <source>移动 %Ln 个项目到：</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element verschieben nach:</numerusform>
+            <numerusform>%Ln Elemente verschieben nach:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element kopieren nach:</numerusform>
+            <numerusform>%Ln Elemente kopieren nach:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente können nicht aus einem Archiv verschoben werden; sie werden stattdessen kopiert (entpackt).</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+6"/>
         <source>解压失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>正在解压</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird entpackt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>解压未全部完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+99"/>
         <location line="+15"/>
         <source>%@：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>目标文件夹在它自己之内。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner liegt innerhalb des Ordners selbst.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: „%@“ am Ziel ist das Element selbst oder enthält es und kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>确认文件替换</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen der Datei bestätigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ziel existiert bereits „%@“. Ersetzen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>全是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja für alle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>全否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein für alle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>部分项目失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Elemente sind fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vorhandene Element konnte nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
-        <translation type="unfinished"></translation>
+        <translation>%@: %@ (der neue Inhalt liegt in „%@“)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>正在移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verschoben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>正在复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird kopiert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2640,17 +2661,17 @@
     <message>
         <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb-Ordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger mit „%1“ hat keinen nutzbaren Papierkorb</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>废纸篓中同名的项目太多</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele gleichnamige Elemente im Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -2661,61 +2682,61 @@
         <location line="+4"/>
         <location line="+11"/>
         <source>分割文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei aufteilen</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>请选择一个文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei aus.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>只能分割普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur reguläre Dateien können aufgeteilt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilgröße (z. B. 10M, 100M, 650M, 4092M):</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>分割到：</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen nach:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>正在分割</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aufgeteilt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>分割完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen abgeschlossen</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %Ln Datei aufgeteilt.</numerusform>
+            <numerusform>In %Ln Dateien aufgeteilt.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>分割失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+19"/>
         <source>合并文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zusammenfügen</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die erste Teildatei aus (z. B. xxx.001).</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2723,104 +2744,109 @@
         <location line="+14"/>
         <location line="+25"/>
         <source>合并失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>找不到分卷「%@」，没有合并。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teil „%@“ wurde nicht gefunden; nichts wurde zusammengefügt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>只能合并普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur reguläre Dateien können zusammengefügt werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Teil zusammenfügen nach:</numerusform>
+            <numerusform>%Ln Teile zusammenfügen nach:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>文件已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%@
 要覆盖吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%@
+Überschreiben?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>正在合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zusammengefügt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>合并完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen abgeschlossen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Teil zusammengefügt:
+%1</numerusform>
+            <numerusform>%Ln Teile zusammengefügt:
+%1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+5"/>
         <source>对比</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zwei Dateien aus (zwei in einem Bereich oder je eine in jedem Bereich).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vergleichsprogramm gefunden (installieren Sie meld, kdiff3 oder kompare).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>（此压缩包没有注释）</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dieses Archiv hat keinen Kommentar.)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können hier nur angezeigt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>注释 - %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar – %@</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>注释</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie zuerst ein Archiv oder wählen Sie eines aus.</translation>
     </message>
 </context>
 <context>
@@ -2828,9 +2854,9 @@
     <message numerus="yes">
         <location filename="../src/core/Values.cpp" line="+27"/>
         <source>%1 字节</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -2839,27 +2865,27 @@
     <message>
         <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%@“ kann nicht erstellt werden: %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verknüpfung, eine Datei oder ein Ordner eines anderen Benutzers mit diesem Namen steht im Weg.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>不是文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>无法创建。</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%@“ kann nicht erstellt werden: %@</translation>
     </message>
 </context>
 <context>
@@ -2868,7 +2894,8 @@
         <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Elemente wurden entpackt, konnten im temporären Ordner aber nicht die angezeigten Namen erhalten:
+%@</translation>
     </message>
 </context>
 <context>
@@ -2876,57 +2903,57 @@
     <message>
         <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-mime (xdg-utils) ist nicht installiert</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-mime kann nicht ausgeführt werden: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xdg-mime 没有响应</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-mime hat nicht geantwortet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-mime ist fehlgeschlagen (%1): %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anwendungseintrag von Ondrale ist nicht installiert: Klicken Sie im Reiter „Ondrale“ auf „Dienste aktualisieren“</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>桌面没有采用这个选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat diese Auswahl nicht übernommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung öffnet diesen Typ weiterhin mit %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine andere Anwendung öffnet diesen Typ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>没有安装 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>无法读取 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>无法写入 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>
