@@ -1610,27 +1610,27 @@
     <message>
         <location line="+2" />
         <source>GBK（简体中文）</source>
-        <translation type="unfinished" />
+        <translation>GBK (chinois simplifié)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Big5（繁体中文）</source>
-        <translation type="unfinished" />
+        <translation>Big5 (chinois traditionnel)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Shift-JIS（日文）</source>
-        <translation type="unfinished" />
+        <translation>Shift-JIS (japonais)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CP949（韩文）</source>
-        <translation type="unfinished" />
+        <translation>CP949 (coréen)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CP866（俄文）</source>
-        <translation type="unfinished" />
+        <translation>CP866 (russe)</translation>
     </message>
 </context>
 <context>
@@ -1638,17 +1638,17 @@
     <message>
         <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
         <source>打开压缩包…</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir une archive…</translation>
     </message>
     <message>
         <location line="+7" />
         <source>压缩包</source>
-        <translation type="unfinished" />
+        <translation>Archives</translation>
     </message>
     <message>
         <location line="+1" />
         <source>所有文件</source>
-        <translation type="unfinished" />
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -1656,112 +1656,112 @@
     <message>
         <location filename="../src/ui/OptionsView.cpp" line="+57" />
         <source>系统</source>
-        <translation type="unfinished" />
+        <translation>Système</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ondrale</source>
-        <translation type="unfinished" />
+        <translation>Ondrale</translation>
     </message>
     <message>
         <location line="+1" />
         <source>文件管理器</source>
-        <translation type="unfinished" />
+        <translation>Gestionnaire de fichiers</translation>
     </message>
     <message>
         <location line="+1" />
         <source>文件夹</source>
-        <translation type="unfinished" />
+        <translation>Dossiers</translation>
     </message>
     <message>
         <location line="+1" />
         <source>语言</source>
-        <translation type="unfinished" />
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+10" />
         <source>显示「..」项</source>
-        <translation type="unfinished" />
+        <translation>Afficher l’élément « .. »</translation>
     </message>
     <message>
         <location line="+2" />
         <source>显示隐藏文件</source>
-        <translation type="unfinished" />
+        <translation>Afficher les fichiers cachés</translation>
     </message>
     <message>
         <location line="+2" />
         <source>整行选择</source>
-        <translation type="unfinished" />
+        <translation>Sélectionner des lignes entières</translation>
     </message>
     <message>
         <location line="+3" />
         <source>显示网格线</source>
-        <translation type="unfinished" />
+        <translation>Afficher le quadrillage</translation>
     </message>
     <message>
         <location line="+9" />
         <source>（macOS 表格始终整行选择）</source>
-        <translation type="unfinished" />
+        <translation>(Les tableaux sélectionnent toujours des lignes entières)</translation>
     </message>
     <message>
         <location line="+10" />
         <source>系统临时文件夹</source>
-        <translation type="unfinished" />
+        <translation>Le dossier temporaire du système</translation>
     </message>
     <message>
         <location line="+1" />
         <source>指定位置</source>
-        <translation type="unfinished" />
+        <translation>Un emplacement choisi</translation>
     </message>
     <message>
         <location line="+7" />
         <source>工作文件夹：</source>
-        <translation type="unfinished" />
+        <translation>Dossier de travail :</translation>
     </message>
     <message>
         <location line="+14" />
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
-        <translation type="unfinished" />
+        <translation>Utilisé pour l’extraction temporaire lorsque des fichiers sont glissés hors d’une archive ou ouverts depuis celle-ci.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>选择工作文件夹</source>
-        <translation type="unfinished" />
+        <translation>Choisir le dossier de travail</translation>
     </message>
     <message>
         <location line="+22" />
         <source>跟随系统</source>
-        <translation type="unfinished" />
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location line="+8" />
         <source>语言：</source>
-        <translation type="unfinished" />
+        <translation>Langue :</translation>
     </message>
     <message>
         <location line="+1" />
         <source>更改语言后需要重新启动应用。</source>
-        <translation type="unfinished" />
+        <translation>Le changement de langue nécessite de redémarrer l’application.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>需要重新启动</source>
-        <translation type="unfinished" />
+        <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
         <location line="+0" />
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
-        <translation type="unfinished" />
+        <translation>La nouvelle langue prendra effet après un redémarrage. Redémarrer maintenant ?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>立即重新启动</source>
-        <translation type="unfinished" />
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <location line="+11" />
         <source>设置</source>
-        <translation type="unfinished" />
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -1769,72 +1769,72 @@
     <message>
         <location filename="../src/ui/PaneMenu.cpp" line="+21" />
         <source>打开</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+1" />
         <source>在内部打开</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir à l’intérieur</translation>
     </message>
     <message>
         <location line="+1" />
         <source>在外部打开</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir à l’extérieur</translation>
     </message>
     <message>
         <location line="+2" />
         <source>解压…</source>
-        <translation type="unfinished" />
+        <translation>Extraire…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>测试</source>
-        <translation type="unfinished" />
+        <translation>Tester</translation>
     </message>
     <message>
         <location line="+1" />
         <source>添加到压缩包…</source>
-        <translation type="unfinished" />
+        <translation>Ajouter à l’archive…</translation>
     </message>
     <message>
         <location line="+2" />
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>Renommer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>复制到…</source>
-        <translation type="unfinished" />
+        <translation>Copier vers…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>移动到…</source>
-        <translation type="unfinished" />
+        <translation>Déplacer vers…</translation>
     </message>
     <message>
         <location line="+1" />
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+9" />
         <source>*（全部）</source>
-        <translation type="unfinished" />
+        <translation>* (tous)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>属性</source>
-        <translation type="unfinished" />
+        <translation>Propriétés</translation>
     </message>
     <message>
         <location line="+7" />
         <source>文件名编码</source>
-        <translation type="unfinished" />
+        <translation>Encodage des noms de fichiers</translation>
     </message>
     <message>
         <location line="+10" />
         <source>自动（%@）</source>
-        <translation type="unfinished" />
+        <translation>Automatique (%@)</translation>
     </message>
 </context>
 <context>
@@ -1842,12 +1842,12 @@
     <message>
         <location filename="../src/ui/PaneView.cpp" line="+186" />
         <source>文件夹不存在</source>
-        <translation type="unfinished" />
+        <translation>Ce dossier n’existe pas</translation>
     </message>
     <message>
         <location line="+2" />
         <source>没有权限读取此文件夹</source>
-        <translation type="unfinished" />
+        <translation>Vous n’avez pas l’autorisation de lire ce dossier</translation>
     </message>
 </context>
 <context>
@@ -1856,35 +1856,35 @@
         <location filename="../src/panes/Panel.cpp" line="+201" />
         <location line="+524" />
         <source>路径不存在</source>
-        <translation type="unfinished" />
+        <translation>Le chemin n’existe pas</translation>
     </message>
     <message>
         <location line="-523" />
         <source>「%@」不存在，显示的是「%@」。</source>
-        <translation type="unfinished" />
+        <translation>« %@ » n’existe pas. Affichage de « %@ » à la place.</translation>
     </message>
     <message>
         <location line="+182" />
         <source>无法作为压缩包打开</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’ouvrir en tant qu’archive</translation>
     </message>
     <message>
         <location line="+46" />
         <location line="+116" />
         <location line="+15" />
         <source>无法打开</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
         <location line="-130" />
         <location line="+131" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
-        <translation type="unfinished" />
+        <translation>« %@ » n’est pas un fichier ordinaire et ne peut pas être ouvert en tant qu’archive.</translation>
     </message>
     <message>
         <location line="-15" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
-        <translation type="unfinished" />
+        <translation>Le nom de « %@ » n’est pas un texte UTF-8 valide : aucun chemin ne peut le désigner.</translation>
     </message>
 </context>
 <context>
@@ -1892,63 +1892,63 @@
     <message>
         <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
         <source>后台</source>
-        <translation type="unfinished" />
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+149" />
         <source>暂停</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="-148" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+15" />
         <source>已用时间：</source>
-        <translation type="unfinished" />
+        <translation>Temps écoulé :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>总大小：</source>
-        <translation type="unfinished" />
+        <translation>Taille totale :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>剩余时间：</source>
-        <translation type="unfinished" />
+        <translation>Temps restant :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>速度：</source>
-        <translation type="unfinished" />
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>文件：</source>
-        <translation type="unfinished" />
+        <translation>Fichiers :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>已处理：</source>
-        <translation type="unfinished" />
+        <translation>Traité :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>压缩率：</source>
-        <translation type="unfinished" />
+        <translation>Taux de compression :</translation>
     </message>
     <message>
         <location line="+94" />
         <source>（已暂停）</source>
-        <translation type="unfinished" />
+        <translation> (en pause)</translation>
     </message>
     <message>
         <location line="+27" />
         <source>继续</source>
-        <translation type="unfinished" />
+        <translation>Reprendre</translation>
     </message>
 </context>
 <context>
@@ -1956,24 +1956,24 @@
     <message>
         <location filename="../src/ui/QtQuestions.cpp" line="+135" />
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
         <location line="+14" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+13" />
         <source>授权访问</source>
-        <translation type="unfinished" />
+        <translation>Autoriser l’accès</translation>
     </message>
     <message>
         <location line="+12" />
         <source>选择</source>
-        <translation type="unfinished" />
+        <translation>Sélectionner</translation>
     </message>
 </context>
 <context>
@@ -1981,38 +1981,38 @@
     <message>
         <location filename="../src/core/Questions.cpp" line="+9" />
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16" />
         <location line="+15" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="-7" />
         <source>「%@」已加密</source>
-        <translation type="unfinished" />
+        <translation>« %@ » est chiffré</translation>
     </message>
     <message>
         <location line="+1" />
         <source>输入密码</source>
-        <translation type="unfinished" />
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <location line="+5" />
         <source>输入的密码不能打开「%@」。</source>
-        <translation type="unfinished" />
+        <translation>Le mot de passe n’ouvre pas « %@ ».</translation>
     </message>
     <message>
         <location line="+1" />
         <source>密码错误</source>
-        <translation type="unfinished" />
+        <translation>Mot de passe incorrect</translation>
     </message>
     <message>
         <location line="+0" />
         <source>重试</source>
-        <translation type="unfinished" />
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -2020,32 +2020,32 @@
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
         <source>文件夹</source>
-        <translation type="unfinished" />
+        <translation>Dossier</translation>
     </message>
     <message>
         <location line="+6" />
         <source>%@：%@</source>
-        <translation type="unfinished" />
+        <translation>%@ : %@</translation>
     </message>
     <message>
         <location line="+0" />
         <source>，</source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4" />
         <source>已有文件</source>
-        <translation type="unfinished" />
+        <translation>Fichier existant</translation>
     </message>
     <message>
         <location line="+9" />
         <source>压缩包中的文件</source>
-        <translation type="unfinished" />
+        <translation>Fichier de l’archive</translation>
     </message>
     <message>
         <location line="+5" />
         <source>新文件</source>
-        <translation type="unfinished" />
+        <translation>Nouveau fichier</translation>
     </message>
 </context>
 <context>
@@ -2053,98 +2053,101 @@
     <message>
         <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
         <source>只能计算普通文件的校验和。</source>
-        <translation type="unfinished" />
+        <translation> Les sommes de contrôle ne peuvent être calculées que pour des fichiers ordinaires.</translation>
     </message>
     <message>
         <location line="+27" />
         <source>测试</source>
-        <translation type="unfinished" />
+        <translation>Tester</translation>
     </message>
     <message>
         <location line="+0" />
         <source>请先选择压缩包。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez d’abord une archive.</translation>
     </message>
     <message numerus="yes">
         <location line="+7" />
         <source>%Ln 个压缩包</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln archive</numerusform><numerusform>%Ln archives</numerusform></translation>
     </message>
     <message>
         <location line="+6" />
         <source>正在测试 %@</source>
-        <translation type="unfinished" />
+        <translation>Test de %@</translation>
     </message>
     <message>
         <location line="+15" />
         <source>测试完成：没有发现错误</source>
-        <translation type="unfinished" />
+        <translation>Test terminé : aucune erreur détectée</translation>
     </message>
     <message>
         <location line="+1" />
         <source>测试发现错误</source>
-        <translation type="unfinished" />
+        <translation>Le test a détecté des erreurs</translation>
     </message>
     <message>
         <location line="+15" />
         <location line="+43" />
         <source>CRC SHA</source>
-        <translation type="unfinished" />
+        <translation>CRC SHA</translation>
     </message>
     <message>
         <location line="-43" />
         <source>请先选择文件。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez d’abord des fichiers.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
-        <translation type="unfinished" />
+        <translation>Le nom « %@ » contient un saut de ligne ou des caractères illisibles ; 7zz le signalerait sous un autre nom.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>校验和 %@</source>
-        <translation type="unfinished" />
+        <translation>Sommes de contrôle : %@</translation>
     </message>
     <message>
         <location line="+1" />
         <source>全部</source>
-        <translation type="unfinished" />
+        <translation>tous les algorithmes</translation>
     </message>
     <message>
         <location line="+23" />
         <source>压缩包：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Archive : %@
+</translation>
     </message>
     <message>
         <location line="+5" />
         <source>  %@：%@
 </source>
-        <translation type="unfinished" />
+        <translation>  %@ : %@
+</translation>
     </message>
     <message>
         <location line="+9" />
         <source>名称：%@
 路径：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Nom : %@
+Chemin : %@
+</translation>
     </message>
     <message>
         <location line="+10" />
         <source>大小：%@（%@）
 </source>
-        <translation type="unfinished" />
+        <translation>Taille : %@ (%@)
+</translation>
     </message>
     <message>
         <location line="+2" />
         <location line="+32" />
         <source>压缩后大小：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Taille compressée : %@
+</translation>
     </message>
     <message>
         <location line="-31" />
@@ -2152,43 +2155,52 @@
 创建时间：%@
 属性：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Modification : %@
+Création : %@
+Attributs : %@
+</translation>
     </message>
     <message>
         <location line="+3" />
         <source>CRC：%@
 </source>
-        <translation type="unfinished" />
+        <translation>CRC : %@
+</translation>
     </message>
     <message>
         <location line="+1" />
         <source>方法：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Méthode : %@
+</translation>
     </message>
     <message>
         <location line="+1" />
         <source>加密：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Chiffré : %@
+</translation>
     </message>
     <message>
         <location line="+1" />
         <source>注释：%@
 </source>
-        <translation type="unfinished" />
+        <translation>Commentaire : %@
+</translation>
     </message>
     <message>
         <location line="+20" />
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
-        <translation type="unfinished" />
+        <translation>Éléments : %@ (dossiers : %@, fichiers : %@)
+Taille : %@ (%@)
+</translation>
     </message>
     <message>
         <location line="+13" />
         <source>属性</source>
-        <translation type="unfinished" />
+        <translation>Propriétés</translation>
     </message>
 </context>
 <context>
@@ -2196,18 +2208,19 @@
     <message>
         <location filename="../src/operations/RowReach.cpp" line="+113" />
         <source>无法处理这些项目</source>
-        <translation type="unfinished" />
+        <translation>Certains éléments ne peuvent pas être traités</translation>
     </message>
     <message>
         <location line="+1" />
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
-        <translation type="unfinished" />
+        <translation>Les noms de ces éléments ne sont pas du texte UTF-8 valide : aucun chemin ne peut les désigner. Ils ont été ignorés :
+%@</translation>
     </message>
     <message>
         <location line="+27" />
         <source>无法单独解压</source>
-        <translation type="unfinished" />
+        <translation>Extraction individuelle impossible</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2215,7 +2228,10 @@
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation type="unfinished" />
+        <translation>Les noms de ces éléments de l’archive contiennent un saut de ligne, ou sont stockés dans un ancien encodage avec des blancs au début ou à la fin : 7-Zip ne peut donc pas les désigner individuellement. Ils ont été ignorés :
+%@
+
+L’extraction de l’archive entière les inclut.</translation>
     </message>
 </context>
 <context>
@@ -2224,13 +2240,13 @@
         <location filename="../src/core/Runner.cpp" line="+125" />
         <location line="+91" />
         <source>请稍候</source>
-        <translation type="unfinished" />
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <location line="-91" />
         <location line="+91" />
         <source>已有任务正在进行。</source>
-        <translation type="unfinished" />
+        <translation>Une autre tâche est en cours.</translation>
     </message>
 </context>
 <context>
@@ -2238,12 +2254,12 @@
     <message>
         <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
         <source>无法设为可执行：%1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de rendre %1 exécutable</translation>
     </message>
     <message>
         <location line="+4" />
         <source>无法写入 %1：%2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2251,62 +2267,62 @@
     <message>
         <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
         <source>Finder 右键菜单（快速操作 / 服务）</source>
-        <translation type="unfinished" />
+        <translation>Menu contextuel du gestionnaire de fichiers</translation>
     </message>
     <message>
         <location line="+7" />
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
-        <translation type="unfinished" />
+        <translation>Cliquez avec le bouton droit sur des fichiers dans Dolphin (Actions / Ondrale) ou dans Fichiers de GNOME (Scripts) pour voir :</translation>
     </message>
     <message>
         <location line="+6" />
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
-        <translation type="unfinished" />
+        <translation>S’ils sont absents : le menu de service de Dolphin et les scripts de Fichiers de GNOME sont installés pour votre compte uniquement ; « Actualiser les services » les installe de nouveau, ainsi que l’entrée d’application d’Ondrale, pour cette copie d’Ondrale.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>打开键盘快捷键设置</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir les paramètres des raccourcis clavier</translation>
     </message>
     <message>
         <location line="+1" />
         <source>刷新服务菜单</source>
-        <translation type="unfinished" />
+        <translation>Actualiser les services</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Ondrale：添加到压缩包…</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Ajouter à l’archive…</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Ondrale：压缩为 .7z</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Compresser en .7z</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ondrale：压缩为 .zip</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Compresser en .zip</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Ondrale：解压到当前位置</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Extraire ici</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ondrale：解压到同名文件夹</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Extraire dans un dossier du même nom</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Ondrale：CRC SHA 校验</source>
-        <translation type="unfinished" />
+        <translation>Ondrale : Sommes de contrôle CRC SHA</translation>
     </message>
     <message>
         <location line="+7" />
         <source>无法刷新服务菜单</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’actualiser les services</translation>
     </message>
 </context>
 <context>
@@ -2314,12 +2330,12 @@
     <message>
         <location filename="../src/core/StagedExtraction.cpp" line="+120" />
         <source>无法创建文件夹「%@」。</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier « %@ ».</translation>
     </message>
     <message>
         <location line="+7" />
         <source>无法在「%@」中创建临时文件夹：%@</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer un dossier temporaire dans « %@ » : %@</translation>
     </message>
 </context>
 <context>
@@ -2327,43 +2343,37 @@
     <message numerus="yes">
         <location filename="../src/ui/StatusBar.cpp" line="+109" />
         <source>选定 %1 / %Ln 个项目</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Sélection : %1 sur %Ln élément</numerusform><numerusform>Sélection : %1 sur %Ln éléments</numerusform></translation>
     </message>
     <message>
         <location line="+2" />
         <source>选定大小 %@</source>
-        <translation type="unfinished" />
+        <translation>Taille sélectionnée : %@</translation>
     </message>
     <message>
         <location line="+2" />
         <source>总计 %@</source>
-        <translation type="unfinished" />
+        <translation>Total : %@</translation>
     </message>
     <message>
         <location line="+3" />
         <source>修改时间 %@</source>
-        <translation type="unfinished" />
+        <translation>Modifié le %@</translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%Ln 个项目未显示</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln élément non affiché</numerusform><numerusform>%Ln éléments non affichés</numerusform></translation>
     </message>
     <message>
         <location line="+2" />
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
-        <translation type="unfinished" />
+        <translation>Les chemins de ces éléments de l’archive commencent par « / » ou contiennent « .. » et pointeraient hors de l’archive : ils ne sont donc pas affichés. L’extraction de l’archive entière les inclut tout de même.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>格式：%@</source>
-        <translation type="unfinished" />
+        <translation>Format : %@</translation>
     </message>
 </context>
 <context>
@@ -2371,42 +2381,42 @@
     <message>
         <location filename="../src/core/SystemError.cpp" line="+11" />
         <source>磁盘空间不足</source>
-        <translation type="unfinished" />
+        <translation>Espace disque insuffisant</translation>
     </message>
     <message>
         <location line="+2" />
         <source>目标位置只读</source>
-        <translation type="unfinished" />
+        <translation>La destination est en lecture seule</translation>
     </message>
     <message>
         <location line="+3" />
         <source>没有权限</source>
-        <translation type="unfinished" />
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <location line="+2" />
         <source>文件或文件夹不存在</source>
-        <translation type="unfinished" />
+        <translation>Fichier ou dossier introuvable</translation>
     </message>
     <message>
         <location line="+2" />
         <source>已有同名的项目</source>
-        <translation type="unfinished" />
+        <translation>Un élément portant le même nom existe déjà</translation>
     </message>
     <message>
         <location line="+2" />
         <source>名称太长</source>
-        <translation type="unfinished" />
+        <translation>Le nom est trop long</translation>
     </message>
     <message>
         <location line="+2" />
         <source>设备读写出错</source>
-        <translation type="unfinished" />
+        <translation>Le périphérique a signalé une erreur de lecture ou d’écriture</translation>
     </message>
     <message>
         <location line="+2" />
         <source>系统错误：%1</source>
-        <translation type="unfinished" />
+        <translation>Erreur système : %1</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2424,7 @@
     <message>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
-        <translation type="unfinished" />
+        <translation>Tout copier</translation>
     </message>
 </context>
 <context>
@@ -2422,42 +2432,42 @@
     <message>
         <location filename="../src/ui/ToolbarRow.cpp" line="+41" />
         <source>添加</source>
-        <translation type="unfinished" />
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1" />
         <source>解压</source>
-        <translation type="unfinished" />
+        <translation>Extraire</translation>
     </message>
     <message>
         <location line="+1" />
         <source>测试</source>
-        <translation type="unfinished" />
+        <translation>Tester</translation>
     </message>
     <message>
         <location line="+6" />
         <source>复制</source>
-        <translation type="unfinished" />
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1" />
         <source>移动</source>
-        <translation type="unfinished" />
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>信息</source>
-        <translation type="unfinished" />
+        <translation>Infos</translation>
     </message>
     <message>
         <location line="+27" />
         <source>后台任务 %@%</source>
-        <translation type="unfinished" />
+        <translation>Tâche en arrière-plan : %@ %</translation>
     </message>
 </context>
 <context>
@@ -2466,151 +2476,145 @@
         <location filename="../src/operations/TransferFlow.cpp" line="+74" />
         <location line="+58" />
         <source>移动</source>
-        <translation type="unfinished" />
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location line="-58" />
         <source>复制</source>
-        <translation type="unfinished" />
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+2" />
         <source>请先选择项目。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez d’abord des éléments.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>移动到：</source>
-        <translation type="unfinished" />
+        <translation>Déplacer vers :</translation>
     </message>
     <message>
         <location line="+0" />
         <source>复制到：</source>
-        <translation type="unfinished" />
+        <translation>Copier vers :</translation>
     </message>
     <message numerus="yes">
         <location line="+25" />
         <source>移动 %Ln 个项目到：</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Déplacer %Ln élément vers :</numerusform><numerusform>Déplacer %Ln éléments vers :</numerusform></translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>复制 %Ln 个项目到：</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Copier %Ln élément vers :</numerusform><numerusform>Copier %Ln éléments vers :</numerusform></translation>
     </message>
     <message>
         <location line="+20" />
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
-        <translation type="unfinished" />
+        <translation>Les éléments ne peuvent pas être déplacés hors d’une archive ; ils sont copiés (extraits) à la place.</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+6" />
         <source>解压失败</source>
-        <translation type="unfinished" />
+        <translation>Échec de l’extraction</translation>
     </message>
     <message>
         <location line="+5" />
         <source>正在解压</source>
-        <translation type="unfinished" />
+        <translation>Extraction</translation>
     </message>
     <message>
         <location line="+5" />
         <source>解压未全部完成</source>
-        <translation type="unfinished" />
+        <translation>Extraction incomplète</translation>
     </message>
     <message>
         <location line="+32" />
         <source>只能复制普通文件、文件夹和符号链接。</source>
-        <translation type="unfinished" />
+        <translation> Seuls les fichiers ordinaires, les dossiers et les liens symboliques peuvent être copiés.</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+99" />
         <location line="+15" />
         <source>%@：%@</source>
-        <translation type="unfinished" />
+        <translation>%@ : %@</translation>
     </message>
     <message>
         <location line="-114" />
         <source>目标文件夹在它自己之内。</source>
-        <translation type="unfinished" />
+        <translation>Le dossier de destination se trouve à l’intérieur du dossier lui-même.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
-        <translation type="unfinished" />
+        <translation>%@ : « %@ » à la destination est l’élément lui-même ou le contient, et ne peut pas être remplacé.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>确认文件替换</source>
-        <translation type="unfinished" />
+        <translation>Confirmer le remplacement du fichier</translation>
     </message>
     <message>
         <location line="+1" />
         <source>目标位置已存在「%@」，要替换吗？</source>
-        <translation type="unfinished" />
+        <translation>La destination contient déjà « %@ ». Le remplacer ?</translation>
     </message>
     <message>
         <location line="+2" />
         <source>是</source>
-        <translation type="unfinished" />
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0" />
         <source>全是</source>
-        <translation type="unfinished" />
+        <translation>Oui pour tout</translation>
     </message>
     <message>
         <location line="+0" />
         <source>否</source>
-        <translation type="unfinished" />
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+0" />
         <source>全否</source>
-        <translation type="unfinished" />
+        <translation>Non pour tout</translation>
     </message>
     <message>
         <location line="+0" />
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+32" />
         <source>部分项目失败</source>
-        <translation type="unfinished" />
+        <translation>Échec pour certains éléments</translation>
     </message>
     <message>
         <location line="+61" />
         <source>未能把原有项目移到废纸篓，没有替换。</source>
-        <translation type="unfinished" />
+        <translation>L’élément existant n’a pas pu être mis à la corbeille ; il n’a donc pas été remplacé. </translation>
     </message>
     <message>
         <location line="+5" />
         <source>%@：%@（新内容在「%@」）</source>
-        <translation type="unfinished" />
+        <translation>%@ : %@ (le nouveau contenu se trouve dans « %@ »)</translation>
     </message>
     <message>
         <location line="+6" />
         <source>正在移动</source>
-        <translation type="unfinished" />
+        <translation>Déplacement</translation>
     </message>
     <message>
         <location line="+0" />
         <source>正在复制</source>
-        <translation type="unfinished" />
+        <translation>Copie</translation>
     </message>
     <message>
         <location line="+10" />
         <source>添加</source>
-        <translation type="unfinished" />
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -2618,17 +2622,17 @@
     <message>
         <location filename="../src/platform/Trash.cpp" line="+140" />
         <source>无法创建废纸篓文件夹 %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier de la corbeille %1</translation>
     </message>
     <message>
         <location line="+20" />
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
-        <translation type="unfinished" />
+        <translation>Le disque contenant « %1 » n’a pas de corbeille utilisable</translation>
     </message>
     <message>
         <location line="+68" />
         <source>废纸篓中同名的项目太多</source>
-        <translation type="unfinished" />
+        <translation>Trop d’éléments du même nom dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -2639,61 +2643,58 @@
         <location line="+4" />
         <location line="+11" />
         <source>分割文件</source>
-        <translation type="unfinished" />
+        <translation>Découper le fichier</translation>
     </message>
     <message>
         <location line="-21" />
         <source>请选择一个文件。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez un seul fichier.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>只能分割普通文件。</source>
-        <translation type="unfinished" />
+        <translation> Seuls les fichiers ordinaires peuvent être découpés.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
-        <translation type="unfinished" />
+        <translation>Taille des parties (par exemple 10M, 100M, 650M, 4092M) :</translation>
     </message>
     <message>
         <location line="+11" />
         <source>分割到：</source>
-        <translation type="unfinished" />
+        <translation>Découper dans :</translation>
     </message>
     <message>
         <location line="+10" />
         <source>正在分割</source>
-        <translation type="unfinished" />
+        <translation>Découpage</translation>
     </message>
     <message>
         <location line="+12" />
         <source>分割完成</source>
-        <translation type="unfinished" />
+        <translation>Découpage terminé</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>已分割为 %Ln 个文件。</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Découpé en %Ln fichier.</numerusform><numerusform>Découpé en %Ln fichiers.</numerusform></translation>
     </message>
     <message>
         <location line="+2" />
         <source>分割失败</source>
-        <translation type="unfinished" />
+        <translation>Échec du découpage</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+19" />
         <source>合并文件</source>
-        <translation type="unfinished" />
+        <translation>Fusionner les fichiers</translation>
     </message>
     <message>
         <location line="-19" />
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez le fichier de la première partie (par exemple xxx.001).</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2701,104 +2702,103 @@
         <location line="+14" />
         <location line="+25" />
         <source>合并失败</source>
-        <translation type="unfinished" />
+        <translation>Échec de la fusion</translation>
     </message>
     <message>
         <location line="-45" />
         <source>找不到分卷「%@」，没有合并。</source>
-        <translation type="unfinished" />
+        <translation>La partie « %@ » est introuvable ; rien n’a été fusionné.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>只能合并普通文件。</source>
-        <translation type="unfinished" />
+        <translation> Seuls les fichiers ordinaires peuvent être fusionnés.</translation>
     </message>
     <message numerus="yes">
         <location line="+5" />
         <source>合并 %Ln 个分卷到：</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Fusionner %Ln partie dans :</numerusform><numerusform>Fusionner %Ln parties dans :</numerusform></translation>
     </message>
     <message>
         <location line="+14" />
         <source>文件已存在</source>
-        <translation type="unfinished" />
+        <translation>Le fichier existe</translation>
     </message>
     <message>
         <location line="+0" />
         <source>%@
 要覆盖吗？</source>
-        <translation type="unfinished" />
+        <translation>%@
+L’écraser ?</translation>
     </message>
     <message>
         <location line="+0" />
         <source>覆盖</source>
-        <translation type="unfinished" />
+        <translation>Écraser</translation>
     </message>
     <message>
         <location line="+5" />
         <source>正在合并</source>
-        <translation type="unfinished" />
+        <translation>Fusion</translation>
     </message>
     <message>
         <location line="+13" />
         <source>合并完成</source>
-        <translation type="unfinished" />
+        <translation>Fusion terminée</translation>
     </message>
     <message numerus="yes">
         <location line="+0" />
         <source>已合并 %Ln 个分卷：
 %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%Ln partie fusionnée :
+%1</numerusform><numerusform>%Ln parties fusionnées :
+%1</numerusform></translation>
     </message>
     <message>
         <location line="+30" />
         <location line="+5" />
         <source>对比</source>
-        <translation type="unfinished" />
+        <translation>Comparer</translation>
     </message>
     <message>
         <location line="-4" />
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez deux fichiers (deux dans un même panneau, ou un dans chaque panneau).</translation>
     </message>
     <message>
         <location line="+5" />
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
-        <translation type="unfinished" />
+        <translation>Aucun outil de comparaison trouvé (installez meld, kdiff3 ou kompare).</translation>
     </message>
     <message>
         <location line="+8" />
         <source>（此压缩包没有注释）</source>
-        <translation type="unfinished" />
+        <translation>(Cette archive n’a pas de commentaire.)</translation>
     </message>
     <message>
         <location line="+6" />
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
-        <translation type="unfinished" />
+        <translation>
+
+Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils peuvent seulement être consultés ici.</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+13" />
         <source>注释 - %@</source>
-        <translation type="unfinished" />
+        <translation>Commentaire - %@</translation>
     </message>
     <message>
         <location line="-7" />
         <source>注释</source>
-        <translation type="unfinished" />
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
-        <translation type="unfinished" />
+        <translation>Ouvrez ou sélectionnez d’abord une archive.</translation>
     </message>
 </context>
 <context>
@@ -2806,10 +2806,7 @@
     <message numerus="yes">
         <location filename="../src/core/Values.cpp" line="+27" />
         <source>%1 字节</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 octet</numerusform><numerusform>%1 octets</numerusform></translation>
     </message>
 </context>
 <context>
@@ -2817,27 +2814,27 @@
     <message>
         <location filename="../src/core/WorkArea.cpp" line="+127" />
         <source>无法创建文件夹「%@」：%@</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier « %@ » : %@</translation>
     </message>
     <message>
         <location line="+1" />
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
-        <translation type="unfinished" />
+        <translation>Un lien, un fichier ou le dossier d’un autre utilisateur portant ce nom fait obstacle.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>不是文件夹。</source>
-        <translation type="unfinished" />
+        <translation>Ce n’est pas un dossier.</translation>
     </message>
     <message>
         <location line="+0" />
         <source>无法创建。</source>
-        <translation type="unfinished" />
+        <translation>Création impossible.</translation>
     </message>
     <message>
         <location line="+20" />
         <source>无法创建文件「%@」：%@</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le fichier « %@ » : %@</translation>
     </message>
 </context>
 <context>
@@ -2846,7 +2843,8 @@
         <location filename="../src/operations/WorkExtraction.cpp" line="+68" />
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
-        <translation type="unfinished" />
+        <translation>Ces éléments ont été extraits mais n’ont pas pu recevoir les noms affichés dans le dossier temporaire :
+%@</translation>
     </message>
 </context>
 <context>
@@ -2854,57 +2852,57 @@
     <message>
         <location filename="../src/platform/XdgAssociations.cpp" line="+193" />
         <source>找不到 xdg-mime（xdg-utils）</source>
-        <translation type="unfinished" />
+        <translation>xdg-mime (xdg-utils) n’est pas installé</translation>
     </message>
     <message>
         <location line="+19" />
         <source>无法运行 xdg-mime：%1</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’exécuter xdg-mime : %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>xdg-mime 没有响应</source>
-        <translation type="unfinished" />
+        <translation>xdg-mime n’a pas répondu</translation>
     </message>
     <message>
         <location line="+3" />
         <source>xdg-mime 出错（%1）：%2</source>
-        <translation type="unfinished" />
+        <translation>Échec de xdg-mime (%1) : %2</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
-        <translation type="unfinished" />
+        <translation>L’entrée d’application d’Ondrale n’est pas installée : cliquez sur « Actualiser les services » dans l’onglet Ondrale</translation>
     </message>
     <message>
         <location line="+18" />
         <source>桌面没有采用这个选择</source>
-        <translation type="unfinished" />
+        <translation>Le bureau n’a pas pris en compte ce choix</translation>
     </message>
     <message>
         <location line="+2" />
         <source>桌面仍用 %1 打开这种文件</source>
-        <translation type="unfinished" />
+        <translation>Le bureau ouvre toujours ce type avec %1</translation>
     </message>
     <message>
         <location line="+15" />
         <source>没有其他应用能打开这种文件</source>
-        <translation type="unfinished" />
+        <translation>Aucune autre application n’ouvre ce type</translation>
     </message>
     <message>
         <location line="+10" />
         <source>没有安装 %1</source>
-        <translation type="unfinished" />
+        <translation>%1 n’est pas installé</translation>
     </message>
     <message>
         <location line="+13" />
         <source>无法读取 %1：%2</source>
-        <translation type="unfinished" />
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location line="+30" />
         <source>无法写入 %1：%2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 </TS>
