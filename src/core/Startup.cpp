@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -18,18 +19,39 @@ void prepareProcess()
     }
 }
 
-void installTranslations(QCoreApplication *app, QSettings *store)
+namespace {
+
+void installTable(QObject *owner, const QLocale &locale, const QString &name,
+                  const QString &folder)
 {
-    const QString chosen = store ? currentLanguage(store) : QStringLiteral("system");
-    // "zh-Hans" names the same language as the locale "zh_Hans".
-    const QLocale locale = chosen == u"system" ? QLocale::system()
-                                               : QLocale(QString(chosen).replace(u'-', u'_'));
-    auto *translator = new QTranslator(app);
-    if (translator->load(locale, QStringLiteral("ondrale"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")))
+    auto *translator = new QTranslator(owner);
+    if (translator->load(locale, name, QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+} // namespace
+
+void installTranslations(QObject *owner, QSettings *store)
+{
+    // The language the interface shows decides both tables; a system language
+    // the interface lacks shows the source language, Chinese, in Qt's dialogs
+    // too. Numbers and sizes follow the shown language, in the system's own
+    // variant of it when that is the system's language ("de" on a de_AT
+    // desktop keeps Austrian formats).
+    const QString code = interfaceLanguage(store);
+    // "zh-Hans" names the same language as the locale "zh_Hans".
+    const QLocale shown(QString(code).replace(u'-', u'_'));
+    const QLocale system = QLocale::system();
+    const bool namesTerritory = code.size() == 5 && code.at(2) == u'-'; // "pt-BR"
+    const bool systemVariant = system.language() == shown.language()
+        && system.script() == shown.script()
+        && (!namesTerritory || system.territory() == shown.territory());
+    QLocale::setDefault(systemVariant ? system : shown);
+    installTable(owner, shown, QStringLiteral("qtbase"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTable(owner, shown, QStringLiteral("ondrale"), QStringLiteral(":/i18n"));
 }
 
 const QList<InterfaceLanguage> &interfaceLanguages()

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class QCoreApplication;
+class QObject;
 class QSettings;
 
 /// Process-wide set-up that must happen before any date is formatted or any
@@ -12,11 +12,12 @@ class QSettings;
 /// faster formatting of large listings).
 void prepareProcess();
 
-/// Loads the translation of the user interface from the embedded tables,
-/// when there is one: for the language chosen in the settings window (see
-/// currentLanguage()), else for the system's. The source texts are
-/// Simplified Chinese and need none.
-void installTranslations(QCoreApplication *app, QSettings *store = nullptr);
+/// Loads the translation of the user interface for interfaceLanguage(): the
+/// embedded table (the source texts are Simplified Chinese; its table only
+/// says what is true on Linux where a text names macOS) and Qt's own table
+/// for its dialogs; and makes that language's formats the default for
+/// numbers and sizes. The tables belong to owner: deleting it unloads them.
+void installTranslations(QObject *owner, QSettings *store = nullptr);
 
 /// The languages the interface can be switched to: code and name, the name
 /// in the language itself.

@@ -198,7 +198,7 @@ QWidget *AddDialog::buildMainForm()
     m_presets = new QToolButton(box);
     m_presets->setObjectName(QStringLiteral("presets"));
     m_presets->setText(tr("预设"));
-    m_presets->setFixedWidth(70);
+    m_presets->setMinimumWidth(70);
     m_presets->setPopupMode(QToolButton::InstantPopup);
     auto *presetMenu = new QMenu(m_presets);
     for (const QString &preset : AddChoices::volumes()) {

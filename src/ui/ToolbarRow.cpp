@@ -33,7 +33,7 @@ ToolbarRow::ToolbarRow(AppModel *app, QWidget *parent)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedWidth(52);
+        button->setMinimumWidth(52); // wider where a language needs it
         connect(button, &QToolButton::clicked, this, std::move(run));
         row->addWidget(button);
     };
