@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Dateien nach dem Komprimieren löschen (in den Papierkorb verschieben)</translation>
+        <translation>Dateien danach in den Papierkorb verschieben</translation>
     </message>
     <message>
         <location line="+16"/>

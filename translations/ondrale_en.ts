@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Delete files after compression (move to the trash)</translation>
+        <translation>Move files to the trash after compression</translation>
     </message>
     <message>
         <location line="+16"/>

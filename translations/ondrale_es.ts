@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Eliminar los archivos tras comprimir (moverlos a la papelera)</translation>
+        <translation>Mover los archivos a la papelera tras comprimir</translation>
     </message>
     <message>
         <location line="+16"/>

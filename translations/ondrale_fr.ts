@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Supprimer les fichiers après la compression (mise à la corbeille)</translation>
+        <translation>Mettre les fichiers à la corbeille après compression</translation>
     </message>
     <message>
         <location line="+16"/>

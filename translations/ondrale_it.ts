@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Elimina i file dopo la compressione (spostandoli nel cestino)</translation>
+        <translation>Sposta i file nel cestino dopo la compressione</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
-        <translation>Удалить файлы после сжатия (переместить в корзину)</translation>
+        <translation>Переместить файлы в корзину после сжатия</translation>
     </message>
     <message>
         <location line="+16"/>

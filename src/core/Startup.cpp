@@ -21,8 +21,7 @@ void prepareProcess()
 
 namespace {
 
-void installTable(QObject *owner, const QLocale &locale, const QString &name,
-                  const QString &folder)
+void installTable(QObject *owner, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(owner);
     if (translator->load(locale, name, QStringLiteral("_"), folder))

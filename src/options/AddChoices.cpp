@@ -97,7 +97,8 @@ QStringList AddChoices::paths()
 
 QString AddChoices::sizeDisplay(const QString &value)
 {
-    return value.toUpper();
+    // Only sizes take capital units; the words around them ("Auto") stay as translated.
+    return !value.isEmpty() && value.front().isDigit() ? value.toUpper() : value;
 }
 
 QString AddChoices::volumePresetValue(const QString &preset)

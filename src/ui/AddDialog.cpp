@@ -69,7 +69,8 @@ AddDialog::AddDialog(AppModel *model, const AddRequest &req, QWidget *parent)
 {
     setWindowTitle(tr("添加到压缩包"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(760);
+    // Grows where a language needs longer labels.
+    setMinimumWidth(760);
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(rowSpacing);
@@ -149,7 +150,7 @@ AddDialog *AddDialog::showFor(AppModel *model, QWidget *parent)
 QWidget *AddDialog::buildMainForm()
 {
     auto *box = new QWidget(this);
-    box->setFixedWidth(360);
+    box->setMinimumWidth(360);
     auto *form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
     form->setVerticalSpacing(rowSpacing);
@@ -245,7 +246,7 @@ QWidget *AddDialog::buildMainForm()
 QWidget *AddDialog::buildOptionsForm()
 {
     auto *box = new QWidget(this);
-    box->setFixedWidth(340);
+    box->setMinimumWidth(340);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(rowSpacing);

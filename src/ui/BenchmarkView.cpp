@@ -158,6 +158,7 @@ QWidget *BenchmarkView::openWindow(Platform *platform)
         layout->addWidget(new BenchmarkView(platform, window));
         window->resize(760, 480);
         centreOnScreen(window);
+        closeWithEscape(window);
     }
     window->show();
     window->raise();

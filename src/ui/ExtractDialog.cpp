@@ -49,7 +49,8 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
     const QString what = archivesText(m_req);
     setWindowTitle(fillPlaceholders(tr("解压：%@"), {what}));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(600);
+    // Grows where a language needs longer labels.
+    setMinimumWidth(600);
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(rowSpacing);
@@ -61,6 +62,8 @@ ExtractDialog::ExtractDialog(AppModel *model, const ExtractRequest &req, QWidget
     headline.setBold(true);
     headline.setPointSizeF(headline.pointSizeF() * 1.2);
     title->setFont(headline);
+    // A long archive name is cut, not a reason for a wider dialog.
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(title);
 
     auto *destRow = new QHBoxLayout;
@@ -163,7 +166,7 @@ ExtractDialog *ExtractDialog::showFor(AppModel *model, QWidget *parent)
 QWidget *ExtractDialog::buildOptionsForm()
 {
     auto *box = new QWidget(this);
-    box->setFixedWidth(330);
+    box->setMinimumWidth(330);
     auto *form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
     form->setVerticalSpacing(rowSpacing);
@@ -190,7 +193,7 @@ QWidget *ExtractDialog::buildOptionsForm()
 QWidget *ExtractDialog::buildPasswordForm()
 {
     auto *box = new QGroupBox(tr("密码"), this);
-    box->setFixedWidth(220);
+    box->setMinimumWidth(220);
     auto *layout = new QVBoxLayout(box);
     layout->setSpacing(rowSpacing);
     m_password = new QLineEdit(box);

@@ -181,6 +181,7 @@ QWidget *OptionsView::openWindow(Prefs *prefs, Questions *questions, Platform *p
         layout->addWidget(new OptionsView(prefs, questions, platform, window));
         window->resize(560, 460);
         centreOnScreen(window);
+        closeWithEscape(window);
     }
     window->show();
     window->raise();

@@ -4,7 +4,6 @@
 #include "Placement.h"
 #include "TextView.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 QList<QPointer<QWidget>> &TextWindows::registry()
@@ -52,8 +51,7 @@ QWidget *TextWindows::open(QWidget *window, const QString &title, const QSize &s
     window->setWindowTitle(title);
     window->resize(size);
     // A report is read and dismissed from the keyboard too.
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+    closeWithEscape(window);
     centreOnScreen(window);
     window->show();
     window->raise();

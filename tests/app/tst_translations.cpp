@@ -55,7 +55,11 @@ QList<Message> readTable(const QString &path)
         if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            current = Message{context, {}, xml.attributes().value(QLatin1StringView("numerus")) == u"yes", false, {}};
+            current = Message{context,
+                              {},
+                              xml.attributes().value(QLatin1StringView("numerus")) == u"yes",
+                              false,
+                              {}};
         } else if (name == u"source") {
             current.source = xml.readElementText();
         } else if (name == u"translation") {
@@ -162,13 +166,15 @@ void TestTranslations::initTestCase()
     const QString table = dir.filePath(QStringLiteral("all.ts"));
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(lupdate, {sourceDir() + QStringLiteral("/src"), QStringLiteral("-ts"), table,
-                        QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                        QStringLiteral("none")});
+    run.start(lupdate,
+              {sourceDir() + QStringLiteral("/src"), QStringLiteral("-ts"), table,
+               QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+               QStringLiteral("none")});
     QVERIFY(run.waitForFinished(120000));
     const QString output = QString::fromUtf8(run.readAll());
     QCOMPARE(run.exitCode(), 0);
-    QVERIFY2(!output.contains(QStringLiteral("arning")) && !output.contains(QStringLiteral("cannot")),
+    QVERIFY2(!output.contains(QStringLiteral("arning"))
+                 && !output.contains(QStringLiteral("cannot")),
              qPrintable(output));
     m_sources = readTable(table);
     QVERIFY(m_sources.size() > 100);
@@ -234,7 +240,8 @@ void TestTranslations::everyLanguageLoads()
             QVERIFY(file != u"文件(&F)");
             QVERIFY2(code == u"en" || cancel != u"Cancel", qPrintable(cancel));
         }
-        QVERIFY(!namesMacOS(QCoreApplication::translate("OptionsView", "（macOS 表格始终整行选择）")));
+        QVERIFY(
+            !namesMacOS(QCoreApplication::translate("OptionsView", "（macOS 表格始终整行选择）")));
         QCOMPARE(QLocale().toString(1234567.5, 'f', 1),
                  QLocale(QString(code).replace(u'-', u'_')).toString(1234567.5, 'f', 1));
 

@@ -407,6 +407,7 @@ void TestAddArguments::choiceTables()
     QCOMPARE(AddChoices::volumePresetValue(QStringLiteral("10M")), QStringLiteral("10M"));
     QCOMPARE(AddChoices::sizeDisplay(QStringLiteral("1536m")), QStringLiteral("1536M"));
     QCOMPARE(AddChoices::sizeDisplay(AddOptions::nonSolidChoice()), AddOptions::nonSolidChoice());
+    QCOMPARE(AddChoices::sizeDisplay(QStringLiteral("Auto")), QStringLiteral("Auto"));
     // Every dictionary offered is a size the estimate can read.
     for (const QString &d : AddChoices::dicts().mid(1))
         QVERIFY2(AddChoices::parseSize(d) > 0, qPrintable(d));

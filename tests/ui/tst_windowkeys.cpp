@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -255,6 +256,17 @@ void TestWindowKeys::keysListShowsEveryKey()
 
     QTest::keyClick(text, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &w); // the keys come back
+
+    // The settings window too.
+    QAction *settings = w.menus()->action(QStringLiteral("设置(&E)…"));
+    QVERIFY(settings);
+    settings->trigger();
+    QPointer<QWidget> options;
+    QTRY_VERIFY((options = QApplication::activeWindow()) && options != &w);
+    QTest::keyClick(options, Qt::Key_Escape);
+    QTRY_VERIFY(!options || !options->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
 }
 
 // The favorites show the keys that reach them, and a folder whose name has
