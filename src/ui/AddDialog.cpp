@@ -1,5 +1,7 @@
 #include "AddDialog.h"
 
+#include "Placement.h"
+
 #include "operations/AddFlow.h"
 #include "options/AddChoices.h"
 
@@ -143,6 +145,7 @@ AddDialog *AddDialog::showFor(AppModel *model, QWidget *parent)
         return nullptr;
     auto *dialog = new AddDialog(model, *model->addReq(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    fitToContents(dialog);
     dialog->open();
     return dialog;
 }

@@ -1,5 +1,7 @@
 #include "ExtractDialog.h"
 
+#include "Placement.h"
+
 #include "operations/ExtractFlow.h"
 
 #include "core/Questions.h"
@@ -159,6 +161,7 @@ ExtractDialog *ExtractDialog::showFor(AppModel *model, QWidget *parent)
         return nullptr;
     auto *dialog = new ExtractDialog(model, *model->extractReq(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    fitToContents(dialog);
     dialog->open();
     return dialog;
 }

@@ -53,3 +53,11 @@ void closeWithEscape(QWidget *window)
     if (opener && opener != window)
         new ReturnKeys(window, opener);
 }
+
+void fitToContents(QWidget *window)
+{
+    QSize size = window->sizeHint().expandedTo(window->minimumSize());
+    if (QScreen *screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size);
+}
