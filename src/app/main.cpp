@@ -3,6 +3,7 @@
 #include "app/QuitSignals.h"
 #include "app/ServiceChannel.h"
 #include "core/Engine.h"
+#include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/Startup.h"

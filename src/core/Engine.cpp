@@ -432,24 +432,6 @@ EngineResult runEngine(const QStringList &args, const QString &cwd)
     return {status, QString::fromUtf8(collected)};
 }
 
-QString engineVersion(int timeoutMs)
-{
-    QProcess proc;
-    if (!startEngine(&proc, {}, QString()))
-        return {};
-    // A wrong program under the engine's name could wait for good.
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished();
-        return {};
-    }
-    for (const QString &line : QString::fromUtf8(proc.readAll()).split(u'\n')) {
-        if (line.contains(u"Igor Pavlov"))
-            return line.trimmed();
-    }
-    return {};
-}
-
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk, QString *startError)
 {

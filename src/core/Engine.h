@@ -99,11 +99,6 @@ bool startEngineOnTerminal(QProcess *proc, const QStringList &args, int *termina
 /// decoded as UTF-8 with invalid bytes replaced. Blocks the calling thread.
 EngineResult runEngine(const QStringList &args, const QString &cwd = QString());
 
-/// The engine's banner line ("7-Zip (z) 24.09 (x64) : Copyright … Igor
-/// Pavlov …"), from one run without arguments that is ended after timeoutMs;
-/// empty when the engine did not start, answer in time or print one.
-QString engineVersion(int timeoutMs = 3000);
-
 /// As runEngine(), but hands the raw merged output to onChunk as it arrives
 /// (so a caller can parse while the engine still writes) instead of
 /// collecting it. Returns the status (-1 when the child did not start, with

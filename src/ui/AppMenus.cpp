@@ -8,6 +8,7 @@
 #include "TextWindows.h"
 
 #include "core/Engine.h"
+#include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Values.h"
