@@ -56,7 +56,7 @@ if(NOT top STREQUAL "usr")
 endif()
 
 # Warnings are fine; an error is not.
-execute_process(COMMAND ${LINTIAN} --no-tag-display-limit ${debs}
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${debs}
     RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(report MATCHES "(^|\n)E: ")
     message(FATAL_ERROR "lintian reports errors:\n${report}")
