@@ -37,8 +37,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // Qt's options are written with one dash; "-x.zip" is then an unknown
     // option instead of the letters x, ., z, i, p.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption service(QStringLiteral("service"), QString(), QStringLiteral("name"));
     parser.addOptions({help, version, service});
     for (const char *name : qtValueOptions)
