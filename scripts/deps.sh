@@ -12,6 +12,7 @@ packages=(
     xvfb xauth
     fonts-noto-cjk adwaita-icon-theme libqt6svg6
     xdg-utils desktop-file-utils
+    appstream dpkg-dev file lintian
     python3 xz-utils zstd
 )
 

@@ -31,9 +31,14 @@ void Launch::finishLaunching(const QStringList &arguments)
 QStringList Launch::filesFromArguments(const QStringList &arguments)
 {
     QStringList files;
+    bool options = true;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
-        if (arg.startsWith(u'-')) {
+        if (options && arg == u"--") {
+            options = false;
+            continue;
+        }
+        if (options && arg.startsWith(u'-')) {
             ++i; // and its value
             continue;
         }

@@ -28,8 +28,9 @@ public:
 
     /// The existing files and folders named by arguments (the program's own
     /// path first): an argument starting with "-" is skipped together with
-    /// the one after it (an option and its value); names of nothing are
-    /// ignored. Relative names are made absolute.
+    /// the one after it (an option and its value), except after "--", which
+    /// ends the options; names of nothing are ignored. Relative names are
+    /// made absolute.
     static QStringList filesFromArguments(const QStringList &arguments);
 
 private:

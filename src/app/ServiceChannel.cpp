@@ -22,7 +22,11 @@ ServiceChannel::requestFromArguments(const QStringList &arguments)
     if (at < 0 || at + 1 >= arguments.size())
         return std::nullopt;
     Request request{arguments.at(at + 1), {}};
-    for (const QString &file : arguments.sliced(at + 2))
+    QStringList files = arguments.sliced(at + 2);
+    // Scripts write "--" before the names, which may start with "-".
+    if (!files.isEmpty() && files.first() == u"--")
+        files.removeFirst();
+    for (const QString &file : std::as_const(files))
         request.files << QDir::cleanPath(QDir::current().absoluteFilePath(file));
     return request;
 }

@@ -26,8 +26,8 @@ public:
     explicit ServiceChannel(Handler handler, QObject *parent = nullptr);
 
     /// The request in a start's arguments (the program's own path first):
-    /// "--service" followed by the name and the files, relative ones made
-    /// absolute. Nothing without "--service" or without a name.
+    /// "--service" followed by the name, an optional "--" and the files,
+    /// relative ones made absolute. Nothing without "--service" or without a name.
     static std::optional<Request> requestFromArguments(const QStringList &arguments);
 
     /// The request of a plain start (files named on the command line, or

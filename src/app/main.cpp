@@ -1,6 +1,9 @@
+#include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/QuitSignals.h"
 #include "app/ServiceChannel.h"
+#include "core/Engine.h"
+#include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/Startup.h"
@@ -9,6 +12,7 @@
 #include "operations/AppView.h"
 #include "operations/FolderAccess.h"
 #include "platform/DesktopPlatform.h"
+#include "ui/AppIcon.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
 #include "ui/QtQuestions.h"
@@ -17,10 +21,50 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Help, version and refused arguments end the start before any window or
+// hand-over to a running instance, so they need no display.
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = CommandLine::parse(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Run:
+        return std::nullopt;
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Version: {
+        // Locating and running the engine wants an application object.
+        QCoreApplication core(argc, argv);
+        std::fputs(
+            CommandLine::versionText(engineVersion(), enginePath()).toLocal8Bit().constData(),
+            stdout);
+        return 0;
+    }
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "ondrale: %s\nTry 'ondrale --help' for more information.\n",
+                     line.error.toLocal8Bit().constData());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     prepareProcess();
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(appIcon());
     QCoreApplication::setOrganizationName(QStringLiteral("Ondrale"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDRALE_VERSION));

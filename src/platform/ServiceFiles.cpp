@@ -112,6 +112,11 @@ bool ServiceFiles::install(const QString &dataHome, const QString &executable, Q
                        &failure)
             && ok;
     }
+    // The entry names its icon; a build that is not installed has it only
+    // here.
+    ok = writeFile(home.filePath(QStringLiteral("icons/hicolor/scalable/apps/ondrale.svg")),
+                   embeddedFile(QStringLiteral("icons/ondrale.svg")), false, &failure)
+        && ok;
     const QString applications = home.filePath(QStringLiteral("applications"));
     ok = writeFile(applications + QStringLiteral("/ondrale.desktop"), desktopEntry(executable),
                    false, &failure)

@@ -9,7 +9,8 @@
 ///  - nautilus/scripts/Ondrale：…, one executable script per action for
 ///    GNOME Files;
 ///  - applications/ondrale.desktop, the application entry that file type
-///    associations name,
+///    associations name, and icons/hicolor/scalable/apps/ondrale.svg, its
+///    icon,
 /// every one running the given executable rather than whatever "ondrale"
 /// the PATH finds. Afterwards update-desktop-database refreshes the
 /// applications folder's type cache when it is installed.

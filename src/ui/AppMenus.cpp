@@ -1,4 +1,5 @@
 #include "AppMenus.h"
+#include "AppIcon.h"
 
 #include "BenchmarkView.h"
 #include "MenuText.h"
@@ -7,6 +8,7 @@
 #include "TextWindows.h"
 
 #include "core/Engine.h"
+#include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Values.h"
@@ -438,18 +440,18 @@ QString AppMenus::shortcutHelp() const
 
 void AppMenus::showAbout()
 {
-    QString engineLine = QStringLiteral("7zz");
-    for (const QString &line : runEngine({}).output.split(u'\n')) {
-        if (line.contains(u"Igor Pavlov")) {
-            engineLine = line.trimmed();
-            break;
-        }
-    }
+    QString engineLine = engineVersion();
+    if (engineLine.isEmpty())
+        engineLine = QStringLiteral("7zz");
     const QString version = fillPlaceholders(tr("版本 %@"), {QStringLiteral(ONDRALE_VERSION)});
     const QString text = tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n")
         + tr("Linux 压缩/解压文件管理器") + QStringLiteral("\n\n") + tr("压缩引擎：")
         + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n") + engineLine + QStringLiteral("\n\n")
         + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 "
              "https://www.7-zip.org/。");
-    QMessageBox::about(m_window, tr("关于 Ondrale"), text);
+    // QMessageBox::about() would take the window's icon only when the
+    // application set one; the box shows Ondrale's in any case.
+    QMessageBox box(QMessageBox::NoIcon, tr("关于 Ondrale"), text, QMessageBox::Ok, m_window);
+    box.setIconPixmap(appIcon().pixmap(64));
+    box.exec();
 }

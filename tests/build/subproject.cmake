@@ -65,8 +65,11 @@ configure_host(-DEXPECT_EXTRAS=OFF)
 
 # Install rules follow the host's GNUInstallDirs choices.
 file(READ ${build_dir}/ondrale/src/app/cmake_install.cmake install_script)
+file(READ ${build_dir}/ondrale/data/cmake_install.cmake data_script)
+string(APPEND install_script "${data_script}")
 foreach(dest hostbin hostshare/applications hostshare/kio/servicemenus
-        hostshare/ondrale/nautilus-scripts)
+        hostshare/ondrale/nautilus-scripts hostshare/icons/hicolor/scalable/apps
+        hostshare/metainfo)
     if(NOT install_script MATCHES "/${dest}\"")
         message(FATAL_ERROR "no install rule to ${dest} in the embedded build")
     endif()

@@ -58,7 +58,7 @@ void TestServiceFiles::install()
     QProcess run;
     run.start(home + u"/nautilus/scripts/Ondrale：CRC SHA 校验"_s, {u"x y.zip"_s, u"-z"_s});
     QVERIFY(run.waitForFinished());
-    QCOMPARE(readFile(executable + u".args"_s), "--service\nhash\nx y.zip\n-z\n");
+    QCOMPARE(readFile(executable + u".args"_s), "--service\nhash\n--\nx y.zip\n-z\n");
 
     const QString menu = home + u"/kio/servicemenus/ondrale-services.desktop"_s;
     QVERIFY(QFileInfo(menu).isExecutable());
@@ -70,6 +70,9 @@ void TestServiceFiles::install()
     for (const QByteArray &line : menuExecs)
         QVERIFY2(line.startsWith((u"Exec="_s + exec + u" --service "_s).toUtf8()),
                  line.constData());
+
+    // The entry's icon, for a build that is not installed.
+    QVERIFY(readFile(home + u"/icons/hicolor/scalable/apps/ondrale.svg"_s).contains("<svg"));
 
     const QString entry = home + u"/applications/ondrale.desktop"_s;
     QVERIFY(readFile(entry).split('\n').contains((u"Exec="_s + exec + u" %F"_s).toUtf8()));

@@ -3,6 +3,7 @@
 
 #include "core/Version.h"
 #include "ui/AddressBar.h"
+#include "ui/AppIcon.h"
 #include "ui/AppMenus.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuText.h"
@@ -133,10 +134,12 @@ void TestAppMenus::aboutShowsTheVersion()
     // The about box is modal: its text is read and the box closed from
     // inside its own event loop.
     QString shown;
+    QPixmap icon; // Ondrale's own, rendered at build time
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&shown, &poll] {
+    connect(&poll, &QTimer::timeout, this, [&shown, &icon, &poll] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             shown = box->text();
+            icon = box->iconPixmap();
             poll.stop();
             box->accept();
         }
@@ -144,6 +147,8 @@ void TestAppMenus::aboutShowsTheVersion()
     poll.start(20);
     about->trigger();
     QVERIFY2(shown.contains(u"版本 " + version), qPrintable(shown));
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.toImage(), appIcon().pixmap(64).toImage());
 }
 
 QTEST_MAIN(TestAppMenus)
