@@ -86,7 +86,8 @@ std::optional<RunnerProgress> Runner::parseProgress(QStringView chunk)
             continue;
         RunnerProgress p;
         bool ok = false;
-        p.percent = m.capturedView(1).toDouble(&ok);
+        // A percentage, whatever digits a damaged or foreign line carries.
+        p.percent = qBound(0.0, m.capturedView(1).toDouble(&ok), 100.0);
         if (!ok)
             p.percent = 0;
         if (m.hasCaptured(2)) {

@@ -194,6 +194,9 @@ void TestRunner::parseProgress_data()
     QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1)
                                  << "";
 }
+    QTest::newRow("over a hundred")
+        << "150% 2 + x.bin" << true << 100.0 << qint64(2) << "x.bin";
+    QTest::newRow("past any counter") << "10000000000%" << true << 100.0 << qint64(-1) << "";
 
 void TestRunner::parseProgress()
 {
