@@ -252,6 +252,14 @@ bool writes(const QStringList &args)
     return command == u"a" || command == u"u" || command == u"d" || command == u"rn";
 }
 
+QString writtenArchive(const QStringList &args)
+{
+    if (!writes(args))
+        return {};
+    const qsizetype end = args.indexOf(endOfSwitches());
+    return end >= 0 ? args.value(end + 1) : QString();
+}
+
 bool keepsName(QStringView name)
 {
     return !name.contains(u'\n') && !name.contains(QChar::ReplacementCharacter);

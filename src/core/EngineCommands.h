@@ -166,6 +166,9 @@ std::optional<Spilled> spillNames(const QStringList &args, const QString &listPa
 
 /// Whether a command is one that writes an archive ("a", "u", "d", "rn").
 bool writes(const QStringList &args);
+/// The archive such a command writes (the first name after "--"), empty
+/// for any other command.
+QString writtenArchive(const QStringList &args);
 
 /// Whether the engine stores and shows name as it is. It lists a line feed
 /// as "_" and bytes that are not UTF-8 as U+FFFD, so a name holding either

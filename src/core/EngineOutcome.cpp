@@ -1,6 +1,7 @@
 #include "EngineOutcome.h"
 
 #include "Questions.h"
+#include "SystemError.h"
 #include "Values.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,18 @@ EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tai
     outcome.m_kind = status != -1 && mentionsWrongPassword(output) ? Kind::WrongPassword
                                                                    : Kind::Failed;
     const QString cleaned = cleanText(output);
+    if (status >= signalled) {
+        outcome.m_cause = tr("7zz 已被终止（信号 %1）").arg(status - signalled);
+    } else if (status != -1) {
+        // The engine reports the errno of a failed file operation as a
+        // number: "Failure to write block : errno=28 : ...".
+        static const QRegularExpression reported(QStringLiteral("errno=(\\d+)"));
+        const QRegularExpressionMatch m = reported.match(cleaned);
+        bool ok = false;
+        const int error = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+        if (ok && error > 0)
+            outcome.m_cause = SystemError::text(error);
+    }
     outcome.m_summary = errorLine(cleaned);
     outcome.m_message = cleaned;
     if (cleaned.size() > tail) {
@@ -144,9 +157,14 @@ QString EngineOutcome::testVerdict(bool passed, QStringView cleaned)
 
 QString EngineOutcome::details() const
 {
-    if (m_summary.isEmpty() || m_summary == m_message)
-        return m_message;
-    return m_summary + u"\n\n" + m_message;
+    QStringList parts;
+    if (!m_cause.isEmpty())
+        parts << m_cause;
+    if (!m_summary.isEmpty() && m_summary != m_message)
+        parts << m_summary;
+    if (!m_message.isEmpty())
+        parts << m_message;
+    return parts.join(u"\n\n");
 }
 
 bool EngineOutcome::mentionsWrongPassword(QStringView output)

@@ -9,11 +9,14 @@ class Questions;
 // output, and the one way it is shown to the user.
 //
 // Status 0 is success, -2 a job the user cancelled (never reported), -1 a
-// child that did not start (the output is the start error). A failure whose
+// child that did not start (the output is the start error), signalled + n a
+// child killed by signal n. A failure whose
 // output carries one of the engine's wrong-password messages is
 // WrongPassword, which callers may answer with a password prompt; any other
 // is Failed, with the end of the cleaned output as the message and its
-// error in one line as the summary.
+// error in one line as the summary. What caused a failure, when the system
+// says it (the signal, or the errno the engine reports for its own file
+// operations), comes first in words of our own.
 class EngineOutcome
 {
     Q_DECLARE_TR_FUNCTIONS(EngineOutcome)
@@ -24,6 +27,9 @@ public:
     /// What failed, which names the alert: the same failure has the same
     /// title wherever it happens.
     enum class Action { Extract, Add, Rename, Delete };
+
+    /// A status above this is a child killed by the signal status - signalled.
+    static constexpr int signalled = 256;
 
     /// Characters of output an alert shows.
     static constexpr qsizetype tailChars = 1500;
@@ -63,7 +69,10 @@ public:
     const QString &message() const { return m_message; }
     /// The error in one line, empty when the output names none.
     const QString &summary() const { return m_summary; }
-    /// What an alert shows: the summary, then the message below it.
+    /// The cause in words of our own ("磁盘空间不足", "7zz 已被终止（信号 9）"),
+    /// empty when the system names none.
+    const QString &cause() const { return m_cause; }
+    /// What an alert shows: the cause, the summary, then the message below.
     QString details() const;
 
     static QString failureTitle(Action action);
@@ -77,4 +86,5 @@ private:
     Kind m_kind = Kind::Ok;
     QString m_message;
     QString m_summary;
+    QString m_cause;
 };

@@ -2,15 +2,22 @@
 
 #include "Engine.h"
 #include "EngineCommands.h"
+#include "EngineOutcome.h"
 #include "Questions.h"
 #include "WorkControl.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
 #include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +31,17 @@ const QRegularExpression &progressPattern()
 bool isBreak(QChar c)
 {
     return c == u'\b' || c == u'\r' || c == u'\n';
+}
+
+bool anythingAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString volumeName(const QString &archive, int n)
+{
+    return archive + u'.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
 QStringView trimBlanks(QStringView s)
@@ -55,14 +73,26 @@ Runner::~Runner()
         m_thread->wait();
         delete m_thread;
     }
+    // Asked first, as a cancel asks: the engine then removes what it half
+    // wrote itself. Killed at once it would leave it under its real name.
+    QList<QProcess *> children;
     for (QProcess *proc : {m_proc, m_feeder}) {
         if (!proc)
             continue;
         proc->disconnect(this);
         ::kill(static_cast<pid_t>(proc->processId()), SIGCONT);
-        proc->kill();
-        proc->waitForFinished(1000);
+        proc->terminate();
+        children << proc;
     }
+    const QDeadlineTimer deadline(quitDelayMs);
+    for (QProcess *proc : std::as_const(children)) {
+        if (!proc->waitForFinished(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+            proc->kill();
+            proc->waitForFinished(1000);
+        }
+    }
+    if (!children.isEmpty())
+        removeUnfinishedOutputs();
 }
 
 qint64 Runner::processId() const
@@ -128,6 +158,7 @@ void Runner::start(const QString &title, const QStringList &args,
     }
 
     resetProgress(title, total, ratioPath, std::move(completion));
+    noteOutputs(piped ? piped->consumer : args, cwd, ratioPath);
 
     QStringList childArgs = args;
     childArgs.insert(1, QStringLiteral("-bsp1"));
@@ -204,6 +235,9 @@ void Runner::resetProgress(const QString &title, qint64 total, const QString &ra
     m_total = total;
     m_ratioPath = ratioPath;
     m_output.clear();
+    m_newOutputs.clear();
+    m_newVolumes.clear();
+    m_oldVolumes.clear();
     m_outDecoder = QStringDecoder(QStringDecoder::Utf8);
     m_errDecoder = QStringDecoder(QStringDecoder::Utf8);
     m_completion = std::move(completion);
@@ -362,7 +396,9 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
             feeder->waitForFinished(-1);
         }
         m_feederOutput += feeder->readAllStandardError();
-        feederStatus = feeder->exitStatus() == QProcess::CrashExit ? 255 : feeder->exitCode();
+        feederStatus = feeder->exitStatus() == QProcess::CrashExit
+            ? EngineOutcome::signalled + feeder->exitCode()
+            : feeder->exitCode();
         feeder->deleteLater();
     }
     endRun();
@@ -370,8 +406,8 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
     int status = exitCode;
     if (m_cancelled)
         status = -2;
-    else if (exitStatus == QProcess::CrashExit && status == 0)
-        status = 255; // killed by someone else: never a success
+    else if (exitStatus == QProcess::CrashExit)
+        status = EngineOutcome::signalled + exitCode; // Qt gives the signal as the code
     if (status == 0 && feederStatus && *feederStatus != 0) {
         // The tar read well but its compressed stream is damaged.
         status = *feederStatus;
@@ -383,11 +419,45 @@ void Runner::finish(int exitCode, QProcess::ExitStatus exitStatus)
         }
     }
     m_feederOutput.clear();
+    // A warning (1: some file could not be read) leaves a whole archive.
+    if (status != 0 && status != 1)
+        removeUnfinishedOutputs();
     const QString output = std::exchange(m_output, QString());
     Completion done = std::move(m_completion);
     m_completion = nullptr;
     if (done)
         done(status, output);
+}
+
+void Runner::noteOutputs(const QStringList &args, const QString &cwd, const QString &ratioPath)
+{
+    QString archive = ratioPath.isEmpty() ? EngineCommands::writtenArchive(args) : ratioPath;
+    if (archive.isEmpty())
+        return;
+    archive = QDir(cwd.isEmpty() ? QDir::currentPath() : cwd).absoluteFilePath(archive);
+    for (const QString &path : {archive, QString(archive + QStringLiteral(".tmp"))}) {
+        if (!anythingAt(path))
+            m_newOutputs << path;
+    }
+    m_newVolumes = archive;
+    for (int n = 1; anythingAt(volumeName(archive, n)); ++n)
+        m_oldVolumes << volumeName(archive, n);
+}
+
+void Runner::removeUnfinishedOutputs()
+{
+    for (const QString &path : std::as_const(m_newOutputs))
+        ::unlink(QFile::encodeName(path).constData());
+    if (!m_newVolumes.isEmpty()) {
+        // A half set of volumes is of no use: every new one goes.
+        for (int n = 1; anythingAt(volumeName(m_newVolumes, n)); ++n) {
+            if (!m_oldVolumes.contains(volumeName(m_newVolumes, n)))
+                ::unlink(QFile::encodeName(volumeName(m_newVolumes, n)).constData());
+        }
+    }
+    m_newOutputs.clear();
+    m_newVolumes.clear();
+    m_oldVolumes.clear();
 }
 
 void Runner::togglePause()

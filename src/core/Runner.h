@@ -40,13 +40,21 @@ struct RunnerProgress
 /// progress parsed from the engine's -bsp1 output, pause (SIGSTOP) and resume
 /// (SIGCONT), cancel, and a completion that always comes once per started job
 /// with (status, output): the exit status, -1 when the child did not start,
-/// -2 when the user cancelled. A command on a compressed tarball runs as the
+/// -2 when the user cancelled, EngineOutcome::signalled + n when something
+/// else killed the child with signal n. A command on a compressed tarball runs as the
 /// engine's pipeline (EngineCommands::throughTarStream): progress comes
 /// from the feeder, which reads the file; pause, cancel and the status cover
 /// both children. File work (copy, move, split, merge) runs on a thread of
 /// its own with the same window, pause and cancel, through a WorkControl.
 /// A second run() while a job is running is refused with an alert and gets
 /// no completion.
+///
+/// An archive command that does not end well (cancelled, killed, failed,
+/// or cut short as the runner is destroyed) leaves no half-written archive:
+/// the archive, its volumes and the engine's "<archive>.tmp" are removed
+/// when this run made them. A destroyed runner ends its children as
+/// cancel() does (the request, then the kill for one that does not heed it
+/// soon), so the engine may clean up after itself first.
 ///
 /// Pipes are read on the main thread through QProcess's notifications, so
 /// progress updates and the completion are applied in the order they arrive.
@@ -122,6 +130,8 @@ public:
 
     /// A child that ignores the termination request is killed after this long.
     static constexpr int killDelayMs = 3000;
+    /// ...and this long when the runner is destroyed (Ondrale quits).
+    static constexpr int quitDelayMs = 1500;
 
 signals:
     void runningChanged(bool running);
@@ -149,6 +159,9 @@ private:
     void applyProgress(const RunnerProgress &progress);
     void setRunning(bool value);
     void setPaused(bool value);
+    // The files an archive command writes that are not there yet.
+    void noteOutputs(const QStringList &args, const QString &cwd, const QString &ratioPath);
+    void removeUnfinishedOutputs();
 
     Questions *m_questions;
     RunnerWindow *m_window = nullptr;
@@ -165,6 +178,9 @@ private:
     qint64 m_pausedTotal = 0;         // ms
     qint64 m_total = 0;
     QString m_ratioPath;
+    QStringList m_newOutputs; // an archive, its engine's temporary file
+    QString m_newVolumes;     // the archive whose numbered volumes are new
+    QStringList m_oldVolumes; // ...except these, there before
     QProcess *m_proc = nullptr;
     QProcess *m_feeder = nullptr; // unpacks a compressed tarball into m_proc
     QByteArray m_feederOutput;

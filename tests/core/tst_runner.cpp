@@ -1,4 +1,5 @@
 #include "core/Engine.h"
+#include "core/EngineOutcome.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
@@ -122,6 +123,8 @@ private slots:
     void splitCharactersStayWhole();
     void manyCyclesLeaveNoChild();
     void childEndsWithItsParent();
+    void unfinishedArchiveGoes_data();
+    void unfinishedArchiveGoes();
     void fileWork();
     void discardedRunnerStopsFileWork();
 
@@ -191,12 +194,12 @@ void TestRunner::parseProgress_data()
         << "\r   7% 2 - f g.txt" << true << 7.0 << qint64(2) << "f g.txt";
     QTest::newRow("no count, path")
         << " 10% + r.bin\b\b\b" << true << 10.0 << qint64(-1) << "r.bin";
-    QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1)
-                                 << "";
-}
     QTest::newRow("over a hundred")
         << "150% 2 + x.bin" << true << 100.0 << qint64(2) << "x.bin";
     QTest::newRow("past any counter") << "10000000000%" << true << 100.0 << qint64(-1) << "";
+    QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1)
+                                 << "";
+}
 
 void TestRunner::parseProgress()
 {
@@ -424,6 +427,61 @@ void TestRunner::childEndsWithItsParent()
     QVERIFY(parent.waitForFinished(5000));
     // Gone, or a zombie where nobody reaps orphans.
     QTRY_VERIFY_WITH_TIMEOUT(processState(child) == 0 || processState(child) == 'Z', 5000);
+}
+
+void TestRunner::unfinishedArchiveGoes_data()
+{
+    QTest::addColumn<bool>("update"); // into an archive that is there
+    QTest::addColumn<QString>("end");  // "quit", "quit paused" or "killed"
+
+    for (const bool update : {false, true}) {
+        for (const char *end : {"quit", "quit paused", "killed"})
+            QTest::addRow("%s, %s", update ? "update" : "new", end) << update << QString::fromLatin1(end);
+    }
+}
+
+// A job cut short, by quitting Ondrale (the runner destroyed, the job
+// perhaps paused) or by another program killing the engine, leaves no
+// child, no half-written archive under its real name and no temporary
+// file of the engine; an archive that was there stays as it was.
+void TestRunner::unfinishedArchiveGoes()
+{
+    QFETCH(bool, update);
+    QFETCH(QString, end);
+    static int run = 0;
+    const QString archive = m_dir.filePath(QStringLiteral("cut%1.7z").arg(++run));
+    const QString temporary = archive + QStringLiteral(".tmp");
+    QByteArray before;
+    if (update) {
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("small.txt")), "small"));
+        int status = -1;
+        run7zz({u"a"_s, archive, m_dir.filePath(QStringLiteral("small.txt"))}, QString(), &status);
+        QCOMPARE(status, 0);
+        before = readFile(archive);
+    }
+    const QString written = update ? temporary : archive;
+    std::shared_ptr<Outcome> outcome;
+    {
+        Runner runner(nullptr);
+        outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, archive, m_big});
+        // Cut short once the engine has written part of it.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(written).size() > 0, 20000);
+        if (end == u"quit paused")
+            runner.togglePause();
+        if (end == u"killed") {
+            ::kill(pid_t(runner.processId()), SIGKILL);
+            QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
+            QCOMPARE(outcome->status, EngineOutcome::signalled + SIGKILL);
+            const EngineOutcome outcomeSeen = EngineOutcome::of(outcome->status, outcome->output);
+            QVERIFY(outcomeSeen.details().startsWith(u"7zz 已被终止（信号 9）"));
+        }
+    }
+    QCOMPARE(childProcesses(), QList<qint64>());
+    QVERIFY(!QFileInfo::exists(temporary));
+    if (update)
+        QCOMPARE(readFile(archive), before);
+    else
+        QVERIFY2(!QFileInfo::exists(archive), "a partial archive under its real name");
 }
 
 void TestRunner::fileWork()
