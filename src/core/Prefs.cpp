@@ -97,7 +97,7 @@ void writeThrough(QSettings *settings, QAnyStringView key, T &field, const T &va
 {
     settings->setValue(key, value);
     // Written to disk at once, so a crash later loses nothing.
-    settings->sync();
+    SettingsStore::save(*settings);
     if (field == value)
         return;
     field = value;

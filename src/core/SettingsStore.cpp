@@ -1,14 +1,24 @@
 #include "SettingsStore.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSysInfo>
+#include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,11 +189,69 @@ bool writeJson(QIODevice &device, const QSettings::SettingsMap &map)
     return device.write(data) == data.size();
 }
 
+// Turns the writes QSettings would make on its own (after each change, on
+// the thread that owns it) into save(), and tries a held lock again later.
+class SaveGuard : public QObject
+{
+public:
+    explicit SaveGuard(QSettings *settings)
+        : QObject(settings)
+    {
+        m_retry.setSingleShot(true);
+        m_retry.setInterval(200);
+        connect(&m_retry, &QTimer::timeout, this, [settings] { SettingsStore::save(*settings); });
+    }
+
+    void retryLater()
+    {
+        if (!m_retry.isActive())
+            m_retry.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        SettingsStore::save(*static_cast<QSettings *>(watched));
+        return true;
+    }
+
+private:
+    QTimer m_retry;
+};
+
+// Whether the lock file at path is one nobody holds: its owner's process
+// (its first line, on this machine) is gone, or it is empty, its owner
+// having died before writing into it, and older than a second.
+bool abandoned(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (ok && pid > 0) {
+        const QByteArray host = lines.value(2).trimmed();
+        if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8())
+            return false; // another machine's process: nothing to tell
+        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    }
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    const qint64 ageMs = QDateTime::currentMSecsSinceEpoch()
+        - (qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    return st.st_size == 0 && ageMs > 1000;
+}
+
 void configure(QSettings &settings)
 {
     // QSettings then refuses to write in place when the rename trick fails,
     // instead of truncating the file first.
     settings.setAtomicSyncRequired(true);
+    settings.installEventFilter(new SaveGuard(&settings));
 }
 
 } // namespace
@@ -212,6 +280,21 @@ std::unique_ptr<QSettings> openStore(const QString &filePath)
     auto settings = std::make_unique<QSettings>(filePath, jsonFormat());
     configure(*settings);
     return settings;
+}
+
+bool save(QSettings &settings)
+{
+    const QString lock = settings.fileName() + QStringLiteral(".lock");
+    const QByteArray native = QFile::encodeName(lock);
+    if (abandoned(lock))
+        ::unlink(native.constData());
+    if (::access(native.constData(), F_OK) == 0) {
+        if (auto *guard = settings.findChild<SaveGuard *>(QString(), Qt::FindDirectChildrenOnly))
+            guard->retryLater();
+        return false;
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace SettingsStore

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "SettingsKeys.h"
+#include "SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -103,5 +104,5 @@ void storeLanguage(QSettings *store, const QString &code)
         store->remove(SettingsKeys::languages);
     else
         store->setValue(SettingsKeys::languages, QStringList{code});
-    store->sync();
+    SettingsStore::save(*store);
 }

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/Questions.h"
 #include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
 #include "core/Values.h"
 #include "platform/Platform.h"
 
@@ -54,7 +55,7 @@ void FolderAccess::restoreGrants()
         kept << path;
     }
     m_store->setValue(SettingsKeys::grantedFolders, kept);
-    m_store->sync();
+    SettingsStore::save(*m_store);
 }
 
 bool FolderAccess::isGranted(const QString &path) const
@@ -114,7 +115,7 @@ void FolderAccess::saveGrant(const QString &folder)
     QStringList stored = m_store->value(SettingsKeys::grantedFolders).toStringList();
     stored << folder;
     m_store->setValue(SettingsKeys::grantedFolders, stored);
-    m_store->sync();
+    SettingsStore::save(*m_store);
 }
 
 void FolderAccess::ensureArgAccess(const QStringList &args, const QString &cwd)

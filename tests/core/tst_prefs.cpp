@@ -2,18 +2,27 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +47,9 @@ private slots:
     void storeWritesByReplacingTheFile();
     void unreadableStoreReadsAsEmpty();
     void userStoreLivesInConfigFolder();
+    void leftLockNeverStalls_data();
+    void leftLockNeverStalls();
+    void killedWritersNeverStall();
 
     void newWorkFolderIsFreshPrivateAndUnique();
     void workAreaBase_data();
@@ -83,6 +95,16 @@ std::unique_ptr<QSettings> TstPrefs::reopenStore() const
         return nullptr;
     return SettingsStore::openStore(copy);
 }
+
+namespace {
+
+bool TestWrite(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
 
 void TstPrefs::writeStore(const QByteArray &json)
 {
@@ -361,6 +383,77 @@ private:
     std::optional<QByteArray> m_old;
 };
 
+void TstPrefs::leftLockNeverStalls_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("atOnce"); // written before save() returns
+
+    // QSettings itself would wait 30 seconds for an empty lock.
+    QTest::newRow("empty, left a while ago") << QByteArray() << 5 << true;
+    QTest::newRow("empty, just left") << QByteArray() << 0 << false;
+    QTest::newRow("its process gone")
+        << "999999999\nOndrale\n" + QSysInfo::machineHostName().toUtf8() + '\n' << 0 << true;
+}
+
+// A lock left by a writer killed mid-write never holds up a change: save()
+// returns at once, and the change reaches the file, at once or a moment
+// later, through the store's own writes too (a change without save()).
+void TstPrefs::leftLockNeverStalls()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, atOnce);
+    for (const bool explicitSave : {true, false}) {
+        auto store = SettingsStore::openStore(storePath());
+        const QString lock = storePath() + QStringLiteral(".lock");
+        QVERIFY(TestWrite(lock, content));
+        const qint64 when = QDateTime::currentSecsSinceEpoch() - ageSeconds;
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        store->setValue(QStringLiteral("n"), explicitSave ? 1 : 2);
+        if (explicitSave)
+            QCOMPARE(SettingsStore::save(*store), atOnce);
+        else
+            QCoreApplication::processEvents(); // the store's own write
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        if (atOnce)
+            QCOMPARE(readStoreJson().value(u"n"_s).toInt(), explicitSave ? 1 : 2);
+        QTRY_COMPARE_WITH_TIMEOUT(readStoreJson().value(u"n"_s).toInt(), explicitSave ? 1 : 2,
+                                  3000);
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+}
+
+// Writers killed at random moments, over and over: whatever they leave,
+// a change here is saved without a stall, and the last one reaches the file.
+void TstPrefs::killedWritersNeverStall()
+{
+    auto store = SettingsStore::openStore(storePath());
+    qint64 slowest = 0;
+    for (int i = 0; i < 30; ++i) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--write-settings"), storePath()});
+        QVERIFY(writer.waitForReadyRead(10000)); // it has started writing
+        QTest::qSleep(int(QRandomGenerator::global()->bounded(20)));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(5000));
+
+        QElapsedTimer clock;
+        clock.start();
+        store->setValue(QStringLiteral("mine"), i);
+        SettingsStore::save(*store);
+        QCoreApplication::processEvents();
+        slowest = qMax(slowest, clock.elapsed());
+    }
+    QVERIFY2(slowest < 100, qPrintable(QString::number(slowest)));
+    QTRY_COMPARE_WITH_TIMEOUT(readStoreJson().value(u"mine"_s).toInt(), 29, 3000);
+}
+
 void TstPrefs::newWorkFolderIsFreshPrivateAndUnique()
 {
     auto store = SettingsStore::openStore(storePath());
@@ -583,5 +676,23 @@ void TstPrefs::cleanAbandonedWorkAreasRemovesOnlyThoseOfGoneInstances()
     QVERIFY(QFileInfo(kept).isDir());
 }
 
-QTEST_GUILESS_MAIN(TstPrefs)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The writer killedWritersNeverStall() kills: writes the store in a loop, and
+    // says so once it has begun.
+    if (argc == 3 && qstrcmp(argv[1], "--write-settings") == 0) {
+        auto store = SettingsStore::openStore(QString::fromLocal8Bit(argv[2]));
+        for (qint64 n = 0;; ++n) {
+            store->setValue(QStringLiteral("theirs"), n);
+            SettingsStore::save(*store);
+            if (n == 0) {
+                std::puts("writing");
+                std::fflush(stdout);
+            }
+        }
+    }
+    TstPrefs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_prefs.moc"
