@@ -69,7 +69,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+157"/>
         <source>约 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -77,8 +77,8 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+70"/>
-        <location line="+7"/>
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
         <translation type="unfinished"></translation>
     </message>
@@ -93,7 +93,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>压缩格式：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,7 +359,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+78"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
         <source>文件(&amp;F)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,7 +714,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>版本 %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,7 +739,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>关于 Ondrale</source>
         <translation type="unfinished"></translation>
     </message>
@@ -876,7 +876,17 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+355"/>
+        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <source>找不到 7zz：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法运行 7zz：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+313"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,7 +899,12 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+124"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <source>7zz 已被终止（信号 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>测试发现错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -930,7 +945,7 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>解压出错</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1011,7 +1026,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+172"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
         <source>是</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1060,19 +1075,19 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+50"/>
-        <location line="+7"/>
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+156"/>
+        <location line="+12"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1092,7 +1107,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>路径模式：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1127,7 +1142,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+162"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
         <source>密码错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1137,19 +1152,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+255"/>
+        <location line="+71"/>
+        <location line="+266"/>
         <source>解压失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+259"/>
+        <location line="-257"/>
+        <location line="+270"/>
         <source>正在解压 %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-234"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation type="unfinished"></translation>
@@ -1322,7 +1337,7 @@
     </message>
     <message>
         <location line="+137"/>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>无法创建文件夹「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1345,7 +1360,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+97"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2234,14 +2249,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+125"/>
-        <location line="+91"/>
+        <location filename="../src/core/Runner.cpp" line="+156"/>
+        <location line="+95"/>
         <source>请稍候</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+91"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <source>已有任务正在进行。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2541,13 +2556,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+99"/>
-        <location line="+15"/>
+        <location line="+106"/>
+        <location line="+17"/>
         <source>%@：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-123"/>
         <source>目标文件夹在它自己之内。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2592,12 +2607,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
+        <source>这些项目已完成：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2607,7 +2627,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>正在移动</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2617,7 +2637,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>添加</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,10 +1,12 @@
 #include "Engine.h"
 
 #include "EngineCommands.h"
+#include "SystemError.h"
 #include "Values.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -42,6 +44,23 @@ ArgAccessGuard &accessGuard()
 {
     static ArgAccessGuard guard;
     return guard;
+}
+
+// Why a child did not start: a missing or unusable engine said in words of
+// our own (the system's errno for its file), then the system's text.
+QString startFailure(const QProcess &proc)
+{
+    const QString detail = proc.errorString();
+    const QByteArray program = QFile::encodeName(proc.program());
+    if (program.isEmpty() || ::access(program.constData(), X_OK) == 0)
+        return detail;
+    const int error = errno;
+    const QString cause = error == ENOENT
+        ? fillPlaceholders(QCoreApplication::translate("Engine", "找不到 7zz：%@"),
+                           {proc.program()})
+        : fillPlaceholders(QCoreApplication::translate("Engine", "无法运行 7zz：%@"),
+                           {SystemError::text(error)});
+    return cause + u'\n' + detail;
 }
 
 bool isWritingCommand(const QString &command)
@@ -371,7 +390,7 @@ bool startEngine(QProcess *proc, const QStringList &args, const QString &cwd,
     if (startUnguarded(proc, args, cwd, mode))
         return true;
     if (error)
-        *error = proc->errorString();
+        *error = startFailure(*proc);
     return false;
 }
 
@@ -411,7 +430,7 @@ bool startEngineOnTerminal(QProcess *proc, const QStringList &args, int *termina
     ::close(slave);
     if (!started) {
         ::close(master);
-        return fail(proc->errorString());
+        return fail(startFailure(*proc));
     }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     *terminal = master;
@@ -467,7 +486,7 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 #endif
     if (!started) {
         if (startError)
-            *startError = proc.errorString();
+            *startError = startFailure(proc);
         return -1;
     }
     proc.waitForFinished(-1);
@@ -507,12 +526,12 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
                                  {-1, fds[1], false});
         if (!started) {
             if (error)
-                *error = feeder->errorString();
+                *error = startFailure(*feeder);
             proc->kill(); // it would wait for a stream that never comes
             proc->waitForFinished(-1);
         }
     } else if (error) {
-        *error = proc->errorString();
+        *error = startFailure(*proc);
     }
     // The children hold the only ends now: the consumer sees the end of the
     // stream when the feeder ends.

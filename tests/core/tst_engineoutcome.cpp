@@ -19,7 +19,40 @@ private slots:
     void testVerdict_data();
     void testVerdict();
     void messageKeepsWholeLines();
+    void causeComesFirst_data();
+    void causeComesFirst();
 };
+
+void TestEngineOutcome::causeComesFirst_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("first"); // the first line of the alert
+
+    QTest::newRow("disk full") << 2
+                               << u"ERROR: Failure to write block : errno=28 : No space left on "
+                                  "device : proj/sub/big2.bin"_s
+                               << u"磁盘空间不足"_s;
+    QTest::newRow("read-only") << 2 << u"ERROR: errno=30 : Read-only file system : out/a.txt"_s
+                               << u"目标位置只读"_s;
+    QTest::newRow("no permission")
+        << 2 << u"System ERROR:\nerrno=13 : Permission denied"_s << u"没有权限"_s;
+    QTest::newRow("killed") << EngineOutcome::signalled + 9 << u" 7% + big/r1.bin"_s
+                            << u"7zz 已被终止（信号 9）"_s;
+    QTest::newRow("no cause given")
+        << 2 << u"ERROR: CRC Failed : a.txt"_s << u"CRC Failed : a.txt"_s;
+}
+
+// The cause the system gives, in words of our own, opens the alert; the
+// engine's text follows.
+void TestEngineOutcome::causeComesFirst()
+{
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, first);
+    const QString details = EngineOutcome::of(status, output).details();
+    QCOMPARE(details.section(u'\n', 0, 0), first);
+}
 
 void TestEngineOutcome::cleanText_data()
 {

@@ -393,7 +393,8 @@ void TstPrefs::leftLockNeverStalls_data()
     QTest::newRow("empty, left a while ago") << QByteArray() << 5 << true;
     QTest::newRow("empty, just left") << QByteArray() << 0 << false;
     QTest::newRow("its process gone")
-        << "999999999\nOndrale\n" + QSysInfo::machineHostName().toUtf8() + '\n' << 0 << true;
+        << "999999999\nOndrale\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+        << 0 << true;
 }
 
 // A lock left by a writer killed mid-write never holds up a change: save()

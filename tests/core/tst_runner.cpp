@@ -194,8 +194,7 @@ void TestRunner::parseProgress_data()
         << "\r   7% 2 - f g.txt" << true << 7.0 << qint64(2) << "f g.txt";
     QTest::newRow("no count, path")
         << " 10% + r.bin\b\b\b" << true << 10.0 << qint64(-1) << "r.bin";
-    QTest::newRow("over a hundred")
-        << "150% 2 + x.bin" << true << 100.0 << qint64(2) << "x.bin";
+    QTest::newRow("over a hundred") << "150% 2 + x.bin" << true << 100.0 << qint64(2) << "x.bin";
     QTest::newRow("past any counter") << "10000000000%" << true << 100.0 << qint64(-1) << "";
     QTest::newRow("no progress") << "Scanning the drive:\n1 file" << false << 0.0 << qint64(-1)
                                  << "";
@@ -321,7 +320,10 @@ void TestRunner::startFailure()
     setEnginePath(m_real);
     QVERIFY(outcome->done);
     QCOMPARE(outcome->status, -1);
-    QVERIFY(!outcome->output.isEmpty());
+    // Our words for the cause first, naming the engine, then the system's.
+    QVERIFY2(
+        outcome->output.startsWith(u"找不到 7zz：" + m_dir.filePath(QStringLiteral("missing-7zz"))),
+        qPrintable(outcome->output));
     QVERIFY(!runner.running());
 }
 
@@ -432,11 +434,12 @@ void TestRunner::childEndsWithItsParent()
 void TestRunner::unfinishedArchiveGoes_data()
 {
     QTest::addColumn<bool>("update"); // into an archive that is there
-    QTest::addColumn<QString>("end");  // "quit", "quit paused" or "killed"
+    QTest::addColumn<QString>("end"); // "quit", "quit paused" or "killed"
 
     for (const bool update : {false, true}) {
         for (const char *end : {"quit", "quit paused", "killed"})
-            QTest::addRow("%s, %s", update ? "update" : "new", end) << update << QString::fromLatin1(end);
+            QTest::addRow("%s, %s", update ? "update" : "new", end)
+                << update << QString::fromLatin1(end);
     }
 }
 
