@@ -44,7 +44,40 @@ bool underItems(const QString &path, const QSet<QString> &items)
     return false;
 }
 
+// The engine's name for a member beside an existing file under automatic
+// renaming: "name_1.ext".
+QByteArray renamedTarget(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.sliced(slash + 1);
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray base = dot > 0 ? name.left(dot) : name;
+    const QByteArray ext = dot > 0 ? name.sliced(dot) : QByteArray();
+    for (int n = 1;; ++n) {
+        const QByteArray candidate = folder + base + '_' + QByteArray::number(n) + ext;
+        if (!existsAt(candidate))
+            return candidate;
+    }
+}
+
 } // namespace
+
+void NewFiles::removeUnfinished() const
+{
+    for (const auto &[path, size] : files) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)
+            && (size < 0 || st.st_size != size))
+            ::unlink(path.constData());
+    }
+    // The deepest first; one that holds anything stays.
+    QList<QByteArray> sorted = folders;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+    for (const QByteArray &folder : std::as_const(sorted))
+        ::rmdir(folder.constData());
+}
 
 ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &items,
                                     const ExtractOptions &options, const NamePreference &names,
@@ -130,6 +163,7 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     if (shownBase.sliced(shownBase.lastIndexOf('/') + 1).contains('*'))
         shownBase = dest.left(std::max<qsizetype>(dest.lastIndexOf('/'), 0));
 
+    QSet<QByteArray> newFolders;
     for (const Member &m : members) {
         const ArcItem &item = *m.item;
         if (item.extractsAsDir || m.shown.size() <= dropped)
@@ -149,6 +183,20 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         const bool exists = existsAt(target) || (written && written->contains(target));
         if (written)
             written->insert(target);
+        {
+            // Beside an existing file, under automatic renaming, the
+            // engine's next free name is made; never there otherwise.
+            const QByteArray made = exists ? renamedTarget(target) : target;
+            result.made.files.append({made, item.size});
+            for (qsizetype slash = made.lastIndexOf('/'); slash > 0;
+                 slash = made.lastIndexOf('/', slash - 1)) {
+                const QByteArray folder = made.left(slash);
+                if (existsAt(folder) || newFolders.contains(folder))
+                    break;
+                newFolders.insert(folder);
+                result.made.folders << folder;
+            }
+        }
         if (!exists)
             continue;
         const QString name = target.startsWith(QByteArray(shownBase + '/')) && shownBase != "/"

@@ -44,6 +44,26 @@ struct OverwriteDecision
     friend bool operator==(const OverwriteDecision &, const OverwriteDecision &) = default;
 };
 
+/// The files an extraction makes where nothing was, with the sizes the
+/// listing gives (-1: none), and the folders it makes for them: what a
+/// failed or cancelled run may have left half written.
+struct NewFiles
+{
+    QList<std::pair<QByteArray, qint64>> files;
+    QList<QByteArray> folders;
+
+    void append(const NewFiles &other)
+    {
+        files += other.files;
+        folders += other.folders;
+    }
+    /// Removes each of files that is there now but not whole (a regular
+    /// file of another size, or of a size the listing did not give), then
+    /// each of folders left empty. Nothing that was there before is
+    /// touched, nor what the run finished.
+    void removeUnfinished() const;
+};
+
 /// What a scan of one archive found: the conflicts, and the smallest
 /// encrypted file member extracted, whose test tells whether a password
 /// opens the archive (none: nothing extracted is encrypted).
@@ -57,6 +77,9 @@ struct ConflictScan
     StagedExtraction names;
     /// The folder the members go to ("*" replaced as the engine does).
     QString destination;
+    /// What the extraction would make; the next free name beside each
+    /// conflict counts too (automatic renaming makes it).
+    NewFiles made;
 };
 
 /// Existing files an extraction would replace, and what the user wants done

@@ -15,18 +15,23 @@
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
+#include "core/SystemError.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <unistd.h>
 
 EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractOptions &options,
                                    const OverwriteDecision &decision, const QString &staging)
@@ -76,6 +81,29 @@ void offMainThread(AppModel *model, std::function<Result()> work, std::function<
             },
             Qt::QueuedConnection);
     });
+}
+
+// Whether dest lies on a read-only file system (the nearest folder on its
+// way that exists says): then it is named as such at once, where the engine
+// would fail in words of its own ("Cannot create output directory :
+// errno=17 : File exists").
+bool readOnlyPlace(const QString &dest)
+{
+    QString folder = QDir::cleanPath(dest);
+    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).path())
+        folder = QFileInfo(folder).path();
+    return ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EROFS;
+}
+
+// Alerts when dest is on a read-only file system; whether it is.
+bool refuseUnwritable(Questions *questions, const QString &dest)
+{
+    if (!readOnlyPlace(dest))
+        return false;
+    const int error = EROFS;
+    questions->alert(EngineOutcome::failureTitle(EngineOutcome::Action::Extract),
+                     SystemError::text(error) + u"\n\n" + QDir::cleanPath(dest));
+    return true;
 }
 
 // What the checks before an extraction found.
@@ -172,6 +200,7 @@ struct ExtractFlow::Step
     OverwriteDecision decision;
     StagedExtraction names;
     QString destination;
+    NewFiles made;
 };
 
 void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
@@ -192,13 +221,17 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
                                    EngineCommands::runsAlone);
     if ((alike && !staged && !alone) || request.archives.size() == 1) {
         const ConflictScan scan = scans.value(0);
-        steps->append({request.archives, decisions.value(0), scan.names, scan.destination});
+        NewFiles made;
+        for (const ConflictScan &each : scans)
+            made.append(each.made);
+        steps->append({request.archives, decisions.value(0), scan.names, scan.destination, made});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
             steps->append({{request.archives.at(i)},
                            decisions.value(i),
                            scans.value(i).names,
-                           scans.value(i).destination});
+                           scans.value(i).destination,
+                           scans.value(i).made});
     }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
@@ -215,6 +248,11 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
     const Step &step = steps->at(index);
     ExtractRequest part = request;
     part.archives = step.archives;
+    if (refuseUnwritable(m_model->questions(),
+                         step.destination.isEmpty() ? options.dest : step.destination)) {
+        m_model->refreshAll();
+        return;
+    }
     QString staging;
     if (!step.names.isEmpty()) {
         QString error;
@@ -242,6 +280,9 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
             if (!staging.isEmpty())
                 placeNames(step.names, staging, step.destination, step.decision.overwriteSwitch,
                            outcome);
+            // A file cut short (a full disk, the engine killed) is no file.
+            if (!outcome.ok())
+                step.made.removeUnfinished();
             if (index + 1 < steps->size() && outcome.ok())
                 return runStep(request, options, steps, index + 1);
             finish(status, output, options.password, options.dest, request.archives);
@@ -378,6 +419,7 @@ struct ExtractFlow::QuickPart
     QStringList archives;
     StagedExtraction names;
     QString destination;
+    NewFiles made;
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -454,13 +496,15 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
         const ConflictScan scan = job->scans.value(i);
         // A compressed tarball or a package has a command line of its own.
         const bool alone = EngineCommands::runsAlone(job->archives.at(i));
-        if (!scan.names.isEmpty())
-            parts->append({{job->archives.at(i)}, scan.names, scan.destination});
-        else if (!alone && !parts->isEmpty() && parts->last().names.isEmpty()
-                 && !EngineCommands::runsAlone(parts->last().archives.first()))
+        if (!scan.names.isEmpty()) {
+            parts->append({{job->archives.at(i)}, scan.names, scan.destination, scan.made});
+        } else if (!alone && !parts->isEmpty() && parts->last().names.isEmpty()
+                   && !EngineCommands::runsAlone(parts->last().archives.first())) {
             parts->last().archives << job->archives.at(i);
-        else
-            parts->append({{job->archives.at(i)}, {}, {}});
+            parts->last().made.append(scan.made);
+        } else {
+            parts->append({{job->archives.at(i)}, {}, {}, scan.made});
+        }
     }
     runQuickPart(job, parts, 0);
 }
@@ -470,6 +514,11 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                                qsizetype index)
 {
     const QuickPart &part = parts->at(index);
+    if (refuseUnwritable(m_model->questions(),
+                         part.destination.isEmpty() ? job->dest : part.destination)) {
+        m_model->refreshAll();
+        return;
+    }
     QString staging;
     if (!part.names.isEmpty()) {
         QString error;
@@ -505,6 +554,8 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                 placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
             else if (!staging.isEmpty())
                 StagedExtraction::discard(staging);
+            if (!outcome.ok())
+                part.made.removeUnfinished();
             if (outcome.cancelled()) {
                 m_model->refreshAll();
                 return;

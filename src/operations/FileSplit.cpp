@@ -234,19 +234,20 @@ Outcome splitFile(const QString &source, const QString &destination, qint64 size
     RangeCopier bytes(control);
     QStringList written;
     // A half set of parts would merge into a shorter file without a word:
-    // a cancelled split takes back all it wrote.
-    const auto cancelled = [&written] {
+    // a split that fails or is cancelled takes back all it wrote.
+    const auto takeBack = [&written](const QString &error) {
         for (const QString &part : std::as_const(written))
             ::unlink(QFile::encodeName(part).constData());
-        return Outcome{0, cancelledText()};
+        return Outcome{0, error};
     };
+    const auto cancelled = [&takeBack] { return takeBack(cancelledText()); };
     for (qint64 offset = 0; offset < length;) {
         const QString path = destination + u'/' + partName(name, int(written.size()) + 1);
         if (control)
             control->setCurrent(path);
         UniqueFd part;
         if (const QString error = openPart(part, path); !error.isEmpty())
-            return {int(written.size()), error};
+            return takeBack(error);
         written << path;
         qint64 copied = 0;
         int error = bytes.copy(in.get(), offset, part.get(), 0, qMin(size, length - offset),
@@ -256,7 +257,7 @@ Outcome splitFile(const QString &source, const QString &destination, qint64 size
         if (error == ECANCELED)
             return cancelled();
         if (error != 0)
-            return {int(written.size()), named(path, error)};
+            return takeBack(named(path, error));
         if (copied == 0) { // the file shrank meanwhile: no empty last part
             ::unlink(QFile::encodeName(written.takeLast()).constData());
             break;

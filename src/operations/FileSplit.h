@@ -38,8 +38,9 @@ struct Outcome
 /// name is replaced; a link, pipe or device there is not written through.
 /// An empty source gives no part, and a length that is a multiple of size
 /// no empty last part. With a control, reports bytes as it writes them,
-/// each part as current when it starts and as an item once written; a
-/// cancel removes every part this split wrote and says "已取消。".
+/// each part as current when it starts and as an item once written. A
+/// failure (no parts, the error) or a cancel ("已取消。") removes every part
+/// this split wrote: a half set of parts is of no use.
 Outcome splitFile(const QString &source, const QString &destination, qint64 size,
                   WorkControl *control = nullptr);
 

@@ -234,12 +234,17 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
     }
 
     QPointer<AppModel> self(m_model);
-    const auto finished = [self](int status, const QStringList &failures) {
+    const auto finished = [self](int status, const QStringList &failures,
+                                 const QStringList &arrived = {}) {
         if (!self)
             return;
         // A cancel is the user's own doing, and may come as Ondrale quits.
-        if (status != -2 && !failures.isEmpty())
-            self->questions()->alert(tr("部分项目失败"), failures.join(u'\n'));
+        if (status != -2 && !failures.isEmpty()) {
+            QString message = failures.join(u'\n');
+            if (!arrived.isEmpty())
+                message += u"\n\n" + tr("这些项目已完成：") + u'\n' + arrived.join(u'\n');
+            self->questions()->alert(tr("部分项目失败"), message);
+        }
         self->refreshAll();
         emit self->fileWorkFinished();
     };
@@ -255,10 +260,11 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
     // cancel leaves every item either done or as it was.
     Platform *platform = m_model->platform();
     auto report = std::make_shared<QStringList>(failures);
+    auto arrived = std::make_shared<QStringList>();
     QStringList sources;
     for (const Transfer &t : std::as_const(transfers))
         sources << t.source;
-    const auto work = [transfers, move, platform, report, sources](WorkControl &control) {
+    const auto work = [transfers, move, platform, report, arrived, sources](WorkControl &control) {
         // A move within one file system writes nothing worth measuring.
         if (!move)
             control.setTotal(FileOps::measure(sources).bytes);
@@ -290,8 +296,10 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
             }
             if (move)
                 control.itemFinished();
-            if (!t.replaces)
+            if (!t.replaces) {
+                *arrived << name;
                 continue;
+            }
             QString why;
             if (!platform->moveToTrash(t.target, &why)) {
                 // The old item stays, and so does the source.
@@ -307,12 +315,15 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
                 !renamed.isEmpty())
                 *report << fillPlaceholders(tr("%@：%@（新内容在「%@」）"),
                                             {name, renamed, t.staged});
+            else
+                *arrived << name;
         }
         return QString();
     };
-    m_model->runner()->run(
-        move ? tr("正在移动") : tr("正在复制"), work,
-        [finished, report](int status, const QString &) { finished(status, *report); });
+    m_model->runner()->run(move ? tr("正在移动") : tr("正在复制"), work,
+                           [finished, report, arrived](int status, const QString &) {
+                               finished(status, *report, *arrived);
+                           });
 }
 
 void TransferFlow::dropFiles(const QStringList &files, Panel *target)
