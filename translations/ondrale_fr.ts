@@ -687,7 +687,7 @@
     <message>
         <location line="+4" />
         <source>搜索(&amp;S)…</source>
-        <translation>&amp;Rechercher…</translation>
+        <translation>Rec&amp;hercher…</translation>
     </message>
     <message>
         <location line="+2" />

@@ -687,7 +687,7 @@
     <message>
         <location line="+4" />
         <source>搜索(&amp;S)…</source>
-        <translation>&amp;Cerca…</translation>
+        <translation>&amp;Trova…</translation>
     </message>
     <message>
         <location line="+2" />

@@ -552,7 +552,7 @@
     <message>
         <location line="+3" />
         <source>筛选(&amp;F)</source>
-        <translation>&amp;Filtrar</translation>
+        <translation>Fi&amp;ltrar</translation>
     </message>
     <message>
         <location line="+2" />

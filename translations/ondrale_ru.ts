@@ -688,7 +688,7 @@
     <message>
         <location line="+4" />
         <source>搜索(&amp;S)…</source>
-        <translation>&amp;Поиск…</translation>
+        <translation>П&amp;оиск…</translation>
     </message>
     <message>
         <location line="+2" />

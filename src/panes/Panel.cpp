@@ -854,18 +854,32 @@ QString Panel::filterPlace() const
     return showsResults() ? QStringLiteral("\x01search:") + currentLocation() : currentLocation();
 }
 
-void Panel::showFiltered()
+void Panel::showFiltered(const QList<Entry> *narrowing)
 {
     if (m_filter.isEmpty()) {
         m_entries = m_sorted;
         return;
     }
-    QList<Entry> shown;
-    for (const Entry &e : std::as_const(m_sorted)) {
-        if (!e.isParent && m_matcher.matches(e.name))
-            shown.append(e);
+    // Only rows the last text let through can match a longer one.
+    const QList<Entry> &from = narrowing ? *narrowing : m_sorted;
+    std::vector<qsizetype> matched;
+    matched.reserve(size_t(from.size()));
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const Entry &e = from.at(i);
+        if (e.isParent || m_matcher.matches(e.name))
+            matched.push_back(i);
     }
-    m_entries = std::move(shown);
+    if (qsizetype(matched.size()) == from.size()) {
+        // Every row: shared, not copied (the first keys typed in a large
+        // folder often match them all).
+        m_entries = from;
+    } else {
+        QList<Entry> shown;
+        shown.reserve(qsizetype(matched.size()));
+        for (const qsizetype i : matched)
+            shown.append(from.at(i));
+        m_entries = std::move(shown);
+    }
     if (m_selection.isEmpty())
         return;
     QSet<QString> kept;
@@ -888,11 +902,15 @@ void Panel::setFilter(const QString &text)
         m_beforeFilter = m_selection;
         m_filterPlace = filterPlace();
     }
+    // A longer text of the same kind narrows the rows shown now.
+    const bool narrows = !m_filter.isEmpty() && !m_matcher.isWildcard() && text.contains(m_filter)
+        && !NameMatcher(text).isWildcard();
     m_filter = text;
     m_matcher = NameMatcher(text);
     const QSet<QString> restore = text.isEmpty() ? std::exchange(m_beforeFilter, {})
                                                  : QSet<QString>();
-    showFiltered();
+    const QList<Entry> shownBefore = m_entries; // shared
+    showFiltered(narrows ? &shownBefore : nullptr);
     emit filterChanged();
     emit entriesChanged();
     if (text.isEmpty()) {

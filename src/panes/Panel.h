@@ -80,7 +80,7 @@ public:
     /// The folder shown inside the archive, without leading or trailing "/".
     QString inner() const { return m_inner; }
     /// The rows shown, in display order (parent row first when shown):
-    /// with a filter, only the rows it lets through, without the parent row.
+    /// with a filter, the parent row and the rows it lets through.
     const QList<Entry> &entries() const { return m_entries; }
     /// Paths of the selected rows. Rows the filter hides are never selected,
     /// so commands act only on rows the user sees.
@@ -273,7 +273,7 @@ private:
     void showArchivePath(const QString &target, const QString &innerPath);
     std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
-    void showFiltered();
+    void showFiltered(const QList<Entry> *narrowing = nullptr);
     QString filterPlace() const;
     void endResults();
     void showResult(const Entry &entry);

@@ -218,8 +218,9 @@ void PaneView::closeFilter()
 
 QString PaneView::placeholder() const
 {
-    if (m_pane->entries().isEmpty()
-        && (!m_pane->filter().isEmpty() || (m_pane->showsResults() && !m_pane->searching())))
+    const QList<Entry> &rows = m_pane->entries();
+    const bool none = rows.isEmpty() || (rows.size() == 1 && rows.first().isParent);
+    if (none && (!m_pane->filter().isEmpty() || (m_pane->showsResults() && !m_pane->searching())))
         return tr("没有匹配的项目");
     switch (m_pane->folderState()) {
     case Panel::FolderState::Missing:

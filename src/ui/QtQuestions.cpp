@@ -229,7 +229,11 @@ std::optional<SearchQuery> QtQuestions::askSearch(const SearchQuery &initial, bo
     sizes->addWidget(minSize);
     sizes->addWidget(new QLabel(QStringLiteral("–"), form));
     sizes->addWidget(maxSize);
-    layout->addRow(tr("大小(&S)："), sizes);
+    sizes->addStretch(1);
+    // A row of two fields has no buddy of its own: the first takes the key.
+    auto *sizeLabel = new QLabel(tr("大小(&S)："), form);
+    sizeLabel->setBuddy(minSize);
+    layout->addRow(sizeLabel, sizes);
 
     // The earliest date stands for no limit, shown as such.
     const QDate none(2000, 1, 1);
@@ -250,7 +254,10 @@ std::optional<SearchQuery> QtQuestions::askSearch(const SearchQuery &initial, bo
     days->addWidget(fromDay);
     days->addWidget(new QLabel(QStringLiteral("–"), form));
     days->addWidget(toDay);
-    layout->addRow(tr("修改日期(&M)："), days);
+    days->addStretch(1);
+    auto *dayLabel = new QLabel(tr("修改日期(&M)："), form);
+    dayLabel->setBuddy(fromDay);
+    layout->addRow(dayLabel, days);
 
     form->setFocusProxy(name);
     alert.addControl(form);

@@ -100,7 +100,8 @@ void TestFind::filterRows()
 {
     PaneFixture f;
     QTemporaryDir dir;
-    write(dir.path(), {u"alpha.txt"_s, u"Beta.TXT"_s, u"gamma.log"_s, u"sub/"_s, u"sub/alpha-inner.txt"_s});
+    write(dir.path(),
+          {u"alpha.txt"_s, u"Beta.TXT"_s, u"gamma.log"_s, u"sub/"_s, u"sub/alpha-inner.txt"_s});
     auto pane = f.pane();
     pane->openFolder(dir.path());
     QCOMPARE(pane->unfilteredCount(), 4);
@@ -121,7 +122,7 @@ void TestFind::filterRows()
     QCOMPARE(names(pane->entries()), QStringList({u"gamma.log"_s}));
     QVERIFY(pane->selection().isEmpty());
     pane->setFilter(QStringLiteral("nothing"));
-    QVERIFY(pane->entries().isEmpty());
+    QCOMPARE(pane->entries().size(), 1); // the parent row stays, the way up
 
     // Cleared: every row and the selection from before the filter.
     pane->setFilter(QString());
@@ -196,8 +197,9 @@ void TestFind::diskSearch()
 {
     PaneFixture f;
     QTemporaryDir dir;
-    write(dir.path(), {u"a/b/c/needle-1.txt"_s, u"a/NEEDLE.md"_s, u"a/other.txt"_s, u".hidden/needle-h.txt"_s,
-                       u"a/.needle-dot"_s, u"needles/"_s, u"z/haystack"_s});
+    write(dir.path(),
+          {u"a/b/c/needle-1.txt"_s, u"a/NEEDLE.md"_s, u"a/other.txt"_s, u".hidden/needle-h.txt"_s,
+           u"a/.needle-dot"_s, u"needles/"_s, u"z/haystack"_s});
     // A link back up is not followed: no loop, no second copy.
     QVERIFY(QFile::link(dir.path(), dir.filePath(u"a/loop"_s)));
     auto pane = f.pane();

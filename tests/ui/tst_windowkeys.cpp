@@ -349,7 +349,7 @@ void TestWindowKeys::filterAndSearchByKeyboard()
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, QStringLiteral("F1"));
     QCOMPARE(pane->filter(), QStringLiteral("F1"));
-    QCOMPARE(pane->entries().size(), 10); // f10 to f19
+    QCOMPARE(pane->entries().size(), 11); // "..", f10 to f19
     QVERIFY(pane->selection().isEmpty()); // f79 is hidden
     w.statusLine()->refresh();
     QVERIFY(w.statusLine()->filterLabel()->isVisible());
@@ -373,7 +373,7 @@ void TestWindowKeys::filterAndSearchByKeyboard()
     QTest::keyClick(rows, Qt::Key_Slash);
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, QStringLiteral("f7"));
-    QCOMPARE(pane->entries().size(), 10);
+    QCOMPARE(pane->entries().size(), 11);
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(pane->filter().isEmpty());
     QTRY_VERIFY(rows->hasFocus());
