@@ -1,75 +1,75 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44" />
+        <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
         <translation>Nur speichern</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极速压缩</source>
         <translation>Schnellste</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>快速压缩</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>标准压缩</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>最大压缩</source>
         <translation>Maximal</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极限压缩</source>
         <translation>Ultra</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Dateien hinzufügen und ersetzen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>更新并添加文件</source>
         <translation>Dateien aktualisieren und hinzufügen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>只刷新已存在的文件</source>
         <translation>Vorhandene Dateien aktualisieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>Archivinhalt synchronisieren</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>相对路径</source>
         <translation>Relative Pfade</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>完整路径</source>
         <translation>Vollständige Pfade</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>绝对路径</source>
         <translation>Absolute Pfade</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+157"/>
         <source>约 </source>
         <translation>ca. </translation>
     </message>
@@ -77,143 +77,143 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+72" />
-        <location line="+8" />
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
         <translation>Zu Archiv hinzufügen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包：</source>
         <translation>Archiv:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
         <translation>gzip, bzip2 und xz komprimieren nur eine einzelne Datei; packen Sie die Elemente zuerst in ein tar-Archiv.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>压缩格式：</source>
         <translation>Archivformat:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩等级：</source>
         <translation>Kompressionsstufe:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>压缩方法：</source>
         <translation>Kompressionsverfahren:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>字典大小：</source>
         <translation>Wörterbuchgröße:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>单词大小：</source>
         <translation>Wortgröße:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>固实数据大小：</source>
         <translation>Solid-Blockgröße:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CPU 线程数：</source>
         <translation>CPU-Threads:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩所需内存：</source>
         <translation>Speicherbedarf beim Komprimieren:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压所需内存：</source>
         <translation>Speicherbedarf beim Entpacken:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不分卷</source>
         <translation>Nicht aufteilen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>预设</source>
         <translation>Vorgaben</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分卷大小：</source>
         <translation>In Teilarchive aufteilen:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>如 -mf=off</source>
         <translation>z. B. -mf=off</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>参数：</source>
         <translation>Parameter:</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>Aktualisierungsmodus:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>路径模式：</source>
         <translation>Pfadmodus:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
         <translation>Selbstentpackendes Archiv erstellen (hier nicht unterstützt)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
         <translation>Dateien danach in den Papierkorb verschieben</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>加密</source>
         <translation>Verschlüsselung</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>输入密码：</source>
         <translation>Passwort eingeben:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重新输入：</source>
         <translation>Passwort wiederholen:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示密码</source>
         <translation>Passwort anzeigen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>加密方法：</source>
         <translation>Verschlüsselungsverfahren:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密文件名</source>
         <translation>Dateinamen verschlüsseln</translation>
     </message>
     <message numerus="yes">
-        <location line="+27" />
+        <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
         <translation>
             <numerusform>%Ln Element wird hinzugefügt</numerusform>
@@ -221,12 +221,12 @@
         </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -234,89 +234,89 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173" />
+        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
         <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>两次输入的密码不同。</source>
         <translation>Die beiden eingegebenen Passwörter sind verschieden.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Ungültiger Parameter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
         <translation>„%@“ ist kein Schalter. Parameter müssen mit „-“ beginnen und durch Leerzeichen getrennt sein.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>密码无效</source>
         <translation>Ungültiges Passwort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
         <translation>Die Zip-Verschlüsselung akzeptiert nur Passwörter aus ASCII-Zeichen (lateinische Buchstaben ohne Umlaute, Ziffern und Symbole). Wählen Sie ein anderes Passwort oder verwenden Sie das 7z-Format.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>压缩包已存在</source>
         <translation>Archiv existiert bereits</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
         <translation>„%@“ existiert bereits. Ein komprimiertes tar-Archiv kann nur neu erstellt werden; es können keine Dateien hinzugefügt werden. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>正在压缩 %@</source>
         <translation>%@ wird komprimiert</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>正在测试 %@</source>
         <translation>%@ wird getestet</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>压缩包检查失败</source>
         <translation>Archivprüfung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
         <translation>Das neue Archiv hat den Test nicht bestanden; die Quelldateien wurden nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+37" />
-        <location line="+10" />
+        <location line="+37"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>Sie befinden sich in einem Archiv. Ziehen Sie Dateien hierher oder wählen Sie Dateien im anderen Bereich aus und drücken Sie F5.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Wählen Sie zuerst die zu komprimierenden Dateien oder Ordner aus.</translation>
     </message>
     <message>
-        <location line="+62" />
-        <location line="+15" />
+        <location line="+62"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>Hinzufügen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -324,17 +324,17 @@
 <context>
     <name>AddOptions</name>
     <message>
-        <location filename="../src/options/AddOptions.cpp" line="+9" />
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>非固实</source>
         <translation>Nicht solid</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>固实</source>
         <translation>Solid</translation>
     </message>
@@ -342,405 +342,425 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+29" />
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation>Nach oben (⌫)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件夹历史</source>
         <translation>Ordnerverlauf</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>地址</source>
         <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>筛选</source>
+        <translation>Filtern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
+        <translation>Nur Objekte zeigen, deren Name diesen Text enthält; * und ? möglich. Esc leert.</translation>
     </message>
 </context>
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80" />
+        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示(&amp;V)</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往(&amp;G)</source>
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>窗口(&amp;W)</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
         <translation>&amp;Benchmark</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>帮助(&amp;H)</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件(&amp;W)</source>
         <translation>Neue &amp;Datei</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>打开(&amp;O)</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>A&amp;rchiv öffnen…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>Archivin&amp;halt anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Mit Standardan&amp;wendung öffnen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>Zu &amp;Archiv hinzufügen…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压(&amp;X)…</source>
         <translation>&amp;Entpacken…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
         <translation>Archiv &amp;testen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示简介(&amp;I)</source>
         <translation>E&amp;igenschaften</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>&amp;Umbenennen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Kopieren nach…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移动到(&amp;V)…</source>
         <translation>&amp;Verschieben nach…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
         <translation>In den &amp;Papierkorb verschieben</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>校验和(&amp;K)</source>
         <translation>Prüf&amp;summen</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>全部算法(&amp;A)</source>
         <translation>&amp;Alle Algorithmen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
         <translation>Datei auftei&amp;len…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
         <translation>Dateien &amp;zusammenfügen…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件(&amp;P)</source>
         <translation>Dateien ver&amp;gleichen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
         <translation>Archivkom&amp;mentar…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>Ondrale &amp;beenden</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>剪切(&amp;T)</source>
         <translation>Ausschnei&amp;den</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>拷贝(&amp;C)</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>全选(&amp;A)</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消全选(&amp;N)</source>
         <translation>&amp;Nichts auswählen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>反向选择(&amp;I)</source>
         <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
         <translation>Nach Namen aus&amp;wählen…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
         <translation>Nach Namen a&amp;bwählen…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
+        <source>筛选(&amp;F)</source>
+        <translation>&amp;Filtern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation>Ein&amp;stellungen…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>为图标(&amp;I)</source>
         <translation>Als &amp;Symbole</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为小图标(&amp;M)</source>
         <translation>Als &amp;kleine Symbole</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为列表(&amp;L)</source>
         <translation>Als &amp;Liste</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
         <translation>Als &amp;Details</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>排序方式(&amp;O)</source>
         <translation>S&amp;ortieren nach</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称(&amp;N)</source>
         <translation>&amp;Name</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>种类(&amp;K)</source>
         <translation>&amp;Typ</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>修改日期(&amp;M)</source>
         <translation>Änderungs&amp;datum</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>大小(&amp;S)</source>
         <translation>&amp;Größe</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>&amp;Zweiten Bereich ausblenden</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>&amp;Zweiten Bereich anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
         <translation>&amp;Versteckte Dateien ausblenden</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
         <translation>&amp;Versteckte Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>后退(&amp;B)</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前进(&amp;F)</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>Ü&amp;bergeordneter Ordner</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Persönlicher Ordner</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面(&amp;D)</source>
         <translation>&amp;Desktop</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>下载(&amp;L)</source>
         <translation>Down&amp;loads</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Wurzelordner</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
         <translation>Zuletzt besuchte &amp;Ordner</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
         <translation>&amp;Gehe zu Ordner…</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>前往文件夹</source>
         <translation>Gehe zu Ordner</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>输入路径：</source>
         <translation>Pfad eingeben:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4"/>
+        <source>搜索(&amp;S)…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation>Zu &amp;Favoriten hinzufügen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
         <translation>Favorit &amp;%@</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>键盘快捷键</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
         <translation>Ü&amp;ber Ondrale</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>SHORTCUT_HELP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>文件列表中</source>
         <translation>In der Dateiliste</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>菜单</source>
         <translation>Menüs</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
         <translation>Drücken Sie Esc, um dieses Fenster zu schließen.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>版本 %@</source>
         <translation>Version %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Archiv- und Dateiverwaltung für Linux</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>Kompressionsprogramm:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
         <translation>Die Lizenz von 7-Zip wird mit dem Paket 7zip in /usr/share/doc/7zip/ installiert; der Quellcode ist unter https://www.7-zip.org/ erhältlich.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关于 Ondrale</source>
         <translation>Über Ondrale</translation>
     </message>
@@ -748,62 +768,62 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+361" />
+        <location filename="../src/operations/AppModel.cpp" line="+367"/>
         <source>选择</source>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消选择</source>
         <translation>Abwählen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
         <translation>Platzhalter (z. B. *.txt):</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+92"/>
         <source>文件夹历史</source>
         <translation>Ordnerverlauf</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>打开</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>不能修改</source>
         <translation>Änderung nicht möglich</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
         <translation>„%@“ ist ein komprimiertes tar-Archiv, das nur als Ganzes gelesen wird: Darin können keine Elemente hinzugefügt, gelöscht oder umbenannt werden. Entpacken Sie es, nehmen Sie die Änderungen vor und komprimieren Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Ein Archiv innerhalb eines anderen Archivs kann nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
         <translation>„%@“ kann nur durchsucht, entpackt und getestet werden: Änderungen können nicht in das Archiv zurückgeschrieben werden, das es enthält.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>未能移到废纸篓</source>
         <translation>Verschieben in den Papierkorb fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Diese Elemente wurden nicht verschoben und befinden sich noch an ihrem bisherigen Ort:</translation>
     </message>
@@ -811,32 +831,32 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107" />
+        <location filename="../src/ui/AssocView.cpp" line="+107"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Diese Dateitypen mit Ondrale öffnen (per Doppelklick):</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>全部选中</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部取消</source>
         <translation>Alle abwählen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
         <translation>Wird eine Zuordnung entfernt, erhält die Anwendung, die den Typ zuvor hatte, ihn zurück, oder das Archivprogramm der Arbeitsumgebung.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>.%@：%@</source>
         <translation>.%@: %@</translation>
     </message>
@@ -844,32 +864,32 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>重新开始</source>
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>字典大小：</source>
         <translation>Wörterbuchgröße:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CPU 线程数：</source>
         <translation>CPU-Threads:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
         <translation>Bewertung (MIPS): höher ist besser.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -877,22 +897,22 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59" />
+        <location filename="../src/core/Engine.cpp" line="+59"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz nicht gefunden: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法运行 7zz：%@</source>
         <translation>7zz kann nicht ausgeführt werden: %@</translation>
     </message>
     <message>
-        <location line="+313" />
+        <location line="+313"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>„%@“ ist keine reguläre Datei (vielleicht eine benannte Pipe oder ein Gerät); 7-Zip kann sie nicht lesen.</translation>
     </message>
     <message>
-        <location line="+186" />
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archive können auf diesem System nicht als Datenstrom gelesen werden.</translation>
     </message>
@@ -900,32 +920,32 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz wurde beendet (Signal %1)</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>测试发现错误</source>
         <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误：%@</source>
         <translation>Beim Test wurden Fehler gefunden: %@</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>测试通过</source>
         <translation>Test bestanden</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>测试通过：%1，%2</source>
         <translation>Test bestanden: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln Archiv</numerusform>
@@ -933,7 +953,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个文件</source>
         <translation>
             <numerusform>%Ln Datei</numerusform>
@@ -941,7 +961,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试通过：%Ln 个文件</source>
         <translation>
             <numerusform>Test bestanden: %Ln Datei</numerusform>
@@ -949,32 +969,32 @@
         </translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>解压出错</source>
         <translation>Fehler beim Entpacken</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩出错</source>
         <translation>Fehler beim Komprimieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名失败</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除失败</source>
         <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码错误</source>
         <translation>Falsches Passwort</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
@@ -982,97 +1002,102 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+40" />
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Gepackte Größe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Geändert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Erstellt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Attribute</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>方法</source>
         <translation>Verfahren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密</source>
         <translation>Verschlüsselt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>注释</source>
         <translation>Kommentar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所在文件夹</source>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220" />
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
         <source>是</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Ja für alle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全否</source>
         <translation>Nein für alle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>自动重命名</source>
         <translation>Automatisch umbenennen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>Der Zielordner enthält bereits eine Datei mit diesem Namen:
 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Die vorhandene Datei durch die Datei aus dem Archiv ersetzen?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Ersetzen der Datei bestätigen</translation>
     </message>
@@ -1080,54 +1105,54 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+52" />
-        <location line="+8" />
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
         <translation>Entpacken: %@</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+157" />
+        <location line="+12"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation>Entpacken nach:</translation>
     </message>
     <message>
-        <location line="-143" />
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>„*“ wird durch den Namen des jeweiligen Archivs ersetzt</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>正在检查目标文件夹…</source>
         <translation>Zielordner wird geprüft…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+53"/>
         <source>路径模式：</source>
         <translation>Pfadmodus:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>消除重复的根文件夹</source>
         <translation>Doppelten Stammordner entfernen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>覆盖方式：</source>
         <translation>Überschreibmodus:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Nur das %Ln ausgewählte Element entpacken</numerusform>
@@ -1135,12 +1160,12 @@
         </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>显示密码</source>
         <translation>Passwort anzeigen</translation>
     </message>
@@ -1148,51 +1173,51 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190" />
+        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
         <source>密码错误</source>
         <translation>Falsches Passwort</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+71" />
-        <location line="+266" />
+        <location line="+71"/>
+        <location line="+266"/>
         <source>解压失败</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-257" />
-        <location line="+270" />
+        <location line="-257"/>
+        <location line="+270"/>
         <source>正在解压 %@</source>
         <translation>%@ wird entpackt</translation>
     </message>
     <message>
-        <location line="-234" />
+        <location line="-234"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Diese Elemente wurden entpackt, konnten aber nicht nach „%@“ verschoben werden:
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>它们留在「%@」中。</source>
         <translation>Diese Elemente liegen weiterhin in „%@“.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压未全部完成</source>
         <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>解压</source>
         <translation>Entpacken</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
@@ -1200,47 +1225,47 @@
 <context>
     <name>ExtractOptions</name>
     <message>
-        <location filename="../src/options/ExtractOptions.cpp" line="+10" />
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
         <translation>Vor dem Überschreiben fragen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>直接覆盖</source>
         <translation>Überschreiben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>跳过已有文件</source>
         <translation>Vorhandene Dateien überspringen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名新文件</source>
         <translation>Entpackte Dateien umbenennen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名已有文件</source>
         <translation>Vorhandene Dateien umbenennen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>完整路径</source>
         <translation>Vollständige Pfade</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无路径</source>
         <translation>Keine Pfade</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>绝对路径</source>
         <translation>Absolute Pfade</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln Archiv</numerusform>
@@ -1251,67 +1276,67 @@
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+101" />
+        <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
         <translation>eine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹</source>
         <translation>ein Ordner</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>符号链接</source>
         <translation>eine symbolische Verknüpfung</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>命名管道</source>
         <translation>eine benannte Pipe</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>设备文件</source>
         <translation>ein Gerät</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>套接字</source>
         <translation>ein Socket</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」是%@。</source>
         <translation>„%@“ ist %@.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>已取消。</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>「%@」：%@</source>
         <translation>„%@“: %@</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Der Zielordner liegt innerhalb des Ordners selbst.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>„%@“ ist eine defekte symbolische Verknüpfung.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」不存在。</source>
         <translation>„%@“ existiert nicht.</translation>
     </message>
@@ -1319,48 +1344,48 @@
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34" />
+        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
         <translation>„%@“: %@</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
         <translation>„%@“ ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能读取普通文件。</source>
         <translation> Nur reguläre Dateien können gelesen werden.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>不会写入它。</source>
         <translation> Dorthin wird nicht geschrieben.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>已取消。</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location line="+137" />
-        <location line="+68" />
+        <location line="+137"/>
+        <location line="+68"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Der Ordner „%@“ kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
         <translation>Es wurden keine Teile gefunden; nichts wurde zusammengefügt.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> Über sie wird nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能覆盖普通文件。</source>
         <translation> Nur eine reguläre Datei kann ersetzt werden.</translation>
     </message>
@@ -1368,7 +1393,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98" />
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale benötigt Zugriff auf „%@“, um fortzufahren. Klicken Sie auf „Zugriff gewähren“ (wählen Sie einen übergeordneten Ordner, etwa Ihren persönlichen Ordner, um alles auf einmal freizugeben).</translation>
     </message>
@@ -1376,112 +1401,112 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
         <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
         <translation>Der Name darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含“/”。</source>
         <translation>Der Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含空字符。</source>
         <translation>Der Name darf kein Nullzeichen enthalten.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
         <translation>Ein Name in einem Archiv darf keinen Zeilenumbruch und keine nicht lesbaren Zeichen enthalten: 7zz zeigt sie als andere Zeichen an.</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+8" />
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>Neuer Name:</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+8" />
-        <location line="+13" />
-        <location line="+32" />
-        <location line="+18" />
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+21"/>
+        <location line="+32"/>
+        <location line="+18"/>
         <source>重命名失败</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>In diesem Ordner gibt es bereits ein Element namens „%@“.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>Das Archiv enthält mehrere Elemente namens „%@“, und 7zz kann nicht nur eines davon umbenennen. Das Archiv wurde nicht geändert.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz hat „%@“ nicht gefunden; im Archiv wurde nichts umbenannt.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+4" />
+        <location line="+11"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>Neuer Ordner</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>Neue Datei</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>名称：</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>Neues Textdokument.txt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+15" />
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>Existiert bereits</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+16" />
-        <location line="+9" />
+        <location line="+23"/>
+        <location line="+16"/>
+        <location line="+9"/>
         <source>删除</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+8" />
+        <location line="-9"/>
+        <location line="+8"/>
         <source>确认删除</source>
         <translation>Löschen bestätigen</translation>
     </message>
     <message numerus="yes">
-        <location line="-8" />
+        <location line="-8"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
@@ -1489,7 +1514,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>%Ln Element aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform>
@@ -1497,7 +1522,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在删除</source>
         <translation>Löschen</translation>
     </message>
@@ -1505,7 +1530,7 @@
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+25" />
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Wird berechnet…</translation>
     </message>
@@ -1513,68 +1538,78 @@
 <context>
     <name>KeyCommand</name>
     <message>
-        <location filename="../src/operations/KeyCommand.cpp" line="+35" />
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
         <translation>Ausgewählte Elemente öffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示属性</source>
         <translation>Eigenschaften anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制（到另一栏）</source>
         <translation>Kopieren (in den anderen Bereich)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动（到另一栏）</source>
         <translation>Verschieben (in den anderen Bereich)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>Neuer Ordner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示或隐藏双栏</source>
         <translation>Zweiten Bereich ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>切换到另一栏</source>
         <translation>Zum anderen Bereich wechseln</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>上层文件夹</source>
         <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
+        <source>筛选显示的项目</source>
+        <translation>Angezeigte Objekte filtern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清除筛选，停止搜索</source>
+        <translation>Filter leeren, Suche anhalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation>Ordnerverlauf</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往收藏位置 1–9</source>
         <translation>Zu Favorit 1–9 wechseln</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
         <translation>Diesen Ort als Favorit 1–9 speichern</translation>
     </message>
@@ -1582,22 +1617,22 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50" />
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141"/>
         <source>后台任务</source>
         <translation>Hintergrundaufgabe</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
         <translation>Eine Hintergrundaufgabe läuft noch. Stoppen und beenden?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>停止并退出</source>
         <translation>Stoppen und beenden</translation>
     </message>
@@ -1605,31 +1640,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87" />
-        <location line="+7" />
-        <location line="+40" />
-        <location line="+5" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-48" />
+        <location line="-48"/>
         <source>正在解压 %@</source>
         <translation>%@ wird entpackt</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+45" />
+        <location line="+22"/>
+        <location line="+45"/>
         <source>解压未全部完成</source>
         <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz hat „%@“ nicht als Datei entpackt.</translation>
     </message>
@@ -1637,37 +1672,37 @@
 <context>
     <name>NameDecoding</name>
     <message>
-        <location filename="../src/core/NameDecoding.cpp" line="+234" />
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>GBK（简体中文）</source>
         <translation>GBK (vereinfachtes Chinesisch)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Big5（繁体中文）</source>
         <translation>Big5 (traditionelles Chinesisch)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shift-JIS（日文）</source>
         <translation>Shift-JIS (Japanisch)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP949（韩文）</source>
         <translation>CP949 (Koreanisch)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP866（俄文）</source>
         <translation>CP866 (Russisch)</translation>
     </message>
@@ -1675,17 +1710,17 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
         <source>打开压缩包…</source>
         <translation>Archiv öffnen…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>压缩包</source>
         <translation>Archive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>所有文件</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -1693,112 +1728,112 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57" />
+        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
         <source>系统</source>
         <translation>System</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>Dateiverwaltung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>语言</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示「..」项</source>
         <translation>Eintrag „..“ anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示隐藏文件</source>
         <translation>Versteckte Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>整行选择</source>
         <translation>Ganze Zeilen auswählen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Gitternetzlinien anzeigen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(Tabellen wählen immer ganze Zeilen aus)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>系统临时文件夹</source>
         <translation>Temporärer Ordner des Systems</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>指定位置</source>
         <translation>Ein gewählter Ort</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>工作文件夹：</source>
         <translation>Arbeitsordner:</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
         <translation>Wird zum vorübergehenden Entpacken verwendet, wenn Dateien aus einem Archiv gezogen oder daraus geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>选择工作文件夹</source>
         <translation>Arbeitsordner wählen</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>跟随系统</source>
         <translation>Systemvorgabe</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>语言：</source>
         <translation>Sprache:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
         <translation>Eine Änderung der Sprache erfordert einen Neustart der Anwendung.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>需要重新启动</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
         <translation>Die neue Sprache wird nach einem Neustart wirksam. Jetzt neu starten?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>立即重新启动</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>设置</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1806,72 +1841,72 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21" />
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在内部打开</source>
         <translation>Intern öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在外部打开</source>
         <translation>Extern öffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压…</source>
         <translation>Entpacken…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Testen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>添加到压缩包…</source>
         <translation>Zu Archiv hinzufügen…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到…</source>
         <translation>Kopieren nach…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动到…</source>
         <translation>Verschieben nach…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (alle)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件名编码</source>
         <translation>Dateinamenkodierung</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>自动（%@）</source>
         <translation>Automatisch (%@)</translation>
     </message>
@@ -1879,12 +1914,17 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+186" />
+        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <source>没有匹配的项目</source>
+        <translation>Keine passenden Objekte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation>Dieser Ordner existiert nicht</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有权限读取此文件夹</source>
         <translation>Sie haben keine Berechtigung, diesen Ordner zu lesen</translation>
     </message>
@@ -1892,36 +1932,36 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+201" />
-        <location line="+524" />
+        <location filename="../src/panes/Panel.cpp" line="+206"/>
+        <location line="+536"/>
         <source>路径不存在</source>
         <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
-        <location line="-523" />
+        <location line="-535"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
-        <location line="+182" />
+        <location line="+185"/>
         <source>无法作为压缩包打开</source>
         <translation>Öffnen als Archiv nicht möglich</translation>
     </message>
     <message>
-        <location line="+46" />
-        <location line="+116" />
-        <location line="+15" />
+        <location line="+46"/>
+        <location line="+121"/>
+        <location line="+15"/>
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="-130" />
-        <location line="+131" />
+        <location line="-135"/>
+        <location line="+136"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>„%@“ ist keine reguläre Datei und kann nicht als Archiv geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Der Name von „%@“ ist kein gültiger UTF-8-Text, daher kann kein Pfad ihn bezeichnen.</translation>
     </message>
@@ -1929,63 +1969,63 @@
 <context>
     <name>ProgressPanel</name>
     <message>
-        <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+149" />
+        <location line="+1"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>Pausieren</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-148"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>已用时间：</source>
         <translation>Verstrichen:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总大小：</source>
         <translation>Gesamtgröße:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>剩余时间：</source>
         <translation>Verbleibend:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>速度：</source>
         <translation>Geschwindigkeit:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件：</source>
         <translation>Dateien:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已处理：</source>
         <translation>Verarbeitet:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩率：</source>
         <translation>Kompressionsrate:</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation> (pausiert)</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>继续</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -1993,63 +2033,106 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+135" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+15" />
-        <location line="+14" />
+        <location line="+0"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+99"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="-86"/>
         <source>授权访问</source>
         <translation>Zugriff gewähren</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>选择</source>
         <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+63"/>
+        <source>搜索</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>在此文件夹及其所有子文件夹中查找。</source>
+        <translation>Sucht in diesem Ordner und allen Unterordnern.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
+        <translation>Sucht in diesem Ordner des Archivs und allen Unterordnern.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>名称中的文字，或 *.txt 之类的通配符</source>
+        <translation>Text im Namen oder ein Muster wie *.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名称(&amp;N)：</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+24"/>
+        <source>不限</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>大小(&amp;S)：</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>修改日期(&amp;M)：</source>
+        <translation>&amp;Geändert:</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/core/Questions.cpp" line="+9" />
+        <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+15" />
+        <location line="+21"/>
+        <location line="+15"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>「%@」已加密</source>
         <translation>„%@“ ist verschlüsselt</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>输入密码</source>
         <translation>Passwort eingeben</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
         <translation>Das Passwort öffnet „%@“ nicht.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>密码错误</source>
         <translation>Falsches Passwort</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>重试</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -2057,32 +2140,32 @@
 <context>
     <name>ReplaceVersions</name>
     <message>
-        <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>，</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>已有文件</source>
         <translation>Vorhandene Datei</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包中的文件</source>
         <translation>Datei im Archiv</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>新文件</source>
         <translation>Neue Datei</translation>
     </message>
@@ -2090,22 +2173,22 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Prüfsummen können nur für reguläre Dateien berechnet werden.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>测试</source>
         <translation>Testen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Wählen Sie zuerst ein Archiv aus.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln Archiv</numerusform>
@@ -2113,62 +2196,62 @@
         </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>正在测试 %@</source>
         <translation>%@ wird getestet</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>测试完成：没有发现错误</source>
         <translation>Test abgeschlossen: keine Fehler gefunden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误</source>
         <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
-        <location line="+15" />
-        <location line="+43" />
+        <location line="+15"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-43" />
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Wählen Sie zuerst Dateien aus.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>Der Name „%@“ enthält einen Zeilenumbruch oder nicht lesbare Zeichen; 7zz würde ihn unter einem anderen Namen melden.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>校验和 %@</source>
         <translation>Prüfsummen %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部</source>
         <translation>alle</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>压缩包：%@
 </source>
         <translation>Archiv: %@
 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  %@：%@
 </source>
         <translation>  %@: %@
 </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -2177,22 +2260,22 @@ Pfad: %@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>Größe: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+32" />
+        <location line="+2"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Gepackte Größe: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2203,35 +2286,35 @@ Attribute: %@
 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CRC：%@
 </source>
         <translation>CRC: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>方法：%@
 </source>
         <translation>Verfahren: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>加密：%@
 </source>
         <translation>Verschlüsselt: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>注释：%@
 </source>
         <translation>Kommentar: %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2240,7 +2323,7 @@ Größe: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>属性</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -2248,24 +2331,24 @@ Größe: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>Einige Elemente können nicht verarbeitet werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>Die Namen dieser Elemente sind kein gültiger UTF-8-Text, daher kann kein Pfad sie bezeichnen. Sie wurden übersprungen:
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>无法单独解压</source>
         <translation>Einzeln entpacken nicht möglich</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
@@ -2279,14 +2362,14 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156" />
-        <location line="+95" />
+        <location filename="../src/core/Runner.cpp" line="+156"/>
+        <location line="+95"/>
         <source>请稍候</source>
         <translation>Bitte warten</translation>
     </message>
     <message>
-        <location line="-95" />
-        <location line="+95" />
+        <location line="-95"/>
+        <location line="+95"/>
         <source>已有任务正在进行。</source>
         <translation>Eine andere Aufgabe läuft gerade.</translation>
     </message>
@@ -2294,12 +2377,12 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>ServiceFiles</name>
     <message>
-        <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
         <translation>%1 kann nicht ausführbar gemacht werden</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法写入 %1：%2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -2307,62 +2390,62 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>ServicesInfo</name>
     <message>
-        <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
         <translation>Kontextmenü der Dateiverwaltung</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
         <translation>Klicken Sie in Dolphin (Aktionen / Ondrale) oder in GNOME Dateien (Skripte) mit der rechten Maustaste auf Dateien, um Folgendes zu sehen:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
         <translation>Falls sie fehlen: Das Dolphin-Dienstmenü und die Skripte für GNOME Dateien werden nur für Ihr Benutzerkonto installiert; „Dienste aktualisieren“ installiert sie zusammen mit dem Anwendungseintrag von Ondrale erneut für diese Ondrale-Kopie.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>打开键盘快捷键设置</source>
         <translation>Tastenkürzel-Einstellungen öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新服务菜单</source>
         <translation>Dienste aktualisieren</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
         <translation>Ondrale: Zu Archiv hinzufügen…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
         <translation>Ondrale: Als .7z komprimieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
         <translation>Ondrale: Als .zip komprimieren</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
         <translation>Ondrale: Hier entpacken</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
         <translation>Ondrale: In gleichnamigen Ordner entpacken</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
         <translation>Ondrale: CRC-SHA-Prüfsummen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法刷新服务菜单</source>
         <translation>Dienste können nicht aktualisiert werden</translation>
     </message>
@@ -2370,20 +2453,25 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120" />
+        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Der Ordner „%@“ kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
         <translation>In „%@“ kann kein temporärer Ordner erstellt werden: %@</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <source>停止搜索</source>
+        <translation>Suche anhalten</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/ui/StatusBar.cpp" line="+109" />
+        <location line="+91"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 von %Ln Element ausgewählt</numerusform>
@@ -2391,22 +2479,22 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>选定大小 %@</source>
         <translation>Auswahl %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总计 %@</source>
         <translation>Gesamt %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>修改时间 %@</source>
         <translation>Geändert %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%Ln 个项目未显示</source>
         <translation>
             <numerusform>%Ln Element nicht angezeigt</numerusform>
@@ -2414,12 +2502,44 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
         <translation>Die Pfade dieser Einträge beginnen mit „/“ oder enthalten „..“ und würden aus dem Archiv hinaus zeigen, daher werden sie nicht angezeigt; beim Entpacken des gesamten Archivs werden sie dennoch mit entpackt.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>显示 %1 / %Ln 个项目</source>
+        <translation>
+            <numerusform>%1 von %Ln Objekt angezeigt</numerusform>
+            <numerusform>%1 von %Ln Objekten angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>正在搜索，已找到 %Ln 个</source>
+        <translation>
+            <numerusform>Suche läuft, %Ln gefunden</numerusform>
+            <numerusform>Suche läuft, %Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>找到 %Ln 个</source>
+        <translation>
+            <numerusform>%Ln gefunden</numerusform>
+            <numerusform>%Ln gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个文件夹无法读取</source>
+        <translation>
+            <numerusform>%Ln Ordner nicht lesbar</numerusform>
+            <numerusform>%Ln Ordner nicht lesbar</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>Format: %@</translation>
     </message>
@@ -2427,42 +2547,42 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11" />
+        <location filename="../src/core/SystemError.cpp" line="+11"/>
         <source>磁盘空间不足</source>
         <translation>Nicht genügend Speicherplatz</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>目标位置只读</source>
         <translation>Das Ziel ist schreibgeschützt</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有权限</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件或文件夹不存在</source>
         <translation>Datei oder Ordner nicht gefunden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有同名的项目</source>
         <translation>Ein Element mit demselben Namen existiert bereits</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称太长</source>
         <translation>Der Name ist zu lang</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设备读写出错</source>
         <translation>Das Gerät hat einen Lese- oder Schreibfehler gemeldet</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>系统错误：%1</source>
         <translation>Systemfehler: %1</translation>
     </message>
@@ -2470,7 +2590,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/ui/TextView.cpp" line="+19" />
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
         <translation>Alles kopieren</translation>
     </message>
@@ -2478,42 +2598,42 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41" />
+        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
         <source>添加</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压</source>
         <translation>Entpacken</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Testen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>复制</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>信息</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>Hintergrundaufgabe %@ %</translation>
     </message>
@@ -2521,33 +2641,33 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74" />
-        <location line="+58" />
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
+        <location line="+58"/>
         <source>移动</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-58"/>
         <source>复制</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>请先选择项目。</source>
         <translation>Wählen Sie zuerst Elemente aus.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>Verschieben nach:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>复制到：</source>
         <translation>Kopieren nach:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25" />
+        <location line="+25"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>%Ln Element verschieben nach:</numerusform>
@@ -2555,7 +2675,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
         <translation>
             <numerusform>%Ln Element kopieren nach:</numerusform>
@@ -2563,115 +2683,115 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Elemente können nicht aus einem Archiv verschoben werden; sie werden stattdessen kopiert (entpackt).</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+6" />
+        <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>Wird entpackt</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>解压未全部完成</source>
         <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+106" />
-        <location line="+17" />
+        <location line="+5"/>
+        <location line="+105"/>
+        <location line="+17"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-123" />
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Der Zielordner liegt innerhalb des Ordners selbst.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
         <translation>%@: „%@“ am Ziel ist das Element selbst oder enthält es und kann nicht ersetzt werden.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Ersetzen der Datei bestätigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
         <translation>Am Ziel existiert bereits „%@“. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Ja für alle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>Nein für alle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>这些项目已完成：</source>
         <translation>Diese Elemente wurden abgeschlossen:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation>Einige Elemente sind fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Das vorhandene Element konnte nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
         <translation>%@: %@ (der neue Inhalt liegt in „%@“)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7"/>
         <source>正在移动</source>
         <translation>Wird verschoben</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>正在复制</source>
         <translation>Wird kopiert</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>添加</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -2679,17 +2799,17 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140" />
+        <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Der Papierkorb-Ordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
         <translation>Der Datenträger mit „%1“ hat keinen nutzbaren Papierkorb</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Zu viele gleichnamige Elemente im Papierkorb</translation>
     </message>
@@ -2697,45 +2817,45 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
-        <location line="+6" />
-        <location line="+4" />
-        <location line="+11" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>分割文件</source>
         <translation>Datei aufteilen</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>Wählen Sie eine Datei aus.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能分割普通文件。</source>
         <translation> Nur reguläre Dateien können aufgeteilt werden.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
         <translation>Teilgröße (z. B. 10M, 100M, 650M, 4092M):</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>分割到：</source>
         <translation>Aufteilen nach:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在分割</source>
         <translation>Wird aufgeteilt</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分割完成</source>
         <translation>Aufteilen abgeschlossen</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
         <translation>
             <numerusform>In %Ln Datei aufgeteilt.</numerusform>
@@ -2743,41 +2863,41 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>Aufteilen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+19" />
+        <location line="+14"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>Dateien zusammenfügen</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>Wählen Sie die erste Teildatei aus (z. B. xxx.001).</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+6" />
-        <location line="+14" />
-        <location line="+25" />
+        <location line="+8"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+25"/>
         <source>合并失败</source>
         <translation>Zusammenfügen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-45" />
+        <location line="-45"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Der Teil „%@“ wurde nicht gefunden; nichts wurde zusammengefügt.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能合并普通文件。</source>
         <translation> Nur reguläre Dateien können zusammengefügt werden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
         <translation>
             <numerusform>%Ln Teil zusammenfügen nach:</numerusform>
@@ -2785,34 +2905,34 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>文件已存在</source>
         <translation>Datei existiert</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Überschreiben?</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>Überschreiben</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在合并</source>
         <translation>Wird zusammengefügt</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>Zusammenfügen abgeschlossen</translation>
     </message>
     <message numerus="yes">
-        <location line="+0" />
+        <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
         <translation>
@@ -2823,28 +2943,28 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+5" />
+        <location line="+30"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Vergleichen</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
         <translation>Wählen Sie zwei Dateien aus (zwei in einem Bereich oder je eine in jedem Bereich).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>Kein Vergleichsprogramm gefunden (installieren Sie meld, kdiff3 oder kompare).</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>（此压缩包没有注释）</source>
         <translation>(Dieses Archiv hat keinen Kommentar.)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
@@ -2853,18 +2973,18 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können hier nur angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+13" />
+        <location line="+1"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>Kommentar – %@</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>注释</source>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
         <translation>Öffnen Sie zuerst ein Archiv oder wählen Sie eines aus.</translation>
     </message>
@@ -2872,7 +2992,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27" />
+        <location filename="../src/core/Values.cpp" line="+27"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 Byte</numerusform>
@@ -2883,27 +3003,27 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+127" />
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Der Ordner „%@“ kann nicht erstellt werden: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
         <translation>Eine Verknüpfung, eine Datei oder ein Ordner eines anderen Benutzers mit diesem Namen steht im Weg.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不是文件夹。</source>
         <translation>Kein Ordner.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>无法创建。</source>
         <translation>Kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
         <translation>Die Datei „%@“ kann nicht erstellt werden: %@</translation>
     </message>
@@ -2911,7 +3031,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68" />
+        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Diese Elemente wurden entpackt, konnten im temporären Ordner aber nicht die angezeigten Namen erhalten:
@@ -2921,57 +3041,57 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193" />
+        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) ist nicht installiert</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
         <translation>xdg-mime kann nicht ausgeführt werden: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>xdg-mime 没有响应</source>
         <translation>xdg-mime hat nicht geantwortet</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
         <translation>xdg-mime ist fehlgeschlagen (%1): %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
         <translation>Der Anwendungseintrag von Ondrale ist nicht installiert: Klicken Sie im Reiter „Ondrale“ auf „Dienste aktualisieren“</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>桌面没有采用这个选择</source>
         <translation>Die Arbeitsumgebung hat diese Auswahl nicht übernommen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
         <translation>Die Arbeitsumgebung öffnet diesen Typ weiterhin mit %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
         <translation>Keine andere Anwendung öffnet diesen Typ</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>没有安装 %1</source>
         <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法读取 %1：%2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>无法写入 %1：%2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -1,75 +1,75 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44" />
+        <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
         <translation>Nessuna compressione</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极速压缩</source>
         <translation>Velocissima</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>快速压缩</source>
         <translation>Veloce</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>标准压缩</source>
         <translation>Normale</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>最大压缩</source>
         <translation>Massima</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极限压缩</source>
         <translation>Ultra</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Aggiungi e sostituisci i file</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>更新并添加文件</source>
         <translation>Aggiorna e aggiungi i file</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>只刷新已存在的文件</source>
         <translation>Aggiorna solo i file esistenti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步压缩包内容</source>
-        <translation>Sincronizza il contenuto dell'archivio</translation>
+        <translation>Sincronizza il contenuto dell&apos;archivio</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>相对路径</source>
         <translation>Percorsi relativi</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>完整路径</source>
         <translation>Percorsi completi</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>绝对路径</source>
         <translation>Percorsi assoluti</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+157"/>
         <source>约 </source>
         <translation>circa </translation>
     </message>
@@ -77,143 +77,143 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+72" />
-        <location line="+8" />
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
-        <translation>Aggiungi all'archivio</translation>
+        <translation>Aggiungi all&apos;archivio</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包：</source>
         <translation>Archivio:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
         <translation>gzip, bzip2 e xz comprimono un solo file: raccogli prima gli elementi in un archivio tar.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>压缩格式：</source>
         <translation>Formato archivio:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩等级：</source>
         <translation>Livello di compressione:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>压缩方法：</source>
         <translation>Metodo di compressione:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>字典大小：</source>
         <translation>Dimensione dizionario:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>单词大小：</source>
         <translation>Dimensione parola:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>固实数据大小：</source>
         <translation>Dimensione blocco solido:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CPU 线程数：</source>
         <translation>Thread CPU:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩所需内存：</source>
         <translation>Memoria per la compressione:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压所需内存：</source>
-        <translation>Memoria per l'estrazione:</translation>
+        <translation>Memoria per l&apos;estrazione:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不分卷</source>
         <translation>Nessun volume</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>预设</source>
         <translation>Preimpostazioni</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分卷大小：</source>
         <translation>Dividi in volumi:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>如 -mf=off</source>
         <translation>ad esempio -mf=off</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>参数：</source>
         <translation>Parametri:</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>Modalità di aggiornamento:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>路径模式：</source>
         <translation>Modalità percorsi:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
         <translation>Crea archivio autoestraente (non supportato qui)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
         <translation>Sposta i file nel cestino dopo la compressione</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>加密</source>
         <translation>Crittografia</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>输入密码：</source>
         <translation>Inserisci la password:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重新输入：</source>
         <translation>Ripeti la password:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示密码</source>
         <translation>Mostra la password</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>加密方法：</source>
         <translation>Metodo di crittografia:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密文件名</source>
         <translation>Cripta i nomi dei file</translation>
     </message>
     <message numerus="yes">
-        <location line="+27" />
+        <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
         <translation>
             <numerusform>Verrà aggiunto %Ln elemento</numerusform>
@@ -221,12 +221,12 @@
         </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -234,89 +234,89 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173" />
+        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
         <translation>Le password non coincidono</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>两次输入的密码不同。</source>
         <translation>Le due password inserite sono diverse.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Parametro non valido</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
-        <translation>“%@” non è un'opzione. I parametri devono iniziare con “-” ed essere separati da spazi.</translation>
+        <translation>“%@” non è un&apos;opzione. I parametri devono iniziare con “-” ed essere separati da spazi.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>密码无效</source>
         <translation>Password non valida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
-        <translation>La crittografia zip accetta solo password con caratteri ASCII (lettere inglesi, cifre e simboli). Scegli un'altra password oppure usa il formato 7z.</translation>
+        <translation>La crittografia zip accetta solo password con caratteri ASCII (lettere inglesi, cifre e simboli). Scegli un&apos;altra password oppure usa il formato 7z.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>压缩包已存在</source>
-        <translation>L'archivio esiste già</translation>
+        <translation>L&apos;archivio esiste già</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
         <translation>“%@” esiste già. Un archivio tar compresso può solo essere creato da zero: non è possibile aggiungervi file. Scegli un altro nome.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>正在压缩 %@</source>
         <translation>Compressione di %@</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>正在测试 %@</source>
         <translation>Verifica di %@</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>压缩包检查失败</source>
-        <translation>Verifica dell'archivio non riuscita</translation>
+        <translation>Verifica dell&apos;archivio non riuscita</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
         <translation>Il nuovo archivio non ha superato la verifica: i file di origine non sono stati eliminati.</translation>
     </message>
     <message>
-        <location line="+37" />
-        <location line="+10" />
+        <location line="+37"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
-        <translation>Sei all'interno di un archivio. Trascina qui i file, oppure seleziona i file nell'altro pannello e premi F5.</translation>
+        <translation>Sei all&apos;interno di un archivio. Trascina qui i file, oppure seleziona i file nell&apos;altro pannello e premi F5.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Seleziona prima i file o le cartelle da comprimere.</translation>
     </message>
     <message>
-        <location line="+62" />
-        <location line="+15" />
+        <location line="+62"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>Aggiunta non riuscita</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -324,17 +324,17 @@
 <context>
     <name>AddOptions</name>
     <message>
-        <location filename="../src/options/AddOptions.cpp" line="+9" />
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
         <translation>Automatico</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>非固实</source>
         <translation>Non solido</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>固实</source>
         <translation>Solido</translation>
     </message>
@@ -342,405 +342,425 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+29" />
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation>Su (⌫)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件夹历史</source>
         <translation>Cronologia cartelle</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>地址</source>
         <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>筛选</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
+        <translation>Mostra solo gli elementi il cui nome contiene questo testo; * e ? ammessi. Esc cancella.</translation>
     </message>
 </context>
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80" />
+        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示(&amp;V)</source>
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往(&amp;G)</source>
         <translation>Va&amp;i</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>窗口(&amp;W)</source>
         <translation>Fi&amp;nestra</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
         <translation>&amp;Benchmark</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>帮助(&amp;H)</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nuova cartella</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件(&amp;W)</source>
         <translation>Nuovo &amp;file</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Apri</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Apri arc&amp;hivio…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>在压缩包内浏览(&amp;B)</source>
-        <translation>Sfog&amp;lia nell'archivio</translation>
+        <translation>Sfog&amp;lia nell&apos;archivio</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>用默认应用打开(&amp;D)</source>
-        <translation>Apri con l'applica&amp;zione predefinita</translation>
+        <translation>Apri con l&apos;applica&amp;zione predefinita</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>添加到压缩包(&amp;A)…</source>
-        <translation>A&amp;ggiungi all'archivio…</translation>
+        <translation>A&amp;ggiungi all&apos;archivio…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压(&amp;X)…</source>
         <translation>Es&amp;trai…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
         <translation>&amp;Verifica archivio</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示简介(&amp;I)</source>
         <translation>&amp;Proprietà</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>&amp;Rinomina</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Copia in…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移动到(&amp;V)…</source>
         <translation>&amp;Sposta in…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
         <translation>Sposta nel cest&amp;ino</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>校验和(&amp;K)</source>
         <translation>Chec&amp;ksum</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>全部算法(&amp;A)</source>
         <translation>&amp;Tutti gli algoritmi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
         <translation>&amp;Dividi file…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
         <translation>&amp;Unisci file…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件(&amp;P)</source>
         <translation>C&amp;onfronta file</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
         <translation>Co&amp;mmento archivio…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>&amp;Esci da Ondrale</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>剪切(&amp;T)</source>
         <translation>&amp;Taglia</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>拷贝(&amp;C)</source>
         <translation>&amp;Copia</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Incolla</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>全选(&amp;A)</source>
         <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消全选(&amp;N)</source>
         <translation>Deselezio&amp;na tutto</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>反向选择(&amp;I)</source>
         <translation>In&amp;verti selezione</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
         <translation>&amp;Seleziona per nome…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
         <translation>&amp;Deseleziona per nome…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
+        <source>筛选(&amp;F)</source>
+        <translation>&amp;Filtra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation>I&amp;mpostazioni…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>为图标(&amp;I)</source>
         <translation>Come &amp;icone</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为小图标(&amp;M)</source>
         <translation>Come icone &amp;piccole</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为列表(&amp;L)</source>
         <translation>Come &amp;elenco</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
         <translation>Come de&amp;ttagli</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>排序方式(&amp;O)</source>
         <translation>&amp;Ordina per</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称(&amp;N)</source>
         <translation>&amp;Nome</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>种类(&amp;K)</source>
         <translation>&amp;Tipo</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>修改日期(&amp;M)</source>
         <translation>Data di &amp;modifica</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>大小(&amp;S)</source>
         <translation>&amp;Dimensione</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Nascondi &amp;doppio pannello</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Mostra &amp;doppio pannello</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
         <translation>Nascondi file &amp;nascosti</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
         <translation>Mostra file &amp;nascosti</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Aggiorna</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>后退(&amp;B)</source>
         <translation>&amp;Indietro</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前进(&amp;F)</source>
         <translation>&amp;Avanti</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>Cartella s&amp;uperiore</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Home</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面(&amp;D)</source>
         <translation>&amp;Scrivania</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>下载(&amp;L)</source>
         <translation>Scari&amp;cati</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>根目录(&amp;R)</source>
         <translation>Cartella &amp;radice</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
         <translation>Cartelle rec&amp;enti</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
         <translation>&amp;Vai alla cartella…</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>前往文件夹</source>
         <translation>Vai alla cartella</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>输入路径：</source>
         <translation>Inserisci un percorso:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4"/>
+        <source>搜索(&amp;S)…</source>
+        <translation>&amp;Trova…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation>Aggiungi ai &amp;preferiti</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
         <translation>Preferito &amp;%@</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
         <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>键盘快捷键</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
         <translation>&amp;Informazioni su Ondrale</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>SHORTCUT_HELP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>文件列表中</source>
-        <translation>Nell'elenco dei file</translation>
+        <translation>Nell&apos;elenco dei file</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>菜单</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
         <translation>Premi Esc per chiudere questa finestra.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>版本 %@</source>
         <translation>Versione %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Gestore di archivi e file per Linux</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>Motore di compressione:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
         <translation>La licenza di 7-Zip è installata con il pacchetto 7zip in /usr/share/doc/7zip/; il codice sorgente si trova su https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关于 Ondrale</source>
         <translation>Informazioni su Ondrale</translation>
     </message>
@@ -748,62 +768,62 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+361" />
+        <location filename="../src/operations/AppModel.cpp" line="+367"/>
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消选择</source>
         <translation>Deseleziona</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
         <translation>Carattere jolly (ad esempio *.txt):</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+92"/>
         <source>文件夹历史</source>
         <translation>Cronologia cartelle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>打开</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>不能修改</source>
         <translation>Impossibile modificare</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
         <translation>“%@” è un archivio tar compresso, che viene letto per intero: non è possibile aggiungervi, eliminarvi o rinominarvi elementi. Estrailo, apporta le modifiche e comprimilo di nuovo.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Non è possibile modificare un archivio contenuto in un altro archivio.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell'archivio che lo contiene.</translation>
+        <translation>“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell&apos;archivio che lo contiene.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>未能移到废纸篓</source>
         <translation>Impossibile spostare nel cestino</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Questi elementi non sono stati spostati e si trovano ancora nella posizione originale:</translation>
     </message>
@@ -811,32 +831,32 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107" />
+        <location filename="../src/ui/AssocView.cpp" line="+107"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Apri questi tipi di file con Ondrale (con doppio clic):</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>全部选中</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部取消</source>
         <translation>Deseleziona tutto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
-        <translation>Se rimuovi un'associazione, il tipo di file torna all'applicazione che lo apriva prima oppure allo strumento per archivi del desktop.</translation>
+        <translation>Se rimuovi un&apos;associazione, il tipo di file torna all&apos;applicazione che lo apriva prima oppure allo strumento per archivi del desktop.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>.%@：%@</source>
         <translation>.%@: %@</translation>
     </message>
@@ -844,32 +864,32 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>重新开始</source>
         <translation>Ricomincia</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>字典大小：</source>
         <translation>Dimensione dizionario:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CPU 线程数：</source>
         <translation>Thread CPU:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
         <translation>Valutazione (MIPS): più alta è, meglio è.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -877,22 +897,22 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59" />
+        <location filename="../src/core/Engine.cpp" line="+59"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz non trovato: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法运行 7zz：%@</source>
         <translation>Impossibile eseguire 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313" />
+        <location line="+313"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” non è un file normale (forse è una pipe con nome o un dispositivo): 7-Zip non può leggerlo.</translation>
     </message>
     <message>
-        <location line="+186" />
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Su questo sistema non è possibile leggere gli archivi come flusso di dati.</translation>
     </message>
@@ -900,32 +920,32 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz è stato terminato (segnale %1)</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>测试发现错误</source>
         <translation>La verifica ha trovato errori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误：%@</source>
         <translation>La verifica ha trovato errori: %@</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>测试通过</source>
         <translation>Verifica superata</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>测试通过：%1，%2</source>
         <translation>Verifica superata: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivio</numerusform>
@@ -933,7 +953,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个文件</source>
         <translation>
             <numerusform>%Ln file</numerusform>
@@ -941,7 +961,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试通过：%Ln 个文件</source>
         <translation>
             <numerusform>Verifica superata: %Ln file</numerusform>
@@ -949,32 +969,32 @@
         </translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>解压出错</source>
         <translation>Errore di estrazione</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩出错</source>
         <translation>Errore di compressione</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名失败</source>
         <translation>Rinomina non riuscita</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除失败</source>
         <translation>Eliminazione non riuscita</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码错误</source>
         <translation>Password errata</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Inserisci la password corretta e riprova.</translation>
     </message>
@@ -982,97 +1002,102 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+40" />
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小</source>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Dim. compressa</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Modificato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Creato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Attributi</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>方法</source>
         <translation>Metodo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密</source>
         <translation>Crittografato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>注释</source>
         <translation>Commento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所在文件夹</source>
+        <translation>Cartella</translation>
     </message>
 </context>
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220" />
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
         <source>是</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Sì a tutto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全否</source>
         <translation>No a tutto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>自动重命名</source>
         <translation>Rinomina automaticamente</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>La cartella di destinazione contiene già un file con questo nome:
 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
-        <translation>Sostituire il file esistente con quello dell'archivio?</translation>
+        <translation>Sostituire il file esistente con quello dell&apos;archivio?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Conferma sostituzione file</translation>
     </message>
@@ -1080,54 +1105,54 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+52" />
-        <location line="+8" />
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
         <translation>Estrai: %@</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+157" />
+        <location line="+12"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation>Estrai in:</translation>
     </message>
     <message>
-        <location line="-143" />
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” viene sostituito dal nome di ciascun archivio</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>正在检查目标文件夹…</source>
         <translation>Controllo della cartella di destinazione…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+53"/>
         <source>路径模式：</source>
         <translation>Modalità percorsi:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>消除重复的根文件夹</source>
         <translation>Elimina la cartella radice duplicata</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>覆盖方式：</source>
         <translation>Sovrascrittura:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Estrai solo %Ln elemento selezionato</numerusform>
@@ -1135,12 +1160,12 @@
         </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>显示密码</source>
         <translation>Mostra la password</translation>
     </message>
@@ -1148,51 +1173,51 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190" />
+        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
         <source>密码错误</source>
         <translation>Password errata</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Inserisci la password corretta e riprova.</translation>
     </message>
     <message>
-        <location line="+71" />
-        <location line="+266" />
+        <location line="+71"/>
+        <location line="+266"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-257" />
-        <location line="+270" />
+        <location line="-257"/>
+        <location line="+270"/>
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="-234" />
+        <location line="-234"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Questi elementi sono stati estratti, ma non è stato possibile inserirli in “%@”:
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>它们留在「%@」中。</source>
         <translation>Sono rimasti in “%@”.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Seleziona prima un archivio.</translation>
     </message>
@@ -1200,47 +1225,47 @@
 <context>
     <name>ExtractOptions</name>
     <message>
-        <location filename="../src/options/ExtractOptions.cpp" line="+10" />
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
         <translation>Chiedi prima di sovrascrivere</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>直接覆盖</source>
         <translation>Sovrascrivi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>跳过已有文件</source>
         <translation>Salta i file esistenti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名新文件</source>
         <translation>Rinomina i file estratti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名已有文件</source>
         <translation>Rinomina i file esistenti</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>完整路径</source>
         <translation>Percorsi completi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无路径</source>
         <translation>Nessun percorso</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>绝对路径</source>
         <translation>Percorsi assoluti</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivio</numerusform>
@@ -1251,67 +1276,67 @@
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+101" />
+        <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
         <translation>un file normale</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹</source>
         <translation>una cartella</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>符号链接</source>
         <translation>un collegamento simbolico</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>命名管道</source>
         <translation>una pipe con nome</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>设备文件</source>
         <translation>un dispositivo</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>套接字</source>
         <translation>un socket</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」是%@。</source>
         <translation>“%@” è %@.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Si possono copiare solo file normali, cartelle e collegamenti simbolici.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>已取消。</source>
         <translation>Annullato.</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
-        <translation>La cartella di destinazione si trova all'interno della cartella stessa.</translation>
+        <translation>La cartella di destinazione si trova all&apos;interno della cartella stessa.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>“%@” è un collegamento simbolico non valido.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」不存在。</source>
         <translation>“%@” non esiste.</translation>
     </message>
@@ -1319,48 +1344,48 @@
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34" />
+        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
         <translation>“%@” non è un file normale.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能读取普通文件。</source>
         <translation> Si possono leggere solo file normali.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>不会写入它。</source>
         <translation> Non verrà scritto nulla al suo interno.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>已取消。</source>
         <translation>Annullato.</translation>
     </message>
     <message>
-        <location line="+137" />
-        <location line="+68" />
+        <location line="+137"/>
+        <location line="+68"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Impossibile creare la cartella “%@”.</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
         <translation>Nessuna parte trovata: non è stato unito nulla.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> Non verrà scritto nulla tramite il collegamento.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能覆盖普通文件。</source>
         <translation> Si può sostituire solo un file normale.</translation>
     </message>
@@ -1368,120 +1393,120 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98" />
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
-        <translation>Ondrale deve accedere a “%@” per continuare. Fai clic su “Consenti accesso” (scegli una cartella di livello superiore, ad esempio la cartella home, per consentire l'accesso a tutto in una volta).</translation>
+        <translation>Ondrale deve accedere a “%@” per continuare. Fai clic su “Consenti accesso” (scegli una cartella di livello superiore, ad esempio la cartella home, per consentire l&apos;accesso a tutto in una volta).</translation>
     </message>
 </context>
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
         <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
         <translation>Il nome non può essere “.” o “..”.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含“/”。</source>
         <translation>Il nome non può contenere “/”.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含空字符。</source>
         <translation>Il nome non può contenere un carattere nullo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
-        <translation>Un nome all'interno di un archivio non può contenere a capo o caratteri illeggibili: 7zz li mostra come caratteri diversi.</translation>
+        <translation>Un nome all&apos;interno di un archivio non può contenere a capo o caratteri illeggibili: 7zz li mostra come caratteri diversi.</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+8" />
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>Nuovo nome:</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+8" />
-        <location line="+13" />
-        <location line="+32" />
-        <location line="+18" />
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+21"/>
+        <location line="+32"/>
+        <location line="+18"/>
         <source>重命名失败</source>
         <translation>Rinomina non riuscita</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>In questa cartella esiste già un elemento chiamato “%@”.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
-        <translation>L'archivio contiene più elementi chiamati “%@” e 7zz non può rinominarne solo uno. L'archivio non è stato modificato.</translation>
+        <translation>L&apos;archivio contiene più elementi chiamati “%@” e 7zz non può rinominarne solo uno. L&apos;archivio non è stato modificato.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>Rinomina in corso</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
-        <translation>7zz non ha trovato “%@”: nell'archivio non è stato rinominato nulla.</translation>
+        <translation>7zz non ha trovato “%@”: nell&apos;archivio non è stato rinominato nulla.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+4" />
+        <location line="+11"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>Nuova cartella</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>Nuovo file</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>名称：</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>Nuovo documento di testo.txt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+15" />
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>Esiste già</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+16" />
-        <location line="+9" />
+        <location line="+23"/>
+        <location line="+16"/>
+        <location line="+9"/>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+8" />
+        <location line="-9"/>
+        <location line="+8"/>
         <source>确认删除</source>
         <translation>Conferma eliminazione</translation>
     </message>
     <message numerus="yes">
-        <location line="-8" />
+        <location line="-8"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Spostare %Ln elemento nel cestino?</numerusform>
@@ -1489,15 +1514,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
-            <numerusform>Eliminare %Ln elemento dall'archivio? L'operazione non può essere annullata.</numerusform>
-            <numerusform>Eliminare %Ln elementi dall'archivio? L'operazione non può essere annullata.</numerusform>
+            <numerusform>Eliminare %Ln elemento dall&apos;archivio? L&apos;operazione non può essere annullata.</numerusform>
+            <numerusform>Eliminare %Ln elementi dall&apos;archivio? L&apos;operazione non può essere annullata.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在删除</source>
         <translation>Eliminazione in corso</translation>
     </message>
@@ -1505,7 +1530,7 @@
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+25" />
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Calcolo in corso…</translation>
     </message>
@@ -1513,68 +1538,78 @@
 <context>
     <name>KeyCommand</name>
     <message>
-        <location filename="../src/operations/KeyCommand.cpp" line="+35" />
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
         <translation>Apri gli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示属性</source>
         <translation>Mostra le proprietà</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制（到另一栏）</source>
-        <translation>Copia (nell'altro pannello)</translation>
+        <translation>Copia (nell&apos;altro pannello)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动（到另一栏）</source>
-        <translation>Sposta (nell'altro pannello)</translation>
+        <translation>Sposta (nell&apos;altro pannello)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>Nuova cartella</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示或隐藏双栏</source>
         <translation>Mostra o nascondi il secondo pannello</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>切换到另一栏</source>
-        <translation>Passa all'altro pannello</translation>
+        <translation>Passa all&apos;altro pannello</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>上层文件夹</source>
         <translation>Cartella superiore</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Sposta nel cestino</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
+        <source>筛选显示的项目</source>
+        <translation>Filtra gli elementi mostrati</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清除筛选，停止搜索</source>
+        <translation>Cancella il filtro, ferma la ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation>Cronologia cartelle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往收藏位置 1–9</source>
         <translation>Vai al preferito 1–9</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
         <translation>Salva questa posizione come preferito 1–9</translation>
     </message>
@@ -1582,22 +1617,22 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50" />
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141"/>
         <source>后台任务</source>
         <translation>Attività in background</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
-        <translation>Un'attività in background è ancora in corso. Interromperla e uscire?</translation>
+        <translation>Un&apos;attività in background è ancora in corso. Interromperla e uscire?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>停止并退出</source>
         <translation>Interrompi ed esci</translation>
     </message>
@@ -1605,31 +1640,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87" />
-        <location line="+7" />
-        <location line="+40" />
-        <location line="+5" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-48" />
+        <location line="-48"/>
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+45" />
+        <location line="+22"/>
+        <location line="+45"/>
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz non ha estratto “%@” come file.</translation>
     </message>
@@ -1637,37 +1672,37 @@
 <context>
     <name>NameDecoding</name>
     <message>
-        <location filename="../src/core/NameDecoding.cpp" line="+234" />
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
         <translation>Automatica</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>GBK（简体中文）</source>
         <translation>GBK (cinese semplificato)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Big5（繁体中文）</source>
         <translation>Big5 (cinese tradizionale)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shift-JIS（日文）</source>
         <translation>Shift-JIS (giapponese)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP949（韩文）</source>
         <translation>CP949 (coreano)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP866（俄文）</source>
         <translation>CP866 (russo)</translation>
     </message>
@@ -1675,17 +1710,17 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
         <source>打开压缩包…</source>
         <translation>Apri archivio…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>压缩包</source>
         <translation>Archivi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>所有文件</source>
         <translation>Tutti i file</translation>
     </message>
@@ -1693,112 +1728,112 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57" />
+        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
         <source>系统</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>Gestore file</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹</source>
         <translation>Cartelle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>语言</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示「..」项</source>
-        <translation>Mostra l'elemento “..”</translation>
+        <translation>Mostra l&apos;elemento “..”</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示隐藏文件</source>
         <translation>Mostra i file nascosti</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>整行选择</source>
         <translation>Seleziona righe intere</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Mostra la griglia</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(Le tabelle selezionano sempre righe intere)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>系统临时文件夹</source>
         <translation>La cartella temporanea di sistema</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>指定位置</source>
         <translation>Una posizione scelta</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>工作文件夹：</source>
         <translation>Cartella di lavoro:</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
-        <translation>Usata per l'estrazione temporanea quando si trascinano file fuori da un archivio o li si apre da esso.</translation>
+        <translation>Usata per l&apos;estrazione temporanea quando si trascinano file fuori da un archivio o li si apre da esso.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>选择工作文件夹</source>
         <translation>Scegli la cartella di lavoro</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>跟随系统</source>
         <translation>Come il sistema</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>语言：</source>
         <translation>Lingua:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
-        <translation>Per cambiare la lingua occorre riavviare l'applicazione.</translation>
+        <translation>Per cambiare la lingua occorre riavviare l&apos;applicazione.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>需要重新启动</source>
         <translation>Riavvio necessario</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
         <translation>La nuova lingua avrà effetto dopo il riavvio. Riavviare ora?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>立即重新启动</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>设置</source>
         <translation>Impostazioni</translation>
     </message>
@@ -1806,72 +1841,72 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21" />
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在内部打开</source>
-        <translation>Apri all'interno</translation>
+        <translation>Apri all&apos;interno</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在外部打开</source>
-        <translation>Apri all'esterno</translation>
+        <translation>Apri all&apos;esterno</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压…</source>
         <translation>Estrai…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>添加到压缩包…</source>
-        <translation>Aggiungi all'archivio…</translation>
+        <translation>Aggiungi all&apos;archivio…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到…</source>
         <translation>Copia in…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动到…</source>
         <translation>Sposta in…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (tutti)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件名编码</source>
         <translation>Codifica dei nomi dei file</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>自动（%@）</source>
         <translation>Automatica (%@)</translation>
     </message>
@@ -1879,12 +1914,17 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+186" />
+        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <source>没有匹配的项目</source>
+        <translation>Nessun elemento corrispondente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation>Questa cartella non esiste</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有权限读取此文件夹</source>
         <translation>Non hai i permessi per leggere questa cartella</translation>
     </message>
@@ -1892,36 +1932,36 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+201" />
-        <location line="+524" />
+        <location filename="../src/panes/Panel.cpp" line="+206"/>
+        <location line="+536"/>
         <source>路径不存在</source>
         <translation>Il percorso non esiste</translation>
     </message>
     <message>
-        <location line="-523" />
+        <location line="-535"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” non esiste. Viene mostrato “%@”.</translation>
     </message>
     <message>
-        <location line="+182" />
+        <location line="+185"/>
         <source>无法作为压缩包打开</source>
         <translation>Impossibile aprire come archivio</translation>
     </message>
     <message>
-        <location line="+46" />
-        <location line="+116" />
-        <location line="+15" />
+        <location line="+46"/>
+        <location line="+121"/>
+        <location line="+15"/>
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="-130" />
-        <location line="+131" />
+        <location line="-135"/>
+        <location line="+136"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” non è un file normale e non può essere aperto come archivio.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Il nome di “%@” non è un testo UTF-8 valido, quindi nessun percorso può indicarlo.</translation>
     </message>
@@ -1929,63 +1969,63 @@
 <context>
     <name>ProgressPanel</name>
     <message>
-        <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
         <translation>In background</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+149" />
+        <location line="+1"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-148"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>已用时间：</source>
         <translation>Tempo trascorso:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总大小：</source>
         <translation>Dimensione totale:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>剩余时间：</source>
         <translation>Tempo rimanente:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>速度：</source>
         <translation>Velocità:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件：</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已处理：</source>
         <translation>Elaborati:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩率：</source>
         <translation>Rapporto di compressione:</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation> (in pausa)</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>继续</source>
         <translation>Riprendi</translation>
     </message>
@@ -1993,63 +2033,106 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+135" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+15" />
-        <location line="+14" />
+        <location line="+0"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+99"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="-86"/>
         <source>授权访问</source>
         <translation>Consenti accesso</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>选择</source>
         <translation>Seleziona</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+63"/>
+        <source>搜索</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>在此文件夹及其所有子文件夹中查找。</source>
+        <translation>Cerca in questa cartella e in tutte le sottocartelle.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
+        <translation>Cerca in questa cartella dell’archivio e in tutte le sottocartelle.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>名称中的文字，或 *.txt 之类的通配符</source>
+        <translation>Testo nel nome o un modello come *.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名称(&amp;N)：</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+24"/>
+        <source>不限</source>
+        <translation>Qualsiasi</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>大小(&amp;S)：</source>
+        <translation>&amp;Dimensione:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>修改日期(&amp;M)：</source>
+        <translation>&amp;Modificato:</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/core/Questions.cpp" line="+9" />
+        <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+15" />
+        <location line="+21"/>
+        <location line="+15"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>「%@」已加密</source>
         <translation>“%@” è crittografato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>输入密码</source>
         <translation>Inserisci la password</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
         <translation>La password non apre “%@”.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>密码错误</source>
         <translation>Password errata</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>重试</source>
         <translation>Riprova</translation>
     </message>
@@ -2057,32 +2140,32 @@
 <context>
     <name>ReplaceVersions</name>
     <message>
-        <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
         <translation>Cartella</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>，</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>已有文件</source>
         <translation>File esistente</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包中的文件</source>
-        <translation>File nell'archivio</translation>
+        <translation>File nell&apos;archivio</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>新文件</source>
         <translation>Nuovo file</translation>
     </message>
@@ -2090,22 +2173,22 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Il checksum si può calcolare solo per i file normali.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Seleziona prima un archivio.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivio</numerusform>
@@ -2113,62 +2196,62 @@
         </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>正在测试 %@</source>
         <translation>Verifica di %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>测试完成：没有发现错误</source>
         <translation>Verifica completata: nessun errore trovato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误</source>
         <translation>La verifica ha trovato errori</translation>
     </message>
     <message>
-        <location line="+15" />
-        <location line="+43" />
+        <location line="+15"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-43" />
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Seleziona prima i file.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>Il nome “%@” contiene un a capo o caratteri illeggibili: 7zz lo riporterebbe con un altro nome.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>校验和 %@</source>
         <translation>Checksum: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部</source>
         <translation>tutti</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>压缩包：%@
 </source>
         <translation>Archivio: %@
 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  %@：%@
 </source>
         <translation>  %@: %@
 </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -2177,22 +2260,22 @@ Percorso: %@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>Dimensione: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+32" />
+        <location line="+2"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Dimensione compressa: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2203,35 +2286,35 @@ Attributi: %@
 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CRC：%@
 </source>
         <translation>CRC: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>方法：%@
 </source>
         <translation>Metodo: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>加密：%@
 </source>
         <translation>Crittografato: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>注释：%@
 </source>
         <translation>Commento: %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2240,7 +2323,7 @@ Dimensione: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>属性</source>
         <translation>Proprietà</translation>
     </message>
@@ -2248,58 +2331,58 @@ Dimensione: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>Alcuni elementi non possono essere gestiti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>I nomi di questi elementi non sono testo UTF-8 valido, quindi nessun percorso può indicarli. Sono stati ignorati:
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>无法单独解压</source>
         <translation>Impossibile estrarre singolarmente</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation>I nomi di questi membri contengono un a capo, oppure sono memorizzati in una codifica obsoleta con spazi all'inizio o alla fine, quindi 7-Zip non può indicarli singolarmente. Sono stati ignorati:
+        <translation>I nomi di questi membri contengono un a capo, oppure sono memorizzati in una codifica obsoleta con spazi all&apos;inizio o alla fine, quindi 7-Zip non può indicarli singolarmente. Sono stati ignorati:
 %@
 
-L'estrazione dell'intero archivio li include.</translation>
+L&apos;estrazione dell&apos;intero archivio li include.</translation>
     </message>
 </context>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156" />
-        <location line="+95" />
+        <location filename="../src/core/Runner.cpp" line="+156"/>
+        <location line="+95"/>
         <source>请稍候</source>
         <translation>Attendere</translation>
     </message>
     <message>
-        <location line="-95" />
-        <location line="+95" />
+        <location line="-95"/>
+        <location line="+95"/>
         <source>已有任务正在进行。</source>
-        <translation>È già in corso un'altra attività.</translation>
+        <translation>È già in corso un&apos;altra attività.</translation>
     </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
-        <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
         <translation>Impossibile rendere eseguibile %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法写入 %1：%2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
@@ -2307,62 +2390,62 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>ServicesInfo</name>
     <message>
-        <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
         <translation>Menu contestuale del gestore file</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
         <translation>Fai clic con il pulsante destro sui file in Dolphin (Azioni / Ondrale) o in GNOME File (Script) per vedere:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
-        <translation>Se non compaiono: il menu di servizio di Dolphin e gli script di GNOME File sono installati solo per il tuo account; “Aggiorna servizi” li installa di nuovo, insieme alla voce dell'applicazione Ondrale, per questa copia di Ondrale.</translation>
+        <translation>Se non compaiono: il menu di servizio di Dolphin e gli script di GNOME File sono installati solo per il tuo account; “Aggiorna servizi” li installa di nuovo, insieme alla voce dell&apos;applicazione Ondrale, per questa copia di Ondrale.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>打开键盘快捷键设置</source>
         <translation>Apri impostazioni scorciatoie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新服务菜单</source>
         <translation>Aggiorna servizi</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
-        <translation>Ondrale: Aggiungi all'archivio…</translation>
+        <translation>Ondrale: Aggiungi all&apos;archivio…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
         <translation>Ondrale: Comprimi in .7z</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
         <translation>Ondrale: Comprimi in .zip</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
         <translation>Ondrale: Estrai qui</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
         <translation>Ondrale: Estrai in una cartella con lo stesso nome</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
         <translation>Ondrale: Checksum CRC SHA</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法刷新服务菜单</source>
         <translation>Impossibile aggiornare i servizi</translation>
     </message>
@@ -2370,20 +2453,25 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120" />
+        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Impossibile creare la cartella “%@”.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
         <translation>Impossibile creare una cartella temporanea in “%@”: %@</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <source>停止搜索</source>
+        <translation>Ferma la ricerca</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/ui/StatusBar.cpp" line="+109" />
+        <location line="+91"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 di %Ln elemento selezionato</numerusform>
@@ -2391,22 +2479,22 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>选定大小 %@</source>
         <translation>Selezione: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总计 %@</source>
         <translation>Totale: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>修改时间 %@</source>
         <translation>Modificato: %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%Ln 个项目未显示</source>
         <translation>
             <numerusform>%Ln elemento non mostrato</numerusform>
@@ -2414,12 +2502,44 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
-        <translation>I percorsi di questi membri iniziano con “/” o contengono “..” e punterebbero fuori dall'archivio, quindi non vengono mostrati; l'estrazione dell'intero archivio li include comunque.</translation>
+        <translation>I percorsi di questi membri iniziano con “/” o contengono “..” e punterebbero fuori dall&apos;archivio, quindi non vengono mostrati; l&apos;estrazione dell&apos;intero archivio li include comunque.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>显示 %1 / %Ln 个项目</source>
+        <translation>
+            <numerusform>%1 di %Ln elemento mostrati</numerusform>
+            <numerusform>%1 di %Ln elementi mostrati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>正在搜索，已找到 %Ln 个</source>
+        <translation>
+            <numerusform>Ricerca in corso, %Ln trovato</numerusform>
+            <numerusform>Ricerca in corso, %Ln trovati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>找到 %Ln 个</source>
+        <translation>
+            <numerusform>%Ln trovato</numerusform>
+            <numerusform>%Ln trovati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个文件夹无法读取</source>
+        <translation>
+            <numerusform>%Ln cartella non leggibile</numerusform>
+            <numerusform>%Ln cartelle non leggibili</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>Formato: %@</translation>
     </message>
@@ -2427,42 +2547,42 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11" />
+        <location filename="../src/core/SystemError.cpp" line="+11"/>
         <source>磁盘空间不足</source>
         <translation>Spazio su disco insufficiente</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>目标位置只读</source>
         <translation>La destinazione è di sola lettura</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有权限</source>
         <translation>Permesso negato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件或文件夹不存在</source>
         <translation>File o cartella inesistente</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有同名的项目</source>
         <translation>Esiste già un elemento con lo stesso nome</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称太长</source>
         <translation>Il nome è troppo lungo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设备读写出错</source>
         <translation>Il dispositivo ha segnalato un errore di lettura o scrittura</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>系统错误：%1</source>
         <translation>Errore di sistema: %1</translation>
     </message>
@@ -2470,7 +2590,7 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/ui/TextView.cpp" line="+19" />
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
         <translation>Copia tutto</translation>
     </message>
@@ -2478,42 +2598,42 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41" />
+        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>复制</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>信息</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>Attività in background %@%</translation>
     </message>
@@ -2521,33 +2641,33 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74" />
-        <location line="+58" />
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
+        <location line="+58"/>
         <source>移动</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-58"/>
         <source>复制</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>请先选择项目。</source>
         <translation>Seleziona prima gli elementi.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>Sposta in:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>复制到：</source>
         <translation>Copia in:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25" />
+        <location line="+25"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Sposta %Ln elemento in:</numerusform>
@@ -2555,7 +2675,7 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
         <translation>
             <numerusform>Copia %Ln elemento in:</numerusform>
@@ -2563,115 +2683,115 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Non è possibile spostare elementi fuori da un archivio: vengono invece copiati (estratti).</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+6" />
+        <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>Estrazione in corso</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Si possono copiare solo file normali, cartelle e collegamenti simbolici.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+106" />
-        <location line="+17" />
+        <location line="+5"/>
+        <location line="+105"/>
+        <location line="+17"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-123" />
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
-        <translation>La cartella di destinazione si trova all'interno della cartella stessa.</translation>
+        <translation>La cartella di destinazione si trova all&apos;interno della cartella stessa.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
-        <translation>%@: “%@” nella destinazione è l'elemento stesso o lo contiene, quindi non può essere sostituito.</translation>
+        <translation>%@: “%@” nella destinazione è l&apos;elemento stesso o lo contiene, quindi non può essere sostituito.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Conferma sostituzione file</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
         <translation>Nella destinazione esiste già “%@”. Sostituirlo?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Sì a tutto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>No a tutto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>这些项目已完成：</source>
         <translation>Questi elementi sono stati completati:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation>Alcuni elementi non riusciti</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
-        <translation>Non è stato possibile spostare nel cestino l'elemento esistente, quindi non è stato sostituito. </translation>
+        <translation>Non è stato possibile spostare nel cestino l&apos;elemento esistente, quindi non è stato sostituito. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
         <translation>%@: %@ (il nuovo contenuto è in “%@”)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7"/>
         <source>正在移动</source>
         <translation>Spostamento in corso</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>正在复制</source>
         <translation>Copia in corso</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
     </message>
@@ -2679,17 +2799,17 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140" />
+        <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Impossibile creare la cartella del cestino %1</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
         <translation>Il disco che contiene “%1” non ha un cestino utilizzabile</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Troppi elementi con lo stesso nome nel cestino</translation>
     </message>
@@ -2697,45 +2817,45 @@ L'estrazione dell'intero archivio li include.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
-        <location line="+6" />
-        <location line="+4" />
-        <location line="+11" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>分割文件</source>
         <translation>Dividi file</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>Seleziona un file.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能分割普通文件。</source>
         <translation> Si possono dividere solo file normali.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
         <translation>Dimensione delle parti (ad esempio 10M, 100M, 650M, 4092M):</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>分割到：</source>
         <translation>Dividi in:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在分割</source>
         <translation>Divisione in corso</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分割完成</source>
         <translation>Divisione completata</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
         <translation>
             <numerusform>Diviso in %Ln file.</numerusform>
@@ -2743,41 +2863,41 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>Divisione non riuscita</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+19" />
+        <location line="+14"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>Unisci file</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>Seleziona il file della prima parte (ad esempio xxx.001).</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+6" />
-        <location line="+14" />
-        <location line="+25" />
+        <location line="+8"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+25"/>
         <source>合并失败</source>
         <translation>Unione non riuscita</translation>
     </message>
     <message>
-        <location line="-45" />
+        <location line="-45"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Impossibile trovare la parte “%@”: non è stato unito nulla.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能合并普通文件。</source>
         <translation> Si possono unire solo file normali.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
         <translation>
             <numerusform>Unisci %Ln parte in:</numerusform>
@@ -2785,34 +2905,34 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>文件已存在</source>
         <translation>Il file esiste</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Sovrascriverlo?</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>Sovrascrivi</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在合并</source>
         <translation>Unione in corso</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>Unione completata</translation>
     </message>
     <message numerus="yes">
-        <location line="+0" />
+        <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
         <translation>
@@ -2823,28 +2943,28 @@ Sovrascriverlo?</translation>
         </translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+5" />
+        <location line="+30"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
         <translation>Seleziona due file (due nello stesso pannello, oppure uno in ciascun pannello).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>Nessuno strumento di confronto trovato (installa meld, kdiff3 o kompare).</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>（此压缩包没有注释）</source>
         <translation>(Questo archivio non ha commenti.)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
@@ -2853,18 +2973,18 @@ Sovrascriverlo?</translation>
 Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile solo visualizzarli.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+13" />
+        <location line="+1"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>Commento - %@</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>注释</source>
         <translation>Commento</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
         <translation>Apri o seleziona prima un archivio.</translation>
     </message>
@@ -2872,7 +2992,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27" />
+        <location filename="../src/core/Values.cpp" line="+27"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
@@ -2883,27 +3003,27 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+127" />
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Impossibile creare la cartella “%@”: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
-        <translation>Un collegamento, un file o una cartella di un altro utente con quel nome è d'intralcio.</translation>
+        <translation>Un collegamento, un file o una cartella di un altro utente con quel nome è d&apos;intralcio.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不是文件夹。</source>
         <translation>Non è una cartella.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>无法创建。</source>
         <translation>Creazione impossibile.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
         <translation>Impossibile creare il file “%@”: %@</translation>
     </message>
@@ -2911,7 +3031,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68" />
+        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Questi elementi sono stati estratti, ma nella cartella temporanea non è stato possibile dare loro i nomi mostrati:
@@ -2921,57 +3041,57 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193" />
+        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) non è installato</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
         <translation>Impossibile eseguire xdg-mime: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>xdg-mime 没有响应</source>
         <translation>xdg-mime non ha risposto</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
         <translation>xdg-mime non riuscito (%1): %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
-        <translation>La voce dell'applicazione Ondrale non è installata: premi “Aggiorna servizi” nella scheda Ondrale</translation>
+        <translation>La voce dell&apos;applicazione Ondrale non è installata: premi “Aggiorna servizi” nella scheda Ondrale</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>桌面没有采用这个选择</source>
         <translation>Il desktop non ha accettato questa scelta</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
         <translation>Il desktop apre ancora questo tipo con %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
-        <translation>Nessun'altra applicazione apre questo tipo</translation>
+        <translation>Nessun&apos;altra applicazione apre questo tipo</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>没有安装 %1</source>
         <translation>%1 non è installato</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法读取 %1：%2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>无法写入 %1：%2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>

@@ -1,75 +1,75 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="zh_CN">
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44" />
+        <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
         <translation>저장만</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极速压缩</source>
         <translation>가장 빠름</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>快速压缩</source>
         <translation>빠름</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>标准压缩</source>
         <translation>보통</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>最大压缩</source>
         <translation>최대</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极限压缩</source>
         <translation>최고</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>파일 추가 및 교체</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>更新并添加文件</source>
         <translation>파일 업데이트 및 추가</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>只刷新已存在的文件</source>
         <translation>기존 파일만 새로 고침</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>압축 파일 내용 동기화</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>相对路径</source>
         <translation>상대 경로</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>完整路径</source>
         <translation>전체 경로</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>绝对路径</source>
         <translation>절대 경로</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+157"/>
         <source>约 </source>
         <translation>약 </translation>
     </message>
@@ -77,155 +77,155 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+72" />
-        <location line="+8" />
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
         <translation>압축 파일에 추가</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包：</source>
         <translation>압축 파일:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
         <translation>gzip, bzip2, xz는 파일 하나만 압축할 수 있습니다. 먼저 항목을 tar로 묶으십시오.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>压缩格式：</source>
         <translation>압축 형식:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩等级：</source>
         <translation>압축 수준:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>压缩方法：</source>
         <translation>압축 방식:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>字典大小：</source>
         <translation>사전 크기:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>单词大小：</source>
         <translation>단어 크기:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>固实数据大小：</source>
         <translation>솔리드 블록 크기:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CPU 线程数：</source>
         <translation>CPU 스레드 수:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩所需内存：</source>
         <translation>압축에 필요한 메모리:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压所需内存：</source>
         <translation>압축 풀기에 필요한 메모리:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不分卷</source>
         <translation>분할 안 함</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>预设</source>
         <translation>프리셋</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分卷大小：</source>
         <translation>분할 크기:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>如 -mf=off</source>
         <translation>예: -mf=off</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>参数：</source>
         <translation>매개변수:</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>업데이트 방식:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>路径模式：</source>
         <translation>경로 방식:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
         <translation>자동 압축 풀림 파일 만들기(여기서는 지원되지 않음)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
         <translation>압축 후 원본 파일 삭제(휴지통으로 이동)</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>加密</source>
         <translation>암호화</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>输入密码：</source>
         <translation>암호 입력:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重新输入：</source>
         <translation>암호 다시 입력:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示密码</source>
         <translation>암호 표시</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>加密方法：</source>
         <translation>암호화 방식:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密文件名</source>
         <translation>파일 이름 암호화</translation>
     </message>
     <message numerus="yes">
-        <location line="+27" />
+        <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
         <translation>
             <numerusform>%Ln개 항목이 추가됩니다</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>확인</translation>
     </message>
@@ -233,89 +233,89 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173" />
+        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
         <translation>암호가 일치하지 않음</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>两次输入的密码不同。</source>
         <translation>두 번 입력한 암호가 서로 다릅니다.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>잘못된 매개변수</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
         <translation>“%@”은(는) 스위치가 아닙니다. 매개변수는 “-”로 시작해야 하며 공백으로 구분합니다.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>密码无效</source>
         <translation>잘못된 암호</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
         <translation>Zip 암호화에는 ASCII 문자(영문자, 숫자, 기호)로 된 암호만 사용할 수 있습니다. 다른 암호를 선택하거나 7z 형식을 사용하십시오.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>压缩包已存在</source>
         <translation>압축 파일이 이미 있음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
         <translation>“%@” 파일이 이미 있습니다. 압축된 tar 파일은 새로 만들 수만 있으며 파일을 추가할 수 없습니다. 다른 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>正在压缩 %@</source>
         <translation>%@ 압축 중</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>正在测试 %@</source>
         <translation>%@ 테스트 중</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>压缩包检查失败</source>
         <translation>압축 파일 검사 실패</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
         <translation>새 압축 파일이 테스트를 통과하지 못했으므로 원본 파일을 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+37" />
-        <location line="+10" />
+        <location line="+37"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>추가</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>현재 압축 파일 안에 있습니다. 파일을 여기로 끌어 오거나, 다른 패널에서 파일을 선택한 후 F5 키를 누르십시오.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>먼저 압축할 파일이나 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+62" />
-        <location line="+15" />
+        <location line="+62"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>추가 실패</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -323,17 +323,17 @@
 <context>
     <name>AddOptions</name>
     <message>
-        <location filename="../src/options/AddOptions.cpp" line="+9" />
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>非固实</source>
         <translation>솔리드 아님</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>固实</source>
         <translation>솔리드</translation>
     </message>
@@ -341,405 +341,425 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+29" />
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation>상위 폴더 (⌫)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件夹历史</source>
         <translation>폴더 기록</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>地址</source>
         <translation>주소</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>筛选</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
+        <translation>이름에 이 텍스트가 들어 있는 항목만 표시합니다. * 와 ? 를 쓸 수 있습니다. Esc로 지웁니다.</translation>
     </message>
 </context>
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80" />
+        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
         <source>文件(&amp;F)</source>
         <translation>파일(&amp;F)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑(&amp;E)</source>
         <translation>편집(&amp;E)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示(&amp;V)</source>
         <translation>보기(&amp;V)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往(&amp;G)</source>
         <translation>이동(&amp;G)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>窗口(&amp;W)</source>
         <translation>창(&amp;W)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
         <translation>벤치마크(&amp;B)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>帮助(&amp;H)</source>
         <translation>도움말(&amp;H)</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>새 폴더(&amp;N)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件(&amp;W)</source>
         <translation>새 파일(&amp;W)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>打开(&amp;O)</source>
         <translation>열기(&amp;O)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>압축 파일 열기(&amp;R)…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>압축 파일 안 탐색(&amp;B)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>기본 프로그램으로 열기(&amp;D)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>압축 파일에 추가(&amp;A)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压(&amp;X)…</source>
         <translation>압축 풀기(&amp;X)…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
         <translation>압축 파일 테스트(&amp;T)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示简介(&amp;I)</source>
         <translation>속성(&amp;I)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>이름 바꾸기(&amp;E)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>다른 위치로 복사(&amp;C)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移动到(&amp;V)…</source>
         <translation>다른 위치로 이동(&amp;V)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
         <translation>휴지통으로 이동(&amp;H)</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>校验和(&amp;K)</source>
         <translation>체크섬(&amp;K)</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>全部算法(&amp;A)</source>
         <translation>모든 알고리즘(&amp;A)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
         <translation>파일 분할(&amp;S)…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
         <translation>파일 합치기(&amp;G)…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件(&amp;P)</source>
         <translation>파일 비교(&amp;P)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
         <translation>압축 파일 주석(&amp;M)…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>Ondrale 끝내기(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>剪切(&amp;T)</source>
         <translation>잘라내기(&amp;T)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>拷贝(&amp;C)</source>
         <translation>복사(&amp;C)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>粘贴(&amp;P)</source>
         <translation>붙여넣기(&amp;P)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>全选(&amp;A)</source>
         <translation>모두 선택(&amp;A)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消全选(&amp;N)</source>
         <translation>모두 선택 해제(&amp;N)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>反向选择(&amp;I)</source>
         <translation>선택 반전(&amp;I)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
         <translation>이름으로 선택(&amp;S)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
         <translation>이름으로 선택 해제(&amp;D)…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
+        <source>筛选(&amp;F)</source>
+        <translation>필터(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation>설정(&amp;E)…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>为图标(&amp;I)</source>
         <translation>아이콘(&amp;I)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为小图标(&amp;M)</source>
         <translation>작은 아이콘(&amp;M)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为列表(&amp;L)</source>
         <translation>목록(&amp;L)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
         <translation>자세히(&amp;D)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>排序方式(&amp;O)</source>
         <translation>정렬 기준(&amp;O)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称(&amp;N)</source>
         <translation>이름(&amp;N)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>种类(&amp;K)</source>
         <translation>종류(&amp;K)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>修改日期(&amp;M)</source>
         <translation>수정한 날짜(&amp;M)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>大小(&amp;S)</source>
         <translation>크기(&amp;S)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>이중 패널 숨기기(&amp;U)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>이중 패널 표시(&amp;U)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
         <translation>숨김 파일 숨기기(&amp;H)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
         <translation>숨김 파일 표시(&amp;H)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>刷新(&amp;R)</source>
         <translation>새로 고침(&amp;R)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>后退(&amp;B)</source>
         <translation>뒤로(&amp;B)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前进(&amp;F)</source>
         <translation>앞으로(&amp;F)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>상위 폴더(&amp;E)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>个人(&amp;H)</source>
         <translation>홈(&amp;H)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面(&amp;D)</source>
         <translation>바탕 화면(&amp;D)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>下载(&amp;L)</source>
         <translation>다운로드(&amp;L)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>根目录(&amp;R)</source>
         <translation>루트(&amp;R)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
         <translation>최근 폴더(&amp;C)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
         <translation>폴더로 이동(&amp;G)…</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>前往文件夹</source>
         <translation>폴더로 이동</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>输入路径：</source>
         <translation>경로 입력:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4"/>
+        <source>搜索(&amp;S)…</source>
+        <translation>검색(&amp;S)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation>즐겨찾기에 추가(&amp;A)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
         <translation>즐겨찾기 위치 &amp;%@</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
         <translation>키보드 단축키(&amp;K)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>键盘快捷键</source>
         <translation>키보드 단축키</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
         <translation>Ondrale 정보(&amp;A)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>SHORTCUT_HELP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>文件列表中</source>
         <translation>파일 목록에서</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>菜单</source>
         <translation>메뉴</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
         <translation>이 창을 닫으려면 Esc 키를 누르십시오.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>版本 %@</source>
         <translation>버전 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Linux용 압축 파일 및 파일 관리자</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>압축 엔진:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
         <translation>7-Zip 사용권 계약서는 7zip 패키지와 함께 /usr/share/doc/7zip/에 설치되어 있으며, 소스 코드는 https://www.7-zip.org/에 있습니다.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关于 Ondrale</source>
         <translation>Ondrale 정보</translation>
     </message>
@@ -747,62 +767,62 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+361" />
+        <location filename="../src/operations/AppModel.cpp" line="+367"/>
         <source>选择</source>
         <translation>선택</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消选择</source>
         <translation>선택 해제</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
         <translation>와일드카드(예: *.txt):</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+92"/>
         <source>文件夹历史</source>
         <translation>폴더 기록</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>打开</source>
         <translation>열기</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>不能修改</source>
         <translation>변경할 수 없음</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
         <translation>“%@”은(는) 압축된 tar 파일이라 통째로만 읽을 수 있으므로, 그 안의 항목을 추가, 삭제하거나 이름을 바꿀 수 없습니다. 압축을 풀어 변경한 다음 다시 압축하십시오.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>다른 압축 파일 안에 있는 압축 파일은 변경할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
         <translation>“%@”은(는) 탐색, 압축 풀기, 테스트만 할 수 있으며, 변경 내용을 이 파일이 들어 있는 압축 파일에 다시 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>未能移到废纸篓</source>
         <translation>휴지통으로 이동할 수 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
         <translation>다음 항목은 이동되지 않고 원래 위치에 그대로 있습니다:</translation>
     </message>
@@ -810,32 +830,32 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107" />
+        <location filename="../src/ui/AssocView.cpp" line="+107"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>다음 형식의 파일을 Ondrale로 열기(두 번 클릭 시):</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>全部选中</source>
         <translation>모두 선택</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部取消</source>
         <translation>모두 해제</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新</source>
         <translation>새로 고침</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
         <translation>연결을 해제하면 해당 형식은 이전에 연결되어 있던 프로그램이나 데스크톱의 압축 도구로 돌아갑니다.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>.%@：%@</source>
         <translation>.%@: %@</translation>
     </message>
@@ -843,32 +863,32 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>重新开始</source>
         <translation>다시 시작</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>字典大小：</source>
         <translation>사전 크기:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CPU 线程数：</source>
         <translation>CPU 스레드 수:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
         <translation>평가(MIPS): 높을수록 좋습니다.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>벤치마크</translation>
     </message>
@@ -876,22 +896,22 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59" />
+        <location filename="../src/core/Engine.cpp" line="+59"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz를 찾을 수 없습니다: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法运行 7zz：%@</source>
         <translation>7zz를 실행할 수 없습니다: %@</translation>
     </message>
     <message>
-        <location line="+313" />
+        <location line="+313"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로(명명된 파이프나 장치일 수 있음) 7-Zip에서 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+186" />
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>이 시스템에서는 압축 파일을 스트림으로 읽을 수 없습니다.</translation>
     </message>
@@ -899,78 +919,78 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz가 종료되었습니다(시그널 %1)</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>测试发现错误</source>
         <translation>테스트에서 오류 발견</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误：%@</source>
         <translation>테스트에서 오류 발견: %@</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>测试通过</source>
         <translation>테스트 통과</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>测试通过：%1，%2</source>
         <translation>테스트 통과: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>압축 파일 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个文件</source>
         <translation>
             <numerusform>파일 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试通过：%Ln 个文件</source>
         <translation>
             <numerusform>테스트 통과: 파일 %Ln개</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>解压出错</source>
         <translation>압축 풀기 오류</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩出错</source>
         <translation>압축 오류</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名失败</source>
         <translation>이름 바꾸기 실패</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除失败</source>
         <translation>삭제 실패</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码错误</source>
         <translation>잘못된 암호</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>올바른 암호를 입력한 후 다시 시도하십시오.</translation>
     </message>
@@ -978,97 +998,102 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+40" />
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>이름</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小</source>
         <translation>크기</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>압축된 크기</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>수정한 날짜</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>만든 날짜</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>특성</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>方法</source>
         <translation>방식</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密</source>
         <translation>암호화됨</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>注释</source>
         <translation>주석</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所在文件夹</source>
+        <translation>위치</translation>
     </message>
 </context>
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220" />
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
         <source>是</source>
         <translation>예</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>모두 예</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全否</source>
         <translation>모두 아니요</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>自动重命名</source>
         <translation>자동으로 이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>대상 폴더에 같은 이름의 파일이 이미 있습니다:
 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>기존 파일을 압축 파일에 있는 파일로 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>파일 바꾸기 확인</translation>
     </message>
@@ -1076,66 +1101,66 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+52" />
-        <location line="+8" />
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
         <translation>압축 풀기: %@</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+157" />
+        <location line="+12"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation>압축 풀 위치:</translation>
     </message>
     <message>
-        <location line="-143" />
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*”는 각 압축 파일의 이름으로 바뀝니다</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>正在检查目标文件夹…</source>
         <translation>대상 폴더 확인 중…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+53"/>
         <source>路径模式：</source>
         <translation>경로 방식:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>消除重复的根文件夹</source>
         <translation>중복된 루트 폴더 제거</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>覆盖方式：</source>
         <translation>덮어쓰기 방식:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>선택한 %Ln개 항목만 압축 풀기</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码</source>
         <translation>암호</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>显示密码</source>
         <translation>암호 표시</translation>
     </message>
@@ -1143,51 +1168,51 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190" />
+        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
         <source>密码错误</source>
         <translation>잘못된 암호</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>올바른 암호를 입력한 후 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location line="+71" />
-        <location line="+266" />
+        <location line="+71"/>
+        <location line="+266"/>
         <source>解压失败</source>
         <translation>압축 풀기 실패</translation>
     </message>
     <message>
-        <location line="-257" />
-        <location line="+270" />
+        <location line="-257"/>
+        <location line="+270"/>
         <source>正在解压 %@</source>
         <translation>%@ 압축 푸는 중</translation>
     </message>
     <message>
-        <location line="-234" />
+        <location line="-234"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>다음 항목은 압축을 풀었지만 “%@”에 넣지 못했습니다:
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>它们留在「%@」中。</source>
         <translation>해당 항목은 “%@”에 남아 있습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压未全部完成</source>
         <translation>압축 풀기가 완전히 끝나지 않음</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>解压</source>
         <translation>압축 풀기</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>먼저 압축 파일을 선택하십시오.</translation>
     </message>
@@ -1195,47 +1220,47 @@
 <context>
     <name>ExtractOptions</name>
     <message>
-        <location filename="../src/options/ExtractOptions.cpp" line="+10" />
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
         <translation>덮어쓰기 전에 묻기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>直接覆盖</source>
         <translation>덮어쓰기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>跳过已有文件</source>
         <translation>기존 파일 건너뛰기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名新文件</source>
         <translation>압축 푼 파일 이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名已有文件</source>
         <translation>기존 파일 이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>完整路径</source>
         <translation>전체 경로</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无路径</source>
         <translation>경로 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>绝对路径</source>
         <translation>절대 경로</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>압축 파일 %Ln개</numerusform>
@@ -1245,67 +1270,67 @@
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+101" />
+        <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
         <translation>일반 파일</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹</source>
         <translation>폴더</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>符号链接</source>
         <translation>심볼릭 링크</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>命名管道</source>
         <translation>명명된 파이프</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>设备文件</source>
         <translation>장치 파일</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>套接字</source>
         <translation>소켓</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」是%@。</source>
         <translation>“%@” 항목은 %@입니다.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> 일반 파일, 폴더, 심볼릭 링크만 복사할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>已取消。</source>
         <translation>취소했습니다.</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>대상 폴더가 원본 폴더 안에 있습니다.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>“%@”은(는) 끊어진 심볼릭 링크입니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」不存在。</source>
         <translation>“%@”이(가) 없습니다.</translation>
     </message>
@@ -1313,48 +1338,48 @@
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34" />
+        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
         <translation>“%@”은(는) 일반 파일이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能读取普通文件。</source>
         <translation> 일반 파일만 읽을 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>不会写入它。</source>
         <translation> 이 항목에는 쓰지 않습니다.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>已取消。</source>
         <translation>취소했습니다.</translation>
     </message>
     <message>
-        <location line="+137" />
-        <location line="+68" />
+        <location line="+137"/>
+        <location line="+68"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>“%@” 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
         <translation>분할 파일을 찾지 못해 아무것도 합치지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> 이 링크를 통해서는 쓰지 않습니다.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能覆盖普通文件。</source>
         <translation> 일반 파일만 바꿀 수 있습니다.</translation>
     </message>
@@ -1362,7 +1387,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98" />
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale에서 계속하려면 “%@”에 접근할 수 있어야 합니다. “접근 허용”을 누르십시오(홈 폴더처럼 더 상위에 있는 폴더를 선택하면 한 번에 모두 허용됩니다).</translation>
     </message>
@@ -1370,126 +1395,126 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
         <translation>이름은 비워 둘 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
         <translation>이름은 “.”이나 “..”일 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含“/”。</source>
         <translation>이름에 “/”를 넣을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含空字符。</source>
         <translation>이름에 널 문자를 넣을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
         <translation>압축 파일 안의 이름에는 줄 바꿈이나 읽을 수 없는 문자를 넣을 수 없습니다. 7zz가 이를 다른 문자로 표시하기 때문입니다.</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+8" />
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>새 이름:</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+8" />
-        <location line="+13" />
-        <location line="+32" />
-        <location line="+18" />
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+21"/>
+        <location line="+32"/>
+        <location line="+18"/>
         <source>重命名失败</source>
         <translation>이름 바꾸기 실패</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>이 폴더에 이미 “%@”(이)라는 항목이 있습니다.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>압축 파일에 “%@”(이)라는 항목이 여러 개 있어 7zz가 그중 하나만 이름을 바꿀 수 없습니다. 압축 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>이름 바꾸는 중</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz가 “%@”을(를) 찾지 못해 압축 파일 안에서 아무것도 이름을 바꾸지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+4" />
+        <location line="+11"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>새 폴더</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>새 파일</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>名称：</source>
         <translation>이름:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>새 텍스트 문서.txt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+15" />
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>이미 있음</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+16" />
-        <location line="+9" />
+        <location line="+23"/>
+        <location line="+16"/>
+        <location line="+9"/>
         <source>删除</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+8" />
+        <location line="-9"/>
+        <location line="+8"/>
         <source>确认删除</source>
         <translation>삭제 확인</translation>
     </message>
     <message numerus="yes">
-        <location line="-8" />
+        <location line="-8"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln개 항목을 휴지통으로 이동하시겠습니까?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>압축 파일에서 %Ln개 항목을 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在删除</source>
         <translation>삭제 중</translation>
     </message>
@@ -1497,7 +1522,7 @@
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+25" />
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>계산 중…</translation>
     </message>
@@ -1505,68 +1530,78 @@
 <context>
     <name>KeyCommand</name>
     <message>
-        <location filename="../src/operations/KeyCommand.cpp" line="+35" />
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
         <translation>선택한 항목 열기</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示属性</source>
         <translation>속성 표시</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名</source>
         <translation>이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制（到另一栏）</source>
         <translation>복사(다른 패널로)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动（到另一栏）</source>
         <translation>이동(다른 패널로)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>새 폴더</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示或隐藏双栏</source>
         <translation>두 번째 패널 표시/숨기기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>切换到另一栏</source>
         <translation>다른 패널로 전환</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>上层文件夹</source>
         <translation>상위 폴더</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>휴지통으로 이동</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
+        <source>筛选显示的项目</source>
+        <translation>표시할 항목 필터</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清除筛选，停止搜索</source>
+        <translation>필터 지우기, 검색 중지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation>폴더 기록</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往收藏位置 1–9</source>
         <translation>즐겨찾기 1–9로 이동</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
         <translation>현재 위치를 즐겨찾기 1–9로 저장</translation>
     </message>
@@ -1574,22 +1609,22 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50" />
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141"/>
         <source>后台任务</source>
         <translation>백그라운드 작업</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
         <translation>백그라운드 작업이 아직 실행 중입니다. 작업을 중지하고 끝내시겠습니까?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>停止并退出</source>
         <translation>중지 후 끝내기</translation>
     </message>
@@ -1597,31 +1632,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87" />
-        <location line="+7" />
-        <location line="+40" />
-        <location line="+5" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>압축 풀기 실패</translation>
     </message>
     <message>
-        <location line="-48" />
+        <location line="-48"/>
         <source>正在解压 %@</source>
         <translation>%@ 압축 푸는 중</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+45" />
+        <location line="+22"/>
+        <location line="+45"/>
         <source>解压未全部完成</source>
         <translation>압축 풀기가 완전히 끝나지 않음</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz가 “%@”을(를) 파일로 풀지 않았습니다.</translation>
     </message>
@@ -1629,37 +1664,37 @@
 <context>
     <name>NameDecoding</name>
     <message>
-        <location filename="../src/core/NameDecoding.cpp" line="+234" />
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>GBK（简体中文）</source>
         <translation>GBK(중국어 간체)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Big5（繁体中文）</source>
         <translation>Big5(중국어 번체)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shift-JIS（日文）</source>
         <translation>Shift-JIS(일본어)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP949（韩文）</source>
         <translation>CP949(한국어)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP866（俄文）</source>
         <translation>CP866(러시아어)</translation>
     </message>
@@ -1667,17 +1702,17 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
         <source>打开压缩包…</source>
         <translation>압축 파일 열기…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>压缩包</source>
         <translation>압축 파일</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>所有文件</source>
         <translation>모든 파일</translation>
     </message>
@@ -1685,112 +1720,112 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57" />
+        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
         <source>系统</source>
         <translation>시스템</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>파일 관리자</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹</source>
         <translation>폴더</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>语言</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示「..」项</source>
         <translation>“..” 항목 표시</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示隐藏文件</source>
         <translation>숨김 파일 표시</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>整行选择</source>
         <translation>행 전체 선택</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>격자선 표시</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(표에서는 항상 행 전체가 선택됩니다)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>系统临时文件夹</source>
         <translation>시스템 임시 폴더</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>指定位置</source>
         <translation>지정한 위치</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>工作文件夹：</source>
         <translation>작업 폴더:</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
         <translation>압축 파일에서 파일을 끌어 내거나 열 때 임시로 압축을 푸는 데 사용됩니다.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>选择工作文件夹</source>
         <translation>작업 폴더 선택</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>跟随系统</source>
         <translation>시스템 설정 따르기</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>语言：</source>
         <translation>언어:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
         <translation>언어를 바꾸면 프로그램을 다시 시작해야 합니다.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>需要重新启动</source>
         <translation>다시 시작 필요</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
         <translation>새 언어는 다시 시작한 후에 적용됩니다. 지금 다시 시작하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>立即重新启动</source>
         <translation>지금 다시 시작</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>设置</source>
         <translation>설정</translation>
     </message>
@@ -1798,72 +1833,72 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21" />
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>열기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在内部打开</source>
         <translation>내부에서 열기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在外部打开</source>
         <translation>외부에서 열기</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压…</source>
         <translation>압축 풀기…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>테스트</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>添加到压缩包…</source>
         <translation>압축 파일에 추가…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名</source>
         <translation>이름 바꾸기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到…</source>
         <translation>다른 위치로 복사…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动到…</source>
         <translation>다른 위치로 이동…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>*（全部）</source>
         <translation>*(전체)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>속성</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件名编码</source>
         <translation>파일 이름 인코딩</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>自动（%@）</source>
         <translation>자동(%@)</translation>
     </message>
@@ -1871,12 +1906,17 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+186" />
+        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <source>没有匹配的项目</source>
+        <translation>일치하는 항목 없음</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation>폴더가 없습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有权限读取此文件夹</source>
         <translation>이 폴더를 읽을 권한이 없습니다</translation>
     </message>
@@ -1884,36 +1924,36 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+201" />
-        <location line="+524" />
+        <location filename="../src/panes/Panel.cpp" line="+206"/>
+        <location line="+536"/>
         <source>路径不存在</source>
         <translation>경로가 없음</translation>
     </message>
     <message>
-        <location line="-523" />
+        <location line="-535"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@”이(가) 없어 대신 “%@”을(를) 표시합니다.</translation>
     </message>
     <message>
-        <location line="+182" />
+        <location line="+185"/>
         <source>无法作为压缩包打开</source>
         <translation>압축 파일로 열 수 없음</translation>
     </message>
     <message>
-        <location line="+46" />
-        <location line="+116" />
-        <location line="+15" />
+        <location line="+46"/>
+        <location line="+121"/>
+        <location line="+15"/>
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="-130" />
-        <location line="+131" />
+        <location line="-135"/>
+        <location line="+136"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로 압축 파일로 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>“%@”의 이름이 올바른 UTF-8 텍스트가 아니어서 경로로 지정할 수 없습니다.</translation>
     </message>
@@ -1921,63 +1961,63 @@
 <context>
     <name>ProgressPanel</name>
     <message>
-        <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
         <translation>백그라운드</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+149" />
+        <location line="+1"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>일시 중지</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-148"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>已用时间：</source>
         <translation>경과 시간:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总大小：</source>
         <translation>전체 크기:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>剩余时间：</source>
         <translation>남은 시간:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>速度：</source>
         <translation>속도:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件：</source>
         <translation>파일:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已处理：</source>
         <translation>처리됨:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩率：</source>
         <translation>압축률:</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation> (일시 중지됨)</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>继续</source>
         <translation>계속</translation>
     </message>
@@ -1985,63 +2025,106 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+135" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
         <source>确定</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+15" />
-        <location line="+14" />
+        <location line="+0"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+99"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="-86"/>
         <source>授权访问</source>
         <translation>접근 허용</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>选择</source>
         <translation>선택</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+63"/>
+        <source>搜索</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>在此文件夹及其所有子文件夹中查找。</source>
+        <translation>이 폴더와 그 아래 모든 폴더에서 찾습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
+        <translation>압축 파일의 이 폴더와 그 아래 모든 폴더에서 찾습니다.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>名称中的文字，或 *.txt 之类的通配符</source>
+        <translation>이름에 들어 있는 텍스트 또는 *.txt 같은 와일드카드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名称(&amp;N)：</source>
+        <translation>이름(&amp;N):</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+24"/>
+        <source>不限</source>
+        <translation>제한 없음</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>大小(&amp;S)：</source>
+        <translation>크기(&amp;S):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>修改日期(&amp;M)：</source>
+        <translation>수정한 날짜(&amp;M):</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/core/Questions.cpp" line="+9" />
+        <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+15" />
+        <location line="+21"/>
+        <location line="+15"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>「%@」已加密</source>
         <translation>“%@”이(가) 암호화되어 있음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>输入密码</source>
         <translation>암호 입력</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
         <translation>입력한 암호로 “%@”을(를) 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>密码错误</source>
         <translation>잘못된 암호</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>重试</source>
         <translation>다시 시도</translation>
     </message>
@@ -2049,32 +2132,32 @@
 <context>
     <name>ReplaceVersions</name>
     <message>
-        <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
         <translation>폴더</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>，</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>已有文件</source>
         <translation>기존 파일</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包中的文件</source>
         <translation>압축 파일 안의 파일</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>新文件</source>
         <translation>새 파일</translation>
     </message>
@@ -2082,84 +2165,84 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> 체크섬은 일반 파일에 대해서만 계산할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>测试</source>
         <translation>테스트</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>먼저 압축 파일을 선택하십시오.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>압축 파일 %Ln개</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>正在测试 %@</source>
         <translation>%@ 테스트 중</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>测试完成：没有发现错误</source>
         <translation>테스트 완료: 오류 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误</source>
         <translation>테스트에서 오류 발견</translation>
     </message>
     <message>
-        <location line="+15" />
-        <location line="+43" />
+        <location line="+15"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-43" />
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>먼저 파일을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>“%@”의 이름에 줄 바꿈이나 읽을 수 없는 문자가 있어 7zz가 다른 이름으로 보고하게 됩니다.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>校验和 %@</source>
         <translation>체크섬 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部</source>
         <translation>전체</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>压缩包：%@
 </source>
         <translation>압축 파일: %@
 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  %@：%@
 </source>
         <translation>  %@: %@
 </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -2168,22 +2251,22 @@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>크기: %@(%@)
 </translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+32" />
+        <location line="+2"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>압축된 크기: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2194,35 +2277,35 @@
 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CRC：%@
 </source>
         <translation>CRC: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>方法：%@
 </source>
         <translation>방식: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>加密：%@
 </source>
         <translation>암호화됨: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>注释：%@
 </source>
         <translation>주석: %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2231,7 +2314,7 @@
 </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>属性</source>
         <translation>속성</translation>
     </message>
@@ -2239,24 +2322,24 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>일부 항목을 처리할 수 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>다음 항목의 이름이 올바른 UTF-8 텍스트가 아니어서 경로로 지정할 수 없으므로 건너뛰었습니다:
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>无法单独解压</source>
         <translation>따로 압축을 풀 수 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
@@ -2270,14 +2353,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156" />
-        <location line="+95" />
+        <location filename="../src/core/Runner.cpp" line="+156"/>
+        <location line="+95"/>
         <source>请稍候</source>
         <translation>잠시 기다려 주십시오</translation>
     </message>
     <message>
-        <location line="-95" />
-        <location line="+95" />
+        <location line="-95"/>
+        <location line="+95"/>
         <source>已有任务正在进行。</source>
         <translation>다른 작업이 실행 중입니다.</translation>
     </message>
@@ -2285,12 +2368,12 @@
 <context>
     <name>ServiceFiles</name>
     <message>
-        <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
         <translation>%1을(를) 실행 가능하게 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法写入 %1：%2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
@@ -2298,62 +2381,62 @@
 <context>
     <name>ServicesInfo</name>
     <message>
-        <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
         <translation>파일 관리자 컨텍스트 메뉴</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
         <translation>Dolphin(동작 / Ondrale)이나 GNOME 파일(스크립트)에서 파일을 마우스 오른쪽 버튼으로 클릭하면 다음 항목이 보입니다:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
         <translation>항목이 보이지 않는 경우: Dolphin 서비스 메뉴와 GNOME 파일 스크립트는 현재 계정에만 설치됩니다. “서비스 새로 고침”을 누르면 이 Ondrale 사본에 맞게 Ondrale 프로그램 항목과 함께 다시 설치됩니다.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>打开键盘快捷键设置</source>
         <translation>키보드 단축키 설정 열기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新服务菜单</source>
         <translation>서비스 새로 고침</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
         <translation>Ondrale: 압축 파일에 추가…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
         <translation>Ondrale: .7z로 압축</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
         <translation>Ondrale: .zip으로 압축</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
         <translation>Ondrale: 여기에 압축 풀기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
         <translation>Ondrale: 같은 이름의 폴더에 압축 풀기</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
         <translation>Ondrale: CRC SHA 체크섬</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法刷新服务菜单</source>
         <translation>서비스를 새로 고칠 수 없음</translation>
     </message>
@@ -2361,54 +2444,87 @@
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120" />
+        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>“%@” 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
         <translation>“%@”에 임시 폴더를 만들 수 없습니다: %@</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <source>停止搜索</source>
+        <translation>검색 중지</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/ui/StatusBar.cpp" line="+109" />
+        <location line="+91"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln개 항목 중 %1개 선택됨</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>选定大小 %@</source>
         <translation>선택한 크기 %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总计 %@</source>
         <translation>전체 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>修改时间 %@</source>
         <translation>수정한 날짜 %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%Ln 个项目未显示</source>
         <translation>
             <numerusform>%Ln개 항목 표시 안 됨</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
         <translation>다음 항목의 경로는 “/”로 시작하거나 “..”을 포함하여 압축 파일 바깥을 가리키므로 표시하지 않습니다. 압축 파일 전체의 압축을 풀면 이 항목도 포함됩니다.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>显示 %1 / %Ln 个项目</source>
+        <translation>
+            <numerusform>%Ln개 항목 중 %1개 표시</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>正在搜索，已找到 %Ln 个</source>
+        <translation>
+            <numerusform>검색 중, %Ln개 찾음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>找到 %Ln 个</source>
+        <translation>
+            <numerusform>%Ln개 찾음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个文件夹无法读取</source>
+        <translation>
+            <numerusform>폴더 %Ln개를 읽을 수 없음</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>형식: %@</translation>
     </message>
@@ -2416,42 +2532,42 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11" />
+        <location filename="../src/core/SystemError.cpp" line="+11"/>
         <source>磁盘空间不足</source>
         <translation>디스크 공간이 부족합니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>目标位置只读</source>
         <translation>대상 위치가 읽기 전용입니다</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有权限</source>
         <translation>권한이 없습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件或文件夹不存在</source>
         <translation>파일이나 폴더가 없습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有同名的项目</source>
         <translation>같은 이름의 항목이 이미 있습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称太长</source>
         <translation>이름이 너무 깁니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设备读写出错</source>
         <translation>장치에서 읽기 또는 쓰기 오류가 발생했습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>系统错误：%1</source>
         <translation>시스템 오류: %1</translation>
     </message>
@@ -2459,7 +2575,7 @@
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/ui/TextView.cpp" line="+19" />
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
         <translation>모두 복사</translation>
     </message>
@@ -2467,42 +2583,42 @@
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41" />
+        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
         <source>添加</source>
         <translation>추가</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压</source>
         <translation>압축 풀기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>테스트</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>复制</source>
         <translation>복사</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>이동</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>信息</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>백그라운드 작업 %@%</translation>
     </message>
@@ -2510,155 +2626,155 @@
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74" />
-        <location line="+58" />
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
+        <location line="+58"/>
         <source>移动</source>
         <translation>이동</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-58"/>
         <source>复制</source>
         <translation>복사</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>请先选择项目。</source>
         <translation>먼저 항목을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>이동할 위치:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>复制到：</source>
         <translation>복사할 위치:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25" />
+        <location line="+25"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>%Ln개 항목을 이동할 위치:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
         <translation>
             <numerusform>%Ln개 항목을 복사할 위치:</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>압축 파일에서 항목을 이동할 수 없으므로 대신 복사(압축 풀기)합니다.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+6" />
+        <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>압축 풀기 실패</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>압축 푸는 중</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>解压未全部完成</source>
         <translation>압축 풀기가 완전히 끝나지 않음</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> 일반 파일, 폴더, 심볼릭 링크만 복사할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+106" />
-        <location line="+17" />
+        <location line="+5"/>
+        <location line="+105"/>
+        <location line="+17"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-123" />
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>대상 폴더가 원본 폴더 안에 있습니다.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
         <translation>%@: 대상 위치의 “%@”은(는) 항목 자체이거나 항목을 포함하고 있어 바꿀 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>파일 바꾸기 확인</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
         <translation>대상 위치에 “%@”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是</source>
         <translation>예</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>모두 예</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>모두 아니요</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>这些项目已完成：</source>
         <translation>다음 항목은 완료되었습니다:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation>일부 항목 실패</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>기존 항목을 휴지통으로 이동할 수 없어 바꾸지 않았습니다. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
         <translation>%@: %@(새 내용은 “%@”에 있음)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7"/>
         <source>正在移动</source>
         <translation>이동 중</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>正在复制</source>
         <translation>복사 중</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>添加</source>
         <translation>추가</translation>
     </message>
@@ -2666,17 +2782,17 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140" />
+        <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>휴지통 폴더 %1을(를) 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
         <translation>“%1”이(가) 있는 디스크에 사용할 수 있는 휴지통이 없습니다</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>휴지통에 같은 이름의 항목이 너무 많습니다</translation>
     </message>
@@ -2684,120 +2800,120 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
-        <location line="+6" />
-        <location line="+4" />
-        <location line="+11" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>分割文件</source>
         <translation>파일 분할</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>파일을 하나 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能分割普通文件。</source>
         <translation> 일반 파일만 분할할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
         <translation>분할 크기(예: 10M, 100M, 650M, 4092M):</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>分割到：</source>
         <translation>분할할 위치:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在分割</source>
         <translation>분할 중</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分割完成</source>
         <translation>분할 완료</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
         <translation>
             <numerusform>파일 %Ln개로 분할했습니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>분할 실패</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+19" />
+        <location line="+14"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>파일 합치기</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>첫 번째 분할 파일(예: xxx.001)을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+6" />
-        <location line="+14" />
-        <location line="+25" />
+        <location line="+8"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+25"/>
         <source>合并失败</source>
         <translation>합치기 실패</translation>
     </message>
     <message>
-        <location line="-45" />
+        <location line="-45"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>분할 파일 “%@”을(를) 찾을 수 없어 합치지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能合并普通文件。</source>
         <translation> 일반 파일만 합칠 수 있습니다.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
         <translation>
             <numerusform>분할 파일 %Ln개를 합칠 위치:</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>文件已存在</source>
         <translation>파일이 이미 있음</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 덮어쓰시겠습니까?</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>덮어쓰기</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在合并</source>
         <translation>합치는 중</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>합치기 완료</translation>
     </message>
     <message numerus="yes">
-        <location line="+0" />
+        <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
         <translation>
@@ -2806,28 +2922,28 @@
         </translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+5" />
+        <location line="+30"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>비교</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
         <translation>파일 두 개를 선택하십시오(한 패널에서 두 개 또는 각 패널에서 하나씩).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>비교 도구를 찾을 수 없습니다(meld, kdiff3, kompare 중 하나를 설치하십시오).</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>（此压缩包没有注释）</source>
         <translation>(이 압축 파일에는 주석이 없습니다.)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
@@ -2836,18 +2952,18 @@
 참고: 7zz 명령줄로는 주석을 쓸 수 없으므로 여기서는 보기만 할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+13" />
+        <location line="+1"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>주석 - %@</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>注释</source>
         <translation>주석</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
         <translation>먼저 압축 파일을 열거나 선택하십시오.</translation>
     </message>
@@ -2855,7 +2971,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27" />
+        <location filename="../src/core/Values.cpp" line="+27"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1바이트</numerusform>
@@ -2865,27 +2981,27 @@
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+127" />
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>“%@” 폴더를 만들 수 없습니다: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
         <translation>같은 이름의 링크나 파일, 또는 다른 사용자의 폴더가 있습니다.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不是文件夹。</source>
         <translation>폴더가 아닙니다.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>无法创建。</source>
         <translation>만들 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
         <translation>“%@” 파일을 만들 수 없습니다: %@</translation>
     </message>
@@ -2893,7 +3009,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68" />
+        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>다음 항목은 압축을 풀었지만 임시 폴더에서 표시된 이름을 붙이지 못했습니다:
@@ -2903,57 +3019,57 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193" />
+        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime(xdg-utils)이 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
         <translation>xdg-mime을 실행할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>xdg-mime 没有响应</source>
         <translation>xdg-mime이 응답하지 않았습니다</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
         <translation>xdg-mime 실패(%1): %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
         <translation>Ondrale 프로그램 항목이 설치되어 있지 않습니다. “Ondrale” 탭에서 “서비스 새로 고침”을 누르십시오</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>桌面没有采用这个选择</source>
         <translation>데스크톱에서 이 선택을 적용하지 않았습니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
         <translation>데스크톱에서 여전히 %1(으)로 이 형식을 엽니다</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
         <translation>이 형식을 열 수 있는 다른 프로그램이 없습니다</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>没有安装 %1</source>
         <translation>%1이(가) 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法读取 %1：%2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>无法写入 %1：%2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>

@@ -1,75 +1,75 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44" />
+        <location filename="../src/options/AddChoices.cpp" line="+44"/>
         <source>仅存储</source>
         <translation>Без сжатия</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极速压缩</source>
         <translation>Скоростной</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>快速压缩</source>
         <translation>Быстрый</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>标准压缩</source>
         <translation>Нормальный</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>最大压缩</source>
         <translation>Максимальный</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极限压缩</source>
         <translation>Ультра</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Добавить и заменить файлы</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>更新并添加文件</source>
         <translation>Обновить и добавить файлы</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>只刷新已存在的文件</source>
         <translation>Обновить существующие файлы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>Синхронизировать содержимое архива</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>相对路径</source>
         <translation>Относительные пути</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>完整路径</source>
         <translation>Полные пути</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>绝对路径</source>
         <translation>Абсолютные пути</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+157"/>
         <source>约 </source>
         <translation>около </translation>
     </message>
@@ -77,143 +77,143 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+72" />
-        <location line="+8" />
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
         <translation>Добавить в архив</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包：</source>
         <translation>Архив:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
         <translation>gzip, bzip2 и xz сжимают только один файл; сначала упакуйте объекты в tar.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>压缩格式：</source>
         <translation>Формат архива:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩等级：</source>
         <translation>Уровень сжатия:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>压缩方法：</source>
         <translation>Метод сжатия:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>字典大小：</source>
         <translation>Размер словаря:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>单词大小：</source>
         <translation>Размер слова:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>固实数据大小：</source>
         <translation>Размер непрерывного блока:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CPU 线程数：</source>
         <translation>Число потоков ЦП:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩所需内存：</source>
         <translation>Память для сжатия:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压所需内存：</source>
         <translation>Память для извлечения:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不分卷</source>
         <translation>Без разбиения</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>预设</source>
         <translation>Предустановки</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分卷大小：</source>
         <translation>Разбить на тома:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>如 -mf=off</source>
         <translation>например, -mf=off</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>参数：</source>
         <translation>Параметры:</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>更新方式：</source>
         <translation>Режим обновления:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>路径模式：</source>
         <translation>Режим путей:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
         <translation>Создать SFX-архив (здесь не поддерживается)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
         <translation>Переместить файлы в корзину после сжатия</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>加密</source>
         <translation>Шифрование</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>输入密码：</source>
         <translation>Введите пароль:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重新输入：</source>
         <translation>Повторите пароль:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示密码</source>
         <translation>Показать пароль</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>加密方法：</source>
         <translation>Метод шифрования:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密文件名</source>
         <translation>Шифровать имена файлов</translation>
     </message>
     <message numerus="yes">
-        <location line="+27" />
+        <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
         <translation>
             <numerusform>Будет добавлен %Ln объект</numerusform>
@@ -222,12 +222,12 @@
         </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -235,89 +235,89 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173" />
+        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
         <source>密码不一致</source>
         <translation>Пароли не совпадают</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>两次输入的密码不同。</source>
         <translation>Введённые пароли различаются.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Недопустимый параметр</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
         <translation>«%@» — не ключ. Параметры должны начинаться с «-» и разделяться пробелами.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>密码无效</source>
         <translation>Недопустимый пароль</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
         <translation>Для шифрования zip пароль может содержать только символы ASCII (латинские буквы, цифры и знаки). Выберите другой пароль или используйте формат 7z.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>压缩包已存在</source>
         <translation>Архив уже существует</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
         <translation>«%@» уже существует. Сжатый tar-архив можно только создать заново, добавлять в него файлы нельзя. Выберите другое имя.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>正在压缩 %@</source>
         <translation>Сжатие %@</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>正在测试 %@</source>
         <translation>Тестирование %@</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>压缩包检查失败</source>
         <translation>Проверка архива не пройдена</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
         <translation>Новый архив не прошёл тестирование; исходные файлы не удалены.</translation>
     </message>
     <message>
-        <location line="+37" />
-        <location line="+10" />
+        <location line="+37"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Добавление</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>Вы находитесь внутри архива. Перетащите файлы сюда или выберите файлы в другой панели и нажмите F5.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Сначала выберите файлы или папки для сжатия.</translation>
     </message>
     <message>
-        <location line="+62" />
-        <location line="+15" />
+        <location line="+62"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>Не удалось добавить</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -325,17 +325,17 @@
 <context>
     <name>AddOptions</name>
     <message>
-        <location filename="../src/options/AddOptions.cpp" line="+9" />
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
         <translation>Авто</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>非固实</source>
         <translation>Не непрерывный</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>固实</source>
         <translation>Непрерывный</translation>
     </message>
@@ -343,405 +343,425 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+29" />
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation>Вверх (⌫)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件夹历史</source>
         <translation>История папок</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>地址</source>
         <translation>Адрес</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>筛选</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
+        <translation>Показывать только элементы, в имени которых есть этот текст; можно * и ?. Esc — сброс.</translation>
     </message>
 </context>
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80" />
+        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示(&amp;V)</source>
         <translation>&amp;Вид</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往(&amp;G)</source>
         <translation>Пере&amp;ход</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>窗口(&amp;W)</source>
         <translation>&amp;Окно</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
         <translation>&amp;Тест производительности</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>帮助(&amp;H)</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Новая папка</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件(&amp;W)</source>
         <translation>Новый &amp;файл</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Открыть</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Открыть &amp;архив…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>&amp;Просмотр содержимого архива</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Открыть в приложении по &amp;умолчанию</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>&amp;Добавить в архив…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压(&amp;X)…</source>
         <translation>&amp;Извлечь…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
         <translation>&amp;Тестировать архив</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示简介(&amp;I)</source>
         <translation>&amp;Свойства</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>Переи&amp;меновать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Копировать в…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移动到(&amp;V)…</source>
         <translation>П&amp;ереместить в…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
         <translation>Переместить в кор&amp;зину</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>校验和(&amp;K)</source>
         <translation>Контро&amp;льные суммы</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>全部算法(&amp;A)</source>
         <translation>&amp;Все алгоритмы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
         <translation>&amp;Разделить файл…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
         <translation>О&amp;бъединить файлы…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件(&amp;P)</source>
         <translation>Сра&amp;внить файлы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
         <translation>Комментарий ар&amp;хива…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>В&amp;ыйти из Ondrale</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>剪切(&amp;T)</source>
         <translation>Вы&amp;резать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>拷贝(&amp;C)</source>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>粘贴(&amp;P)</source>
         <translation>Вст&amp;авить</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>全选(&amp;A)</source>
         <translation>Выделить &amp;всё</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消全选(&amp;N)</source>
         <translation>&amp;Снять выделение</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>反向选择(&amp;I)</source>
         <translation>&amp;Инвертировать выделение</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
         <translation>Выделить по и&amp;мени…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
         <translation>Снять выделение по име&amp;ни…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
+        <source>筛选(&amp;F)</source>
+        <translation>&amp;Фильтр</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation>&amp;Параметры…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>为图标(&amp;I)</source>
         <translation>&amp;Значки</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为小图标(&amp;M)</source>
         <translation>&amp;Мелкие значки</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为列表(&amp;L)</source>
         <translation>&amp;Список</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
         <translation>&amp;Подробно</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>排序方式(&amp;O)</source>
         <translation>Со&amp;ртировка</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称(&amp;N)</source>
         <translation>&amp;Имя</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>种类(&amp;K)</source>
         <translation>&amp;Тип</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>修改日期(&amp;M)</source>
         <translation>&amp;Дата изменения</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>大小(&amp;S)</source>
         <translation>&amp;Размер</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Скрыть &amp;вторую панель</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Показать &amp;вторую панель</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
         <translation>Не показывать с&amp;крытые файлы</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
         <translation>Показывать с&amp;крытые файлы</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Обновить</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>后退(&amp;B)</source>
         <translation>&amp;Назад</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前进(&amp;F)</source>
         <translation>&amp;Вперёд</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>&amp;Родительская папка</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Домашняя папка</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面(&amp;D)</source>
         <translation>Ра&amp;бочий стол</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Загрузки</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Корневая папка</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
         <translation>Н&amp;едавние папки</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
         <translation>&amp;Перейти к папке…</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>前往文件夹</source>
         <translation>Перейти к папке</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>输入路径：</source>
         <translation>Введите путь:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4"/>
+        <source>搜索(&amp;S)…</source>
+        <translation>П&amp;оиск…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation>Добавить в &amp;избранное</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
         <translation>Избранное &amp;%@</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
         <translation>&amp;Комбинации клавиш</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>键盘快捷键</source>
         <translation>Комбинации клавиш</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
         <translation>&amp;О программе Ondrale</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>SHORTCUT_HELP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>文件列表中</source>
         <translation>В списке файлов</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>菜单</source>
         <translation>Меню</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
         <translation>Нажмите Esc, чтобы закрыть это окно.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>版本 %@</source>
         <translation>Версия %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Файловый менеджер и архиватор для Linux</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>压缩引擎：</source>
         <translation>Механизм сжатия:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
         <translation>Лицензия 7-Zip устанавливается вместе с пакетом 7zip в /usr/share/doc/7zip/; исходный код доступен на https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关于 Ondrale</source>
         <translation>О программе Ondrale</translation>
     </message>
@@ -749,62 +769,62 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+361" />
+        <location filename="../src/operations/AppModel.cpp" line="+367"/>
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消选择</source>
         <translation>Снять выделение</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
         <translation>Маска (например, *.txt):</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+92"/>
         <source>文件夹历史</source>
         <translation>История папок</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>打开</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>不能修改</source>
         <translation>Изменение невозможно</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
         <translation>«%@» — сжатый tar-архив, который читается только целиком: в нём нельзя добавлять, удалять или переименовывать объекты. Извлеките его, внесите изменения и сожмите заново.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Архив, вложенный в другой архив, изменить нельзя.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
         <translation>«%@» можно только просматривать, извлекать и тестировать: изменения нельзя записать обратно в архив, который его содержит.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>未能移到废纸篓</source>
         <translation>Не удалось переместить в корзину</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Эти объекты не были перемещены и остались на прежнем месте:</translation>
     </message>
@@ -812,32 +832,32 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107" />
+        <location filename="../src/ui/AssocView.cpp" line="+107"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Открывать эти типы файлов в Ondrale (по двойному щелчку):</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>全部选中</source>
         <translation>Выбрать все</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部取消</source>
         <translation>Снять все</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
         <translation>Если снять сопоставление, тип вернётся к приложению, которое открывало его раньше, или к архиватору рабочего стола.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>.%@：%@</source>
         <translation>.%@: %@</translation>
     </message>
@@ -845,32 +865,32 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
         <source>停止</source>
         <translation>Остановить</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>重新开始</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>字典大小：</source>
         <translation>Размер словаря:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CPU 线程数：</source>
         <translation>Число потоков ЦП:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
         <translation>Рейтинг (MIPS): чем больше, тем лучше.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+89"/>
         <source>性能基准测试</source>
         <translation>Тест производительности</translation>
     </message>
@@ -878,22 +898,22 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59" />
+        <location filename="../src/core/Engine.cpp" line="+59"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz не найден: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法运行 7zz：%@</source>
         <translation>Не удаётся запустить 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313" />
+        <location line="+313"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>«%@» не является обычным файлом (возможно, это именованный канал или устройство); 7-Zip не может его прочитать.</translation>
     </message>
     <message>
-        <location line="+186" />
+        <location line="+186"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>В этой системе архивы нельзя читать как поток.</translation>
     </message>
@@ -901,32 +921,32 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz был завершён (сигнал %1)</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>测试发现错误</source>
         <translation>При тестировании обнаружены ошибки</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误：%@</source>
         <translation>При тестировании обнаружены ошибки: %@</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>测试通过</source>
         <translation>Тест пройден</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>测试通过：%1，%2</source>
         <translation>Тест пройден: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln архив</numerusform>
@@ -935,7 +955,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个文件</source>
         <translation>
             <numerusform>%Ln файл</numerusform>
@@ -944,7 +964,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试通过：%Ln 个文件</source>
         <translation>
             <numerusform>Тест пройден: %Ln файл</numerusform>
@@ -953,32 +973,32 @@
         </translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>解压出错</source>
         <translation>Ошибка извлечения</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩出错</source>
         <translation>Ошибка сжатия</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名失败</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除失败</source>
         <translation>Не удалось удалить</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码错误</source>
         <translation>Неверный пароль</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Введите правильный пароль и повторите попытку.</translation>
     </message>
@@ -986,97 +1006,102 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+40" />
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Сжатый размер</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Изменён</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Создан</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Атрибуты</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>方法</source>
         <translation>Метод</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密</source>
         <translation>Зашифрован</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>注释</source>
         <translation>Комментарий</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所在文件夹</source>
+        <translation>Папка</translation>
     </message>
 </context>
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220" />
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
         <source>是</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Да для всех</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全否</source>
         <translation>Нет для всех</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>自动重命名</source>
         <translation>Переименовать автоматически</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>В папке назначения уже есть файл с таким именем:
 %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Заменить существующий файл файлом из архива?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Подтверждение замены файла</translation>
     </message>
@@ -1084,54 +1109,54 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+52" />
-        <location line="+8" />
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
         <translation>Извлечь: %@</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+157" />
+        <location line="+12"/>
+        <location line="+157"/>
         <source>解压到：</source>
         <translation>Извлечь в:</translation>
     </message>
     <message>
-        <location line="-143" />
+        <location line="-143"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>«*» заменяется именем каждого архива</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>正在检查目标文件夹…</source>
         <translation>Проверка папки назначения…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+53"/>
         <source>路径模式：</source>
         <translation>Режим путей:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>消除重复的根文件夹</source>
         <translation>Убрать дублирующуюся корневую папку</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>覆盖方式：</source>
         <translation>Режим перезаписи:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Извлечь только %Ln выбранный объект</numerusform>
@@ -1140,12 +1165,12 @@
         </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>显示密码</source>
         <translation>Показать пароль</translation>
     </message>
@@ -1153,51 +1178,51 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190" />
+        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
         <source>密码错误</source>
         <translation>Неверный пароль</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Введите правильный пароль и повторите попытку.</translation>
     </message>
     <message>
-        <location line="+71" />
-        <location line="+266" />
+        <location line="+71"/>
+        <location line="+266"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-257" />
-        <location line="+270" />
+        <location line="-257"/>
+        <location line="+270"/>
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="-234" />
+        <location line="-234"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Эти объекты извлечены, но их не удалось поместить в «%@»:
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>它们留在「%@」中。</source>
         <translation>Они оставлены в «%@».</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>解压</source>
         <translation>Извлечение</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Сначала выберите архив.</translation>
     </message>
@@ -1205,47 +1230,47 @@
 <context>
     <name>ExtractOptions</name>
     <message>
-        <location filename="../src/options/ExtractOptions.cpp" line="+10" />
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
         <translation>Спрашивать перед перезаписью</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>直接覆盖</source>
         <translation>Перезаписывать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>跳过已有文件</source>
         <translation>Пропускать существующие файлы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名新文件</source>
         <translation>Переименовывать извлекаемые файлы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名已有文件</source>
         <translation>Переименовывать существующие файлы</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>完整路径</source>
         <translation>Полные пути</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无路径</source>
         <translation>Без путей</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>绝对路径</source>
         <translation>Абсолютные пути</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln архив</numerusform>
@@ -1257,67 +1282,67 @@
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+101" />
+        <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
         <translation>обычный файл</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹</source>
         <translation>папка</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>符号链接</source>
         <translation>символическая ссылка</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>命名管道</source>
         <translation>именованный канал</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>设备文件</source>
         <translation>устройство</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>套接字</source>
         <translation>сокет</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」是%@。</source>
         <translation>«%@» — %@.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Копировать можно только обычные файлы, папки и символические ссылки.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>已取消。</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Папка назначения находится внутри самой исходной папки.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>«%@» — неработающая символическая ссылка.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」不存在。</source>
         <translation>«%@» не существует.</translation>
     </message>
@@ -1325,48 +1350,48 @@
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34" />
+        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
         <translation>«%@» не является обычным файлом.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能读取普通文件。</source>
         <translation> Читать можно только обычные файлы.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>不会写入它。</source>
         <translation> Запись в этот объект не производится.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>已取消。</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location line="+137" />
-        <location line="+68" />
+        <location line="+137"/>
+        <location line="+68"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Не удалось создать папку «%@».</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
         <translation>Части не найдены; ничего не объединено.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> Запись через неё не производится.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能覆盖普通文件。</source>
         <translation> Заменить можно только обычный файл.</translation>
     </message>
@@ -1374,7 +1399,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98" />
+        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale нужен доступ к «%@», чтобы продолжить. Нажмите «Предоставить доступ» (выберите папку уровнем выше, например домашнюю, чтобы разрешить доступ ко всему сразу).</translation>
     </message>
@@ -1382,112 +1407,112 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
         <source>名称不能为空。</source>
         <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
         <translation>Имя не может быть «.» или «..».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含“/”。</source>
         <translation>Имя не может содержать «/».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含空字符。</source>
         <translation>Имя не может содержать нулевой символ.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
         <translation>Имя внутри архива не может содержать перевод строки или нечитаемые символы: 7zz показывает их как другие символы.</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+8" />
+        <location line="+24"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Переименование</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新名称：</source>
         <translation>Новое имя:</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+8" />
-        <location line="+13" />
-        <location line="+32" />
-        <location line="+18" />
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+21"/>
+        <location line="+32"/>
+        <location line="+18"/>
         <source>重命名失败</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-49"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>В этой папке уже есть объект с именем «%@».</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>В архиве несколько объектов с именем «%@», и 7zz не может переименовать только один из них. Архив не изменён.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>Переименование</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz не нашёл «%@»; в архиве ничего не переименовано.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+4" />
+        <location line="+11"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>Новая папка</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>Новый файл</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>名称：</source>
         <translation>Имя:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>Новый текстовый документ.txt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+15" />
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>Уже существует</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+16" />
-        <location line="+9" />
+        <location line="+23"/>
+        <location line="+16"/>
+        <location line="+9"/>
         <source>删除</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+8" />
+        <location line="-9"/>
+        <location line="+8"/>
         <source>确认删除</source>
         <translation>Подтверждение удаления</translation>
     </message>
     <message numerus="yes">
-        <location line="-8" />
+        <location line="-8"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Переместить %Ln объект в корзину?</numerusform>
@@ -1496,7 +1521,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Удалить %Ln объект из архива? Это действие нельзя отменить.</numerusform>
@@ -1505,7 +1530,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在删除</source>
         <translation>Удаление</translation>
     </message>
@@ -1513,7 +1538,7 @@
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+25" />
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Вычисление…</translation>
     </message>
@@ -1521,68 +1546,78 @@
 <context>
     <name>KeyCommand</name>
     <message>
-        <location filename="../src/operations/KeyCommand.cpp" line="+35" />
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
         <translation>Открыть выбранные объекты</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示属性</source>
         <translation>Показать свойства</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Переименовать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制（到另一栏）</source>
         <translation>Копировать (в другую панель)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动（到另一栏）</source>
         <translation>Переместить (в другую панель)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>Новая папка</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示或隐藏双栏</source>
         <translation>Показать или скрыть вторую панель</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>切换到另一栏</source>
         <translation>Перейти в другую панель</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>上层文件夹</source>
         <translation>Родительская папка</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Переместить в корзину</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
+        <source>筛选显示的项目</source>
+        <translation>Фильтровать показанные элементы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清除筛选，停止搜索</source>
+        <translation>Сбросить фильтр, остановить поиск</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation>История папок</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往收藏位置 1–9</source>
         <translation>Перейти к избранному 1–9</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
         <translation>Сохранить это место в избранное 1–9</translation>
     </message>
@@ -1590,22 +1625,22 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50" />
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141"/>
         <source>后台任务</source>
         <translation>Фоновая задача</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
         <translation>Фоновая задача ещё выполняется. Остановить её и выйти?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>停止并退出</source>
         <translation>Остановить и выйти</translation>
     </message>
@@ -1613,31 +1648,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87" />
-        <location line="+7" />
-        <location line="+40" />
-        <location line="+5" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location line="+7"/>
+        <location line="+40"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-48" />
+        <location line="-48"/>
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+45" />
+        <location line="+22"/>
+        <location line="+45"/>
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz не извлёк «%@» как файл.</translation>
     </message>
@@ -1645,37 +1680,37 @@
 <context>
     <name>NameDecoding</name>
     <message>
-        <location filename="../src/core/NameDecoding.cpp" line="+234" />
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
         <translation>Автоматически</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>GBK（简体中文）</source>
         <translation>GBK (упрощённый китайский)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Big5（繁体中文）</source>
         <translation>Big5 (традиционный китайский)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shift-JIS（日文）</source>
         <translation>Shift-JIS (японский)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP949（韩文）</source>
         <translation>CP949 (корейский)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP866（俄文）</source>
         <translation>CP866 (русский)</translation>
     </message>
@@ -1683,17 +1718,17 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8" />
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
         <source>打开压缩包…</source>
         <translation>Открыть архив…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>压缩包</source>
         <translation>Архивы</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>所有文件</source>
         <translation>Все файлы</translation>
     </message>
@@ -1701,112 +1736,112 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57" />
+        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
         <source>系统</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>Файловый менеджер</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹</source>
         <translation>Папки</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>语言</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示「..」项</source>
         <translation>Показывать элемент «..»</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示隐藏文件</source>
         <translation>Показывать скрытые файлы</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>整行选择</source>
         <translation>Выделять строку целиком</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Показывать линии сетки</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(В таблицах всегда выделяется строка целиком)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>系统临时文件夹</source>
         <translation>Системная временная папка</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>指定位置</source>
         <translation>Указанное место</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>工作文件夹：</source>
         <translation>Рабочая папка:</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
         <translation>Используется для временного извлечения, когда файлы перетаскиваются из архива или открываются из него.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>选择工作文件夹</source>
         <translation>Выбор рабочей папки</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>跟随系统</source>
         <translation>Как в системе</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>语言：</source>
         <translation>Язык:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
         <translation>Для смены языка нужно перезапустить приложение.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>需要重新启动</source>
         <translation>Требуется перезапуск</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
         <translation>Новый язык вступит в силу после перезапуска. Перезапустить сейчас?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>立即重新启动</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>设置</source>
         <translation>Параметры</translation>
     </message>
@@ -1814,72 +1849,72 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21" />
+        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
         <source>打开</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在内部打开</source>
         <translation>Открыть внутри</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在外部打开</source>
         <translation>Открыть снаружи</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压…</source>
         <translation>Извлечь…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Тестировать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>添加到压缩包…</source>
         <translation>Добавить в архив…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名</source>
         <translation>Переименовать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到…</source>
         <translation>Копировать в…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动到…</source>
         <translation>Переместить в…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (все)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Свойства</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件名编码</source>
         <translation>Кодировка имён файлов</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>自动（%@）</source>
         <translation>Автоматически (%@)</translation>
     </message>
@@ -1887,12 +1922,17 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+186" />
+        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <source>没有匹配的项目</source>
+        <translation>Нет подходящих элементов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation>Эта папка не существует</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有权限读取此文件夹</source>
         <translation>Нет прав на чтение этой папки</translation>
     </message>
@@ -1900,36 +1940,36 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+201" />
-        <location line="+524" />
+        <location filename="../src/panes/Panel.cpp" line="+206"/>
+        <location line="+536"/>
         <source>路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
     <message>
-        <location line="-523" />
+        <location line="-535"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» не существует. Вместо него показано «%@».</translation>
     </message>
     <message>
-        <location line="+182" />
+        <location line="+185"/>
         <source>无法作为压缩包打开</source>
         <translation>Не удаётся открыть как архив</translation>
     </message>
     <message>
-        <location line="+46" />
-        <location line="+116" />
-        <location line="+15" />
+        <location line="+46"/>
+        <location line="+121"/>
+        <location line="+15"/>
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="-130" />
-        <location line="+131" />
+        <location line="-135"/>
+        <location line="+136"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» не является обычным файлом и не может быть открыт как архив.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Имя «%@» не является корректным текстом UTF-8, поэтому к нему нельзя обратиться по пути.</translation>
     </message>
@@ -1937,63 +1977,63 @@
 <context>
     <name>ProgressPanel</name>
     <message>
-        <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
         <translation>В фоне</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+149" />
+        <location line="+1"/>
+        <location line="+149"/>
         <source>暂停</source>
         <translation>Пауза</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-148"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>已用时间：</source>
         <translation>Прошло:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总大小：</source>
         <translation>Общий размер:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>剩余时间：</source>
         <translation>Осталось:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>速度：</source>
         <translation>Скорость:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件：</source>
         <translation>Файлы:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已处理：</source>
         <translation>Обработано:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩率：</source>
         <translation>Степень сжатия:</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+94"/>
         <source>（已暂停）</source>
         <translation> (приостановлено)</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>继续</source>
         <translation>Продолжить</translation>
     </message>
@@ -2001,63 +2041,106 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+135" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+15" />
-        <location line="+14" />
+        <location line="+0"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+99"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="-86"/>
         <source>授权访问</source>
         <translation>Предоставить доступ</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>选择</source>
         <translation>Выбрать</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+63"/>
+        <source>搜索</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>在此文件夹及其所有子文件夹中查找。</source>
+        <translation>Поиск в этой папке и во всех вложенных.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
+        <translation>Поиск в этой папке архива и во всех вложенных.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>名称中的文字，或 *.txt 之类的通配符</source>
+        <translation>Текст в имени или шаблон, например *.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名称(&amp;N)：</source>
+        <translation>&amp;Имя:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+24"/>
+        <source>不限</source>
+        <translation>Любой</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>大小(&amp;S)：</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>修改日期(&amp;M)：</source>
+        <translation>&amp;Изменён:</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/core/Questions.cpp" line="+9" />
+        <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+15" />
+        <location line="+21"/>
+        <location line="+15"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>「%@」已加密</source>
         <translation>«%@» зашифрован</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>输入密码</source>
         <translation>Введите пароль</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
         <translation>Пароль не подходит для «%@».</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>密码错误</source>
         <translation>Неверный пароль</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>重试</source>
         <translation>Повторить</translation>
     </message>
@@ -2065,32 +2148,32 @@
 <context>
     <name>ReplaceVersions</name>
     <message>
-        <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
         <translation>Папка</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>，</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>已有文件</source>
         <translation>Существующий файл</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包中的文件</source>
         <translation>Файл в архиве</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>新文件</source>
         <translation>Новый файл</translation>
     </message>
@@ -2098,22 +2181,22 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50" />
+        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Контрольные суммы можно вычислять только для обычных файлов.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>测试</source>
         <translation>Тестирование</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Сначала выберите архив.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln архив</numerusform>
@@ -2122,62 +2205,62 @@
         </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>正在测试 %@</source>
         <translation>Тестирование %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>测试完成：没有发现错误</source>
         <translation>Тест завершён: ошибок не найдено</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试发现错误</source>
         <translation>При тестировании обнаружены ошибки</translation>
     </message>
     <message>
-        <location line="+15" />
-        <location line="+43" />
+        <location line="+15"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-43" />
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Сначала выберите файлы.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
         <translation>Имя «%@» содержит перевод строки или нечитаемые символы; 7zz сообщил бы о нём под другим именем.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>校验和 %@</source>
         <translation>Контрольные суммы %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部</source>
         <translation>все</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>压缩包：%@
 </source>
         <translation>Архив: %@
 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  %@：%@
 </source>
         <translation>  %@: %@
 </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
@@ -2186,22 +2269,22 @@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>大小：%@（%@）
 </source>
         <translation>Размер: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+32" />
+        <location line="+2"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Сжатый размер: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2212,35 +2295,35 @@
 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CRC：%@
 </source>
         <translation>CRC: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>方法：%@
 </source>
         <translation>Метод: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>加密：%@
 </source>
         <translation>Зашифрован: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>注释：%@
 </source>
         <translation>Комментарий: %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2249,7 +2332,7 @@
 </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>属性</source>
         <translation>Свойства</translation>
     </message>
@@ -2257,24 +2340,24 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+113"/>
         <source>无法处理这些项目</source>
         <translation>Некоторые объекты невозможно обработать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>Имена этих объектов не являются корректным текстом UTF-8, поэтому к ним нельзя обратиться по пути. Они пропущены:
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>无法单独解压</source>
         <translation>Невозможно извлечь отдельно</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
@@ -2288,14 +2371,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156" />
-        <location line="+95" />
+        <location filename="../src/core/Runner.cpp" line="+156"/>
+        <location line="+95"/>
         <source>请稍候</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location line="-95" />
-        <location line="+95" />
+        <location line="-95"/>
+        <location line="+95"/>
         <source>已有任务正在进行。</source>
         <translation>Уже выполняется другая задача.</translation>
     </message>
@@ -2303,12 +2386,12 @@
 <context>
     <name>ServiceFiles</name>
     <message>
-        <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
         <translation>Не удаётся сделать %1 исполняемым</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法写入 %1：%2</source>
         <translation>Не удаётся записать %1: %2</translation>
     </message>
@@ -2316,62 +2399,62 @@
 <context>
     <name>ServicesInfo</name>
     <message>
-        <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
         <translation>Контекстное меню файлового менеджера</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
         <translation>Щёлкните правой кнопкой мыши по файлам в Dolphin (Действия / Ondrale) или в Файлах GNOME (Сценарии), чтобы увидеть:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
         <translation>Если их нет: меню служб Dolphin и сценарии для Файлов GNOME устанавливаются только для вашей учётной записи; кнопка «Обновить службы» устанавливает их заново вместе с ярлыком приложения Ondrale для этой копии Ondrale.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>打开键盘快捷键设置</source>
         <translation>Открыть настройки комбинаций клавиш</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新服务菜单</source>
         <translation>Обновить службы</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
         <translation>Ondrale: Добавить в архив…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
         <translation>Ondrale: Сжать в .7z</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
         <translation>Ondrale: Сжать в .zip</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
         <translation>Ondrale: Извлечь сюда</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
         <translation>Ondrale: Извлечь в папку с тем же именем</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
         <translation>Ondrale: Контрольные суммы CRC SHA</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法刷新服务菜单</source>
         <translation>Не удаётся обновить службы</translation>
     </message>
@@ -2379,20 +2462,25 @@
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120" />
+        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Не удалось создать папку «%@».</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
         <translation>Не удалось создать временную папку в «%@»: %@</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <source>停止搜索</source>
+        <translation>Остановить поиск</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/ui/StatusBar.cpp" line="+109" />
+        <location line="+91"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Выбрано %1 из %Ln объекта</numerusform>
@@ -2401,22 +2489,22 @@
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>选定大小 %@</source>
         <translation>Размер выбранного: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总计 %@</source>
         <translation>Всего: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>修改时间 %@</source>
         <translation>Изменён: %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%Ln 个项目未显示</source>
         <translation>
             <numerusform>%Ln объект не показан</numerusform>
@@ -2425,12 +2513,48 @@
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
         <translation>Пути этих элементов архива начинаются с «/» или содержат «..» и указывали бы за пределы архива, поэтому они не показаны; при извлечении всего архива они всё равно будут включены.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>显示 %1 / %Ln 个项目</source>
+        <translation>
+            <numerusform>Показано %1 из %Ln элемента</numerusform>
+            <numerusform>Показано %1 из %Ln элементов</numerusform>
+            <numerusform>Показано %1 из %Ln элементов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>正在搜索，已找到 %Ln 个</source>
+        <translation>
+            <numerusform>Поиск, найден %Ln</numerusform>
+            <numerusform>Поиск, найдено %Ln</numerusform>
+            <numerusform>Поиск, найдено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>找到 %Ln 个</source>
+        <translation>
+            <numerusform>Найден %Ln</numerusform>
+            <numerusform>Найдено %Ln</numerusform>
+            <numerusform>Найдено %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个文件夹无法读取</source>
+        <translation>
+            <numerusform>%Ln папку не удалось прочитать</numerusform>
+            <numerusform>%Ln папки не удалось прочитать</numerusform>
+            <numerusform>%Ln папок не удалось прочитать</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>格式：%@</source>
         <translation>Формат: %@</translation>
     </message>
@@ -2438,42 +2562,42 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11" />
+        <location filename="../src/core/SystemError.cpp" line="+11"/>
         <source>磁盘空间不足</source>
         <translation>Недостаточно места на диске</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>目标位置只读</source>
         <translation>Место назначения доступно только для чтения</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有权限</source>
         <translation>Доступ запрещён</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件或文件夹不存在</source>
         <translation>Нет такого файла или папки</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有同名的项目</source>
         <translation>Объект с таким именем уже существует</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称太长</source>
         <translation>Слишком длинное имя</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设备读写出错</source>
         <translation>Устройство сообщило об ошибке чтения или записи</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>系统错误：%1</source>
         <translation>Системная ошибка: %1</translation>
     </message>
@@ -2481,7 +2605,7 @@
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/ui/TextView.cpp" line="+19" />
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
         <translation>Копировать всё</translation>
     </message>
@@ -2489,42 +2613,42 @@
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41" />
+        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
         <source>添加</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压</source>
         <translation>Извлечь</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试</source>
         <translation>Тестировать</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>复制</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>Переместить</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>信息</source>
         <translation>Свойства</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>后台任务 %@%</source>
         <translation>Фоновая задача: %@%</translation>
     </message>
@@ -2532,33 +2656,33 @@
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74" />
-        <location line="+58" />
+        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
+        <location line="+58"/>
         <source>移动</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-58"/>
         <source>复制</source>
         <translation>Копирование</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>请先选择项目。</source>
         <translation>Сначала выберите объекты.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>移动到：</source>
         <translation>Переместить в:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>复制到：</source>
         <translation>Копировать в:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25" />
+        <location line="+25"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Переместить %Ln объект в:</numerusform>
@@ -2567,7 +2691,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
         <translation>
             <numerusform>Копировать %Ln объект в:</numerusform>
@@ -2576,115 +2700,115 @@
         </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Объекты нельзя переместить из архива; вместо этого они копируются (извлекаются).</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+6" />
+        <location line="+4"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在解压</source>
         <translation>Извлечение</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Копировать можно только обычные файлы, папки и символические ссылки.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+106" />
-        <location line="+17" />
+        <location line="+5"/>
+        <location line="+105"/>
+        <location line="+17"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-123" />
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Папка назначения находится внутри самой исходной папки.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
         <translation>%@: «%@» в месте назначения — это сам объект или папка, которая его содержит; заменить его нельзя.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Подтверждение замены файла</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
         <translation>В месте назначения уже есть «%@». Заменить?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Да для всех</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>Нет для всех</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>这些项目已完成：</source>
         <translation>Эти элементы готовы:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation>Некоторые объекты не обработаны</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Существующий объект не удалось переместить в корзину, поэтому он не заменён. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
         <translation>%@: %@ (новое содержимое находится в «%@»)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+7"/>
         <source>正在移动</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>正在复制</source>
         <translation>Копирование</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>添加</source>
         <translation>Добавление</translation>
     </message>
@@ -2692,17 +2816,17 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140" />
+        <location filename="../src/platform/Trash.cpp" line="+140"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Не удаётся создать папку корзины %1</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
         <translation>На диске, где находится «%1», нет доступной корзины</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>В корзине слишком много объектов с таким именем</translation>
     </message>
@@ -2710,45 +2834,45 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
-        <location line="+6" />
-        <location line="+4" />
-        <location line="+11" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>分割文件</source>
         <translation>Разделить файл</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>Выберите один файл.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能分割普通文件。</source>
         <translation> Разделять можно только обычные файлы.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
         <translation>Размер части (например, 10M, 100M, 650M, 4092M):</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>分割到：</source>
         <translation>Сохранить части в:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在分割</source>
         <translation>Разделение</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分割完成</source>
         <translation>Разделение завершено</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
         <translation>
             <numerusform>Разделено на %Ln файл.</numerusform>
@@ -2757,41 +2881,41 @@
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>Не удалось разделить</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+19" />
+        <location line="+14"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>Объединить файлы</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>Выберите первую часть (например, xxx.001).</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+6" />
-        <location line="+14" />
-        <location line="+25" />
+        <location line="+8"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+25"/>
         <source>合并失败</source>
         <translation>Не удалось объединить</translation>
     </message>
     <message>
-        <location line="-45" />
+        <location line="-45"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Часть «%@» не найдена; ничего не объединено.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能合并普通文件。</source>
         <translation> Объединять можно только обычные файлы.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
         <translation>
             <numerusform>Объединить %Ln часть в:</numerusform>
@@ -2800,34 +2924,34 @@
         </translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>文件已存在</source>
         <translation>Файл существует</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Перезаписать?</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>覆盖</source>
         <translation>Перезаписать</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在合并</source>
         <translation>Объединение</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>Объединение завершено</translation>
     </message>
     <message numerus="yes">
-        <location line="+0" />
+        <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
         <translation>
@@ -2840,28 +2964,28 @@
         </translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+5" />
+        <location line="+30"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Сравнение</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
         <translation>Выберите два файла (два в одной панели или по одному в каждой).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>Программа сравнения не найдена (установите meld, kdiff3 или kompare).</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>（此压缩包没有注释）</source>
         <translation>(В этом архиве нет комментария.)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
@@ -2870,18 +2994,18 @@
 Примечание: командная строка 7zz не умеет записывать комментарии; здесь их можно только просматривать.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+13" />
+        <location line="+1"/>
+        <location line="+13"/>
         <source>注释 - %@</source>
         <translation>Комментарий - %@</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>注释</source>
         <translation>Комментарий</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
         <translation>Сначала откройте или выберите архив.</translation>
     </message>
@@ -2889,7 +3013,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27" />
+        <location filename="../src/core/Values.cpp" line="+27"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 байт</numerusform>
@@ -2901,27 +3025,27 @@
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+127" />
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
         <translation>Не удаётся создать папку «%@»: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
         <translation>Этому мешает ссылка, файл или папка другого пользователя с таким именем.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不是文件夹。</source>
         <translation>Это не папка.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>无法创建。</source>
         <translation>Создать не удаётся.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
         <translation>Не удаётся создать файл «%@»: %@</translation>
     </message>
@@ -2929,7 +3053,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68" />
+        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Эти объекты извлечены, но во временной папке им не удалось дать показанные имена:
@@ -2939,57 +3063,57 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193" />
+        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) не установлен</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
         <translation>Не удаётся запустить xdg-mime: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>xdg-mime 没有响应</source>
         <translation>xdg-mime не ответил</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
         <translation>Ошибка xdg-mime (%1): %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
         <translation>Ярлык приложения Ondrale не установлен: нажмите «Обновить службы» на вкладке Ondrale</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>桌面没有采用这个选择</source>
         <translation>Рабочий стол не принял этот выбор</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
         <translation>Рабочий стол по-прежнему открывает этот тип в %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
         <translation>Никакое другое приложение не открывает этот тип</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>没有安装 %1</source>
         <translation>%1 не установлен</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法读取 %1：%2</source>
         <translation>Не удаётся прочитать %1: %2</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>无法写入 %1：%2</source>
         <translation>Не удаётся записать %1: %2</translation>
     </message>

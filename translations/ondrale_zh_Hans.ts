@@ -341,7 +341,7 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+29"/>
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -353,6 +353,16 @@
     <message>
         <location line="+9"/>
         <source>地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>筛选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -540,6 +550,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>筛选(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -669,7 +684,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>搜索(&amp;S)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,7 +767,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+361"/>
+        <location filename="../src/operations/AppModel.cpp" line="+367"/>
         <source>选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +782,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+92"/>
         <source>文件夹历史</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1020,6 +1040,11 @@
     <message>
         <location line="+2"/>
         <source>注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所在文件夹</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1406,7 +1431,7 @@
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location line="+13"/>
+        <location line="+21"/>
         <location line="+32"/>
         <location line="+18"/>
         <source>重命名失败</source>
@@ -1555,6 +1580,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>筛选显示的项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清除筛选，停止搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,7 +1612,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+141"/>
         <source>后台任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1869,7 +1904,12 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+186"/>
+        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <source>没有匹配的项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1882,31 +1922,31 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+201"/>
-        <location line="+524"/>
+        <location filename="../src/panes/Panel.cpp" line="+206"/>
+        <location line="+536"/>
         <source>路径不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-535"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+185"/>
         <source>无法作为压缩包打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <location line="+15"/>
         <source>无法打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+131"/>
+        <location line="-135"/>
+        <location line="+136"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1983,7 +2023,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+135"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1991,17 +2031,60 @@
         <location line="+0"/>
         <location line="+15"/>
         <location line="+14"/>
+        <location line="+99"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-86"/>
         <source>授权访问</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
         <source>选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+63"/>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>在此文件夹及其所有子文件夹中查找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>名称中的文字，或 *.txt 之类的通配符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名称(&amp;N)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+24"/>
+        <source>不限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>大小(&amp;S)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>修改日期(&amp;M)：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2013,7 +2096,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <location line="+15"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
@@ -2352,8 +2435,13 @@
 </context>
 <context>
     <name>StatusBar</name>
+    <message>
+        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <source>停止搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/ui/StatusBar.cpp" line="+109"/>
+        <location line="+91"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2385,6 +2473,34 @@
         <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>显示 %1 / %Ln 个项目</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>正在搜索，已找到 %Ln 个</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>找到 %Ln 个</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2556,13 +2672,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+106"/>
+        <location line="+105"/>
         <location line="+17"/>
         <source>%@：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2617,7 +2733,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2627,7 +2743,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>正在移动</source>
         <translation type="unfinished"></translation>
     </message>

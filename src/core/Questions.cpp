@@ -9,6 +9,11 @@ QStringList Questions::okButtons()
     return {tr("确定")};
 }
 
+std::optional<SearchQuery> Questions::askSearch(const SearchQuery &, bool)
+{
+    return std::nullopt;
+}
+
 std::optional<int> Questions::askChoice(const QString &, const QStringList &, const QString &)
 {
     return std::nullopt;

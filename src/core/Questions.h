@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchQuery.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,12 @@ public:
     /// implementations that cannot show a list.
     virtual std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                          const QString &confirmTitle);
+
+    /// The search dialog: a name pattern, a size range and a range of
+    /// modification days; onDisk tells a folder tree from an archive's.
+    /// Opens with initial; nothing when cancelled. The default answers
+    /// "cancelled".
+    virtual std::optional<SearchQuery> askSearch(const SearchQuery &initial, bool onDisk);
 
     /// The single localized "确定" button of an error alert.
     static QStringList okButtons();

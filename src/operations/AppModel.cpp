@@ -286,6 +286,12 @@ void AppModel::perform(const KeyAction &action)
     case KeyCommand::GoToFavorite:
         goToFavorite(action.favorite);
         break;
+    case KeyCommand::Filter:
+        openFilter();
+        break;
+    case KeyCommand::ClearFilter:
+        clearFilter();
+        break;
     }
 }
 
@@ -374,6 +380,43 @@ void AppModel::selectByPattern(bool select)
             selection.remove(e.path);
     }
     pane->setSelection(selection);
+}
+
+// ---------------------------------------------------------------- finding
+
+void AppModel::openFilter()
+{
+    if (m_view && activePanel())
+        m_view->openFilter(activePanel()->idx());
+}
+
+void AppModel::clearFilter()
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    if (!pane->filter().isEmpty()) {
+        if (m_view)
+            m_view->closeFilter(pane->idx());
+        else
+            pane->setFilter(QString());
+    } else if (pane->searching()) {
+        pane->stopSearch();
+    }
+}
+
+void AppModel::searchHere()
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    const std::optional<SearchQuery> query = m_questions->askSearch(m_lastSearch,
+                                                                    !pane->inArchive());
+    if (!query)
+        return;
+    m_lastSearch = *query;
+    pane->search(*query);
+    focusPane(pane->idx());
 }
 
 // ---------------------------------------------------------------- favorites, history

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyCommand.h"
+#include "core/SearchQuery.h"
 #include "options/AddRequest.h"
 #include "options/ExtractRequest.h"
 
@@ -176,6 +177,16 @@ public:
     bool takeInternalDrag() { return std::exchange(m_internalDrag, false); }
     static constexpr int internalDragMs = 60000;
 
+    // Finding.
+    /// The active pane's filter field, with the keyboard focus.
+    void openFilter();
+    /// Escape in the rows: clears the active pane's filter, else stops its
+    /// search.
+    void clearFilter();
+    /// Asks for a search (Questions::askSearch) and runs it below the
+    /// active pane's place (Panel::search). The last query is offered again.
+    void searchHere();
+
     // Selection by name.
     void selectAll();
     void invertSelection();
@@ -219,6 +230,7 @@ private:
     std::optional<AddRequest> m_addReq;
     std::optional<ExtractRequest> m_extractReq;
     QStringList m_history;
+    SearchQuery m_lastSearch;
     bool m_internalDrag = false;
 
     std::unique_ptr<ExtractFlow> m_extract;

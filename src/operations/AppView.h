@@ -17,4 +17,9 @@ public:
     virtual void openTextWindow(const QString &title, const QString &text) = 0;
     /// Opens a window following a launched job, which the window takes over.
     virtual void openJobWindow(const QString &title, StreamJob *job) = 0;
+    /// Opens the filter field of pane index with the keyboard focus in it.
+    virtual void openFilter(int index) { (void)index; }
+    /// Clears the filter of pane index, back to the selection and scroll
+    /// position from before it.
+    virtual void closeFilter(int index) { (void)index; }
 };

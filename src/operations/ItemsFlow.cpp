@@ -168,7 +168,15 @@ void ItemsFlow::renameSelected()
         return;
     }
 
-    const QString newPath = memberPath(pane->inner(), name);
+    // A search result may lie deeper than the folder shown.
+    QString rowFolder = pane->inner();
+    if (pane->showsResults()) {
+        QString shown = row.path;
+        while (shown.endsWith(u'/'))
+            shown.chop(1);
+        rowFolder = shown.first(qMax<qsizetype>(0, shown.lastIndexOf(u'/')));
+    }
+    const QString newPath = memberPath(rowFolder, name);
     const QList<ArcItem> &items = pane->archiveItems();
     // The engine would rename onto it and leave two members of one name.
     if (holdsMember(pane->archiveView(), newPath)) {

@@ -45,6 +45,11 @@ const QList<KeyBinding> &keyBindings()
         {Qt::Key_Delete, none, K::Delete, QT_TRANSLATE_NOOP("KeyCommand", "移到废纸篓"), true},
         {Qt::Key_Backspace, ctrl, K::Delete, QT_TRANSLATE_NOOP("KeyCommand", "移到废纸篓")},
         {Qt::Key_Backspace, ctrl | shift, K::Delete, nullptr},
+        {Qt::Key_Slash, none, K::Filter, QT_TRANSLATE_NOOP("KeyCommand", "筛选显示的项目")},
+        // Layouts that put "/" on a shifted key.
+        {Qt::Key_Slash, shift, K::Filter, nullptr},
+        {Qt::Key_Escape, none, K::ClearFilter,
+         QT_TRANSLATE_NOOP("KeyCommand", "清除筛选，停止搜索")},
         {Qt::Key_F12, alt, K::ShowHistory, QT_TRANSLATE_NOOP("KeyCommand", "文件夹历史")},
         {Qt::Key_1, alt, K::GoToFavorite, QT_TRANSLATE_NOOP("KeyCommand", "前往收藏位置 1–9")},
         {Qt::Key_1, alt | shift, K::SetFavorite,

@@ -22,6 +22,8 @@ enum class KeyCommand {
     ShowHistory,    // Alt+F12
     SetFavorite,    // Alt+Shift+digit
     GoToFavorite,   // Alt+digit
+    Filter,         // "/"
+    ClearFilter,    // Escape
 };
 
 /// One key the main window answers, besides the keys of its menus. The

@@ -32,6 +32,9 @@ MemberSelection MemberSelection::of(const Panel &pane)
     selection.rows = selection.members.size();
     // Every row of the root is the whole archive, however its members are
     // spelled, even those no name reaches.
+    // Search results are rows from anywhere below: never a folder's all.
+    if (pane.showsResults())
+        return selection;
     const bool root = pane.inArchive() && pane.inner().isEmpty();
     if ((!plain && !root) || selection.rows == 0 || selection.rows != rows)
         return selection;

@@ -1,6 +1,9 @@
 #include "ArchiveView.h"
 
 #include "core/HugePages.h"
+#include "core/NameMatcher.h"
+
+#include <QSet>
 
 namespace {
 
@@ -278,4 +281,83 @@ QList<ArchiveView::Member> ArchiveView::membersAt(const QString &path) const
             members.append({&itemOf(slot), shown});
     }
     return members;
+}
+
+QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query) const
+{
+    const NameMatcher matcher(query.pattern);
+    QString folder = inner;
+    while (folder.endsWith(u'/'))
+        folder.chop(1);
+    const QString prefix = folder.isEmpty() ? QString() : folder + u'/';
+    const bool foldersCount = !query.limitsSize() && !query.limitsDate();
+    QList<Entry> rows;
+    QHash<QStringView, qsizetype> folderRows; // folder rows by shown path
+    QSet<QStringView> seenFolders;            // implied folders looked at
+    QStringView lastFolder;
+
+    for (const Slot &slot : m_slots) {
+        QStringView path = pathOf(slot);
+        while (path.endsWith(u'/'))
+            path.chop(1);
+        if (path.size() <= prefix.size() || !path.startsWith(prefix))
+            continue;
+        const qsizetype slash = path.lastIndexOf(u'/');
+        // The folders on the way, each once: members come grouped by folder.
+        if (foldersCount && slash > prefix.size() && path.first(slash) != lastFolder) {
+            lastFolder = path.first(slash);
+            for (qsizetype end = prefix.size(); end < slash;) {
+                qsizetype next = path.indexOf(u'/', end + 1);
+                if (next < 0 || next > slash)
+                    next = slash;
+                const qsizetype start = end == prefix.size() ? end : end + 1;
+                const QStringView at = path.first(next);
+                end = next;
+                if (seenFolders.contains(at))
+                    continue;
+                seenFolders.insert(at);
+                if (folderRows.contains(at) || !matcher.matches(at.sliced(start)))
+                    continue;
+                Entry e;
+                e.name = at.sliced(start).toString();
+                e.path = at.toString();
+                e.isDir = true;
+                folderRows.insert(at, rows.size());
+                rows.append(std::move(e));
+            }
+        }
+        const QStringView name = path.sliced(slash + 1);
+        const ArcItem &item = itemOf(slot);
+        if (!matcher.matches(name) || !query.accepts(item.isDir, item.size, item.modified))
+            continue;
+        Entry e;
+        e.name = name.toString();
+        if (slot.item & kCleaned) {
+            e.path = path.toString();
+            e.members = QStringList{item.path};
+        } else {
+            e.path = item.path;
+        }
+        e.isDir = item.isDir;
+        e.size = item.isDir ? -1 : item.size;
+        e.packed = item.isDir ? -1 : item.packed;
+        e.modified = item.modified;
+        e.created = item.created;
+        e.attrs = item.attrs;
+        e.crc = item.crc;
+        e.method = item.method;
+        e.encrypted = item.encrypted;
+        e.comment = item.comment;
+        if (item.isDir) {
+            const auto known = folderRows.constFind(path);
+            if (known != folderRows.constEnd()) {
+                rows[*known] = std::move(e); // the member's own data
+                continue;
+            }
+            folderRows.insert(path, rows.size());
+            seenFolders.insert(path);
+        }
+        rows.append(std::move(e));
+    }
+    return rows;
 }

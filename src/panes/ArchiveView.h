@@ -4,6 +4,7 @@
 
 #include "core/ArcItem.h"
 #include "core/NameDecoding.h"
+#include "core/SearchQuery.h"
 
 #include <QHash>
 #include <QList>
@@ -70,6 +71,14 @@ public:
     /// The shown members at or below path (a shown path; "" for all), in
     /// listing order. Valid while the view lives.
     QList<Member> membersAt(const QString &path) const;
+
+    /// The rows of every member below inner ("" for the whole archive),
+    /// at any depth, whose names match the query, and of the folders that
+    /// deeper members imply whose names match it, in listing order. A row's
+    /// path is the member's path from the archive's root (its stored path;
+    /// a spelled one shows cleaned, with the stored path in members). No
+    /// engine run: the member list is searched as it is.
+    QList<Entry> search(const QString &inner, const SearchQuery &query) const;
 
 private:
     // The shown members in listing order, each with its shown path's

@@ -214,6 +214,17 @@ FolderReader::Result FolderReader::read(const QString &folder, bool showHidden)
     return result;
 }
 
+Entry FolderReader::entryIn(int dirFd, const QString &prefix, const char *rawName)
+{
+    TextCache cache;
+    QString name = QString::fromUtf8(rawName);
+    const bool lossless = decodesLosslessly(rawName);
+    QString path = lossless ? prefix + name : unreachablePath(prefix, rawName);
+    Entry e = makeEntry(std::move(name), std::move(path), statItem(dirFd, rawName), cache);
+    e.unreachable = !lossless;
+    return e;
+}
+
 Entry FolderReader::entryFor(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');

@@ -33,4 +33,9 @@ public:
     /// properties cannot be read is a file with size 0, no dates and
     /// permission number 0.
     static Entry entryFor(const QString &path);
+
+    /// The row for the item rawName (as the directory read gave it) of the
+    /// folder open as dirFd, whose path is prefix (ending in "/"): the same
+    /// row read() makes for it, unreachable when the name is not UTF-8.
+    static Entry entryIn(int dirFd, const QString &prefix, const char *rawName);
 };

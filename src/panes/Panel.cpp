@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "DiskSearch.h"
 #include "FolderReader.h"
 #include "PanelHooks.h"
 
@@ -19,6 +20,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -234,6 +239,7 @@ void Panel::openFolder(const QString &folder)
 
 void Panel::listFolder()
 {
+    endResults();
     // A new place shows its address; the same place listed again leaves
     // what the user may be typing.
     if (m_dir != m_lastLoc)
@@ -287,7 +293,9 @@ void Panel::folderChanged()
 void Panel::refresh()
 {
     const QSet<QString> kept = m_selection;
-    if (inArchive())
+    if (showsResults())
+        refreshResults();
+    else if (inArchive())
         relistArchive(m_archive);
     else
         listFolder();
@@ -521,6 +529,7 @@ void Panel::buildArchiveView()
 {
     if (!inArchive())
         return;
+    endResults();
     if (currentLocation() != m_lastLoc)
         setAddress(currentLocation());
     recordLocation();
@@ -535,6 +544,10 @@ void Panel::buildArchiveView()
 
 void Panel::openEntry(const Entry &entry)
 {
+    if (showsResults() && !entry.isParent) {
+        showResult(entry);
+        return;
+    }
     if (entry.isParent) {
         goUp();
         return;
@@ -589,6 +602,10 @@ void Panel::openEntry(const Entry &entry)
 
 void Panel::goUp()
 {
+    if (showsResults()) {
+        leaveResults();
+        return;
+    }
     if (inArchive() && !m_inner.isEmpty()) {
         const QString left = m_inner;
         const qsizetype slash = m_inner.lastIndexOf(u'/');
@@ -816,12 +833,236 @@ void Panel::applySort()
 
     // Built once at its final size: the rows share their texts with raw.
     QList<Entry> rows = listWithHugePages<Entry>(m_raw.size() + 1);
-    if (m_prefs->showDotDot() && (inArchive() || m_dir != u"/"))
+    if (m_prefs->showDotDot() && !showsResults() && (inArchive() || m_dir != u"/"))
         rows.append(Entry::parentRow());
     for (const qsizetype i : order)
         rows.append(m_raw.at(i));
-    m_entries = std::move(rows);
+    m_sorted = std::move(rows);
+    // A filter belongs to the place it was typed in.
+    if (!m_filter.isEmpty() && filterPlace() != m_filterPlace) {
+        m_filter.clear();
+        m_matcher = NameMatcher();
+        m_beforeFilter.clear();
+        emit filterChanged();
+    }
+    showFiltered();
     emit entriesChanged();
+}
+
+QString Panel::filterPlace() const
+{
+    return showsResults() ? QStringLiteral("\x01search:") + currentLocation() : currentLocation();
+}
+
+void Panel::showFiltered(const QList<Entry> *narrowing)
+{
+    if (m_filter.isEmpty()) {
+        m_entries = m_sorted;
+        return;
+    }
+    // Only rows the last text let through can match a longer one.
+    const QList<Entry> &from = narrowing ? *narrowing : m_sorted;
+    std::vector<qsizetype> matched;
+    matched.reserve(size_t(from.size()));
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const Entry &e = from.at(i);
+        if (e.isParent || m_matcher.matches(e.name))
+            matched.push_back(i);
+    }
+    if (qsizetype(matched.size()) == from.size()) {
+        // Every row: shared, not copied (the first keys typed in a large
+        // folder often match them all).
+        m_entries = from;
+    } else {
+        QList<Entry> shown;
+        shown.reserve(qsizetype(matched.size()));
+        for (const qsizetype i : matched)
+            shown.append(from.at(i));
+        m_entries = std::move(shown);
+    }
+    if (m_selection.isEmpty())
+        return;
+    QSet<QString> kept;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (m_selection.contains(e.path))
+            kept.insert(e.path);
+    }
+    if (kept.size() != m_selection.size()) {
+        // Quietly: the view takes the selection with the rows.
+        m_selection = std::move(kept);
+        emit selectionChanged();
+    }
+}
+
+void Panel::setFilter(const QString &text)
+{
+    if (text == m_filter)
+        return;
+    if (m_filter.isEmpty()) {
+        m_beforeFilter = m_selection;
+        m_filterPlace = filterPlace();
+    }
+    // A longer text of the same kind narrows the rows shown now.
+    const bool narrows = !m_filter.isEmpty() && !m_matcher.isWildcard() && text.contains(m_filter)
+        && !NameMatcher(text).isWildcard();
+    m_filter = text;
+    m_matcher = NameMatcher(text);
+    const QSet<QString> restore = text.isEmpty() ? std::exchange(m_beforeFilter, {})
+                                                 : QSet<QString>();
+    const QList<Entry> shownBefore = m_entries; // shared
+    showFiltered(narrows ? &shownBefore : nullptr);
+    emit filterChanged();
+    emit entriesChanged();
+    if (text.isEmpty()) {
+        QSet<QString> kept;
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (restore.contains(e.path))
+                kept.insert(e.path);
+        }
+        setSelection(kept);
+    }
+}
+
+qsizetype Panel::unfilteredCount() const
+{
+    const bool parent = !m_sorted.isEmpty() && m_sorted.first().isParent;
+    return m_sorted.size() - (parent ? 1 : 0);
+}
+
+// ---- Search results ----
+
+bool Panel::searching() const
+{
+    return m_diskSearch && m_diskSearch->running();
+}
+
+void Panel::search(const SearchQuery &query)
+{
+    endResults();
+    Results results;
+    results.query = query;
+    results.inner = m_inner;
+    m_results = results;
+    setSelection({});
+    if (inArchive()) {
+        m_raw = m_view.search(m_inner, query);
+        applySort();
+        emit resultsChanged();
+        return;
+    }
+    m_raw.clear();
+    m_watcher.watch(QString()); // results change only when refreshed
+    m_diskSearch = std::make_unique<DiskSearch>();
+    connect(m_diskSearch.get(), &DiskSearch::found, this, &Panel::takeResults);
+    connect(m_diskSearch.get(), &DiskSearch::finished, this, [this] {
+        if (m_results && m_diskSearch)
+            m_results->unreadable = m_diskSearch->unreadable();
+        emit resultsChanged();
+    });
+    DiskSearch::Options options;
+    options.root = m_dir;
+    options.query = query;
+    options.showHidden = m_prefs->showHidden();
+    applySort();
+    m_diskSearch->start(options);
+    emit resultsChanged();
+}
+
+void Panel::takeResults(QList<Entry> rows)
+{
+    if (!m_results)
+        return;
+    m_raw.append(std::move(rows));
+    applySort();
+}
+
+void Panel::stopSearch()
+{
+    if (m_diskSearch)
+        m_diskSearch->cancel();
+}
+
+// Quietly: the caller shows the place's own rows next.
+void Panel::endResults()
+{
+    if (m_diskSearch) {
+        m_diskSearch->disconnect(this);
+        m_diskSearch->cancel();
+        m_diskSearch.reset();
+    }
+    if (!m_results)
+        return;
+    m_results.reset();
+    emit resultsChanged();
+}
+
+void Panel::leaveResults()
+{
+    if (!m_results)
+        return;
+    const QString inner = m_results->inner;
+    endResults();
+    setSelection({});
+    if (inArchive()) {
+        setInner(inner);
+        buildArchiveView();
+    } else {
+        listFolder();
+    }
+}
+
+// A row of the results: its folder, with the row selected.
+void Panel::showResult(const Entry &entry)
+{
+    if (entry.unreachable && !inArchive()) {
+        // The folder is reachable even when the name is not.
+        openFolder(entry.path.sliced(1, entry.path.lastIndexOf(u'/') - 1));
+        return;
+    }
+    QString path = entry.path;
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (!inArchive()) {
+        openFolder(parentFolder(path));
+        setSelection({entry.path});
+        return;
+    }
+    setInner(slash < 0 ? QString() : path.first(slash));
+    setSelection({});
+    buildArchiveView();
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (!e.isParent && (e.path == entry.path || e.path == path || e.path == path + u'/')) {
+            setSelection({e.path});
+            return;
+        }
+    }
+}
+
+// The results again: rows whose items are gone leave, the others show
+// their items as they are now. No new search.
+void Panel::refreshResults()
+{
+    if (inArchive()) {
+        ListingRun run = runListing(m_archive, m_password);
+        if (run.status == 0)
+            takeListing(m_archive, std::move(run.listing));
+        m_raw = m_view.search(m_results->inner, m_results->query);
+        applySort();
+        return;
+    }
+    QList<Entry> kept;
+    for (const Entry &e : std::as_const(m_raw)) {
+        if (e.unreachable) {
+            kept.append(e);
+            continue;
+        }
+        struct stat st;
+        if (::lstat(QFile::encodeName(e.path).constData(), &st) == 0)
+            kept.append(FolderReader::entryFor(e.path));
+    }
+    m_raw = std::move(kept);
+    applySort();
 }
 
 QList<Entry> Panel::selectedEntries() const

@@ -7,6 +7,8 @@
 #include "SortComparator.h"
 
 #include "core/ArcItem.h"
+#include "core/NameMatcher.h"
+#include "core/SearchQuery.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,9 +19,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+class DiskSearch;
 class Questions;
 class PanelHooks;
 struct Listing;
@@ -75,9 +79,11 @@ public:
     bool nested() const { return !m_outer.empty(); }
     /// The folder shown inside the archive, without leading or trailing "/".
     QString inner() const { return m_inner; }
-    /// The rows shown, in display order (parent row first when shown).
+    /// The rows shown, in display order (parent row first when shown):
+    /// with a filter, the parent row and the rows it lets through.
     const QList<Entry> &entries() const { return m_entries; }
-    /// Paths of the selected rows; may name rows no longer shown.
+    /// Paths of the selected rows. Rows the filter hides are never selected,
+    /// so commands act only on rows the user sees.
     const QSet<QString> &selection() const { return m_selection; }
     void setSelection(const QSet<QString> &paths);
     /// The address field's text; the location string after each listing.
@@ -196,6 +202,37 @@ public:
     /// The selected rows' files; unreachable rows have none.
     QList<QUrl> selectedURLs() const;
 
+    // Filter as you type.
+    /// Shows only the rows whose names match text (NameMatcher); empty
+    /// text shows every row again. The selection loses the rows hidden;
+    /// emptying the text brings back the selection the pane had when the
+    /// filter began (the rows of it that still exist). A filter lasts while
+    /// the pane shows the same place: going elsewhere ends it.
+    void setFilter(const QString &text);
+    QString filter() const { return m_filter; }
+    /// The rows there are without the filter, the parent row not counted.
+    qsizetype unfilteredCount() const;
+
+    // Search results.
+    /// Searches the tree below the place shown and shows what it finds as
+    /// the pane's rows, whose paths are full paths (folder mode: absolute
+    /// ones; archive mode: member paths from the archive's root), so every
+    /// command acts on them as on any row. In an archive the members
+    /// already listed are searched at once; on disk a worker thread walks
+    /// the folders (see DiskSearch) and rows arrive in batches while it
+    /// runs, with searching() true. Any navigation ends the results.
+    void search(const SearchQuery &query);
+    bool showsResults() const { return m_results.has_value(); }
+    /// The query of the results shown; null without results.
+    const SearchQuery *resultsQuery() const { return m_results ? &m_results->query : nullptr; }
+    bool searching() const;
+    /// Ends a running search; the rows found so far stay.
+    void stopSearch();
+    /// Folders the disk search could not read.
+    int unreadableFolders() const { return m_results ? m_results->unreadable : 0; }
+    /// Back to the place the search started from.
+    void leaveResults();
+
     // Pane state.
     void saveDir();
     void saveSort();
@@ -211,6 +248,9 @@ signals:
     void selectionChanged();
     void addressChanged();
     void sortOrderChanged();
+    void filterChanged();
+    /// Results were shown or left, a search started or ended.
+    void resultsChanged();
 
 private:
     struct ListingRun;
@@ -233,6 +273,12 @@ private:
     void showArchivePath(const QString &target, const QString &innerPath);
     std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
+    void showFiltered(const QList<Entry> *narrowing = nullptr);
+    QString filterPlace() const;
+    void endResults();
+    void showResult(const Entry &entry);
+    void takeResults(QList<Entry> rows);
+    void refreshResults();
 
     const int m_idx;
     Prefs *m_prefs;
@@ -282,4 +328,19 @@ private:
     int m_unlisted = 0;
     FolderState m_folderState = FolderState::Listed;
     FolderWatcher m_watcher;
+
+    QList<Entry> m_sorted; // every row, sorted; m_entries is what the filter shows of them
+    QString m_filter;
+    NameMatcher m_matcher;
+    QString m_filterPlace;
+    QSet<QString> m_beforeFilter;
+
+    struct Results
+    {
+        SearchQuery query;
+        QString inner; // archive mode: the folder searched
+        int unreadable = 0;
+    };
+    std::optional<Results> m_results;
+    std::unique_ptr<DiskSearch> m_diskSearch;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 SortComparator::SortComparator(int column, bool ascending)
-    : column(column >= 0 && column <= 10 ? column : 0)
+    : column(column >= 0 && column <= 11 ? column : 0)
     , ascending(ascending)
 {
 }
@@ -50,6 +50,8 @@ const QString &textKey(const Entry &e, int column)
         return e.method;
     case 8:
         return e.encrypted;
+    case 11:
+        return e.path;
     default:
         return e.comment;
     }

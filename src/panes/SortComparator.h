@@ -11,8 +11,8 @@
 /// Columns: 0 name (case-insensitive, numeric-aware, locale-aware: "file9"
 /// before "File10"), 1 size, 2 packed size, 3 modified, 4 created,
 /// 5 attributes, 6 CRC, 7 method, 8 encrypted, 9 comment, 10 kind (the
-/// lower-cased extension). Columns 3 to 10 compare as plain text. A number
-/// outside 0 to 10 means column 0.
+/// lower-cased extension), 11 path (search results). Columns 3 to 11
+/// compare as plain text. A number outside 0 to 11 means column 0.
 struct SortComparator
 {
     int column = 0;

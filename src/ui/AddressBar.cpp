@@ -19,6 +19,7 @@ AddressBar::AddressBar(Panel *pane, AppModel *app, QWidget *parent)
     , m_history(new QToolButton(this))
     , m_menu(new QMenu(this))
     , m_field(new QLineEdit(this))
+    , m_filter(new QLineEdit(this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 6, 6, 6);
@@ -57,9 +58,44 @@ AddressBar::AddressBar(Panel *pane, AppModel *app, QWidget *parent)
             m_field->setText(m_pane->address());
     });
 
+    m_filter->setObjectName(QStringLiteral("filter"));
+    m_filter->setPlaceholderText(tr("筛选"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setToolTip(tr("只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。"));
+    m_filter->addAction(Icons::symbol(Icons::Symbol::Search), QLineEdit::LeadingPosition);
+    m_filter->hide();
+    m_filter->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, m_pane, &Panel::setFilter);
+    connect(m_filter, &QLineEdit::returnPressed, this, &AddressBar::rowsWanted);
+    connect(m_filter, &QLineEdit::editingFinished, this, [this] {
+        if (m_filter->text().isEmpty() && !m_filter->hasFocus())
+            m_filter->hide();
+    });
+    connect(m_pane, &Panel::filterChanged, this, [this] {
+        if (m_filter->text() != m_pane->filter())
+            m_filter->setText(m_pane->filter());
+        // A filter ended by going elsewhere takes its field with it.
+        if (m_pane->filter().isEmpty() && !m_filter->hasFocus())
+            m_filter->hide();
+    });
+
     row->addWidget(m_up);
     row->addWidget(m_history);
-    row->addWidget(m_field, 1);
+    row->addWidget(m_field, 3);
+    row->addWidget(m_filter, 2);
+}
+
+void AddressBar::showFilter()
+{
+    m_filter->show();
+    m_filter->setFocus(Qt::ShortcutFocusReason);
+    m_filter->selectAll();
+}
+
+void AddressBar::hideFilter()
+{
+    m_filter->clear();
+    m_filter->hide();
 }
 
 void AddressBar::fillHistoryMenu()
@@ -81,6 +117,17 @@ void AddressBar::restore()
 
 bool AddressBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            emit filterCleared();
+            return true;
+        }
+        if (key == Qt::Key_Down || key == Qt::Key_PageDown) {
+            emit rowsWanted();
+            return true;
+        }
+    }
     if (watched == m_field && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         restore();

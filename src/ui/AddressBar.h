@@ -13,6 +13,11 @@ class QToolButton;
 /// address field, which follows the pane's address and goes to what was
 /// typed on Return. Escape, or leaving the field, drops what was typed: the
 /// field names where the pane is unless the user is typing.
+///
+/// The filter field ("filter") shows beside it while the pane has a filter
+/// or the user opened it: what is typed there is the pane's filter
+/// (Panel::setFilter) at once. Escape there asks to clear it
+/// (filterCleared()), Return and the Down key go to the rows (rowsWanted()).
 class AddressBar : public QWidget
 {
     Q_OBJECT
@@ -25,7 +30,17 @@ public:
     /// Fills the history menu from the application's recent locations.
     void fillHistoryMenu();
     QMenu *historyMenu() const { return m_menu; }
+    QLineEdit *filterField() const { return m_filter; }
+    /// Shows the filter field with the keyboard focus, its text selected.
+    void showFilter();
+    /// Hides the filter field (its text is the pane's filter: empty).
+    void hideFilter();
 
+signals:
+    void filterCleared();
+    void rowsWanted();
+
+public:
     static constexpr int historyItems = 20;
 
 protected:
@@ -40,4 +55,5 @@ private:
     QToolButton *m_history;
     QMenu *m_menu;
     QLineEdit *m_field;
+    QLineEdit *m_filter;
 };

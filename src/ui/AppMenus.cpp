@@ -241,6 +241,8 @@ void AppMenus::buildEdit(QMenu *menu)
     addItem(menu, tr("按名称取消选择(&D)…"), keys(Cmd | Qt::Key_Minus),
             [m] { m->selectByPattern(false); });
     menu->addSeparator();
+    addItem(menu, tr("筛选(&F)"), keys(Cmd | Qt::Key_F), [m] { m->openFilter(); });
+    menu->addSeparator();
     addItem(menu, tr("设置(&E)…"), keys(Cmd | Qt::Key_Comma),
             [m] { OptionsView::openWindow(m->prefs(), m->questions(), m->platform()); });
 }
@@ -325,6 +327,7 @@ void AppMenus::buildGo(QMenu *menu)
         if (typed)
             pane->goTo(*typed);
     });
+    addItem(menu, tr("搜索(&S)…"), keys(Shift | Cmd | Qt::Key_F), [m] { m->searchHere(); });
     menu->addSeparator();
     QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹(&A)"));
     for (int n = 1; n <= 9; ++n) {

@@ -58,7 +58,7 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     fitColumns();
 
     connect(head, &QHeaderView::sectionClicked, this,
-            [this](int logical) { m_pane->setSortColumn(logical); });
+            [this](int logical) { m_pane->setSortColumn(EntryModel::sortColumn(logical)); });
     connect(head, &QHeaderView::sectionMoved, this, [this] { captureAndSave(); });
     connect(head, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         if (m_applying || logical != EntryModel::Name
@@ -72,6 +72,7 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     });
     connect(head, &QHeaderView::customContextMenuRequested, this, &DetailsTable::showHeaderMenu);
     connect(m_pane, &::Panel::archiveChanged, this, &DetailsTable::fitColumns);
+    connect(m_pane, &::Panel::resultsChanged, this, &DetailsTable::showFolderColumn);
     connect(m_pane, &::Panel::sortOrderChanged, this, &DetailsTable::updateSortIndicator);
     connect(m_prefs, &Prefs::gridLinesChanged, this, &DetailsTable::applyGridLines);
     updateSortIndicator();
@@ -86,7 +87,7 @@ void DetailsTable::setColumnLayout(const ColumnLayout &layout)
 
 void DetailsTable::setColumnVisible(int column, bool visible)
 {
-    if (column <= EntryModel::Name || column >= EntryModel::ColumnCount)
+    if (column <= EntryModel::Name || column >= EntryModel::Folder)
         return;
     ColumnLayout layout = m_cust;
     for (ColumnLayout::Column &c : layout.columns) {
@@ -118,6 +119,24 @@ void DetailsTable::apply(const ColumnLayout &layout)
             head->resizeSection(logical, width);
     }
     m_cust = layout;
+    showFolderColumn();
+}
+
+// Not part of the stored layout: shown right after the names while the
+// pane shows search results, else hidden.
+void DetailsTable::showFolderColumn()
+{
+    QScopedValueRollback guard(m_applying, true);
+    QHeaderView *head = horizontalHeader();
+    const bool shown = m_pane->showsResults();
+    head->setSectionHidden(EntryModel::Folder, !shown);
+    if (!shown)
+        return;
+    head->setSectionResizeMode(EntryModel::Folder, QHeaderView::Interactive);
+    const int after = head->visualIndex(EntryModel::Name) + 1;
+    if (head->visualIndex(EntryModel::Folder) != after)
+        head->moveSection(head->visualIndex(EntryModel::Folder), after);
+    head->resizeSection(EntryModel::Folder, qMax(120, viewport()->width() / 4));
 }
 
 void DetailsTable::setSelectionModel(QItemSelectionModel *selectionModel)
@@ -240,6 +259,8 @@ void DetailsTable::captureAndSave()
     ColumnLayout layout;
     for (int visual = 0; visual < head->count(); ++visual) {
         const int logical = head->logicalIndex(visual);
+        if (logical == EntryModel::Folder)
+            continue;
         ColumnLayout::Column column;
         column.id = EntryModel::columnId(logical);
         column.visible = !head->isSectionHidden(logical);
@@ -271,13 +292,12 @@ void DetailsTable::updateSortIndicator()
 {
     const QList<SortComparator> &order = m_pane->sortOrder();
     QHeaderView *head = horizontalHeader();
-    if (order.isEmpty() || order.first().column < 0
-        || order.first().column >= EntryModel::ColumnCount) {
+    if (order.isEmpty() || EntryModel::columnOfSort(order.first().column) < 0) {
         // The kind column is not in the table: no header shows the order.
         head->setSortIndicator(-1, Qt::AscendingOrder);
         return;
     }
-    head->setSortIndicator(order.first().column,
+    head->setSortIndicator(EntryModel::columnOfSort(order.first().column),
                            order.first().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
@@ -293,7 +313,7 @@ void DetailsTable::showHeaderMenu(const QPoint &pos)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (int c = EntryModel::Name + 1; c < EntryModel::ColumnCount; ++c) {
+    for (int c = EntryModel::Name + 1; c < EntryModel::Folder; ++c) {
         QAction *action = menu->addAction(EntryModel::columnTitle(c));
         action->setCheckable(true);
         action->setChecked(!horizontalHeader()->isSectionHidden(c));

@@ -60,6 +60,7 @@ private:
     void updateSortIndicator();
     void applyGridLines();
     void showHeaderMenu(const QPoint &pos);
+    void showFolderColumn();
 
     ::Panel *m_pane; // QFrame::Panel would hide the class
     Prefs *m_prefs;

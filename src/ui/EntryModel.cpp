@@ -14,8 +14,8 @@
 
 namespace {
 
-const char *const columnIds[] = {"name",  "size", "packed", "mtime", "ctime",
-                                 "attrs", "crc",  "method", "enc",   "comment"};
+const char *const columnIds[] = {"name", "size",   "packed", "mtime",   "ctime", "attrs",
+                                 "crc",  "method", "enc",    "comment", "folder"};
 
 } // namespace
 
@@ -56,8 +56,17 @@ QString EntryModel::columnTitle(int column)
         return tr("加密");
     case Comment:
         return tr("注释");
+    case Folder:
+        return tr("所在文件夹");
     }
     return QString();
+}
+
+int EntryModel::columnOfSort(int sortColumn)
+{
+    if (sortColumn == 11)
+        return Folder;
+    return sortColumn >= 0 && sortColumn < Folder ? sortColumn : -1;
 }
 
 EntryModel::EntryModel(Panel *pane, AppModel *app, QObject *parent)
@@ -113,7 +122,23 @@ QVariant EntryModel::data(const QModelIndex &index, int role) const
             return QVariant();
         switch (column) {
         case Name:
+            // A result's tooltip names where it is.
+            if (role == Qt::ToolTipRole && m_pane->showsResults() && !e->unreachable)
+                return e->path;
             return shownName(e->name);
+        case Folder: {
+            if (!m_pane->showsResults())
+                return QVariant();
+            QStringView path = e->path;
+            while (path.endsWith(u'/'))
+                path.chop(1);
+            if (e->unreachable)
+                path = path.sliced(1);
+            const qsizetype slash = path.lastIndexOf(u'/');
+            if (!m_pane->inArchive())
+                return slash <= 0 ? QStringLiteral("/") : path.first(slash).toString();
+            return slash < 0 ? QStringLiteral("/") : path.first(slash).toString();
+        }
         case Size:
             if (m_probe)
                 m_probe(index.row(), role);

@@ -13,7 +13,9 @@ struct Entry;
 /// the pane, in its display order, and the ten columns of the details table
 /// (name, size, packed, modified, created, attributes, CRC, method,
 /// encrypted, comment). Column numbers are the pane's sort columns 0 to 9.
-/// The list and grid views show column 0.
+/// An eleventh, the folder a row is in, is filled for search results only
+/// (sorted as the pane's column 11, the path). The list and grid views show
+/// column 0.
 ///
 /// Nothing is computed ahead: texts and icons are made in data(), which the
 /// views call only for the rows they draw. reload() must be called when the
@@ -34,6 +36,7 @@ public:
         Method,
         Encrypted,
         Comment,
+        Folder,
         ColumnCount
     };
     /// Identifiers of the columns as the stored customization names them.
@@ -44,6 +47,9 @@ public:
     /// Whether only archive members fill the column (a folder's rows leave
     /// it empty).
     static bool archiveOnly(int column);
+    /// The pane's sort column for a column of the table, and back.
+    static int sortColumn(int column) { return column == Folder ? 11 : column; }
+    static int columnOfSort(int sortColumn);
 
     EntryModel(Panel *pane, AppModel *app, QObject *parent = nullptr);
 

@@ -44,6 +44,9 @@ Lookup lookupFor(Symbol which)
         return {{L("document-open-recent"), L("view-history")}, QStyle::SP_BrowserReload};
     case Symbol::ParentRow:
         return {{L("go-up-symbolic"), L("go-up"), L("edit-undo")}, QStyle::SP_FileDialogToParent};
+    case Symbol::Search:
+        return {{L("edit-find-symbolic"), L("edit-find"), L("system-search")},
+                QStyle::SP_FileDialogContentsView};
     }
     return {{}, QStyle::SP_FileIcon};
 }

@@ -20,6 +20,7 @@ enum class Symbol {
     Up,        // one level up
     History,   // recent folders
     ParentRow, // the ".." row
+    Search,    // the filter field
 };
 
 QIcon symbol(Symbol which);

@@ -2,6 +2,7 @@
 
 #include "operations/AppModel.h"
 #include "operations/KeyCommand.h"
+#include "panes/Panel.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -59,6 +60,12 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     const KeyAction action = keyActionFor(key->key(), key->modifiers(), key->nativeScanCode());
     if (action.command == KeyCommand::None)
         return false;
+    if (action.command == KeyCommand::ClearFilter) {
+        // Escape is the rows' own unless there is something to clear.
+        const Panel *pane = m_model->activePanel();
+        if (!pane || (pane->filter().isEmpty() && !pane->searching()))
+            return false;
+    }
     m_model->perform(action);
     return true;
 }

@@ -138,6 +138,18 @@ void MainWindow::focusPane(int index)
         view->focusRows();
 }
 
+void MainWindow::openFilter(int index)
+{
+    if (PaneView *view = paneView(index); view && view->isVisible())
+        view->openFilter();
+}
+
+void MainWindow::closeFilter(int index)
+{
+    if (PaneView *view = paneView(index))
+        view->closeFilter();
+}
+
 void MainWindow::bringToFront()
 {
     if (isMinimized())

@@ -45,6 +45,8 @@ public:
     void bringToFront() override;
     void openTextWindow(const QString &title, const QString &text) override;
     void openJobWindow(const QString &title, StreamJob *job) override;
+    void openFilter(int index) override;
+    void closeFilter(int index) override;
 
     static constexpr int minWidth = 760;
     static constexpr int minHeight = 460;

@@ -42,6 +42,24 @@ PaneView::PaneView(Panel *pane, AppModel *app, QWidget *parent)
     m_shownLocation = m_pane->currentLocation();
 
     connect(m_pane, &Panel::entriesChanged, this, &PaneView::reloadRows);
+    connect(m_address, &AddressBar::filterCleared, this, &PaneView::closeFilter);
+    connect(m_address, &AddressBar::rowsWanted, this, [this] {
+        // From the filter to the rows: the first match is the row chosen.
+        if (m_pane->selection().isEmpty()) {
+            for (const Entry &e : m_pane->entries()) {
+                if (!e.isParent) {
+                    m_pane->setSelection({e.path});
+                    break;
+                }
+            }
+        }
+        focusRows();
+    });
+    connect(m_pane, &Panel::resultsChanged, this, [this] {
+        if (m_rows && m_pane->showsResults() && m_pane->entries().isEmpty())
+            m_rows->scrollToTop();
+        updatePlaceholder();
+    });
     connect(m_pane, &Panel::selectionChanged, this, &PaneView::pushSelection);
     connect(m_prefs, &Prefs::viewModeChanged, this, &PaneView::buildRows);
     connect(m_prefs, &Prefs::dualChanged, this, qOverload<>(&QWidget::update));
@@ -179,8 +197,31 @@ void PaneView::reloadRows()
                                                   QItemSelectionModel::NoUpdate);
 }
 
+void PaneView::openFilter()
+{
+    if (m_scrollBeforeFilter < 0 && m_pane->filter().isEmpty())
+        m_scrollBeforeFilter = m_rows ? m_rows->verticalScrollBar()->value() : 0;
+    activate();
+    m_address->showFilter();
+}
+
+void PaneView::closeFilter()
+{
+    const int scrolled = m_scrollBeforeFilter;
+    m_scrollBeforeFilter = -1;
+    m_pane->setFilter(QString());
+    m_address->hideFilter();
+    focusRows();
+    if (m_rows && scrolled >= 0)
+        m_rows->verticalScrollBar()->setValue(scrolled);
+}
+
 QString PaneView::placeholder() const
 {
+    const QList<Entry> &rows = m_pane->entries();
+    const bool none = rows.isEmpty() || (rows.size() == 1 && rows.first().isParent);
+    if (none && (!m_pane->filter().isEmpty() || (m_pane->showsResults() && !m_pane->searching())))
+        return tr("没有匹配的项目");
     switch (m_pane->folderState()) {
     case Panel::FolderState::Missing:
         return tr("文件夹不存在");

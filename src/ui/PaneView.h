@@ -25,7 +25,12 @@ class QVBoxLayout;
 /// half strength, a pane with files dragged over it in the full colour.
 /// Rows drag out as the files AppModel::dragOutURL gives; dropped files go
 /// to AppModel::dropFiles with this pane as the target. A folder that is not
-/// there or may not be read says so in the middle of the rows area.
+/// there or may not be read says so in the middle of the rows area, and so
+/// does a filter or a search that finds nothing.
+///
+/// The filter (openFilter()) shows its field in the address row; the rows
+/// follow what is typed. closeFilter() (Escape) clears it and brings back
+/// the selection and the scroll position from before it.
 class PaneView : public QWidget
 {
     Q_OBJECT
@@ -50,6 +55,8 @@ public:
     /// Opens the context menu at a global position and returns it (it
     /// deletes itself when closed).
     QMenu *openContextMenu(const QPoint &globalPos);
+    void openFilter();
+    void closeFilter();
 
     static constexpr int minWidth = 300;
 
@@ -78,7 +85,8 @@ private:
     QLabel *m_placeholder = nullptr;
     QString m_mode;
     QString m_shownLocation;
-    QString m_currentPath; // the current row's item, found again after a reload
+    QString m_currentPath;         // the current row's item, found again after a reload
+    int m_scrollBeforeFilter = -1; // -1: no filter open
     bool m_targeted = false;
     bool m_syncing = false;
 };

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -193,4 +196,83 @@ std::optional<QString> QtQuestions::chooseFolder(const QString &message, const Q
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.constFirst();
+}
+
+std::optional<SearchQuery> QtQuestions::askSearch(const SearchQuery &initial, bool onDisk)
+{
+    Alert alert(m_parent, tr("搜索"),
+                onDisk ? tr("在此文件夹及其所有子文件夹中查找。")
+                       : tr("在压缩包的此文件夹及其所有子文件夹中查找。"));
+    auto *form = new QWidget(&alert.dialog());
+    auto *layout = new QFormLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *name = new QLineEdit(initial.pattern, form);
+    name->setObjectName(QStringLiteral("input"));
+    name->setMinimumWidth(320);
+    name->setPlaceholderText(tr("名称中的文字，或 *.txt 之类的通配符"));
+    layout->addRow(tr("名称(&N)："), name);
+
+    // 0 stands for no limit, shown as such.
+    auto sizeBox = [form](const QString &objectName, qint64 bytes) {
+        auto *box = new QSpinBox(form);
+        box->setObjectName(objectName);
+        box->setRange(0, std::numeric_limits<int>::max());
+        box->setSuffix(QStringLiteral(" KB"));
+        box->setSpecialValueText(tr("不限"));
+        box->setValue(bytes >= 0 ? int(qMin<qint64>(bytes / 1000, box->maximum())) : 0);
+        return box;
+    };
+    auto *sizes = new QHBoxLayout;
+    QSpinBox *minSize = sizeBox(QStringLiteral("minSize"), initial.minSize);
+    QSpinBox *maxSize = sizeBox(QStringLiteral("maxSize"), initial.maxSize);
+    sizes->addWidget(minSize);
+    sizes->addWidget(new QLabel(QStringLiteral("–"), form));
+    sizes->addWidget(maxSize);
+    sizes->addStretch(1);
+    // A row of two fields has no buddy of its own: the first takes the key.
+    auto *sizeLabel = new QLabel(tr("大小(&S)："), form);
+    sizeLabel->setBuddy(minSize);
+    layout->addRow(sizeLabel, sizes);
+
+    // The earliest date stands for no limit, shown as such.
+    const QDate none(2000, 1, 1);
+    auto dayBox = [form, none](const QString &objectName, const QString &day) {
+        auto *box = new QDateEdit(form);
+        box->setObjectName(objectName);
+        box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        box->setCalendarPopup(true);
+        box->setMinimumDate(none);
+        box->setSpecialValueText(tr("不限"));
+        const QDate date = QDate::fromString(day, Qt::ISODate);
+        box->setDate(date.isValid() ? date : none);
+        return box;
+    };
+    auto *days = new QHBoxLayout;
+    QDateEdit *fromDay = dayBox(QStringLiteral("fromDay"), initial.fromDay);
+    QDateEdit *toDay = dayBox(QStringLiteral("toDay"), initial.toDay);
+    days->addWidget(fromDay);
+    days->addWidget(new QLabel(QStringLiteral("–"), form));
+    days->addWidget(toDay);
+    days->addStretch(1);
+    auto *dayLabel = new QLabel(tr("修改日期(&M)："), form);
+    dayLabel->setBuddy(fromDay);
+    layout->addRow(dayLabel, days);
+
+    form->setFocusProxy(name);
+    alert.addControl(form);
+    name->setFocus();
+    name->selectAll();
+    if (alert.exec({tr("搜索"), tr("取消")}) != 0)
+        return std::nullopt;
+
+    SearchQuery query;
+    query.pattern = name->text().trimmed();
+    query.minSize = minSize->value() > 0 ? qint64(minSize->value()) * 1000 : -1;
+    query.maxSize = maxSize->value() > 0 ? qint64(maxSize->value()) * 1000 + 999 : -1;
+    if (fromDay->date() != none)
+        query.fromDay = fromDay->date().toString(Qt::ISODate);
+    if (toDay->date() != none)
+        query.toDay = toDay->date().toString(Qt::ISODate);
+    return query;
 }

@@ -10,8 +10,9 @@
 /// user answers.
 ///
 /// Object names, for tests and accessibility tools: the input control of
-/// askText and askChoice is "input", the buttons are "button0", "button1", … in the order
-/// they were given.
+/// askText and askChoice is "input" (askSearch: "input" for the name,
+/// "minSize" and "maxSize" in KB, "fromDay" and "toDay"), the buttons are "button0", "button1", …
+/// in the order they were given.
 class QtQuestions : public Questions
 {
     Q_DECLARE_TR_FUNCTIONS(QtQuestions)
@@ -35,6 +36,7 @@ public:
                                            const QString &startFolder) override;
     std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                  const QString &confirmTitle) override;
+    std::optional<SearchQuery> askSearch(const SearchQuery &initial, bool onDisk) override;
 
 private:
     QPointer<QWidget> m_parent;

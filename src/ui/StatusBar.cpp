@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -32,7 +33,18 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     , m_modified(captionLabel(QStringLiteral("modified"), this))
     , m_unlisted(captionLabel(QStringLiteral("unlisted"), this))
     , m_format(captionLabel(QStringLiteral("format"), this))
+    , m_filter(captionLabel(QStringLiteral("filter"), this))
+    , m_search(captionLabel(QStringLiteral("search"), this))
+    , m_stop(new QPushButton(tr("停止搜索"), this))
 {
+    m_stop->setObjectName(QStringLiteral("stopSearch"));
+    m_stop->setFocusPolicy(Qt::NoFocus);
+    m_stop->setFlat(true);
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        if (m_pane)
+            m_pane->stopSearch();
+    });
     setObjectName(QStringLiteral("statusBar"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
@@ -41,6 +53,9 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     row->addWidget(m_size);
     row->addWidget(m_modified);
     row->addWidget(m_unlisted);
+    row->addWidget(m_filter);
+    row->addWidget(m_search);
+    row->addWidget(m_stop);
     row->addStretch(1);
     row->addWidget(m_format);
 
@@ -61,6 +76,8 @@ void StatusBar::follow(Panel *pane)
             connect(m_pane, &Panel::entriesChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::selectionChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::archiveChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::filterChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::resultsChanged, this, &StatusBar::scheduleRefresh);
         }
     }
     refresh();
@@ -86,6 +103,9 @@ void StatusBar::refresh()
         m_unlisted->clear();
         m_unlisted->setVisible(false);
         m_format->clear();
+        m_filter->hide();
+        m_search->hide();
+        m_stop->hide();
         return;
     }
     const QList<Entry> &entries = m_pane->entries();
@@ -122,6 +142,23 @@ void StatusBar::refresh()
         unlisted > 0 ? tr("这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；"
                           "解压整个压缩包时仍会包括它们。")
                      : QString());
+
+    const bool filtered = !m_pane->filter().isEmpty();
+    m_filter->setVisible(filtered);
+    if (filtered)
+        m_filter->setText(tr("显示 %1 / %Ln 个项目", nullptr, int(m_pane->unfilteredCount()))
+                              .arg(QLocale().toString(items)));
+    const bool results = m_pane->showsResults();
+    m_search->setVisible(results);
+    m_stop->setVisible(results && m_pane->searching());
+    if (results) {
+        const int found = int(m_pane->unfilteredCount());
+        QString text = m_pane->searching() ? tr("正在搜索，已找到 %Ln 个", nullptr, found)
+                                           : tr("找到 %Ln 个", nullptr, found);
+        if (const int unreadable = m_pane->unreadableFolders(); unreadable > 0)
+            text += QStringLiteral("  ") + tr("%Ln 个文件夹无法读取", nullptr, unreadable);
+        m_search->setText(text);
+    }
 
     const auto type = m_pane->archiveHeader().constFind(QStringLiteral("Type"));
     const bool showFormat = m_pane->inArchive() && type != m_pane->archiveHeader().constEnd();

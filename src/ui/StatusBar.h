@@ -6,6 +6,7 @@
 class AppModel;
 class Panel;
 class QLabel;
+class QPushButton;
 
 /// The line under the panes, describing the active pane: "选定 n / m 个项目",
 /// the selected size (or the total when nothing is selected), the
@@ -14,6 +15,10 @@ class QLabel;
 /// never looks complete when it is not), and at the right edge the archive's
 /// format inside an archive. The parent row never counts; sizes below 0
 /// (folders) count 0. Follows the active pane as it changes.
+///
+/// With a filter, how many rows it shows of how many ("显示 n / m 个项目");
+/// with search results, how many were found, whether the search still runs
+/// (with a button that stops it) and how many folders it could not read.
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
     QLabel *modifiedLabel() const { return m_modified; }
     QLabel *unlistedLabel() const { return m_unlisted; }
     QLabel *formatLabel() const { return m_format; }
+    QLabel *filterLabel() const { return m_filter; }
+    QLabel *searchLabel() const { return m_search; }
+    QPushButton *stopButton() const { return m_stop; }
 
     /// Redraws from the active pane now; changes of the pane are redrawn
     /// once per turn of the event loop.
@@ -41,5 +49,8 @@ private:
     QLabel *m_modified;
     QLabel *m_unlisted;
     QLabel *m_format;
+    QLabel *m_filter;
+    QLabel *m_search;
+    QPushButton *m_stop;
     bool m_scheduled = false;
 };

@@ -226,9 +226,10 @@ void TestRows::sortIgnoresInputOrder()
 
 void TestRows::outOfRangeColumnIsName()
 {
-    QCOMPARE(SortComparator(11, false).column, 0);
+    QCOMPARE(SortComparator(12, false).column, 0);
     QCOMPARE(SortComparator(-1, true).column, 0);
     QCOMPARE(SortComparator(10, true).column, 10);
+    QCOMPARE(SortComparator(11, true).column, 11); // the path, for search results
 }
 
 QTEST_GUILESS_MAIN(TestRows)

@@ -28,6 +28,30 @@ void ScriptedQuestions::cancelChoice()
     m_choices.enqueue(std::nullopt);
 }
 
+void ScriptedQuestions::answerSearch(const SearchQuery &query)
+{
+    m_searches.enqueue(query);
+}
+
+void ScriptedQuestions::cancelSearch()
+{
+    m_searches.enqueue(std::nullopt);
+}
+
+std::optional<SearchQuery> ScriptedQuestions::askSearch(const SearchQuery &initial, bool onDisk)
+{
+    Question question;
+    question.kind = Kind::Search;
+    question.initial = initial.pattern;
+    question.secure = onDisk;
+    m_asked.append(question);
+    if (m_searches.isEmpty()) {
+        recordUnanswered(question);
+        return std::nullopt;
+    }
+    return m_searches.dequeue();
+}
+
 void ScriptedQuestions::answerFolder(const QString &folder)
 {
     m_folders.enqueue(folder);
@@ -40,7 +64,8 @@ void ScriptedQuestions::cancelFolder()
 
 qsizetype ScriptedQuestions::pendingAnswers() const
 {
-    return m_texts.size() + m_buttons.size() + m_folders.size() + m_choices.size();
+    return m_texts.size() + m_buttons.size() + m_folders.size() + m_choices.size()
+        + m_searches.size();
 }
 
 void ScriptedQuestions::clear()
@@ -49,6 +74,7 @@ void ScriptedQuestions::clear()
     m_buttons.clear();
     m_folders.clear();
     m_choices.clear();
+    m_searches.clear();
     m_asked.clear();
     m_unanswered.clear();
 }

@@ -24,7 +24,7 @@
 class ScriptedQuestions : public Questions
 {
 public:
-    enum class Kind { Text, Buttons, Folder, Choice };
+    enum class Kind { Text, Buttons, Folder, Choice, Search };
 
     /// One question as it was asked.
     struct Question
@@ -32,8 +32,8 @@ public:
         Kind kind = Kind::Text;
         QString title; // askText/askButtons title; empty for chooseFolder
         QString message;
-        QString initial;                   // askText only
-        bool secure = false;               // askText only
+        QString initial;                   // askText; askSearch: the pattern offered
+        bool secure = false;               // askText; askSearch: on disk
         QStringList suggestions;           // askText only
         std::optional<TextRange> selected; // askText only
         QStringList buttons;               // askButtons; askChoice: confirmTitle and "取消"
@@ -54,6 +54,10 @@ public:
     void answerFolder(const QString &folder);
     void cancelFolder();
 
+    /// Next askSearch returns query; cancelSearch() makes it cancel.
+    void answerSearch(const SearchQuery &query);
+    void cancelSearch();
+
     /// Every question in the order asked.
     const QList<Question> &asked() const { return m_asked; }
     /// Questions that had no queued answer.
@@ -73,6 +77,7 @@ public:
                                         const QString &startFolder = QString()) override;
     std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                  const QString &confirmTitle) override;
+    std::optional<SearchQuery> askSearch(const SearchQuery &initial, bool onDisk) override;
 
 private:
     void recordUnanswered(const Question &question);
@@ -81,6 +86,7 @@ private:
     QQueue<int> m_buttons;
     QQueue<std::optional<QString>> m_folders;
     QQueue<std::optional<int>> m_choices;
+    QQueue<std::optional<SearchQuery>> m_searches;
     QList<Question> m_asked;
     QList<Question> m_unanswered;
 };

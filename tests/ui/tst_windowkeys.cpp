@@ -2,11 +2,13 @@
 // with their mnemonics and F10, the keys list, and the favorites' keys, with
 // real key events on the real window.
 
+#include "ui/AddressBar.h"
 #include "ui/AppMenus.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuText.h"
 #include "ui/PaneView.h"
+#include "ui/StatusBar.h"
 
 #include "panes/Panel.h"
 
@@ -16,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -36,6 +40,7 @@ private slots:
     void menusOpenFromTheKeyboard();
     void keysListShowsEveryKey();
     void favoritesShowTheirKeysAndPathsAsTheyAre();
+    void filterAndSearchByKeyboard();
 };
 
 namespace {
@@ -312,6 +317,81 @@ void TestWindowKeys::favoritesShowTheirKeysAndPathsAsTheyAre()
     for (QAction *a : recent->actions())
         shown = shown || plainMenuText(a->text()) == folder;
     QVERIFY(shown);
+}
+
+// Ctrl+F and "/" open the filter, typing narrows the rows, Escape brings
+// back rows, selection and scroll position; Ctrl+Shift+F asks for a search
+// whose results open with Return; all with real keys on the real window.
+void TestWindowKeys::filterAndSearchByKeyboard()
+{
+    UiFixture f;
+    for (int i = 0; i < 80; ++i)
+        f.file(QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+    f.file(QStringLiteral("deep/er/needle.txt"));
+    f.prefs->setViewMode(QStringLiteral("details"));
+    MainWindow w(f.model.get());
+    KeyFilter keys(f.model.get()); // as the program installs it
+    qApp->installEventFilter(&keys);
+    w.resize(900, 500);
+    activate(&w);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView *view = w.paneView(0);
+    QAbstractItemView *rows = view->rowsView();
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_End);
+    const QSet<QString> selected = pane->selection();
+    const int scrolled = rows->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *field = view->addressBar()->filterField();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("F1"));
+    QCOMPARE(pane->filter(), QStringLiteral("F1"));
+    QCOMPARE(pane->entries().size(), 11); // "..", f10 to f19
+    QVERIFY(pane->selection().isEmpty()); // f79 is hidden
+    w.statusLine()->refresh();
+    QVERIFY(w.statusLine()->filterLabel()->isVisible());
+    QVERIFY(w.statusLine()->filterLabel()->text().contains(QStringLiteral("10")));
+    // Down goes to the rows with the first match chosen, and a row chosen
+    // there is what commands get.
+    QTest::keyClick(field, Qt::Key_Down);
+    QTRY_VERIFY(rows->hasFocus());
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f10.txt"))});
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f11.txt"))});
+    // Escape in the rows: every row, the old selection and scroll position.
+    QTest::keyClick(rows, Qt::Key_Escape);
+    QVERIFY(pane->filter().isEmpty());
+    QVERIFY(!field->isVisible());
+    QCOMPARE(pane->selection(), selected);
+    QCOMPARE(rows->verticalScrollBar()->value(), scrolled);
+    QVERIFY(rows->hasFocus());
+
+    // "/" opens it as well; Escape in the field clears it.
+    QTest::keyClick(rows, Qt::Key_Slash);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("f7"));
+    QCOMPARE(pane->entries().size(), 11);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(pane->filter().isEmpty());
+    QTRY_VERIFY(rows->hasFocus());
+
+    // The search (its answer scripted: the fixture's questions are).
+    SearchQuery query;
+    query.pattern = QStringLiteral("needle");
+    f.questions.answerSearch(query);
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(pane->showsResults());
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(pane->entries().size(), 1);
+    QTRY_VERIFY(rows->hasFocus());
+    QTest::keyClick(rows, Qt::Key_Space); // the current row, chosen
+    QTest::keyClick(rows, Qt::Key_Return);
+    QTRY_VERIFY(!pane->showsResults());
+    QCOMPARE(pane->dir(), f.path(QStringLiteral("deep/er")));
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("deep/er/needle.txt"))});
 }
 
 QTEST_MAIN(TestWindowKeys)

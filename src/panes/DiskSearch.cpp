@@ -1,0 +1,165 @@
+#include "DiskSearch.h"
+
+#include "FolderReader.h"
+
+#include "core/NameMatcher.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+DiskSearch::DiskSearch(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(batchMs);
+    connect(&m_timer, &QTimer::timeout, this, &DiskSearch::drain);
+}
+
+DiskSearch::~DiskSearch()
+{
+    m_stop = true;
+    join();
+}
+
+void DiskSearch::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DiskSearch::start(const Options &options)
+{
+    cancel();
+    m_stop = false;
+    m_done = false;
+    m_unreadableFound = 0;
+    m_unreadable = 0;
+    m_running = true;
+    m_thread = std::thread([this, options] {
+        QList<Entry> local;
+        const int unreadable = walk(
+            options,
+            [&](Entry &&e) {
+                local.append(std::move(e));
+                // Handed over in small runs, so the lock is rarely taken.
+                if (local.size() >= 256) {
+                    const std::lock_guard guard(m_lock);
+                    m_pending.append(std::move(local));
+                    local.clear();
+                }
+            },
+            m_stop);
+        {
+            const std::lock_guard guard(m_lock);
+            m_pending.append(std::move(local));
+        }
+        m_unreadableFound = unreadable;
+        m_done = true;
+    });
+    m_timer.start();
+}
+
+void DiskSearch::cancel()
+{
+    if (!m_running) {
+        join();
+        return;
+    }
+    m_stop = true;
+    join();
+    m_timer.stop();
+    {
+        const std::lock_guard guard(m_lock);
+        m_pending.clear();
+    }
+    m_unreadable = m_unreadableFound;
+    m_running = false;
+    emit finished();
+}
+
+void DiskSearch::drain()
+{
+    const bool done = m_done; // read before the rows: none can come after it
+    QList<Entry> rows;
+    {
+        const std::lock_guard guard(m_lock);
+        rows.swap(m_pending);
+    }
+    if (done) {
+        join();
+        m_timer.stop();
+        m_unreadable = m_unreadableFound;
+        m_running = false;
+    }
+    if (!rows.isEmpty())
+        emit found(rows);
+    if (done)
+        emit finished();
+}
+
+int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)> &found,
+                     const std::atomic<bool> &stop)
+{
+    const NameMatcher matcher(options.query.pattern);
+    const SearchQuery &query = options.query;
+    int unreadable = 0;
+    // Depth first, as the folders are met; each entry a path in the file
+    // system's bytes, ending in "/".
+    std::vector<std::string> pending;
+    std::string root = QFile::encodeName(options.root).toStdString();
+    if (root.empty() || root.back() != '/')
+        root += '/';
+    pending.push_back(std::move(root));
+    while (!pending.empty() && !stop.load(std::memory_order_relaxed)) {
+        const std::string folder = std::move(pending.back());
+        pending.pop_back();
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT) // gone since it was seen: nothing to say
+                ++unreadable;
+            continue;
+        }
+        DIR *dir = fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            ++unreadable;
+            continue;
+        }
+        QString prefix; // made when something in this folder matches
+        const size_t firstChild = pending.size();
+        while (const dirent *d = readdir(dir)) {
+            const char *raw = d->d_name;
+            if (raw[0] == '.') {
+                if (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0) || !options.showHidden)
+                    continue;
+            }
+            bool isDir = d->d_type == DT_DIR;
+            if (d->d_type == DT_UNKNOWN) {
+                struct stat st;
+                isDir = fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (isDir)
+                pending.push_back(folder + raw + '/');
+            if (!matcher.matchesUtf8(raw))
+                continue;
+            if (prefix.isNull())
+                prefix = QFile::decodeName(QByteArray::fromRawData(folder.data(),
+                                                                   qsizetype(folder.size())));
+            Entry e = FolderReader::entryIn(fd, prefix, raw);
+            if (query.accepts(e.isDir, e.size, e.modified))
+                found(std::move(e));
+        }
+        closedir(dir);
+        // The folders of this one in the order read, the first on top.
+        std::reverse(pending.begin() + qsizetype(firstChild), pending.end());
+    }
+    return unreadable;
+}

@@ -1,0 +1,325 @@
+// Finding in a pane: the filter as you type, and searching the tree below
+// the place shown, in an archive (its member list) and on disk (a walk on
+// a worker thread).
+
+#include "PaneFixture.h"
+
+#include "core/NameMatcher.h"
+#include "panes/DiskSearch.h"
+
+#include <QSignalSpy>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace TestSupport;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList names(const QList<Entry> &rows)
+{
+    QStringList out;
+    for (const Entry &e : rows)
+        if (!e.isParent)
+            out << e.name;
+    out.sort();
+    return out;
+}
+
+QStringList paths(const QList<Entry> &rows, const QString &base = QString())
+{
+    QStringList out;
+    for (const Entry &e : rows)
+        out << (base.isEmpty() ? e.path : e.path.mid(base.size() + 1));
+    out.sort();
+    return out;
+}
+
+void write(const QString &root, const QStringList &files)
+{
+    for (const QString &f : files) {
+        if (f.endsWith(u'/'))
+            QDir().mkpath(root + u'/' + f);
+        else
+            QVERIFY(writeFile(root + u'/' + f, QByteArray(f.size(), 'x')));
+    }
+}
+
+} // namespace
+
+class TestFind : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matcher_data();
+    void matcher();
+    void filterRows();
+    void archiveSearch();
+    void diskSearch();
+    void diskSearchUnreadable();
+    void diskSearchCancel();
+    void vanishedResults();
+};
+
+void TestFind::matcher_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("substring") << u"port"_s << u"Report.txt"_s << true;
+    QTest::newRow("case") << u"REPORT"_s << u"report.txt"_s << true;
+    QTest::newRow("missing") << u"xyz"_s << u"report.txt"_s << false;
+    QTest::newRow("full width text") << u"ＲＥＰ"_s << u"report.txt"_s << true;
+    QTest::newRow("full width name") << u"rep"_s << u"ＲＥＰＯＲＴ.txt"_s << true;
+    QTest::newRow("cjk") << u"报告"_s << u"年度报告.pdf"_s << true;
+    QTest::newRow("accents fold") << u"ÉTÉ"_s << u"été.jpg"_s << true;
+    QTest::newRow("star whole name") << u"*.txt"_s << u"a.txt"_s << true;
+    QTest::newRow("star not inside") << u"*.txt"_s << u"a.txt.bak"_s << false;
+    QTest::newRow("question") << u"a?.TXT"_s << u"ab.txt"_s << true;
+    QTest::newRow("question one only") << u"a?.txt"_s << u"abc.txt"_s << false;
+    QTest::newRow("wildcard width") << u"*.ＴＸＴ"_s << u"b.txt"_s << true;
+    QTest::newRow("empty") << u""_s << u"anything"_s << true;
+}
+
+void TestFind::matcher()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    const NameMatcher m(pattern);
+    QCOMPARE(m.matches(name), matches);
+    QCOMPARE(m.matchesUtf8(name.toUtf8().constData()), matches);
+}
+
+// The rows, the counts, the selection (commands see only rows shown) and
+// clearing the filter, which brings the selection back.
+void TestFind::filterRows()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    write(dir.path(),
+          {u"alpha.txt"_s, u"Beta.TXT"_s, u"gamma.log"_s, u"sub/"_s, u"sub/alpha-inner.txt"_s});
+    auto pane = f.pane();
+    pane->openFolder(dir.path());
+    QCOMPARE(pane->unfilteredCount(), 4);
+    const QString gamma = dir.filePath(u"gamma.log"_s);
+    const QString alpha = dir.filePath(u"alpha.txt"_s);
+    pane->setSelection({gamma, alpha});
+
+    QSignalSpy changed(pane.get(), &Panel::entriesChanged);
+    pane->setFilter(QStringLiteral("TXT"));
+    QCOMPARE(names(pane->entries()), QStringList({u"Beta.TXT"_s, u"alpha.txt"_s}));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(pane->unfilteredCount(), 4);
+    // Hidden rows are no longer selected: commands act on what is shown.
+    QCOMPARE(pane->selection(), QSet<QString>({alpha}));
+    QCOMPARE(paths(pane->selectedEntries()), QStringList({alpha}));
+
+    pane->setFilter(QStringLiteral("*.log"));
+    QCOMPARE(names(pane->entries()), QStringList({u"gamma.log"_s}));
+    QVERIFY(pane->selection().isEmpty());
+    pane->setFilter(QStringLiteral("nothing"));
+    QCOMPARE(pane->entries().size(), 1); // the parent row stays, the way up
+
+    // Cleared: every row and the selection from before the filter.
+    pane->setFilter(QString());
+    QCOMPARE(pane->entries().size(), 5); // with the parent row
+    QCOMPARE(pane->selection(), QSet<QString>({gamma, alpha}));
+
+    // A refresh keeps the filter; going elsewhere ends it.
+    pane->setFilter(QStringLiteral("a"));
+    pane->refresh();
+    QCOMPARE(pane->filter(), QStringLiteral("a"));
+    QCOMPARE(names(pane->entries()), QStringList({u"Beta.TXT"_s, u"alpha.txt"_s, u"gamma.log"_s}));
+    pane->openFolder(dir.filePath(u"sub"_s));
+    QVERIFY(pane->filter().isEmpty());
+    QCOMPARE(names(pane->entries()), QStringList({u"alpha-inner.txt"_s}));
+}
+
+void TestFind::archiveSearch()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    const QString arc = makeArchive(dir.filePath(u"a.7z"_s), dir.filePath(u"src"_s),
+                                    {{u"docs/report.txt"_s, "12345"},
+                                     {u"docs/deep/Report-2.TXT"_s, "1234567890"},
+                                     {u"reports/x.bin"_s, "1"},
+                                     {u"top.txt"_s, ""}});
+    QVERIFY(!arc.isEmpty());
+    auto pane = f.pane();
+    QVERIFY(pane->openArchive(arc, false));
+
+    SearchQuery query;
+    query.pattern = QStringLiteral("report");
+    pane->search(query);
+    QVERIFY(pane->showsResults());
+    QVERIFY(!pane->searching());
+    // Member paths from the root, folders found by name too.
+    QCOMPARE(paths(pane->entries()),
+             QStringList({u"docs/deep/Report-2.TXT"_s, u"docs/report.txt"_s, u"reports"_s}));
+
+    // Commands get the rows' member paths, never u"the whole folder"_s.
+    pane->setSelection({QStringLiteral("docs/report.txt")});
+    QCOMPARE(names(pane->selectedEntries()), QStringList({u"report.txt"_s}));
+
+    // Sizes: files only.
+    query.pattern = QStringLiteral("*.txt");
+    query.minSize = 5;
+    pane->search(query);
+    QCOMPARE(paths(pane->entries()),
+             QStringList({u"docs/deep/Report-2.TXT"_s, u"docs/report.txt"_s}));
+
+    // Below the folder shown only.
+    pane->leaveResults();
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->inner(), QString());
+    pane->goTo(arc + QStringLiteral("/docs/deep"));
+    query = SearchQuery();
+    query.pattern = QStringLiteral("txt");
+    pane->search(query);
+    QCOMPARE(paths(pane->entries()), QStringList({u"docs/deep/Report-2.TXT"_s}));
+
+    // Opening a result shows its folder with it selected.
+    pane->goTo(arc);
+    query.pattern = QStringLiteral("report.txt");
+    pane->search(query);
+    QCOMPARE(pane->entries().size(), 1);
+    pane->openEntry(pane->entries().first());
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->inner(), QStringLiteral("docs"));
+    QCOMPARE(paths(pane->selectedEntries()), QStringList({u"docs/report.txt"_s}));
+}
+
+void TestFind::diskSearch()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    write(dir.path(),
+          {u"a/b/c/needle-1.txt"_s, u"a/NEEDLE.md"_s, u"a/other.txt"_s, u".hidden/needle-h.txt"_s,
+           u"a/.needle-dot"_s, u"needles/"_s, u"z/haystack"_s});
+    // A link back up is not followed: no loop, no second copy.
+    QVERIFY(QFile::link(dir.path(), dir.filePath(u"a/loop"_s)));
+    auto pane = f.pane();
+    pane->openFolder(dir.path());
+
+    SearchQuery query;
+    query.pattern = QStringLiteral("needle");
+    QSignalSpy results(pane.get(), &Panel::resultsChanged);
+    pane->search(query);
+    QVERIFY(pane->showsResults());
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(paths(pane->entries(), dir.path()),
+             QStringList({u"a/NEEDLE.md"_s, u"a/b/c/needle-1.txt"_s, u"needles"_s}));
+    QCOMPARE(pane->unreadableFolders(), 0);
+    QCOMPARE(results.size(), 2); // started, ended
+
+    // Hidden items follow the pane's setting.
+    f.prefs.setShowHidden(true);
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(paths(pane->entries(), dir.path()),
+             QStringList({u".hidden/needle-h.txt"_s, u"a/.needle-dot"_s, u"a/NEEDLE.md"_s,
+                          u"a/b/c/needle-1.txt"_s, u"needles"_s}));
+
+    // Results are rows like any other: filter them, open one.
+    pane->setFilter(QStringLiteral("md"));
+    QCOMPARE(names(pane->entries()), QStringList({u"NEEDLE.md"_s}));
+    pane->setFilter(QString());
+    const Entry *deep = findRow(pane->entries(), QStringLiteral("needle-1.txt"));
+    QVERIFY(deep);
+    pane->openEntry(*deep);
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->dir(), dir.filePath(u"a/b/c"_s));
+    QCOMPARE(pane->selection(), QSet<QString>({dir.filePath(u"a/b/c/needle-1.txt"_s)}));
+    // Back up a level from results: the place searched.
+    pane->openFolder(dir.path());
+    pane->search(query);
+    pane->goUp();
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->dir(), dir.path());
+}
+
+// A folder that may not be read is counted, not fatal. As root every folder
+// may be read, so the walk runs with an ordinary user's file-system rights.
+void TestFind::diskSearchUnreadable()
+{
+    QTemporaryDir dir;
+    write(dir.path(), {u"open/hit.txt"_s, u"closed/hit.txt"_s});
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir.filePath(u"closed"_s)).constData(), 0) == 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        setfsuid(65534);
+    DiskSearch::Options options;
+    options.root = dir.path();
+    options.query.pattern = QStringLiteral("hit");
+    QStringList found;
+    std::atomic<bool> stop{false};
+    const int unreadable = DiskSearch::walk(
+        options, [&](Entry &&e) { found << e.path; }, stop);
+    if (root)
+        setfsuid(0);
+    ::chmod(QFile::encodeName(dir.filePath(u"closed"_s)).constData(), 0755);
+    QCOMPARE(found, QStringList({dir.filePath(u"open/hit.txt"_s)}));
+    QCOMPARE(unreadable, 1);
+}
+
+void TestFind::diskSearchCancel()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    // Wide enough that the walk is still going when it is stopped.
+    for (int i = 0; i < 200; ++i) {
+        const QString sub = dir.filePath(QStringLiteral("d%1").arg(i));
+        QDir().mkpath(sub);
+        for (int j = 0; j < 50; ++j)
+            QVERIFY(writeFile(sub + QStringLiteral("/f%1.txt").arg(j), "x"));
+    }
+    auto pane = f.pane();
+    pane->openFolder(dir.path());
+    SearchQuery query;
+    query.pattern = QStringLiteral("f");
+    pane->search(query);
+    pane->stopSearch();
+    QVERIFY(!pane->searching());
+    QVERIFY(pane->showsResults());
+    const qsizetype kept = pane->entries().size();
+    QVERIFY(kept < 10000);
+    // Nothing more arrives once stopped.
+    QTest::qWait(3 * DiskSearch::batchMs);
+    QCOMPARE(pane->entries().size(), kept);
+
+    // Leaving the results stops a search too, and the thread with it.
+    pane->search(query);
+    pane->openFolder(dir.filePath(u"d1"_s));
+    QVERIFY(!pane->searching());
+    QCOMPARE(pane->entries().size(), 51);
+}
+
+// Items found and then removed: a refresh drops them, and commands never
+// see them as present.
+void TestFind::vanishedResults()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    write(dir.path(), {u"keep.txt"_s, u"gone.txt"_s});
+    auto pane = f.pane();
+    pane->openFolder(dir.path());
+    SearchQuery query;
+    query.pattern = QStringLiteral(".txt");
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(pane->entries().size(), 2);
+    pane->setSelection({dir.filePath(u"gone.txt"_s), dir.filePath(u"keep.txt"_s)});
+    QVERIFY(QFile::remove(dir.filePath(u"gone.txt"_s)));
+    pane->refresh();
+    QVERIFY(pane->showsResults());
+    QCOMPARE(names(pane->entries()), QStringList({u"keep.txt"_s}));
+    QCOMPARE(pane->selection(), QSet<QString>({dir.filePath(u"keep.txt"_s)}));
+}
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
