@@ -47,9 +47,8 @@ NameMatcher::NameMatcher(const QString &text)
         return;
     m_wildcard = text.contains(u'*') || text.contains(u'?');
     if (m_wildcard) {
-        m_regex = QRegularExpression(
-            QRegularExpression::wildcardToRegularExpression(fold(text)),
-            QRegularExpression::CaseInsensitiveOption);
+        m_regex = QRegularExpression(QRegularExpression::wildcardToRegularExpression(fold(text)),
+                                     QRegularExpression::CaseInsensitiveOption);
         m_regex.optimize();
         return;
     }

@@ -33,8 +33,8 @@ public:
 private:
     bool m_empty = true;
     bool m_wildcard = false;
-    QString m_needle;    // folded text (substring)
-    QByteArray m_ascii;  // the needle when it is all ASCII, else empty
+    QString m_needle;   // folded text (substring)
+    QByteArray m_ascii; // the needle when it is all ASCII, else empty
     bool m_asciiNeedle = false;
     QRegularExpression m_regex; // wildcard
 };

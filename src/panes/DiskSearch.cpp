@@ -151,8 +151,8 @@ int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)>
             if (!matcher.matchesUtf8(raw))
                 continue;
             if (prefix.isNull())
-                prefix = QFile::decodeName(QByteArray::fromRawData(folder.data(),
-                                                                   qsizetype(folder.size())));
+                prefix = QFile::decodeName(
+                    QByteArray::fromRawData(folder.data(), qsizetype(folder.size())));
             Entry e = FolderReader::entryIn(fd, prefix, raw);
             if (query.accepts(e.isDir, e.size, e.modified))
                 found(std::move(e));
