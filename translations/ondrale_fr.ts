@@ -1899,7 +1899,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+212" />
+        <location filename="../src/ui/PaneView.cpp" line="+224" />
         <source>没有匹配的项目</source>
         <translation>Aucun élément correspondant</translation>
     </message>
@@ -2018,7 +2018,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+138" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+139" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2026,12 +2026,12 @@
         <location line="+0" />
         <location line="+15" />
         <location line="+14" />
-        <location line="+92" />
+        <location line="+108" />
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-79" />
+        <location line="-95" />
         <source>授权访问</source>
         <translation>Autoriser l’accès</translation>
     </message>
@@ -2042,12 +2042,12 @@
     </message>
     <message>
         <location line="+11" />
-        <location line="+56" />
+        <location line="+72" />
         <source>搜索</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-55" />
+        <location line="-71" />
         <source>在此文件夹及其所有子文件夹中查找。</source>
         <translation>Cherche dans ce dossier et tous ses sous-dossiers.</translation>
     </message>
@@ -2068,19 +2068,24 @@
     </message>
     <message>
         <location line="+8" />
-        <location line="+20" />
+        <location line="+24" />
         <source>不限</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>大小(&amp;S)：</source>
         <translation>&amp;Taille :</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+24" />
         <source>修改日期(&amp;M)：</source>
         <translation>&amp;Modifié :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>同时搜索压缩包内的项目(&amp;A)</source>
+        <translation>Rechercher aussi dans les &amp;archives</translation>
     </message>
 </context>
 <context>
@@ -2245,7 +2250,7 @@ Chemin : %@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+12" />
         <source>大小：%@（%@）
 </source>
         <translation>Taille : %@ (%@)
@@ -2253,14 +2258,14 @@ Chemin : %@
     </message>
     <message>
         <location line="+2" />
-        <location line="+32" />
+        <location line="+34" />
         <source>压缩后大小：%@
 </source>
         <translation>Taille compressée : %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-33" />
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2299,7 +2304,7 @@ Attributs : %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2316,19 +2321,27 @@ Taille : %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+116" />
+        <location line="+7" />
         <source>无法处理这些项目</source>
         <translation>Certains éléments ne peuvent pas être traités</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-6" />
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>Les noms de ces éléments ne sont pas du texte UTF-8 valide : aucun chemin ne peut les désigner. Ils ont été ignorés :
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+7" />
+        <source>这些项目位于压缩包内，请先打开压缩包，已略过：
+%@</source>
+        <translation>Ces éléments se trouvent dans des archives ; ouvrez d’abord l’archive. Ignorés :
+%@</translation>
+    </message>
+    <message>
+        <location line="+26" />
         <source>无法单独解压</source>
         <translation>Extraction individuelle impossible</translation>
     </message>
@@ -2494,22 +2507,34 @@ L’extraction de l’archive entière les inclut.</translation>
     <message numerus="yes">
         <location line="+7" />
         <source>显示 %1 / %Ln 个项目</source>
-        <translation><numerusform>%1 sur %Ln élément affiché</numerusform><numerusform>%1 sur %Ln éléments affichés</numerusform></translation>
+        <translation>
+            <numerusform>%1 sur %Ln élément affiché</numerusform>
+            <numerusform>%1 sur %Ln éléments affichés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+7" />
         <source>正在搜索，已找到 %Ln 个</source>
-        <translation><numerusform>Recherche, %Ln trouvé</numerusform><numerusform>Recherche, %Ln trouvés</numerusform></translation>
+        <translation>
+            <numerusform>Recherche, %Ln trouvé</numerusform>
+            <numerusform>Recherche, %Ln trouvés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>找到 %Ln 个</source>
-        <translation><numerusform>%Ln trouvé</numerusform><numerusform>%Ln trouvés</numerusform></translation>
+        <translation>
+            <numerusform>%Ln trouvé</numerusform>
+            <numerusform>%Ln trouvés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+2" />
         <source>%Ln 个文件夹无法读取</source>
-        <translation><numerusform>%Ln dossier illisible</numerusform><numerusform>%Ln dossiers illisibles</numerusform></translation>
+        <translation>
+            <numerusform>%Ln dossier illisible</numerusform>
+            <numerusform>%Ln dossiers illisibles</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+7" />
@@ -2785,7 +2810,7 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />

@@ -1891,7 +1891,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+212" />
+        <location filename="../src/ui/PaneView.cpp" line="+224" />
         <source>没有匹配的项目</source>
         <translation>일치하는 항목 없음</translation>
     </message>
@@ -2010,7 +2010,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+138" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+139" />
         <source>确定</source>
         <translation>확인</translation>
     </message>
@@ -2018,12 +2018,12 @@
         <location line="+0" />
         <location line="+15" />
         <location line="+14" />
-        <location line="+92" />
+        <location line="+108" />
         <source>取消</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location line="-79" />
+        <location line="-95" />
         <source>授权访问</source>
         <translation>접근 허용</translation>
     </message>
@@ -2034,12 +2034,12 @@
     </message>
     <message>
         <location line="+11" />
-        <location line="+56" />
+        <location line="+72" />
         <source>搜索</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location line="-55" />
+        <location line="-71" />
         <source>在此文件夹及其所有子文件夹中查找。</source>
         <translation>이 폴더와 그 아래 모든 폴더에서 찾습니다.</translation>
     </message>
@@ -2060,19 +2060,24 @@
     </message>
     <message>
         <location line="+8" />
-        <location line="+20" />
+        <location line="+24" />
         <source>不限</source>
         <translation>제한 없음</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>大小(&amp;S)：</source>
         <translation>크기(&amp;S):</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+24" />
         <source>修改日期(&amp;M)：</source>
         <translation>수정한 날짜(&amp;M):</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>同时搜索压缩包内的项目(&amp;A)</source>
+        <translation>압축 파일 안의 항목도 검색(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -2236,7 +2241,7 @@
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+12" />
         <source>大小：%@（%@）
 </source>
         <translation>크기: %@(%@)
@@ -2244,14 +2249,14 @@
     </message>
     <message>
         <location line="+2" />
-        <location line="+32" />
+        <location line="+34" />
         <source>压缩后大小：%@
 </source>
         <translation>압축된 크기: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-33" />
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2290,7 +2295,7 @@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+22" />
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2307,19 +2312,27 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113" />
+        <location filename="../src/operations/RowReach.cpp" line="+116" />
+        <location line="+7" />
         <source>无法处理这些项目</source>
         <translation>일부 항목을 처리할 수 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-6" />
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>다음 항목의 이름이 올바른 UTF-8 텍스트가 아니어서 경로로 지정할 수 없으므로 건너뛰었습니다:
 %@</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+7" />
+        <source>这些项目位于压缩包内，请先打开压缩包，已略过：
+%@</source>
+        <translation>다음 항목은 압축 파일 안에 있으므로 먼저 압축 파일을 여십시오. 건너뛰었습니다:
+%@</translation>
+    </message>
+    <message>
+        <location line="+26" />
         <source>无法单独解压</source>
         <translation>따로 압축을 풀 수 없음</translation>
     </message>
@@ -2483,22 +2496,30 @@
     <message numerus="yes">
         <location line="+7" />
         <source>显示 %1 / %Ln 个项目</source>
-        <translation><numerusform>%Ln개 항목 중 %1개 표시</numerusform></translation>
+        <translation>
+            <numerusform>%Ln개 항목 중 %1개 표시</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+7" />
         <source>正在搜索，已找到 %Ln 个</source>
-        <translation><numerusform>검색 중, %Ln개 찾음</numerusform></translation>
+        <translation>
+            <numerusform>검색 중, %Ln개 찾음</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
         <source>找到 %Ln 个</source>
-        <translation><numerusform>%Ln개 찾음</numerusform></translation>
+        <translation>
+            <numerusform>%Ln개 찾음</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+2" />
         <source>%Ln 个文件夹无法读取</source>
-        <translation><numerusform>폴더 %Ln개를 읽을 수 없음</numerusform></translation>
+        <translation>
+            <numerusform>폴더 %Ln개를 읽을 수 없음</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+7" />
@@ -2772,7 +2793,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
