@@ -2025,7 +2025,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2033,12 +2033,12 @@
         <location line="+0"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+99"/>
+        <location line="+108"/>
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-95"/>
         <source>授权访问</source>
         <translation>アクセスを許可</translation>
     </message>
@@ -2049,12 +2049,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+63"/>
+        <location line="+72"/>
         <source>搜索</source>
         <translation>検索</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-71"/>
         <source>在此文件夹及其所有子文件夹中查找。</source>
         <translation>このフォルダーとその下のすべてのフォルダーを検索します。</translation>
     </message>
@@ -2088,6 +2088,11 @@
         <location line="+24"/>
         <source>修改日期(&amp;M)：</source>
         <translation>更新日(&amp;M)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>同时搜索压缩包内的项目(&amp;A)</source>
+        <translation>アーカイブ内も検索(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -2251,7 +2256,7 @@
 </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>大小：%@（%@）
 </source>
         <translation>サイズ: %@（%@）
@@ -2259,14 +2264,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>压缩后大小：%@
 </source>
         <translation>圧縮後のサイズ: %@
 </translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-33"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2305,7 +2310,7 @@
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2322,19 +2327,27 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113"/>
+        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>処理できない項目があります</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>次の項目の名前は有効な UTF-8 テキストではないため、パスで指定できず、スキップしました:
 %@</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
+        <source>这些项目位于压缩包内，请先打开压缩包，已略过：
+%@</source>
+        <translation>次の項目はアーカイブ内にあります。先にアーカイブを開いてください。スキップしました:
+%@</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>无法单独解压</source>
         <translation>単独では展開できません</translation>
     </message>
@@ -2800,7 +2813,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>

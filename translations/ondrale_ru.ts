@@ -2041,7 +2041,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+138"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -2049,12 +2049,12 @@
         <location line="+0"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+99"/>
+        <location line="+108"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-95"/>
         <source>授权访问</source>
         <translation>Предоставить доступ</translation>
     </message>
@@ -2065,12 +2065,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+63"/>
+        <location line="+72"/>
         <source>搜索</source>
         <translation>Найти</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-71"/>
         <source>在此文件夹及其所有子文件夹中查找。</source>
         <translation>Поиск в этой папке и во всех вложенных.</translation>
     </message>
@@ -2104,6 +2104,11 @@
         <location line="+24"/>
         <source>修改日期(&amp;M)：</source>
         <translation>&amp;Изменён:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>同时搜索压缩包内的项目(&amp;A)</source>
+        <translation>Искать также внутри &amp;архивов</translation>
     </message>
 </context>
 <context>
@@ -2269,7 +2274,7 @@
 </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>大小：%@（%@）
 </source>
         <translation>Размер: %@ (%@)
@@ -2277,14 +2282,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>压缩后大小：%@
 </source>
         <translation>Сжатый размер: %@
 </translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-33"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2323,7 +2328,7 @@
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2340,19 +2345,27 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+113"/>
+        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Некоторые объекты невозможно обработать</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
         <translation>Имена этих объектов не являются корректным текстом UTF-8, поэтому к ним нельзя обратиться по пути. Они пропущены:
 %@</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
+        <source>这些项目位于压缩包内，请先打开压缩包，已略过：
+%@</source>
+        <translation>Эти элементы находятся внутри архивов; сначала откройте архив. Пропущены:
+%@</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>无法单独解压</source>
         <translation>Невозможно извлечь отдельно</translation>
     </message>
@@ -2834,7 +2847,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+75"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>

@@ -7,7 +7,8 @@
 /// optionally a size range and a range of modification days. Sizes count
 /// for files only: with a size range no folder is found. Days are
 /// "yyyy-MM-dd" texts, compared with the first ten characters of a row's
-/// modified text; empty: no limit.
+/// modified text; empty: no limit. inArchives: a disk search also lists
+/// each file named like an archive and looks among its members.
 struct SearchQuery
 {
     QString pattern;
@@ -15,6 +16,7 @@ struct SearchQuery
     qint64 maxSize = -1;
     QString fromDay;
     QString toDay;
+    bool inArchives = false;
 
     bool limitsSize() const { return minSize >= 0 || maxSize >= 0; }
     bool limitsDate() const { return !fromDay.isEmpty() || !toDay.isEmpty(); }

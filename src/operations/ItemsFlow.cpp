@@ -142,7 +142,7 @@ void ItemsFlow::renameSelected()
     if (m_model->refusesChange(pane, tr("重命名")))
         return;
     const Entry row = rows.first();
-    if (row.unreachable) {
+    if (row.unreachable || !row.archive.isEmpty()) {
         RowReach::usable(pane, {row}, m_model->questions()); // says why
         return;
     }

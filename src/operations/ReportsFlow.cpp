@@ -210,7 +210,9 @@ QString ReportsFlow::propertiesText()
         text += fillPlaceholders(tr("名称：%@\n路径：%@\n"), {row.name, shownPath});
         qint64 size = 0;
         if (!inArchive) {
-            size = row.unreachable ? 0 : totalSize(row.path);
+            size = row.unreachable       ? 0
+                : !row.archive.isEmpty() ? qMax<qint64>(0, row.size)
+                                         : totalSize(row.path);
         } else if (row.isDir) {
             for (const ArchiveView::Member &m : pane->archiveView().membersAt(row.path))
                 size += qMax<qint64>(0, m.item->size);
@@ -232,7 +234,8 @@ QString ReportsFlow::propertiesText()
             if (!value.isEmpty())
                 text += fillPlaceholders(format, {value});
         }
-        if (!inArchive && !row.isDir && !row.unreachable && isArchive(row.path)) {
+        if (!inArchive && !row.isDir && !row.unreachable && row.archive.isEmpty()
+            && isArchive(row.path)) {
             const QStringList args = EngineCommands::list(row.path, std::nullopt, false);
             text += u'\n' + EngineOutcome::cleanText(runEngine(args).output);
         }
@@ -243,7 +246,8 @@ QString ReportsFlow::propertiesText()
     for (const Entry &row : std::as_const(rows)) {
         if (row.isDir)
             ++folders;
-        total += inArchive || row.unreachable ? qMax<qint64>(0, row.size) : totalSize(row.path);
+        total += inArchive || row.unreachable || !row.archive.isEmpty() ? qMax<qint64>(0, row.size)
+                                                                        : totalSize(row.path);
         packed += qMax<qint64>(0, row.packed);
     }
     text += fillPlaceholders(tr("项目：%@（文件夹 %@，文件 %@）\n大小：%@（%@）\n"),

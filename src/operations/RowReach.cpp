@@ -102,9 +102,12 @@ QList<Entry> RowReach::usable(const Panel *pane, const QList<Entry> &rows, Quest
     QList<Entry> kept;
     QStringList refused;
     if (!pane->inArchive()) {
+        QStringList inArchives;
         for (const Entry &row : rows) {
             if (row.unreachable)
                 refused << row.name;
+            else if (!row.archive.isEmpty())
+                inArchives << row.path;
             else
                 kept << row;
         }
@@ -114,6 +117,12 @@ QList<Entry> RowReach::usable(const Panel *pane, const QList<Entry> &rows, Quest
                 fillPlaceholders(tr("这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，"
                                     "已略过：\n%@"),
                                  {refused.join(u'\n')}));
+        // A found member is no file: its archive must be opened first.
+        if (!inArchives.isEmpty())
+            questions->alert(
+                tr("无法处理这些项目"),
+                fillPlaceholders(tr("这些项目位于压缩包内，请先打开压缩包，已略过：\n%@"),
+                                 {inArchives.join(u'\n')}));
         return kept;
     }
 

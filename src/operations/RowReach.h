@@ -13,9 +13,11 @@
 class Panel;
 class Questions;
 
-/// Which rows a command can name. Two kinds of row are shown but cannot be:
+/// Which rows a command can name. Three kinds of row are shown but cannot be:
 ///  - a folder item whose name is not UTF-8 (Entry::unreachable): no path
 ///    text reaches it;
+///  - a member of an archive found by a disk search (Entry::archive): no
+///    file has its path, and the archive is not open;
 ///  - an archive member listed under a name the engine does not address it
 ///    by: 7zz lists a line feed in a name as "_", and no name given to a
 ///    command reaches such a member (a command naming it would do nothing,

@@ -43,7 +43,8 @@ std::optional<Entry> firstSelected(const Panel *pane)
 // Whether the row is a folder item no path reaches, after telling the user.
 bool refused(const Panel *pane, const std::optional<Entry> &row, Questions *questions)
 {
-    return row && row->unreachable && RowReach::usable(pane, {*row}, questions).isEmpty();
+    return row && (row->unreachable || !row->archive.isEmpty())
+        && RowReach::usable(pane, {*row}, questions).isEmpty();
 }
 
 // The folder proposed by the split and merge prompts: the other pane's

@@ -1,10 +1,18 @@
 #include "DiskSearch.h"
 
+#include "ArchiveView.h"
 #include "FolderReader.h"
+
+#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/Listing.h"
+#include "core/NameDecoding.h"
+#include "core/Values.h"
 
 #include "core/NameMatcher.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -105,6 +113,84 @@ void DiskSearch::drain()
         emit finished();
 }
 
+namespace {
+
+// A regular file (or a link to one) named like an archive: the engine never
+// gets a pipe or device, and a name is looked at before any statx.
+bool isArchiveFile(int fd, const char *name, unsigned char type)
+{
+    if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+        return false;
+    if (!isArchive(QFile::decodeName(name)))
+        return false;
+    if (type == DT_REG)
+        return true;
+    struct stat st;
+    return fstatat(fd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// Waits for proc (and feeder, for a tarball) to end, handing output to
+// parser, killing both when stop becomes true. Returns the exit status, or
+// nothing when stopped.
+std::optional<int> finishListing(QProcess &proc, QProcess *feeder, ListingParser &parser,
+                                 const std::atomic<bool> &stop)
+{
+    while (proc.state() != QProcess::NotRunning) {
+        if (stop.load(std::memory_order_relaxed)) {
+            for (QProcess *child : {&proc, feeder}) {
+                if (child && child->state() != QProcess::NotRunning) {
+                    child->kill();
+                    child->waitForFinished(-1);
+                }
+            }
+            return std::nullopt;
+        }
+        proc.waitForReadyRead(50);
+        parser.feed(proc.readAll());
+    }
+    parser.feed(proc.readAll());
+    if (feeder) {
+        feeder->waitForFinished(-1);
+        if (feeder->exitStatus() != QProcess::NormalExit || feeder->exitCode() != 0)
+            return 1;
+    }
+    return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : 1;
+}
+
+} // namespace
+
+std::optional<QList<Entry>> DiskSearch::searchArchive(const QString &archive,
+                                                      const SearchQuery &query,
+                                                      const std::atomic<bool> &stop)
+{
+    // A bare "-p": the engine fails on an encrypted listing instead of asking.
+    const QStringList args = EngineCommands::list(archive, QString());
+    QProcess proc;
+    QProcess feeder;
+    bool started = false;
+    const auto piped = EngineCommands::throughTarStream(args);
+    if (piped)
+        started = startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString());
+    else
+        started = startEngine(&proc, args, QString());
+    if (!started)
+        return std::nullopt;
+    ListingParser parser;
+    const std::optional<int> status = finishListing(proc, piped ? &feeder : nullptr, parser, stop);
+    if (!status || *status != 0)
+        return std::nullopt;
+    Listing listing = parser.finish();
+    // Names read as an archive with no choice of its own reads them.
+    const NameDecoding decoding = NameDecoding::of(NamePreference(), listing.items);
+    const ArchiveView view(std::move(listing.items), decoding);
+    QList<Entry> rows = view.search(QString(), query);
+    for (Entry &e : rows) {
+        e.path = archive + u'/' + e.path;
+        e.archive = archive;
+    }
+    return rows;
+}
+
 int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)> &found,
                      const std::atomic<bool> &stop)
 {
@@ -135,6 +221,7 @@ int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)>
         }
         QString prefix; // made when something in this folder matches
         const size_t firstChild = pending.size();
+        std::vector<std::string> archives; // listed once the folder is closed
         while (const dirent *d = readdir(dir)) {
             const char *raw = d->d_name;
             if (raw[0] == '.') {
@@ -148,6 +235,8 @@ int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)>
             }
             if (isDir)
                 pending.push_back(folder + raw + '/');
+            else if (query.inArchives && isArchiveFile(fd, raw, d->d_type))
+                archives.push_back(folder + raw);
             if (!matcher.matchesUtf8(raw))
                 continue;
             if (prefix.isNull())
@@ -158,6 +247,24 @@ int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)>
                 found(std::move(e));
         }
         closedir(dir);
+        for (const std::string &file : archives) {
+            if (stop.load(std::memory_order_relaxed))
+                break;
+            const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+            // A name that is not UTF-8 reaches no engine command as text.
+            if (QFile::encodeName(path).toStdString() != file) {
+                ++unreadable;
+                continue;
+            }
+            std::optional<QList<Entry>> rows = searchArchive(path, query, stop);
+            if (!rows) {
+                if (!stop.load(std::memory_order_relaxed))
+                    ++unreadable;
+                continue;
+            }
+            for (Entry &e : *rows)
+                found(std::move(e));
+        }
         // The folders of this one in the order read, the first on top.
         std::reverse(pending.begin() + qsizetype(firstChild), pending.end());
     }

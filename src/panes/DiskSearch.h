@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 /// Searches the folder tree below one folder for items whose names match a
@@ -26,6 +27,12 @@
 /// make a loop. A folder that cannot be opened is counted (unreadable()),
 /// not an error. Hidden items (names starting with ".") are left out, and
 /// not entered, unless showHidden.
+///
+/// With the query's inArchives, each file named like an archive is also
+/// listed by the engine, one listing at a time, and its matching members
+/// come as rows of Entry::archive. No password is ever given: an archive
+/// the engine cannot list without one, or at all, is counted as unreadable.
+/// Stopping kills the listing running then.
 class DiskSearch : public QObject
 {
     Q_OBJECT
@@ -54,6 +61,12 @@ public:
                     const std::atomic<bool> &stop);
 
     static constexpr int batchMs = 50;
+
+    /// The rows of an archive's members that match query, from the engine's
+    /// listing of archive; nothing, when the listing fails or stop becomes
+    /// true while it runs (the child is ended before returning).
+    static std::optional<QList<Entry>>
+    searchArchive(const QString &archive, const SearchQuery &query, const std::atomic<bool> &stop);
 
 signals:
     void found(const QList<Entry> &rows);

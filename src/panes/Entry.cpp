@@ -43,7 +43,7 @@ size_t qHash(const Entry &e, size_t seed) noexcept
 {
     return qHashMulti(seed, e.name, e.path, e.members, e.isDir, e.isParent, e.unreachable, e.size,
                       e.packed, e.modified, e.created, e.attrs, e.crc, e.method, e.encrypted,
-                      e.comment);
+                      e.comment, e.archive);
 }
 
 QStringList entryPaths(const QList<Entry> &rows)

@@ -27,6 +27,10 @@
 /// it decoded (U+FFFD for the bytes that are not); path is unique to the row
 /// but names no file (it starts with U+0001, as parentPath() does), so
 /// commands must refuse the row rather than touch another file.
+///
+/// archive: for a member of an archive found by a disk search, that
+/// archive's path; the row's path is then the archive's path, "/", the
+/// member path. No file has that path: commands refuse the row.
 struct Entry
 {
     QString name;
@@ -44,6 +48,7 @@ struct Entry
     QString method;
     QString encrypted;
     QString comment;
+    QString archive;
 
     /// The parent row's path: U+0001 then "parent", which no real path equals.
     static QString parentPath();

@@ -1022,12 +1022,17 @@ void Panel::showResult(const Entry &entry)
     QString path = entry.path;
     while (path.endsWith(u'/'))
         path.chop(1);
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (!inArchive()) {
+    if (!entry.archive.isEmpty()) {
+        // A member of an archive found on disk: that archive, at its folder.
+        if (!openArchive(entry.archive, false))
+            return;
+        path = path.sliced(qMin(path.size(), entry.archive.size() + 1));
+    } else if (!inArchive()) {
         openFolder(parentFolder(path));
         setSelection({entry.path});
         return;
     }
+    const qsizetype slash = path.lastIndexOf(u'/');
     setInner(slash < 0 ? QString() : path.first(slash));
     setSelection({});
     buildArchiveView();
@@ -1053,7 +1058,8 @@ void Panel::refreshResults()
     }
     QList<Entry> kept;
     for (const Entry &e : std::as_const(m_raw)) {
-        if (e.unreachable) {
+        // Members found in archives stay as listed: no new listing.
+        if (e.unreachable || !e.archive.isEmpty()) {
             kept.append(e);
             continue;
         }
@@ -1082,7 +1088,7 @@ QList<QUrl> Panel::selectedURLs() const
 {
     QList<QUrl> urls;
     for (const Entry &e : selectedEntries()) {
-        if (!e.unreachable)
+        if (!e.unreachable && e.archive.isEmpty())
             urls.append(QUrl::fromLocalFile(e.path));
     }
     return urls;

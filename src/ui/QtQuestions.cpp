@@ -1,6 +1,7 @@
 #include "QtQuestions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -259,6 +260,15 @@ std::optional<SearchQuery> QtQuestions::askSearch(const SearchQuery &initial, bo
     dayLabel->setBuddy(fromDay);
     layout->addRow(dayLabel, days);
 
+    // Listing every archive met costs an engine run each: asked for.
+    QCheckBox *inArchives = nullptr;
+    if (onDisk) {
+        inArchives = new QCheckBox(tr("同时搜索压缩包内的项目(&A)"), form);
+        inArchives->setObjectName(QStringLiteral("inArchives"));
+        inArchives->setChecked(initial.inArchives);
+        layout->addRow(inArchives);
+    }
+
     form->setFocusProxy(name);
     alert.addControl(form);
     name->setFocus();
@@ -274,5 +284,6 @@ std::optional<SearchQuery> QtQuestions::askSearch(const SearchQuery &initial, bo
         query.fromDay = fromDay->date().toString(Qt::ISODate);
     if (toDay->date() != none)
         query.toDay = toDay->date().toString(Qt::ISODate);
+    query.inArchives = inArchives && inArchives->isChecked();
     return query;
 }

@@ -4,6 +4,7 @@
 
 #include "PaneFixture.h"
 
+#include "core/Engine.h"
 #include "core/NameMatcher.h"
 #include "panes/DiskSearch.h"
 
@@ -61,6 +62,7 @@ private slots:
     void diskSearch();
     void diskSearchUnreadable();
     void diskSearchCancel();
+    void diskSearchInArchives();
     void vanishedResults();
 };
 
@@ -297,6 +299,70 @@ void TestFind::diskSearchCancel()
     pane->openFolder(dir.filePath(u"d1"_s));
     QVERIFY(!pane->searching());
     QCOMPARE(pane->entries().size(), 51);
+}
+
+// Archives met by the walk, listed by the engine when asked: their matching
+// members join the results under the archive's path; one the engine cannot
+// list without a password is counted, never asked about.
+void TestFind::diskSearchInArchives()
+{
+    PaneFixture f;
+    QTemporaryDir dir;
+    const QString root = dir.filePath(u"tree"_s);
+    write(root, {u"needle-disk.txt"_s, u"other.txt"_s});
+    QVERIFY(!makeArchive(root + u"/sub/pack.zip"_s, dir.filePath(u"s1"_s),
+                         {{u"in/needle-zip.txt"_s, "1"}, {u"skip.txt"_s, "2"}})
+                 .isEmpty());
+    QVERIFY(
+        !makeArchive(
+             root + u"/pack.7z"_s, dir.filePath(u"s2"_s),
+             {{u"needle-7z.txt"_s, "3"}, {u"deep/x/needle-deep.bin"_s, "4"}, {u"nope.txt"_s, "5"}})
+             .isEmpty());
+    QVERIFY(!makeArchive(root + u"/locked.7z"_s, dir.filePath(u"s3"_s),
+                         {{u"needle-secret.txt"_s, "6"}}, {u"-mhe=on"_s, u"-psecret"_s})
+                 .isEmpty());
+    auto pane = f.pane();
+    pane->openFolder(root);
+
+    SearchQuery query;
+    query.pattern = QStringLiteral("needle");
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(paths(pane->entries(), root), QStringList({u"needle-disk.txt"_s}));
+    QCOMPARE(pane->unreadableFolders(), 0);
+
+    query.inArchives = true;
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(paths(pane->entries(), root),
+             QStringList({u"needle-disk.txt"_s, u"pack.7z/deep/x/needle-deep.bin"_s,
+                          u"pack.7z/needle-7z.txt"_s, u"sub/pack.zip/in/needle-zip.txt"_s}));
+    QCOMPARE(pane->unreadableFolders(), 1);
+    const Entry *deep = findRow(pane->entries(), QStringLiteral("needle-deep.bin"));
+    QVERIFY(deep);
+    QCOMPARE(deep->archive, root + u"/pack.7z"_s);
+    // A member is no file: nothing hands it on as one.
+    pane->setSelection({deep->path, root + u"/needle-disk.txt"_s});
+    QCOMPARE(pane->selectedURLs(),
+             QList<QUrl>({QUrl::fromLocalFile(root + u"/needle-disk.txt"_s)}));
+
+    // Opening a member shows its archive at the member's folder, selected.
+    pane->openEntry(*deep);
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->archive(), root + u"/pack.7z"_s);
+    QCOMPARE(pane->inner(), QStringLiteral("deep/x"));
+    QCOMPARE(pane->selection(), QSet<QString>({u"deep/x/needle-deep.bin"_s}));
+
+    // Stopping ends the engine's listing with the walk, even one that hangs.
+    const QString real = enginePath();
+    setEnginePath(writeScript(dir.filePath(u"hang"_s), "#!/bin/sh\nexec sleep 60\n"));
+    pane->openFolder(root);
+    pane->search(query);
+    QTRY_VERIFY(!childProcesses().isEmpty());
+    pane->stopSearch();
+    setEnginePath(real);
+    QVERIFY(!pane->searching());
+    QVERIFY(childProcesses().isEmpty());
 }
 
 // Items found and then removed: a refresh drops them, and commands never
