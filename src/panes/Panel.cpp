@@ -1012,7 +1012,7 @@ void Panel::leaveResults()
 }
 
 // A row of the results: its folder, with the row selected.
-void Panel::showResult(const Entry &entry)
+void Panel::showResult(Entry entry)
 {
     if (entry.unreachable && !inArchive()) {
         // The folder is reachable even when the name is not.

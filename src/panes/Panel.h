@@ -276,7 +276,7 @@ private:
     void showFiltered(const QList<Entry> *narrowing = nullptr);
     QString filterPlace() const;
     void endResults();
-    void showResult(const Entry &entry);
+    void showResult(Entry entry); // a copy: navigating replaces the rows it may come from
     void takeResults(QList<Entry> rows);
     void refreshResults();
 
