@@ -54,11 +54,16 @@ QString canonical(const QString &path)
 
 bool same(const QString &a, const QString &b)
 {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
     return canonical(a) == canonical(b);
 }
 
 bool inside(const QString &path, const QString &folder)
 {
+    // No folder holds anything: an empty text would otherwise stand for "/".
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
     const QString p = canonical(path);
     const QString f = canonical(folder);
     return p != f && p.startsWith(f.endsWith(u'/') ? f : f + u'/');

@@ -22,11 +22,6 @@ QString standardised(const QString &path)
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
-bool startsWithText(const QString &path, const QString &prefix)
-{
-    return !prefix.isEmpty() && path.startsWith(prefix);
-}
-
 } // namespace
 
 FolderAccess::FolderAccess(Platform *platform, Questions *questions, QSettings *store,
@@ -133,8 +128,10 @@ void FolderAccess::ensureArgAccess(const QStringList &args, const QString &cwd)
                 ensureFolderAccess(out, true);
             continue;
         }
-        if (!arg.startsWith(u'/') || startsWithText(arg, ownFolder)
-            || startsWithText(arg, temporary))
+        // Our own folder and the temporary folder need no grant; a sibling
+        // whose name merely begins like them ("/tmp-x") does.
+        if (!arg.startsWith(u'/') || Paths::sameOrInside(arg, ownFolder)
+            || Paths::sameOrInside(arg, temporary))
             continue;
         const QFileInfo info(arg);
         if (info.exists() && info.isReadable() && QFileInfo(info.path()).isWritable())

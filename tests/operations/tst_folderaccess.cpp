@@ -35,6 +35,7 @@ private slots:
     void argumentsAskForWhatTheyWrite_data();
     void argumentsAskForWhatTheyWrite();
     void engineCommandsAreGuarded();
+    void temporaryFolderIsAFolderNotAPrefix();
     void askedOnTheMainThread();
 
 private:
@@ -184,6 +185,31 @@ void TestFolderAccess::argumentsAskForWhatTheyWrite()
     QCOMPARE(folderQuestions(*f),
              asked == u"-" ? QStringList()
                            : QStringList{message(m_root + u'/' + asked) + u" @ "_s + m_root});
+}
+
+void TestFolderAccess::temporaryFolderIsAFolderNotAPrefix()
+{
+    // The temporary folder "root/lock" needs no grant; "root/locked" begins
+    // with the same letters and still does.
+    const std::optional<QByteArray> tmpdir = qEnvironmentVariableIsSet("TMPDIR")
+        ? std::optional(qgetenv("TMPDIR"))
+        : std::nullopt;
+    QVERIFY(QDir().mkpath(m_root + u"/lock"_s));
+    qputenv("TMPDIR", QFile::encodeName(m_root + u"/lock"_s));
+    auto restore = qScopeGuard([&] {
+        if (tmpdir)
+            qputenv("TMPDIR", *tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    });
+    auto f = make();
+    f->questions.cancelFolder();
+    f->model->folderAccess().ensureArgAccess(
+        {u"a"_s, u"--"_s, m_root + u"/lock/new.7z"_s, u"b.txt"_s}, QString());
+    QVERIFY(folderQuestions(*f).isEmpty());
+    f->model->folderAccess().ensureArgAccess({u"a"_s, u"--"_s, m_locked + u"/new.7z"_s, u"b.txt"_s},
+                                             QString());
+    QCOMPARE(folderQuestions(*f), QStringList{message(m_locked) + u" @ "_s + m_root});
 }
 
 void TestFolderAccess::engineCommandsAreGuarded()
