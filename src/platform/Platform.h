@@ -8,7 +8,9 @@ class MimeAssociations;
 /// The desktop facilities the application uses, behind one small interface
 /// chosen once at startup and handed to the models: the desktop version
 /// (DesktopPlatform) talks to Qt and freedesktop services, tests use
-/// RecordingPlatform. All calls are main-thread only.
+/// RecordingPlatform. All calls are main-thread only, but for
+/// moveToTrash(), which the file work of copy and move calls from its
+/// worker thread.
 class Platform
 {
 public:
@@ -21,6 +23,7 @@ public:
     virtual void reveal(const QStringList &paths) = 0;
 
     /// Moves an item to the desktop's trash. False with the reason in *error.
+    /// Safe on any thread.
     virtual bool moveToTrash(const QString &path, QString *error = nullptr) = 0;
 
     /// Replaces the clipboard with file locations, in order, as other file

@@ -8,12 +8,31 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// rename() that never replaces: the trash may be filled by several threads
+// and other programs at once, and an item already there must stay.
+bool renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) // else a file system without the flag
+        return false;
+#endif
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.constData(), to.constData()) == 0;
+}
 
 QString systemError(int code)
 {
@@ -215,8 +234,12 @@ QString Trash::moveToTrash(const QString &path, QString *error)
                 *error = systemError(code);
             return QString();
         }
-        if (::rename(native.constData(), target.constData()) != 0) {
+        if (!renameNoReplace(native, target)) {
             const int code = errno;
+            if (code == EEXIST) { // a stray item came since the check
+                ::unlink(infoPath.constData());
+                continue;
+            }
             ::unlink(infoPath.constData());
             if (error)
                 *error = systemError(code);

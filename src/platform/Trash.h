@@ -15,6 +15,9 @@
 ///    written (created exclusively) before the item is renamed into files/;
 ///  - an item that cannot go to the trash stays where it was, and the
 ///    reason is given. Nothing is ever copied or deleted.
+/// It keeps no state of its own: any thread may call it, also several at
+/// once (names are claimed by exclusive creation, items renamed without
+/// replacing).
 class Trash
 {
     Q_DECLARE_TR_FUNCTIONS(Trash)

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -43,6 +45,7 @@ private slots:
     void freshHome_data();
     void freshHome();
     void uniqueNames();
+    void severalThreadsAtOnce();
     void dataHomeSetting();
     void otherFileSystem();
     void noTrashLeavesItem();
@@ -127,6 +130,52 @@ void TestTrash::uniqueNames()
     QCOMPARE(readFile(trashed.at(1)), QByteArray("b"));
     QCOMPARE(recordedPath(trash + u"/info/same.2.txt.trashinfo"_s),
              m_dir->filePath(u"b/same.txt"_s));
+}
+
+void TestTrash::severalThreadsAtOnce()
+{
+    // Copy and move trash replaced items from their worker thread, maybe
+    // while another program does: items of one name from many threads at
+    // once each get a name of their own, none is lost or overwritten.
+    constexpr int threads = 8;
+    constexpr int perThread = 25;
+    QStringList files;
+    for (int t = 0; t < threads; ++t) {
+        for (int i = 0; i < perThread; ++i) {
+            const QString file = m_dir->filePath(u"t%1/%2/same.txt"_s.arg(t).arg(i));
+            QVERIFY(writeFile(file, file.toUtf8()));
+            files << file;
+        }
+    }
+    QList<QStringList> trashed(threads);
+    QList<QThread *> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers << QThread::create([&, t] {
+            for (int i = 0; i < perThread; ++i)
+                trashed[t] << Trash::moveToTrash(files.at(t * perThread + i));
+        });
+    }
+    for (QThread *w : std::as_const(workers))
+        w->start();
+    for (QThread *w : std::as_const(workers)) {
+        QVERIFY(w->wait());
+        delete w;
+    }
+    const QString trash = m_dir->filePath(u"home/.local/share/Trash"_s);
+    QSet<QString> names;
+    for (int t = 0; t < threads; ++t) {
+        for (int i = 0; i < perThread; ++i) {
+            const QString &at = trashed.at(t).at(i);
+            const QString file = files.at(t * perThread + i);
+            QVERIFY2(!at.isEmpty(), qPrintable(file));
+            names << at;
+            QCOMPARE(readFile(at), file.toUtf8());
+            QCOMPARE(recordedPath(trash + u"/info/"_s + QFileInfo(at).fileName() + u".trashinfo"_s),
+                     file);
+        }
+    }
+    QCOMPARE(names.size(), qsizetype(threads * perThread));
+    QCOMPARE(QDir(trash + u"/files"_s).entryList(QDir::Files).size(), threads * perThread);
 }
 
 void TestTrash::dataHomeSetting()

@@ -22,6 +22,7 @@ void RecordingPlatform::reveal(const QStringList &paths)
 
 bool RecordingPlatform::moveToTrash(const QString &path, QString *error)
 {
+    const QMutexLocker lock(&m_trashLock);
     if (refuseTrash || m_trashDir.isEmpty() || !QDir().mkpath(m_trashDir)) {
         if (error)
             *error = QStringLiteral("no trash");

@@ -3,6 +3,8 @@
 #include "FakeAssociations.h"
 #include "platform/Platform.h"
 
+#include <QMutex>
+
 /// A Platform for tests: records what was opened, revealed and trashed, keeps
 /// an in-memory clipboard, and moves trashed items into a folder of its own
 /// so nothing reaches the user's real trash. File type associations are
@@ -56,4 +58,5 @@ public:
 
 private:
     QString m_trashDir;
+    QMutex m_trashLock; // moveToTrash() comes from worker threads too
 };
