@@ -60,3 +60,7 @@ QString realHome();
 /// Replaces each "%@" from the left by the next value, as plain text (values
 /// are never scanned again, so a value holding "%@" stays as it is).
 QString fillPlaceholders(const QString &text, const QStringList &values);
+
+/// How many columns text takes in a fixed-width font: East Asian wide and
+/// full-width characters two, combining marks none, everything else one.
+qsizetype displayWidth(QStringView text);

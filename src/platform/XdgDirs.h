@@ -22,4 +22,9 @@ QStringList dataDirs();
 /// The "applications" folder of each of dataDirs(), in the same order.
 QStringList applicationDirs();
 
+/// A user folder as xdg-user-dirs names it in configHome()/user-dirs.dirs
+/// (key "DESKTOP" reads XDG_DESKTOP_DIR="$HOME/Bureau"), so a French or
+/// German desktop's folders are found; ~/fallback when the file has none.
+QString userDir(const QString &key, const QString &fallback);
+
 } // namespace XdgDirs

@@ -16,6 +16,7 @@
 #include "operations/AppModel.h"
 #include "operations/KeyCommand.h"
 #include "panes/Panel.h"
+#include "platform/XdgDirs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -309,10 +310,14 @@ void AppMenus::buildGo(QMenu *menu)
     const QString home = realHome();
     addItem(menu, tr("个人(&H)"), keys(Shift | Cmd | Qt::Key_H),
             onPane([home](Panel *p) { p->openFolder(home); }));
-    addItem(menu, tr("桌面(&D)"), keys(Shift | Cmd | Qt::Key_D),
-            onPane([home](Panel *p) { p->openFolder(home + QStringLiteral("/Desktop")); }));
-    addItem(menu, tr("下载(&L)"), keys(Opt | Cmd | Qt::Key_L),
-            onPane([home](Panel *p) { p->openFolder(home + QStringLiteral("/Downloads")); }));
+    addItem(menu, tr("桌面(&D)"), keys(Shift | Cmd | Qt::Key_D), onPane([](Panel *p) {
+                p->openFolder(
+                    XdgDirs::userDir(QStringLiteral("DESKTOP"), QStringLiteral("Desktop")));
+            }));
+    addItem(menu, tr("下载(&L)"), keys(Opt | Cmd | Qt::Key_L), onPane([](Panel *p) {
+                p->openFolder(
+                    XdgDirs::userDir(QStringLiteral("DOWNLOAD"), QStringLiteral("Downloads")));
+            }));
     addItem(menu, tr("根目录(&R)"), keys(Shift | Cmd | Qt::Key_C),
             onPane([](Panel *p) { p->openFolder(QStringLiteral("/")); }));
     menu->addSeparator();
@@ -421,18 +426,20 @@ QString AppMenus::shortcutHelp() const
         if (top->menu())
             walk(top->menu(), plainMenuText(top->text()) + QStringLiteral(" › "));
     }
-    // Keys in a column of their own width: the list shows in a fixed font.
+    // Keys in a column of their own width: the list shows in a fixed font,
+    // where a CJK key name (回车, 退格) takes two columns a letter.
     qsizetype width = 0;
     for (const auto &list : {window, menus}) {
         for (const auto &[key, what] : list)
-            width = qMax(width, key.size());
+            width = qMax(width, displayWidth(key));
     }
     QStringList lines;
     const auto section = [&](const QString &heading,
                              const QList<std::pair<QString, QString>> &list) {
         lines << heading;
         for (const auto &[key, what] : list)
-            lines << QStringLiteral("  ") + key.leftJustified(width + 2) + what;
+            lines << QStringLiteral("  ") + key + QString(width + 2 - displayWidth(key), u' ')
+                    + what;
         lines << QString();
     };
     section(tr("文件列表中"), window);

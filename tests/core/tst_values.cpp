@@ -33,7 +33,29 @@ private slots:
     void dateTextMatchesQt();
     void fillPlaceholdersIsPlainReplacement_data();
     void fillPlaceholdersIsPlainReplacement();
+    void displayWidthCountsColumns_data();
+    void displayWidthCountsColumns();
 };
+
+void TstValues::displayWidthCountsColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("width");
+    QTest::newRow("ASCII") << QStringLiteral("Ctrl+F5") << qsizetype(7);
+    QTest::newRow("CJK key names") << QStringLiteral("回车") << qsizetype(4);
+    QTest::newRow("mixed") << QStringLiteral("Ctrl+退格") << qsizetype(9);
+    QTest::newRow("Hangul and kana") << QStringLiteral("엔터キー") << qsizetype(8);
+    QTest::newRow("full-width letters") << QStringLiteral("ＡＢ") << qsizetype(4);
+    QTest::newRow("combining accent") << QStringLiteral("e\u0301") << qsizetype(1);
+    QTest::newRow("Cyrillic") << QStringLiteral("Ввод") << qsizetype(4);
+}
+
+void TstValues::displayWidthCountsColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, width);
+    QCOMPARE(displayWidth(text), width);
+}
 
 void TstValues::isArchiveByName_data()
 {

@@ -1,5 +1,7 @@
 #include "platform/DesktopPlatform.h"
+#include "platform/XdgDirs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
@@ -19,6 +21,8 @@ private slots:
     void clipboardFilesRoundTrip();
     void gnomeOnlyClipboard();
     void restartStartsAPlainInstanceAfterQuitting();
+    void userFoldersInTheUsersLanguage_data();
+    void userFoldersInTheUsersLanguage();
 };
 
 void TestPlatform::clipboardFilesRoundTrip()
@@ -48,6 +52,44 @@ void TestPlatform::gnomeOnlyClipboard()
 // A restart (a new interface language) ends this instance; the new one
 // starts only when asked after the event loop, without the arguments this
 // one had.
+void TestPlatform::userFoldersInTheUsersLanguage_data()
+{
+    QTest::addColumn<QByteArray>("dirs"); // user-dirs.dirs; "-": no such file
+    QTest::addColumn<QString>("desktop"); // below the home folder
+    QTest::addColumn<QString>("downloads");
+    QTest::newRow("French") << QByteArray("# written by xdg-user-dirs-update\n"
+                                          "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+                                          "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n")
+                            << QStringLiteral("/Bureau") << QStringLiteral("/Téléchargements");
+    QTest::newRow("no file") << QByteArray("-") << QStringLiteral("/Desktop")
+                             << QStringLiteral("/Downloads");
+    QTest::newRow("absolute, escaped, disabled")
+        << QByteArray("XDG_DESKTOP_DIR=\"/srv/my \\\"desk\\\"\"\nXDG_DOWNLOAD_DIR=\"$HOME\"\n")
+        << QStringLiteral("@/srv/my \"desk\"") << QString();
+}
+
+void TestPlatform::userFoldersInTheUsersLanguage()
+{
+    QFETCH(QByteArray, dirs);
+    QFETCH(QString, desktop);
+    QFETCH(QString, downloads);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    if (dirs != "-") {
+        QFile file(config.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dirs);
+    }
+    const auto expected = [](const QString &below) {
+        return below.startsWith(u'@') ? below.sliced(1) : QDir::homePath() + below;
+    };
+    QCOMPARE(XdgDirs::userDir(QStringLiteral("DESKTOP"), QStringLiteral("Desktop")),
+             expected(desktop));
+    QCOMPARE(XdgDirs::userDir(QStringLiteral("DOWNLOAD"), QStringLiteral("Downloads")),
+             expected(downloads));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 void TestPlatform::restartStartsAPlainInstanceAfterQuitting()
 {
     QTemporaryDir dir;
