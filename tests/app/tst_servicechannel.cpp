@@ -493,7 +493,7 @@ void TestServiceChannel::aSocketOfAnotherUserIsRefused()
     QVERIFY(planter.ready());
     QString planted = planterHome.filePath(QStringLiteral("s"));
     const QString path = ServiceChannel::serverName();
-    QVERIFY(!path.isEmpty());
+    QCOMPARE(QFileInfo(path).path(), m_home.runtime);
     if (placed == u"linked") {
         QCOMPARE(::symlink(encoded(planted).constData(), encoded(path).constData()), 0);
     } else {
@@ -546,7 +546,9 @@ void TestServiceChannel::anotherUserIsNotHeard()
     ServiceChannel channel([&received](const ServiceChannel::Request &r) { received << r; });
     QVERIFY(channel.listen());
     const QString path = ServiceChannel::serverName();
-    const QByteArray folder = encoded(QFileInfo(path).path());
+    // Only ever the test's own folder is opened up.
+    QCOMPARE(QFileInfo(path).path(), m_home.runtime);
+    const QByteArray folder = encoded(m_home.runtime);
     QCOMPARE(::chmod(folder.constData(), 0711), 0);
     const auto close = qScopeGuard([&folder] { ::chmod(folder.constData(), S_IRWXU); });
     QCOMPARE(::chmod(encoded(path).constData(), 0777), 0);
