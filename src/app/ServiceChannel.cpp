@@ -65,9 +65,7 @@ InPlace inPlace(const QString &path)
 // user (as the system saw it when that end connected or began listening).
 bool peerIsUser(const QLocalSocket &socket)
 {
-    struct ucred peer
-    {
-    };
+    ucred peer = {};
     socklen_t size = sizeof peer;
     return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
         && size == sizeof peer && peer.uid == ::getuid();

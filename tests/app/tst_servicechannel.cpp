@@ -49,9 +49,7 @@ sockaddr_un socketAddress(const QByteArray &path)
 
 struct stat statOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::lstat(encoded(path).constData(), &info) != 0)
         info.st_ino = 0;
     return info;
