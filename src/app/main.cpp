@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "app/QuitSignals.h"
 #include "app/ServiceChannel.h"
+#include "core/BackgroundWork.h"
 #include "core/Engine.h"
 #include "core/EngineVersion.h"
 #include "core/Prefs.h"
@@ -18,7 +19,6 @@
 #include "ui/QtQuestions.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -126,9 +126,10 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
                      [&prefs] { prefs.removeWorkArea(); });
     const int status = app.exec();
-    // Checks still running on pool threads report back to objects about to
-    // go; let them end first.
-    QThreadPool::globalInstance()->waitForDone();
+    // Checks still running would report back to objects about to go: they
+    // end now, their engines killed, before anything goes.
+    BackgroundWork::stopAll();
+    BackgroundWork::waitForDone();
     // A restart (a new interface language) starts its instance only now,
     // with the channel free for it.
     channel.close();

@@ -61,6 +61,39 @@ QByteArray renamedTarget(const QByteArray &target)
     }
 }
 
+// Runs the engine to its end, its output merged; nothing when stop became
+// true first, the child (and a tarball's feeder) killed then.
+std::optional<EngineResult> runUnlessStopped(const QStringList &args, const std::atomic_bool *stop)
+{
+    if (!stop)
+        return runEngine(args);
+    QProcess proc;
+    QProcess feeder;
+    QString error;
+    const auto piped = EngineCommands::throughTarStream(args);
+    if (piped ? !startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString(),
+                                 QProcess::MergedChannels, &error)
+              : !startEngine(&proc, args, QString(), QProcess::MergedChannels, &error))
+        return EngineResult{-1, error};
+    // Waiting reads the output into proc, so the child never blocks on it.
+    while (!proc.waitForFinished(100) && proc.state() != QProcess::NotRunning) {
+        if (stop->load()) {
+            for (QProcess *p : {&proc, &feeder}) {
+                p->kill();
+                p->waitForFinished(-1);
+            }
+            return std::nullopt;
+        }
+    }
+    QByteArray output = proc.readAll();
+    if (piped) {
+        feeder.waitForFinished(-1);
+        output += feeder.readAllStandardError();
+    }
+    // A child killed by a signal reports the signal number: never 0.
+    return EngineResult{proc.exitCode(), QString::fromUtf8(output)};
+}
+
 } // namespace
 
 void NewFiles::removeUnfinished() const
@@ -268,9 +301,10 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
 }
 
 bool ExtractConflicts::passwordOpens(const QString &archive, const Conflict &member,
-                                     const QString &password)
+                                     const QString &password, const std::atomic_bool *stop)
 {
-    const EngineResult r = runEngine(EngineCommands::testMembers(
-        QFileInfo(archive).absoluteFilePath(), {member.path}, password));
-    return !EngineOutcome::of(r.status, r.output).wrongPassword();
+    const QStringList args = EngineCommands::testMembers(QFileInfo(archive).absoluteFilePath(),
+                                                         {member.path}, password);
+    const std::optional<EngineResult> r = runUnlessStopped(args, stop);
+    return !r || !EngineOutcome::of(r->status, r->output).wrongPassword();
 }

@@ -130,7 +130,9 @@ public:
     /// smallestEncrypted), tested alone. True when the test fails for a reason
     /// other than the password. With a wrong password the engine leaves empty
     /// files under the members' names, replacing existing ones, so no
-    /// extraction may run before this says yes.
+    /// extraction may run before this says yes. Blocks until the engine ends,
+    /// or stop (when given) becomes true: then the engine is killed and the
+    /// answer, true, means nothing.
     static bool passwordOpens(const QString &archive, const Conflict &member,
-                              const QString &password);
+                              const QString &password, const std::atomic_bool *stop = nullptr);
 };

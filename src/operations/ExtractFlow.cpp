@@ -8,6 +8,7 @@
 #include "MemberSelection.h"
 #include "RowReach.h"
 
+#include "core/BackgroundWork.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/ExtractNames.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,22 +65,26 @@ QString ExtractFlow::absoluteDestination(const QString &dest, const ExtractReque
 
 namespace {
 
-// Runs work on a pool thread and then, on the main thread, then with its
-// result, unless the model went away meanwhile.
+// Runs work on a thread of BackgroundWork, which ends it early through stop,
+// and then, on the main thread, then with its result, unless the model went
+// away meanwhile.
 template <typename Result>
-void offMainThread(AppModel *model, std::function<Result()> work, std::function<void(Result)> then)
+void offMainThread(AppModel *model, const BackgroundWork::StopFlag &stop,
+                   std::function<Result()> work, std::function<void(Result)> then)
 {
     QPointer<AppModel> alive(model);
-    QThreadPool::globalInstance()->start([alive, work = std::move(work), then = std::move(then)] {
-        Result result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive, then, result = std::move(result)] {
-                if (alive)
-                    then(result);
-            },
-            Qt::QueuedConnection);
-    });
+    BackgroundWork::start(
+        [alive, work = std::move(work), then = std::move(then)] {
+            Result result = work();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, then, result = std::move(result)] {
+                    if (alive)
+                        then(result);
+                },
+                Qt::QueuedConnection);
+        },
+        stop);
 }
 
 // Whether dest lies on a read-only file system (the nearest folder on its
@@ -138,7 +142,7 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
     const std::shared_ptr<std::atomic_bool> stop = m_stop;
     const QList<NamePreference> names = namePreferences(m_model->prefs(), request.archives);
     offMainThread<Checked>(
-        m_model,
+        m_model, stop,
         [request, options, stop, names] {
             Checked checked;
             // What earlier archives write counts as there for later ones.
@@ -156,7 +160,7 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                 // the password must open the archive before anything runs.
                 if (found.smallestEncrypted
                     && !ExtractConflicts::passwordOpens(archive, *found.smallestEncrypted,
-                                                        options.password)) {
+                                                        options.password, stop.get())) {
                     checked.wrongPassword = true;
                     break;
                 }
@@ -447,6 +451,7 @@ struct QuickChecked
 {
     int refused = -1;
     QList<ConflictScan> scans;
+    bool stopped = false; // the application quits
 };
 
 } // namespace
@@ -455,27 +460,31 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
     // The password is known to open each archive before anything is
     // written: a wrong one would leave empty files under the real names.
+    const auto stop = std::make_shared<std::atomic_bool>(false);
     offMainThread<QuickChecked>(
-        m_model,
-        [job, password = job->password, names = job->names] {
+        m_model, stop,
+        [job, password = job->password, names = job->names, stop] {
             ExtractOptions options;
             options.dest = job->dest;
             options.password = password;
             QuickChecked checked;
             for (qsizetype i = 0; i < job->archives.size(); ++i) {
                 const ConflictScan scan = ExtractConflicts::scan(job->archives.at(i), {}, options,
-                                                                 names.value(i));
+                                                                 names.value(i), stop.get());
                 checked.scans << scan;
                 if (scan.smallestEncrypted
-                    && !ExtractConflicts::passwordOpens(job->archives.at(i),
-                                                        *scan.smallestEncrypted, password)) {
+                    && !ExtractConflicts::passwordOpens(
+                        job->archives.at(i), *scan.smallestEncrypted, password, stop.get())) {
                     checked.refused = int(i);
                     break;
                 }
             }
+            checked.stopped = stop->load();
             return checked;
         },
         [this, job](const QuickChecked &checked) {
+            if (checked.stopped)
+                return;
             if (checked.refused < 0) {
                 job->scans = checked.scans;
                 return startQuickExtract(job);

@@ -167,7 +167,12 @@ void TestAddDialog::opensOnTheRequest()
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/root.7z"));
     QCOMPARE(child<QComboBox>(d, "level")->currentText(), QStringLiteral("标准压缩"));
     QCOMPARE(child<QComboBox>(d, "dict")->itemText(3), QStringLiteral("1M"));
-    QCOMPARE(child<QComboBox>(d, "threads")->count(), 1 + 2 * QThread::idealThreadCount());
+    // The thread counts offered for this machine, the most of them chosen below.
+    const QStringList threads = AddChoices::threadChoices();
+    QComboBox *threadBox = child<QComboBox>(d, "threads");
+    QCOMPARE(threadBox->count(), threads.size());
+    for (int i = 0; i < threads.size(); ++i)
+        QCOMPARE(threadBox->itemData(i).toString(), threads.at(i));
     QCOMPARE(child<QLabel>(d, "count")->text(), QStringLiteral("将添加 2 个项目"));
     QVERIFY(!child<QCheckBox>(d, "sfx")->isEnabled());
     QVERIFY(!child<QLabel>(d, "warning")->isVisible());
@@ -176,9 +181,11 @@ void TestAddDialog::opensOnTheRequest()
     const auto memory = AddChoices::memoryEstimate(d->options());
     QCOMPARE(child<QLabel>(d, "compressMemory")->text(), AddChoices::memoryText(memory.compress));
     setControl(d, QStringLiteral("method=BZip2"));
-    setControl(d, QStringLiteral("threads=4"));
-    QCOMPARE(child<QLabel>(d, "compressMemory")->text(), AddChoices::memoryText(41943040));
-    QCOMPARE(child<QLabel>(d, "decompressMemory")->text(), AddChoices::memoryText(29360128));
+    setControl(d, u"threads="_s + threads.last());
+    // BZip2 takes 10 MiB a thread to compress, 7 MiB to decompress.
+    const qint64 mib = threads.last().toLongLong() * 1024 * 1024;
+    QCOMPARE(child<QLabel>(d, "compressMemory")->text(), AddChoices::memoryText(10 * mib));
+    QCOMPARE(child<QLabel>(d, "decompressMemory")->text(), AddChoices::memoryText(7 * mib));
     d->reject();
 }
 

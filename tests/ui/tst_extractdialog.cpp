@@ -4,6 +4,7 @@
 
 #include "ui/ExtractDialog.h"
 
+#include "core/BackgroundWork.h"
 #include "core/Engine.h"
 #include "core/Runner.h"
 #include "operations/AppModel.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,6 +27,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -62,6 +70,18 @@ T *child(QWidget *dialog, const char *name)
     return dialog->findChild<T *>(QLatin1String(name));
 }
 
+// Whether every call queued on the main thread so far has run, and the
+// zero-delay timers they set: a job starts through one (the dialog delay is
+// 0 under the fixture), so none can start after this says yes.
+bool queuedCallsRan()
+{
+    if (AppModel::dialogDelayMs() != 0)
+        return false;
+    const auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [ran] { QTimer::singleShot(0, qApp, [ran] { *ran = true; }); });
+    return QTest::qWaitFor([ran] { return *ran; }, 20000);
+}
+
 } // namespace
 
 class TestExtractDialog : public QObject
@@ -80,6 +100,7 @@ private slots:
     void replacedRequestClosesWithoutClearingIt();
     void okExtracts();
     void cancelledQuestionKeepsDialogOpen();
+    void cancelEndsChecks_data();
     void cancelEndsChecks();
     void screenshot();
 
@@ -90,6 +111,8 @@ private:
 
 void TestExtractDialog::init()
 {
+    // The last test's fixture goes first: going, it sets the dialog delay back.
+    m_f.reset();
     m_dir = std::make_unique<QTemporaryDir>();
     m_f = ModelFixture::inFolder<Fixture>(m_dir->path(), *m_dir);
 }
@@ -266,34 +289,73 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
     QVERIFY(!child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
-    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
+    QVERIFY(queuedCallsRan());
     QVERIFY(!m_f->model->runner()->running());
     d->reject();
 }
 
+void TestExtractDialog::cancelEndsChecks_data()
+{
+    QTest::addColumn<QByteArray>("held"); // the engine command held open
+    QTest::newRow("the listing") << QByteArray("l");
+    QTest::newRow("the password test") << QByteArray("t");
+}
+
 void TestExtractDialog::cancelEndsChecks()
 {
-    // An engine that never answers: the checks wait on it off the main
-    // thread, and Cancel ends them with nothing run.
-    const QString stuck = writeScript(m_dir->filePath(u"stuck-7zz"_s),
-                                      "#!/bin/sh\nexec sleep 60\n");
-    setEnginePath(stuck);
-    const auto realEngine = qScopeGuard([] { setEnginePath(sevenZip()); });
-    const QString archive = m_dir->filePath(QStringLiteral("stuck.zip"));
-    QVERIFY(writeFile(archive, "PK"));
-    QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, m_dir->filePath(u"stuck"_s)));
+    // An engine held open until the test lets it go: the checks wait on it
+    // on a thread of Ondrale's own, never one of Qt's global pool (painting
+    // waits for those, and one processor gives it one), and Cancel ends
+    // them, the engine killed, with nothing run.
+    QFETCH(QByteArray, held);
+    const QString hold = m_dir->filePath(u"hold"_s);
+    QVERIFY(makeSpecial(hold, "pipe"));
+    const QString pids = m_dir->filePath(u"pids"_s);
+    setEnginePath(writeScript(m_dir->filePath(u"held-7zz"_s),
+                              "#!/bin/sh\nif [ \"$1\" = " + held + " ]; then\n    echo $$ >>'"
+                                  + QFile::encodeName(pids) + "'\n    exec cat '"
+                                  + QFile::encodeName(hold) + "'\nfi\nexec '"
+                                  + QFile::encodeName(sevenZip()) + "' \"$@\"\n"));
+    const auto cleanup = qScopeGuard([&] {
+        setEnginePath(sevenZip());
+        // An engine left waiting (a failed check) reads the end of the pipe.
+        const int fd = ::open(QFile::encodeName(hold).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    QVERIFY(writeFile(src + QStringLiteral("/a.txt"), "secret"));
+    const QString archive = m_dir->filePath(QStringLiteral("locked.zip"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-ppw"), archive, QStringLiteral("a.txt")}, src,
+           &status);
+    QCOMPARE(status, 0);
+
+    QSignalSpy running(m_f->model->runner(), &Runner::runningChanged);
+    QPointer<ExtractDialog> d = m_f->open(
+        request({archive}, {}, m_dir->filePath(u"out"_s), u"pw"_s));
     QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
     QVERIFY(d && child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(!child<QPushButton>(d, "ok")->isEnabled());
-    QTest::qWait(300); // the window answers meanwhile
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(pids).endsWith('\n'), 20000);
+    const qint64 engine = readFile(pids).trimmed().toLongLong();
+    QVERIFY(childProcesses().contains(engine));
+
+    // The window paints meanwhile.
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    QVERIFY(!d->grab().isNull());
     QVERIFY(d && d->isVisible());
+
     QTest::mouseClick(child<QPushButton>(d, "cancel"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !d; }));
+    QTRY_VERIFY(!d);
     QVERIFY(!m_f->model->extractReq());
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
-    QTest::qWait(AppModel::dialogDelayMs() + 100);
-    QVERIFY(!m_f->model->runner()->running());
+    QVERIFY(BackgroundWork::waitForDone(20000));
+    QVERIFY(!childProcesses().contains(engine));
+    QVERIFY(queuedCallsRan());
+    QVERIFY(running.isEmpty());
+    QCOMPARE(readFile(pids).count('\n'), 1);
     QVERIFY(m_f->questions.asked().isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"out"_s)));
 }
 
 void TestExtractDialog::screenshot()

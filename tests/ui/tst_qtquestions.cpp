@@ -253,13 +253,17 @@ void TstQtQuestions::chooseFolderPicksFoldersOnly()
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("选择"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("选择目标文件夹"));
         QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(root.path()).canonicalPath());
-        dialog->selectFile(target);
-        QPushButton *choose = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            choose = b->text() == u"选择" ? b : choose;
-        QVERIFY(choose);
+        // The folder's name typed where the user types it. Not selectFile():
+        // it leaves the name alone while the field has the focus, which the
+        // field gets once the window is active, sooner or later.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTRY_VERIFY(name->hasFocus());
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("target"));
         checked = true;
-        choose->click();
+        QTest::keyClick(name, Qt::Key_Return);
     });
     const auto chosen = questions.chooseFolder(QStringLiteral("选择目标文件夹"), root.path());
     QVERIFY(checked);
