@@ -312,6 +312,13 @@ void ExtractFlow::placeStaged(const QString &title, const Step &step, const QStr
     // its own (which ignores a cancel: stopping halfway would leave less
     // than either state). A cancelled run leaves nothing; a failed one what
     // it wrote, never replacing anything.
+    if (m_model->runner()->running()) {
+        // Called while the engine's job is still winding up: once it has.
+        QTimer::singleShot(0, m_model, [this, title, step, staging, outcome, then] {
+            placeStaged(title, step, staging, outcome, then);
+        });
+        return;
+    }
     auto placed = std::make_shared<StagedExtraction::Placed>();
     const bool cancelled = outcome.cancelled();
     const bool ok = outcome.ok();
@@ -329,13 +336,7 @@ void ExtractFlow::placeStaged(const QString &title, const Step &step, const QStr
             return QString();
         },
         [this, placed, staging, destination = step.destination, then](int, const QString &) {
-            if (!placed->problems.isEmpty()) {
-                QString message = fillPlaceholders(tr("这些项目已解压，但未能放到「%@」中：\n%@"),
-                                                   {destination, placed->problems.join(u'\n')});
-                if (placed->kept)
-                    message += u"\n\n" + fillPlaceholders(tr("它们留在「%@」中。"), {staging});
-                m_model->questions()->alert(tr("解压未全部完成"), message);
-            }
+            reportPlaced(*placed, staging, destination);
             then();
         });
 }
@@ -350,8 +351,14 @@ void ExtractFlow::placeNames(const StagedExtraction &names, const QString &stagi
         StagedExtraction::discard(staging);
         return;
     }
-    const StagedExtraction::Placed placed = names.place(
-        staging, destination, outcome.ok() ? overwrite : QStringLiteral("-aos"));
+    reportPlaced(
+        names.place(staging, destination, outcome.ok() ? overwrite : QStringLiteral("-aos")),
+        staging, destination);
+}
+
+void ExtractFlow::reportPlaced(const StagedExtraction::Placed &placed, const QString &staging,
+                               const QString &destination)
+{
     if (placed.problems.isEmpty())
         return;
     QString message = fillPlaceholders(tr("这些项目已解压，但未能放到「%@」中：\n%@"),

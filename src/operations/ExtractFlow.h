@@ -108,6 +108,8 @@ private:
     void placeNames(const StagedExtraction &names, const QString &staging,
                     const QString &destination, const QString &overwrite,
                     const EngineOutcome &outcome);
+    void reportPlaced(const StagedExtraction::Placed &placed, const QString &staging,
+                      const QString &destination);
     void runStep(const ExtractRequest &request, const ExtractOptions &options,
                  const std::shared_ptr<const QList<Step>> &steps, qsizetype index);
     void refuseWrongPassword(const std::function<void(bool)> &done);

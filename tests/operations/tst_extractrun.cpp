@@ -456,19 +456,25 @@ void TestExtractRun::starDestinationStillAsks_data()
 {
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QString>("existing"); // relative to the destination folder
+    QTest::addColumn<int>("answer");
 
-    QTest::newRow("7z") << "a.7z"
-                        << "a/x.txt";
-    QTest::newRow("tarball: the tar's files") << "t.tar.gz"
-                                              << "t/x.txt";
-    QTest::newRow("first volume") << "v.7z.001"
-                                  << "v/x.txt";
+    // "是" goes through a staging folder in the folder the engine would use.
+    for (const int answer : {int(No), int(Yes)}) {
+        const char *said = answer == No ? "no" : "yes";
+        QTest::addRow("7z, %s", said) << "a.7z"
+                                      << "a/x.txt" << answer;
+        QTest::addRow("tarball: the tar's files, %s", said) << "t.tar.gz"
+                                                            << "t/x.txt" << answer;
+        QTest::addRow("first volume, %s", said) << "v.7z.001"
+                                                << "v/x.txt" << answer;
+    }
 }
 
 void TestExtractRun::starDestinationStillAsks()
 {
     QFETCH(QString, archiveName);
     QFETCH(QString, existing);
+    QFETCH(int, answer);
 
     // One archive, "<folder>/*", mode ask: the scan must look in the folder
     // the engine will use, or -aoa would replace the file unasked.
@@ -493,10 +499,13 @@ void TestExtractRun::starDestinationStillAsks()
     QVERIFY(writeFile(target, "old"));
 
     auto f = make();
-    f->questions.answerButton(No);
+    f->questions.answerButton(answer);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QCOMPARE(f->replaceQuestions().size(), 1);
-    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(readFile(target), QByteArray(answer == No ? "old" : "new"));
+    QCOMPARE(QDir(QFileInfo(target).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"x.txt"_s});
     QVERIFY(f->platform.revealed.isEmpty()); // a "*" destination is not revealed
     QVERIFY(f->alerts().isEmpty());
 }
