@@ -105,8 +105,8 @@ class ExtractConflicts
 
 public:
     /// The file members of archive (those under one of items, or all when items
-    /// is empty) whose targets already exist, in listing order; the same name may
-    /// come more than once. Lists the archive with its own engine run, the
+    /// is empty) whose targets already exist, in listing order, one for each
+    /// target. Lists the archive with its own engine run, the
     /// password going the launcher's way (never on the command line) and
     /// standard error on a pipe of its own. Blocks until the engine ends (run
     /// it off the main thread); an engine that cannot start or list gives what
