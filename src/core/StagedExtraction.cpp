@@ -200,6 +200,9 @@ struct StagedExtraction::Mover
         }
         if (taken) {
             const bool sameKind = !S_ISDIR(dst.st_mode) && !sourceIsFolder;
+            const QString overwrite = this->overwrite == u"-aos"
+                ? this->overwrite
+                : plan.m_overwrites.value(target, this->overwrite);
             if (overwrite == u"-aos")
                 return; // the existing item stays; the new one goes with the staging
             if (overwrite == u"-aot") {
@@ -211,6 +214,13 @@ struct StagedExtraction::Mover
             } else if (overwrite != u"-aoa" || !sameKind) {
                 target = folder + '/' + freeName(folder, name);
             }
+        }
+        // A folder whose place is free, and no name to change inside it, moves
+        // whole, as the engine made it.
+        if (sourceIsFolder && !taken && plan.m_names.isEmpty()
+            && ::rename(source.constData(), target.constData()) == 0) {
+            placed.insert(target);
+            return;
         }
         if (sourceIsFolder) {
             if (::mkdir(target.constData(), S_IRWXU) != 0) {

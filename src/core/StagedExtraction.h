@@ -45,6 +45,14 @@ public:
     void setDropRoot(bool drop) { m_dropRoot = drop; }
     bool dropRoot() const { return m_dropRoot; }
 
+    /// What place() does with the existing item at target (an absolute path
+    /// in destination, as the file system's bytes): overwrite, instead of the
+    /// run's, so each file may have its own answer.
+    void setOverwrite(const QByteArray &target, const QString &overwrite)
+    {
+        m_overwrites.insert(target, overwrite);
+    }
+
     /// Where the member whose kept parts are rawParts lands, relative to the
     /// destination (root removal included): the names shown.
     QByteArray target(const QByteArrayList &rawParts) const;
@@ -71,7 +79,11 @@ public:
     /// by overwrite as the engine would: "-aoa" replaced, "-aos" kept (the
     /// new item dropped), "-aou" kept with the new item under the engine's
     /// next free name ("name_1.ext"), "-aot" renamed so ("-aoa" too when a
-    /// file meets a folder, which cannot replace each other). Folders merge.
+    /// file meets a folder, which cannot replace each other); an item given
+    /// its own (setOverwrite()) is treated so, unless overwrite is "-aos",
+    /// which keeps every existing item (what a failed run places). A file
+    /// replaces another in one rename, never half written. Folders merge; a
+    /// folder whose place is free moves whole.
     /// Two files of this extraction that read alike (a name in GBK and the
     /// same in UTF-8): the later keeps the engine's name, or takes the next
     /// free one. A name the file system refuses falls back to the engine's.
@@ -85,5 +97,6 @@ private:
     // The engine's relative path (kept parts joined by "/") -> the last part
     // of the target, for every part whose name changes.
     QHash<QByteArray, QByteArray> m_names;
+    QHash<QByteArray, QString> m_overwrites; // target -> its own overwrite switch
     bool m_dropRoot = false;
 };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 
@@ -188,7 +189,8 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
                });
         if (shared && dest.sliced(dest.lastIndexOf('/') + 1) == root)
             dropped = 1;
-        result.names.setDropRoot(dropped == 1 && !result.names.isEmpty());
+        // (Only a staged run uses it: otherwise the engine drops the folder.)
+        result.names.setDropRoot(dropped == 1);
     }
     // Names are shown below the folder the user picked: the parent of a
     // "*" folder, where several archives' folders sit side by side.
@@ -197,6 +199,11 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         shownBase = dest.left(std::max<qsizetype>(dest.lastIndexOf('/'), 0));
 
     QSet<QByteArray> newFolders;
+    // This archive's targets: a member landing where one before it did is
+    // no conflict of its own (it replaces that one, as the engine writes
+    // them in order), but joins its target's conflict.
+    QHash<QByteArray, qsizetype> ownTargets; // -> index in made.files
+    QHash<QByteArray, qsizetype> conflictAt; // -> index in conflicts
     for (const Member &m : members) {
         const ArcItem &item = *m.item;
         if (item.extractsAsDir || m.shown.size() <= dropped)
@@ -213,9 +220,21 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
             target = dest + '/' + m.shown.mid(dropped).join('/');
         if (target.startsWith("//"))
             target.remove(0, 1); // the destination was "/"
+        if (const auto own = ownTargets.constFind(target); own != ownTargets.cend()) {
+            result.sharedTargets = true;
+            result.made.files[*own].second = item.size;
+            if (const auto c = conflictAt.constFind(target); c != conflictAt.cend()) {
+                Conflict &conflict = result.conflicts[*c];
+                conflict.alsoPaths << conflict.path;
+                conflict.path = item.path;
+                conflict.encrypted = item.encrypted == u"+";
+                conflict.size = item.size;
+                conflict.modified = item.modified;
+            }
+            continue;
+        }
+        ownTargets.insert(target, result.made.files.size());
         const bool exists = existsAt(target) || (written && written->contains(target));
-        if (written)
-            written->insert(target);
         {
             // Beside an existing file, under automatic renaming, the
             // engine's next free name is made; never there otherwise.
@@ -232,11 +251,16 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         }
         if (!exists)
             continue;
+        conflictAt.insert(target, result.conflicts.size());
         const QString name = target.startsWith(QByteArray(shownBase + '/')) && shownBase != "/"
             ? QFile::decodeName(target.sliced(shownBase.size() + 1))
             : QFile::decodeName(target);
         result.conflicts.append({name, item.path, item.encrypted == u"+", item.size, item.modified,
                                  QFile::decodeName(target)});
+    }
+    if (written) {
+        for (auto it = ownTargets.keyBegin(); it != ownTargets.keyEnd(); ++it)
+            written->insert(*it);
     }
     return result;
 }
@@ -248,48 +272,61 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
     if (options.mode != ExtractOptions::askMode())
         return QList<OverwriteDecision>(request.archives.size(), {options.mode, {}});
 
-    enum class State { Asking, OverwriteRest, ExcludeRest, RenameRest };
-    enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
-    const QStringList buttons{tr("是"),   tr("全是"),       tr("否"),
-                              tr("全否"), tr("自动重命名"), tr("取消")};
+    enum class Rest { Asking, Replace, Keep, Rename };
+    enum Answer { Yes, YesAll, No, NoAll, Rename, RenameAll, Cancel };
+    const QStringList buttons{tr("是"),         tr("全是"),           tr("否"),  tr("全否"),
+                              tr("自动重命名"), tr("全部自动重命名"), tr("取消")};
 
     QList<OverwriteDecision> decisions;
-    State state = State::Asking;
+    Rest rest = Rest::Asking;
     for (qsizetype i = 0; i < request.archives.size(); ++i) {
-        OverwriteDecision decision{
-            state == State::RenameRest ? QStringLiteral("-aou") : QStringLiteral("-aoa"), {}};
+        OverwriteDecision decision{QStringLiteral("-aoa"), {}};
         for (const Conflict &conflict : conflicts.value(i)) {
-            if (state == State::ExcludeRest)
-                decision.exclusions << conflict;
-            if (state != State::Asking)
-                continue;
-            // The file there may be one an earlier archive of the job
-            // writes: then only the member's version is known.
-            const QString versions = ReplaceVersions::text(
-                ReplaceVersions::onDisk(conflict.target),
-                ReplaceVersions::Version{conflict.size, conflict.modified, false},
-                ReplaceVersions::fromArchive());
-            QStringList paragraphs{
-                fillPlaceholders(tr("目标文件夹已包含同名文件：\n%@"), {shownName(conflict.name)}),
-                versions, tr("是否用压缩包中的文件替换已有文件？")};
-            paragraphs.removeAll(QString());
-            const QString message = paragraphs.join(u"\n\n");
-            switch (questions->askButtons(tr("确认文件替换"), message, buttons)) {
-            case Yes:
+            Answer answer = Yes;
+            switch (rest) {
+            case Rest::Replace:
+                answer = Yes;
                 break;
+            case Rest::Keep:
+                answer = No;
+                break;
+            case Rest::Rename:
+                answer = Rename;
+                break;
+            case Rest::Asking: {
+                // The file there may be one an earlier archive of the job
+                // writes: then only the member's version is known.
+                const QString versions = ReplaceVersions::text(
+                    ReplaceVersions::onDisk(conflict.target),
+                    ReplaceVersions::Version{conflict.size, conflict.modified, false},
+                    ReplaceVersions::fromArchive());
+                QStringList paragraphs{fillPlaceholders(tr("目标文件夹已包含同名文件：\n%@"),
+                                                        {shownName(conflict.name)}),
+                                       versions, tr("是否用压缩包中的文件替换已有文件？")};
+                paragraphs.removeAll(QString());
+                answer = Answer(
+                    questions->askButtons(tr("确认文件替换"), paragraphs.join(u"\n\n"), buttons));
+                break;
+            }
+            }
+            switch (answer) {
             case YesAll:
-                state = State::OverwriteRest;
+                rest = Rest::Replace;
+                [[fallthrough]];
+            case Yes:
+                decision.replaced << conflict;
                 break;
+            case NoAll:
+                rest = Rest::Keep;
+                [[fallthrough]];
             case No:
                 decision.exclusions << conflict;
                 break;
-            case NoAll:
-                decision.exclusions << conflict;
-                state = State::ExcludeRest;
-                break;
+            case RenameAll:
+                rest = Rest::Rename;
+                [[fallthrough]];
             case Rename:
-                decision.overwriteSwitch = QStringLiteral("-aou");
-                state = State::RenameRest;
+                decision.renamed << conflict;
                 break;
             default: // "取消", or the question closed without an answer
                 return std::nullopt;
@@ -298,6 +335,30 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
         decisions << decision;
     }
     return decisions;
+}
+
+bool ExtractConflicts::needsStaging(const ConflictScan &scan, const OverwriteDecision &decision)
+{
+    if (!scan.names.isEmpty() || !decision.replaced.isEmpty())
+        return true;
+    if (!decision.renamed.isEmpty() && scan.sharedTargets)
+        return true;
+    // A mode that replaces, meeting existing files (asked, every conflict
+    // has its answer in the lists; unasked, they are empty).
+    const QString &mode = decision.overwriteSwitch;
+    return (mode == u"-aoa" || mode == u"-aot") && !scan.conflicts.isEmpty()
+        && decision.exclusions.isEmpty() && decision.renamed.isEmpty();
+}
+
+StagedExtraction ExtractConflicts::placing(const ConflictScan &scan,
+                                           const OverwriteDecision &decision)
+{
+    StagedExtraction plan = scan.names;
+    for (const Conflict &c : decision.replaced)
+        plan.setOverwrite(QFile::encodeName(c.target), QStringLiteral("-aoa"));
+    for (const Conflict &c : decision.renamed)
+        plan.setOverwrite(QFile::encodeName(c.target), QStringLiteral("-aou"));
+    return plan;
 }
 
 bool ExtractConflicts::passwordOpens(const QString &archive, const Conflict &member,

@@ -21,7 +21,11 @@ class Questions;
 /// several archives' folders tell their files apart; the whole path for an
 /// absolute one). path is the member path, what "-x!" excludes; encrypted,
 /// size and modified as the listing gives them (size -1, modified empty:
-/// none given). target is the file the member would replace.
+/// none given). target is the file the member would replace. alsoPaths:
+/// the other members of the same run that land on target (a name stored
+/// twice, or one name in several folders without paths); the engine writes
+/// them in listing order, so the last one stays, and encrypted, size and
+/// modified are its.
 struct Conflict
 {
     QString name;
@@ -30,16 +34,23 @@ struct Conflict
     qint64 size = -1;
     QString modified{};
     QString target{};
+    QStringList alsoPaths{};
 
     friend bool operator==(const Conflict &, const Conflict &) = default;
 };
 
-/// How existing files of one archive are treated: the overwrite switch and
-/// the conflicts the user answered "no" for, in the order asked.
+/// How existing files of one archive are treated. Asked about them, the user
+/// answered for each conflict: kept (exclusions, not extracted), replaced,
+/// or renamed (extracted beside it under the engine's next free name), in
+/// the order asked, and overwriteSwitch is "-aoa" (for what nobody was asked
+/// about). Otherwise the lists are empty and overwriteSwitch, the mode
+/// chosen, holds for every existing file.
 struct OverwriteDecision
 {
     QString overwriteSwitch;
     QList<Conflict> exclusions;
+    QList<Conflict> replaced{};
+    QList<Conflict> renamed{};
 
     friend bool operator==(const OverwriteDecision &, const OverwriteDecision &) = default;
 };
@@ -80,6 +91,10 @@ struct ConflictScan
     /// What the extraction would make; the next free name beside each
     /// conflict counts too (automatic renaming makes it).
     NewFiles made;
+    /// Whether two members land on the same target (Conflict::alsoPaths):
+    /// the later wins, which the engine's automatic renaming would not let
+    /// it do.
+    bool sharedTargets = false;
 };
 
 /// Existing files an extraction would replace, and what the user wants done
@@ -90,8 +105,8 @@ class ExtractConflicts
 
 public:
     /// The file members of archive (those under one of items, or all when items
-    /// is empty) whose targets already exist, in listing order; the same name may
-    /// come more than once. Lists the archive with its own engine run, the
+    /// is empty) whose targets already exist, in listing order, one for each
+    /// target. Lists the archive with its own engine run, the
     /// password going the launcher's way (never on the command line) and
     /// standard error on a pipe of its own. Blocks until the engine ends (run
     /// it off the main thread); an engine that cannot start or list gives what
@@ -106,9 +121,12 @@ public:
     /// folder the engine drops is dropped. Names stored in a code page that
     /// names (the archive's preference) reads are targets under the names
     /// read (ConflictScan::names), the root folder too. Members the engine writes as folders
-    /// (ArcItem::extractsAsDir) are no conflicts. written, when given, holds
-    /// the targets of archives extracted before this one in the same job: they
-    /// count as existing, and this archive's targets are added.
+    /// (ArcItem::extractsAsDir) are no conflicts, nor are members of this
+    /// archive that land on the same target as one before them: a conflict is
+    /// with what is there, and the one conflict of a target holds them all.
+    /// written, when given, holds the targets of archives extracted before
+    /// this one in the same job: they count as existing, and this archive's
+    /// targets are added.
     static ConflictScan scan(const QString &archive, const QStringList &items,
                              const ExtractOptions &options, const NamePreference &names = {},
                              const std::atomic_bool *stop = nullptr,
@@ -118,13 +136,26 @@ public:
     /// than "ask" is that switch for all. "ask" asks about each conflict in
     /// turn, the archives one after the other (conflicts: each archive's scan)
     /// ("确认文件替换" with the sizes and times of the file there and of the
-    /// member, buttons "是", "全是", "否", "全否", "自动重命名", "取消"):
-    /// an archive's switch is "-aoa" with its "no" answers excluded, or "-aou"
-    /// once the user chose automatic renaming, which like "全是" and "全否"
-    /// holds for the archives after it too. Nothing when the user chose "取消".
+    /// member, buttons "是", "全是", "否", "全否", "自动重命名", "全部自动重命名",
+    /// "取消"). "是", "否" and "自动重命名" answer for that file alone; "全是",
+    /// "全否" and "全部自动重命名" for it and every file after it, in this
+    /// archive and the ones after it. Nothing when the user chose "取消".
     static std::optional<QList<OverwriteDecision>>
     decideOverwrite(const ExtractRequest &request, const ExtractOptions &options,
                     const QList<QList<Conflict>> &conflicts, Questions *questions);
+
+    /// Whether the run of an archive (scan, decision) goes through a staging
+    /// folder in its destination: its names read otherwise, it replaces an
+    /// existing file (answered "是", or the mode "-aoa" or "-aot" meets one),
+    /// or renaming meets a name stored twice (scan.sharedTargets). A file that
+    /// replaces another is so written beside it first, and renamed over it
+    /// only once the engine has ended well: a failure (a full disk, say) leaves
+    /// the old one as it was.
+    static bool needsStaging(const ConflictScan &scan, const OverwriteDecision &decision);
+
+    /// How a staged run is placed: scan's names, with each conflict the user
+    /// answered replaced or renamed as answered (StagedExtraction::setOverwrite).
+    static StagedExtraction placing(const ConflictScan &scan, const OverwriteDecision &decision);
 
     /// Whether password opens the encrypted member (a scan's
     /// smallestEncrypted), tested alone. True when the test fails for a reason

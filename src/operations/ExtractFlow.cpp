@@ -42,16 +42,21 @@ EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractO
     e.destination = staging.isEmpty() ? options.dest : staging;
     e.starIsArchiveName = staging.isEmpty();
     e.overwrite = decision.overwriteSwitch;
+    // The files answered "自动重命名" are renamed by the engine, unless the
+    // placing does it (the engine's staging folder holds nothing to rename;
+    // absolute paths are written where they say, though).
+    if (!decision.renamed.isEmpty() && (staging.isEmpty() || options.pathMode == 2))
+        e.overwrite = QStringLiteral("-aou");
     e.password = options.password;
     e.flat = options.pathMode == 1;
     e.absolutePaths = options.pathMode == 2;
     // Into a staging folder the root is left out when the names are placed.
     e.removeRoot = options.elimRoot && staging.isEmpty();
-    // With full paths, automatic renaming keeps every existing file, so the
-    // members answered "no" before it are extracted under new names.
-    if (options.pathMode == 1 || decision.overwriteSwitch != u"-aou") {
-        for (const Conflict &c : decision.exclusions)
-            e.excluded << c.path;
+    // A file answered "否" is not extracted, whatever was answered for others.
+    for (const Conflict &c : decision.exclusions) {
+        for (const QString &path : QStringList{c.path} + c.alsoPaths)
+            if (!e.excluded.contains(path))
+                e.excluded << path;
     }
     return EngineCommands::extract(e);
 }
@@ -196,8 +201,9 @@ void ExtractFlow::refuseWrongPassword(const std::function<void(bool)> &done)
 }
 
 // One engine run of an extraction: its archives and what it does with
-// existing files; for one archive whose names read otherwise than the engine
-// writes them, those names and the folder the run's staging goes in.
+// existing files; for one archive that goes through a staging folder
+// (ExtractConflicts::needsStaging()), how it is placed and the folder the
+// staging goes in.
 struct ExtractFlow::Step
 {
     QStringList archives;
@@ -205,6 +211,7 @@ struct ExtractFlow::Step
     StagedExtraction names;
     QString destination;
     NewFiles made;
+    bool staged = false;
 };
 
 void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
@@ -216,10 +223,13 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
     auto steps = std::make_shared<QList<Step>>();
     const bool alike = std::all_of(decisions.cbegin(), decisions.cend(),
                                    [&](const OverwriteDecision &d) {
-                                       return d == decisions.first() && d.exclusions.isEmpty();
+                                       return d == decisions.first() && d.exclusions.isEmpty()
+                                           && d.renamed.isEmpty() && d.replaced.isEmpty();
                                    });
-    const bool staged = std::any_of(scans.cbegin(), scans.cend(),
-                                    [](const ConflictScan &scan) { return !scan.names.isEmpty(); });
+    QList<bool> stagedEach;
+    for (qsizetype i = 0; i < request.archives.size(); ++i)
+        stagedEach << ExtractConflicts::needsStaging(scans.value(i), decisions.value(i));
+    const bool staged = stagedEach.contains(true);
     // A compressed tarball or a package has a command line of its own.
     const bool alone = std::any_of(request.archives.cbegin(), request.archives.cend(),
                                    EngineCommands::runsAlone);
@@ -228,14 +238,17 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
         NewFiles made;
         for (const ConflictScan &each : scans)
             made.append(each.made);
-        steps->append({request.archives, decisions.value(0), scan.names, scan.destination, made});
+        steps->append({request.archives, decisions.value(0),
+                       ExtractConflicts::placing(scan, decisions.value(0)), scan.destination, made,
+                       stagedEach.value(0)});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
             steps->append({{request.archives.at(i)},
                            decisions.value(i),
-                           scans.value(i).names,
+                           ExtractConflicts::placing(scans.value(i), decisions.value(i)),
                            scans.value(i).destination,
-                           scans.value(i).made});
+                           scans.value(i).made,
+                           stagedEach.value(i)});
     }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
@@ -258,7 +271,7 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
         return;
     }
     QString staging;
-    if (!step.names.isEmpty()) {
+    if (step.staged) {
         QString error;
         staging = StagedExtraction::makeStagingFolder(step.destination, &error);
         if (staging.isEmpty()) {
@@ -278,18 +291,57 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
         QDir().mkpath(command.cwd);
     m_model->runner()->run(
         title, command.args, command.cwd, total, QString(),
-        [this, request, options, steps, index, staging](int status, const QString &output) {
+        [this, request, options, steps, index, staging, title](int status, const QString &output) {
             const Step &step = steps->at(index);
             const EngineOutcome outcome = EngineOutcome::of(status, output);
-            if (!staging.isEmpty())
-                placeNames(step.names, staging, step.destination, step.decision.overwriteSwitch,
-                           outcome);
-            // A file cut short (a full disk, the engine killed) is no file.
-            if (!outcome.ok())
+            const auto next = [this, request, options, steps, index, status, output, outcome] {
+                if (index + 1 < steps->size() && outcome.ok())
+                    return runStep(request, options, steps, index + 1);
+                finish(status, output, options.password, options.dest, request.archives);
+            };
+            if (staging.isEmpty()) {
+                // A file cut short (a full disk, the engine killed) is no file.
+                if (!outcome.ok())
+                    step.made.removeUnfinished();
+                return next();
+            }
+            placeStaged(title, step, staging, outcome, next);
+        });
+}
+
+void ExtractFlow::placeStaged(const QString &title, const Step &step, const QString &staging,
+                              const EngineOutcome &outcome, const std::function<void()> &then)
+{
+    // Moving a whole tree is file work: off the main thread, as a job of
+    // its own (which ignores a cancel: stopping halfway would leave less
+    // than either state). A cancelled run leaves nothing; a failed one what
+    // it wrote, never replacing anything.
+    if (m_model->runner()->running()) {
+        // Called while the engine's job is still winding up: once it has.
+        QTimer::singleShot(0, m_model, [this, title, step, staging, outcome, then] {
+            placeStaged(title, step, staging, outcome, then);
+        });
+        return;
+    }
+    auto placed = std::make_shared<StagedExtraction::Placed>();
+    const bool cancelled = outcome.cancelled();
+    const bool ok = outcome.ok();
+    m_model->runner()->run(
+        title,
+        [step, staging, placed, cancelled, ok](WorkControl &) {
+            if (cancelled)
+                StagedExtraction::discard(staging);
+            else
+                *placed = step.names.place(staging, step.destination,
+                                           ok ? step.decision.overwriteSwitch
+                                              : QStringLiteral("-aos"));
+            if (!ok)
                 step.made.removeUnfinished();
-            if (index + 1 < steps->size() && outcome.ok())
-                return runStep(request, options, steps, index + 1);
-            finish(status, output, options.password, options.dest, request.archives);
+            return QString();
+        },
+        [this, placed, staging, destination = step.destination, then](int, const QString &) {
+            reportPlaced(*placed, staging, destination);
+            then();
         });
 }
 
@@ -303,8 +355,14 @@ void ExtractFlow::placeNames(const StagedExtraction &names, const QString &stagi
         StagedExtraction::discard(staging);
         return;
     }
-    const StagedExtraction::Placed placed = names.place(
-        staging, destination, outcome.ok() ? overwrite : QStringLiteral("-aos"));
+    reportPlaced(
+        names.place(staging, destination, outcome.ok() ? overwrite : QStringLiteral("-aos")),
+        staging, destination);
+}
+
+void ExtractFlow::reportPlaced(const StagedExtraction::Placed &placed, const QString &staging,
+                               const QString &destination)
+{
     if (placed.problems.isEmpty())
         return;
     QString message = fillPlaceholders(tr("这些项目已解压，但未能放到「%@」中：\n%@"),

@@ -52,14 +52,14 @@ public:
     static QString defaultExtractDest(const QString &archive, bool many);
 
     /// The command line for a request, the dialog's options and the
-    /// overwrite decision. The conflicts answered "no" are excluded, except
-    /// with full paths after automatic renaming, which keeps every existing
-    /// file anyway. For example {"x", "-o/tmp/a", "-aos", "-p", "-spd", "--",
-    /// "/tmp/a.zip"}.
+    /// overwrite decision. The conflicts answered "no" are excluded (each
+    /// member landing on their targets); with files answered "自动重命名"
+    /// the engine renames ("-aou"), unless the placing does. For example
+    /// {"x", "-o/tmp/a", "-aos", "-p", "-spd", "--", "/tmp/a.zip"}.
     ///
-    /// staging: the folder of a run whose names are placed afterwards
-    /// (StagedExtraction): the members go there, "*" and root removal left
-    /// to the placing.
+    /// staging: the folder of a run that is placed afterwards
+    /// (ExtractConflicts::needsStaging()): the members go there, "*" and
+    /// root removal left to the placing.
     static EngineCommand command(const ExtractRequest &request, const ExtractOptions &options,
                                  const OverwriteDecision &decision,
                                  const QString &staging = QString());
@@ -76,10 +76,13 @@ public:
     /// closes the dialog), starts the job on the model's runner
     /// AppModel::dialogDelayMs() later, and calls done with true; archives
     /// treated differently run one after the other, until one fails; so does
-    /// each archive whose names read in a code page (the pane's choice for
-    /// it, or the guess), whose run goes into a staging folder and whose
+    /// each archive whose run goes into a staging folder: one whose names
+    /// read in a code page (the pane's choice for it, or the guess), whose
     /// files are then placed under those names, the questions having named
-    /// them so too (StagedExtraction). done gets
+    /// them so too (StagedExtraction), and one that replaces existing files,
+    /// each renamed over its target, as answered, only after the engine has
+    /// ended well. The placing is a job of its own on the runner, right
+    /// after the engine's. done gets
     /// false when nothing runs: the user cancelled a question, the password is
     /// wrong, or stopChecks() ended the checks; the request then stays, and so
     /// does the dialog.
@@ -100,9 +103,13 @@ private:
     struct Step;
     void start(const ExtractRequest &request, const ExtractOptions &options,
                const QList<OverwriteDecision> &decisions, const QList<ConflictScan> &scans);
+    void placeStaged(const QString &title, const Step &step, const QString &staging,
+                     const EngineOutcome &outcome, const std::function<void()> &then);
     void placeNames(const StagedExtraction &names, const QString &staging,
                     const QString &destination, const QString &overwrite,
                     const EngineOutcome &outcome);
+    void reportPlaced(const StagedExtraction::Placed &placed, const QString &staging,
+                      const QString &destination);
     void runStep(const ExtractRequest &request, const ExtractOptions &options,
                  const std::shared_ptr<const QList<Step>> &steps, qsizetype index);
     void refuseWrongPassword(const std::function<void(bool)> &done);

@@ -165,8 +165,9 @@ void UtilitiesFlow::mergeSelected()
         return;
     }
     if (QFileInfo::exists(output)
-        && !m_model->questions()->confirm(
-            tr("文件已存在"), fillPlaceholders(tr("%@\n要覆盖吗？"), {output}), tr("覆盖")))
+        && !m_model->questions()->confirm(tr("文件已存在"),
+                                          fillPlaceholders(tr("%@\n要覆盖吗？"), {output}),
+                                          tr("覆盖"), Questions::Default::Cancel))
         return;
 
     QPointer<AppModel> self(m_model);

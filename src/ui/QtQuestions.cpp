@@ -117,8 +117,12 @@ std::optional<QString> QtQuestions::askText(const QString &title, const QString 
     if (!suggestions.isEmpty()) {
         combo = new QComboBox(&alert.dialog());
         combo->setEditable(true);
-        // Pressing Return must not add the typed text to the suggestions.
+        // Pressing Return must not add the typed text to the suggestions,
+        // nor turn it into one: without a completer, "10" is not completed
+        // to "10M", and "100m" is not taken for "100M" (the match is then
+        // case-sensitive).
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
         combo->addItems(suggestions);
         combo->setEditText(initial);
         combo->setFixedSize(320, 26);

@@ -80,10 +80,11 @@ void TestExtractCommand::arguments_data()
         << named({u"a.txt"_s, u"d/b.txt"_s, u"c.txt"_s})
         << QStringList{u"x"_s,          u"-o/tmp/a"_s, u"-aoa"_s, u"-p"_s, u"-x!a.txt"_s,
                        u"-x!d/b.txt"_s, u"-x!c.txt"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
-    QTest::newRow("no, then rename, full paths: no exclusion")
+    QTest::newRow("no, then rename, full paths: still excluded")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 0 << false << u"-aou"_s
-        << named({u"d/b.txt"_s}) << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aou"_s,      u"-p"_s,
-                                                u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s};
+        << named({u"d/b.txt"_s})
+        << QStringList{u"x"_s,          u"-o/tmp/a"_s, u"-aou"_s, u"-p"_s,
+                       u"-x!d/b.txt"_s, u"-spd"_s,     u"--"_s,   u"/tmp/a.zip"_s};
     QTest::newRow("no, then rename, no paths: still excluded, by member path")
         << one << QStringList() << u"/tmp/a"_s << u""_s << 1 << false << u"-aou"_s
         << named({u"d/b.txt"_s, u"c.txt"_s}, true)

@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Answer { Yes, YesAll, No, NoAll, Rename, Cancel };
+enum Answer { Yes, YesAll, No, NoAll, Rename, RenameAll, Cancel };
 
 // The application model with the dialog's confirmation and its questions.
 struct Fixture : ModelFixture
@@ -137,6 +137,8 @@ private slots:
     void duplicatedRootFolder();
     void severalArchivesAsk_data();
     void severalArchivesAsk();
+    void nameStoredTwice_data();
+    void nameStoredTwice();
     void selectedMembersOnly();
     void passwords();
     void wrongPasswordKeepsExistingFiles_data();
@@ -319,12 +321,28 @@ void TestExtractRun::conflictAnswers_data()
     QTest::newRow("no, then no to all") << 0 << QList<int>{No, NoAll} << 2 << allOld << noCopies;
     QTest::newRow("yes, then no to all") << 0 << QList<int>{Yes, NoAll} << 2
                                          << QStringList{u"new"_s, u"old"_s, u"old"_s} << noCopies;
-    QTest::newRow("no, then rename (full paths: the no is dropped)")
-        << 0 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
-    QTest::newRow("rename at once")
-        << 0 << QList<int>{Rename} << 1 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
-    QTest::newRow("no paths: no, then rename (the no still holds)")
-        << 1 << QList<int>{No, Rename} << 2 << allOld << QStringList{u"-"_s, u"new"_s, u"new"_s};
+    // Each answer holds for its file: renaming one renames that one only.
+    QTest::newRow("no, rename, yes")
+        << 0 << QList<int>{No, Rename, Yes} << 3 << QStringList{u"old"_s, u"old"_s, u"new"_s}
+        << QStringList{u"-"_s, u"new"_s, u"-"_s};
+    QTest::newRow("yes, rename, no")
+        << 0 << QList<int>{Yes, Rename, No} << 3 << QStringList{u"new"_s, u"old"_s, u"old"_s}
+        << QStringList{u"-"_s, u"new"_s, u"-"_s};
+    QTest::newRow("rename, yes to all")
+        << 0 << QList<int>{Rename, YesAll} << 2 << QStringList{u"old"_s, u"new"_s, u"new"_s}
+        << QStringList{u"new"_s, u"-"_s, u"-"_s};
+    QTest::newRow("no, then rename all")
+        << 0 << QList<int>{No, RenameAll} << 2 << allOld << QStringList{u"-"_s, u"new"_s, u"new"_s};
+    QTest::newRow("yes, then rename all")
+        << 0 << QList<int>{Yes, RenameAll} << 2 << QStringList{u"new"_s, u"old"_s, u"old"_s}
+        << QStringList{u"-"_s, u"new"_s, u"new"_s};
+    QTest::newRow("rename all at once")
+        << 0 << QList<int>{RenameAll} << 1 << allOld << QStringList{u"new"_s, u"new"_s, u"new"_s};
+    QTest::newRow("no paths: no, then rename all")
+        << 1 << QList<int>{No, RenameAll} << 2 << allOld << QStringList{u"-"_s, u"new"_s, u"new"_s};
+    QTest::newRow("no paths: yes, rename, no")
+        << 1 << QList<int>{Yes, Rename, No} << 3 << QStringList{u"new"_s, u"old"_s, u"old"_s}
+        << QStringList{u"-"_s, u"new"_s, u"-"_s};
     QTest::newRow("no paths: yes, no to all")
         << 1 << QList<int>{Yes, NoAll} << 2 << QStringList{u"new"_s, u"old"_s, u"old"_s}
         << noCopies;
@@ -365,7 +383,8 @@ void TestExtractRun::conflictAnswers()
                  && first.message.endsWith(u"\n\n是否用压缩包中的文件替换已有文件？"),
              qPrintable(first.message));
     QCOMPARE(first.buttons,
-             (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s, u"取消"_s}));
+             (QStringList{u"是"_s, u"全是"_s, u"否"_s, u"全否"_s, u"自动重命名"_s,
+                          u"全部自动重命名"_s, u"取消"_s}));
 
     for (int i = 0; i < targets.size(); ++i) {
         const QString target = dest + u'/' + targets.at(i);
@@ -437,19 +456,25 @@ void TestExtractRun::starDestinationStillAsks_data()
 {
     QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QString>("existing"); // relative to the destination folder
+    QTest::addColumn<int>("answer");
 
-    QTest::newRow("7z") << "a.7z"
-                        << "a/x.txt";
-    QTest::newRow("tarball: the tar's files") << "t.tar.gz"
-                                              << "t/x.txt";
-    QTest::newRow("first volume") << "v.7z.001"
-                                  << "v/x.txt";
+    // "是" goes through a staging folder in the folder the engine would use.
+    for (const int answer : {int(No), int(Yes)}) {
+        const char *said = answer == No ? "no" : "yes";
+        QTest::addRow("7z, %s", said) << "a.7z"
+                                      << "a/x.txt" << answer;
+        QTest::addRow("tarball: the tar's files, %s", said) << "t.tar.gz"
+                                                            << "t/x.txt" << answer;
+        QTest::addRow("first volume, %s", said) << "v.7z.001"
+                                                << "v/x.txt" << answer;
+    }
 }
 
 void TestExtractRun::starDestinationStillAsks()
 {
     QFETCH(QString, archiveName);
     QFETCH(QString, existing);
+    QFETCH(int, answer);
 
     // One archive, "<folder>/*", mode ask: the scan must look in the folder
     // the engine will use, or -aoa would replace the file unasked.
@@ -474,10 +499,13 @@ void TestExtractRun::starDestinationStillAsks()
     QVERIFY(writeFile(target, "old"));
 
     auto f = make();
-    f->questions.answerButton(No);
+    f->questions.answerButton(answer);
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest)));
     QCOMPARE(f->replaceQuestions().size(), 1);
-    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(readFile(target), QByteArray(answer == No ? "old" : "new"));
+    QCOMPARE(QDir(QFileInfo(target).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"x.txt"_s});
     QVERIFY(f->platform.revealed.isEmpty()); // a "*" destination is not revealed
     QVERIFY(f->alerts().isEmpty());
 }
@@ -548,11 +576,17 @@ void TestExtractRun::severalArchivesAsk_data()
     QTest::newRow("no to all at the first")
         << "*" << QList<int>{NoAll} << QStringList{first}
         << Files{{first, "old"}, {second, "old"}, {firstCopy, "-"}, {secondCopy, "-"}};
-    QTest::newRow("rename at the first") << "*" << QList<int>{Rename} << QStringList{first}
-                                         << Files{{first, "old"},
-                                                  {firstCopy, "from first"},
-                                                  {second, "old"},
-                                                  {secondCopy, "from second"}};
+    QTest::newRow("rename all at the first") << "*" << QList<int>{RenameAll} << QStringList{first}
+                                             << Files{{first, "old"},
+                                                      {firstCopy, "from first"},
+                                                      {second, "old"},
+                                                      {secondCopy, "from second"}};
+    QTest::newRow("rename the first, yes to the second")
+        << "*" << QList<int>{Rename, Yes} << QStringList{first, second}
+        << Files{{first, "old"},
+                 {firstCopy, "from first"},
+                 {second, "from second"},
+                 {secondCopy, "-"}};
     // One folder for both: what the first writes is asked about for the second.
     QTest::newRow("same folder: the second's x.txt, no")
         << "out" << QList<int>{No} << QStringList{u"x.txt"_s}
@@ -590,6 +624,69 @@ void TestExtractRun::severalArchivesAsk()
     QVERIFY(f->alerts().isEmpty());
     if (dest == u"*")
         QVERIFY(paneLists(f->pane(), path(QStringLiteral("second"))));
+}
+
+void TestExtractRun::nameStoredTwice_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("pathMode");
+    QTest::addColumn<QByteArray>("there"); // dup.txt before, if any
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QByteArray>("dup");
+    QTest::addColumn<QByteArray>("renamed"); // dup_1.txt
+
+    const QByteArray none("<missing>");
+    // Nothing there: no question, and the later member wins, as the engine
+    // writes them in order.
+    QTest::newRow("nothing there")
+        << "ask" << 0 << QByteArray() << QList<int>() << QByteArray("second") << none;
+    QTest::newRow("nothing there, no paths")
+        << "ask" << 1 << QByteArray() << QList<int>() << QByteArray("second") << none;
+    QTest::newRow("nothing there, overwrite")
+        << "-aoa" << 0 << QByteArray() << QList<int>() << QByteArray("second") << none;
+    // One file there: one question, for both members.
+    QTest::newRow("there, no") << "ask" << 0 << QByteArray("old") << QList<int>{No}
+                               << QByteArray("old") << none;
+    QTest::newRow("there, yes") << "ask" << 0 << QByteArray("old") << QList<int>{Yes}
+                                << QByteArray("second") << none;
+    QTest::newRow("there, rename") << "ask" << 0 << QByteArray("old") << QList<int>{Rename}
+                                   << QByteArray("old") << QByteArray("second");
+    QTest::newRow("there, overwrite")
+        << "-aoa" << 0 << QByteArray("old") << QList<int>() << QByteArray("second") << none;
+}
+
+void TestExtractRun::nameStoredTwice()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, pathMode);
+    QFETCH(QByteArray, there);
+    QFETCH(QList<int>, answers);
+    QFETCH(QByteArray, dup);
+    QFETCH(QByteArray, renamed);
+
+    // As Python's zipfile writes an archive that gets a file again.
+    const QString archive = makeLegacyZip(path(QStringLiteral("twice.zip")),
+                                          {{u"dup.txt"_s, "utf-8", "first"},
+                                           {u"other.txt"_s, "utf-8", "other"},
+                                           {u"dup.txt"_s, "utf-8", "second"}});
+    QVERIFY(!archive.isEmpty());
+    const QString dest = path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(dest));
+    if (!there.isNull())
+        QVERIFY(writeFile(dest + QStringLiteral("/dup.txt"), there));
+
+    auto f = make();
+    for (int a : answers)
+        f->questions.answerButton(a);
+    QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, mode, pathMode)));
+    QCOMPARE(f->replaceQuestions(), answers.isEmpty() ? QStringList() : QStringList{u"dup.txt"_s});
+    QCOMPARE(f->questions.pendingAnswers(), 0);
+    QVERIFY(f->alerts().isEmpty());
+    QCOMPARE(readFile(dest + QStringLiteral("/dup.txt")), dup);
+    QCOMPARE(readFile(dest + QStringLiteral("/dup_1.txt")), renamed);
+    QCOMPARE(readFile(dest + QStringLiteral("/other.txt")), QByteArray("other"));
+    QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             renamed == "<missing>" ? 2 : 3);
 }
 
 void TestExtractRun::selectedMembersOnly()
@@ -797,14 +894,19 @@ void TestExtractRun::readOnlyDestination()
     if (!lock(true))
         QSKIP("cannot make a folder read-only here");
     auto f = make();
-    const bool ran = f->extract(requestFor({archive}, dest),
-                                optionsFor(dest, QStringLiteral("-aoa")));
+    // x.txt would be replaced by a file written beside it first: the place
+    // refuses that at once, with its reason, and nothing runs.
+    const ExtractRequest req = requestFor({archive}, dest);
+    f->model->presentExtract(req);
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
+    const bool confirmed = f->confirm(req, optionsFor(dest, QStringLiteral("-aoa")));
+    const bool alerted = QTest::qWaitFor([&] { return !f->alerts().isEmpty(); }, 60000);
     lock(false);
-    QVERIFY(ran);
-    QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
+    QVERIFY(confirmed && alerted);
+    QCOMPARE(f->alerts(), QStringList{u"解压失败"_s});
     const QString message = f->questions.asked().first().message;
-    QVERIFY2(message.contains(u"ERROR") || message.contains(u"rror"), qPrintable(message));
-    QVERIFY(message.size() <= 1500);
+    QVERIFY2(message.contains(u"没有权限"), qPrintable(message));
+    QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/x.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/y.txt")));
     QVERIFY(f->platform.revealed.isEmpty());

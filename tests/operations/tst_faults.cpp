@@ -68,14 +68,14 @@ struct Fixture : ModelFixture
 
     // The dialog's OK and the job's end; false when nothing ran.
     bool extract(const QString &archive, const QString &dest,
-                 const std::function<void()> &whileRunning = {})
+                 const std::function<void()> &whileRunning = {}, const QString &mode = u"-aoa"_s)
     {
         ExtractRequest req;
         req.archives = {archive};
         req.dest = dest;
         ExtractOptions options;
         options.dest = dest;
-        options.mode = u"-aoa"_s;
+        options.mode = mode;
         model->presentExtract(req);
         std::optional<bool> started;
         model->extraction().confirm(req, options, [&](bool s) { started = s; });
@@ -115,6 +115,8 @@ private slots:
     void initTestCase();
     void extractionLeavesNoPartialFile_data();
     void extractionLeavesNoPartialFile();
+    void replacingOnAFullDisk_data();
+    void replacingOnAFullDisk();
     void splitAndMergeOnAFullDisk();
     void copyOnAFullDisk();
     void addOnAFullDisk();
@@ -203,6 +205,43 @@ void TestFaults::extractionLeavesNoPartialFile()
     QVERIFY(ran || fault == u"read-only");
     QCOMPARE(f->cause(), cause);
     verifyWhole(dest, m_source);
+}
+
+void TestFaults::replacingOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("ask, yes to all") << u"ask"_s;
+    QTest::newRow("overwrite") << u"-aoa"_s;
+    QTest::newRow("rename existing") << u"-aot"_s;
+}
+
+// Files an extraction replaces stay as they were when the disk fills up
+// midway: a new version is written beside the old one, and takes its place
+// only once the engine has written everything.
+void TestFaults::replacingOnAFullDisk()
+{
+    QFETCH(QString, mode);
+    const QString mount = m_dir.filePath(u"disk-replace"_s);
+    SmallDisk disk(mount, u"2m"_s);
+    if (!disk.mounted())
+        QSKIP("cannot mount a tmpfs here");
+    // Older, smaller versions of both files the archive holds (2 x 1.2 MB):
+    // room for one new file beside them, not for two.
+    const QString dest = mount + u"/out"_s;
+    QVERIFY(writeFile(dest + u"/proj/sub/big1.bin"_s, randomBytes(600 * 1024)));
+    QVERIFY(writeFile(dest + u"/proj/sub/big2.bin"_s, randomBytes(600 * 1024)));
+    QVERIFY(writeFile(dest + u"/proj/mine.txt"_s, "mine"));
+    const Snapshot before = snapshot(dest);
+
+    auto f = ModelFixture::inFolder<Fixture>(m_dir.path(), m_dir);
+    if (mode == u"ask")
+        f->questions.answerButton(1); // 全是
+    QVERIFY(f->extract(m_small, dest, {}, mode));
+    QCOMPARE(f->cause(), u"磁盘空间不足"_s);
+    QCOMPARE(f->questions.asked().size(), mode == u"ask" ? 2 : 1);
+    const Snapshot after = snapshot(dest);
+    QCOMPARE(after.keys(), before.keys()); // no staging left, nothing beside them
+    QVERIFY(after == before);              // nothing replaced
 }
 
 // A split onto a full disk takes back all its parts; a merge there leaves

@@ -15,6 +15,7 @@
 #include "core/Listing.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,8 @@ private slots:
     void archiveCommands();
     void tarballCommands_data() { archiveCommands_data(); }
     void tarballCommands();
+    void conflictAnswers_data() { archiveCommands_data(); }
+    void conflictAnswers();
 
 private:
     QTemporaryDir m_dir;
@@ -275,6 +278,70 @@ void TestHostileNames::tarballCommands()
     QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
     const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+}
+
+// Existing files answered one by one, the name stored twice in a tar (as
+// "tar -r" appends a file again): "是" replaces the name's file with the
+// later member, "否" keeps the decoy's, "自动重命名" puts other.txt beside
+// the one there. One question a file; nothing else is left.
+void TestHostileNames::conflictAnswers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"conflicts-"_s
+                                        + QString::fromLatin1(QTest::currentDataTag()));
+    const QString src = work + u"/src"_s;
+    const QString archive = work + u"/t.tar"_s;
+    // GNU tar takes the names from its input, each literally.
+    const auto tar = [&](const char *command, const QStringList &names) {
+        QByteArray list;
+        for (const QString &n : names)
+            list += QFile::encodeName(n) + '\0';
+        QProcess p;
+        p.setWorkingDirectory(src);
+        p.start(u"tar"_s,
+                {QString::fromLatin1(command), u"-f"_s, archive, u"--null"_s,
+                 u"--verbatim-files-from"_s, u"-T"_s, u"-"_s});
+        p.write(list);
+        p.closeWriteChannel();
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit
+            && p.exitCode() == 0;
+    };
+    QStringList asked{name, u"other.txt"_s}; // in the listing's order
+    if (!decoy.isEmpty())
+        asked.insert(1, decoy);
+    QVERIFY(writeFile(src + u'/' + name, "first"));
+    if (!decoy.isEmpty())
+        QVERIFY(writeFile(src + u'/' + decoy, "decoy"));
+    QVERIFY(writeFile(src + u"/other.txt"_s, "other"));
+    QVERIFY(tar("-c", asked));
+    QVERIFY(writeFile(src + u'/' + name, "hostile"));
+    QVERIFY(tar("-r", {name}));
+
+    const QString dest = work + u"/out"_s;
+    for (const QString &n : asked)
+        QVERIFY(writeFile(dest + u'/' + n, "old"));
+    auto f = ModelFixture::inFolder(work, m_dir);
+    for (const QString &n : asked)
+        f->questions.answerButton(n == name ? 0 : n == decoy ? 2 : 4); // 是, 否, 自动重命名
+    ExtractRequest req;
+    req.archives = {archive};
+    req.dest = dest;
+    ExtractOptions options;
+    options.dest = dest;
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+
+    QCOMPARE(f->questions.asked().size(), asked.size());
+    for (const ScriptedQuestions::Question &q : f->questions.asked())
+        QCOMPARE(q.title, u"确认文件替换"_s);
+    QCOMPARE(f->questions.pendingAnswers(), 0);
+    QCOMPARE(readFile(dest + u'/' + name), QByteArray("hostile"));
+    if (!decoy.isEmpty())
+        QCOMPARE(readFile(dest + u'/' + decoy), QByteArray("old"));
+    QCOMPARE(readFile(dest + u"/other.txt"_s), QByteArray("old"));
+    QCOMPARE(readFile(dest + u"/other_1.txt"_s), QByteArray("other"));
+    QCOMPARE(filesIn(dest),
+             QSet<QString>(asked.begin(), asked.end()) | QSet<QString>{u"other_1.txt"_s});
 }
 
 QTEST_MAIN(TestHostileNames)

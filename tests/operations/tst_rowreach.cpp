@@ -168,7 +168,8 @@ QString TestRowReach::run(ModelFixture &f, const QString &command, const Entry &
         std::optional<bool> started;
         f.model->extraction().confirm(request, options, [&](bool s) { started = s; });
         if (!QTest::qWaitFor([&] { return started.has_value(); }, 60000) || !*started
-            || !QTest::qWaitFor([&] { return running.size() >= 2; }, 60000))
+            || !QTest::qWaitFor(
+                [&] { return running.size() >= 2 && !f.model->runner()->running(); }, 60000))
             return u"<not run>"_s;
         return filesIn(m_dest);
     }

@@ -254,6 +254,10 @@ void TestUtilities::splitAndMergeCommands()
     QVERIFY(f->fileWork([&] { f->model->mergeSelected(); }));
     QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("合并 3 个分卷到："));
     QCOMPARE(f->questions.asked().at(1).title, QStringLiteral("文件已存在"));
+    // Replacing a file cannot be undone: Return does not take it.
+    QCOMPARE(f->questions.asked().at(1).buttons,
+             (QStringList{QStringLiteral("覆盖"), QStringLiteral("取消")}));
+    QCOMPARE(f->questions.asked().at(1).defaultButton, 1);
     QCOMPARE(f->questions.asked().at(2).title, QStringLiteral("合并完成"));
     QCOMPARE(readFile(m_a + QStringLiteral("/file.bin")), data);
 }

@@ -74,8 +74,10 @@ bool ModelFixture::jobs(const std::function<void()> &command, int count)
 {
     QSignalSpy running(model->runner(), &Runner::runningChanged);
     command();
-    return QTest::qWaitFor([&] { return running.size() >= 2 * count; }, 60000)
-        && !model->runner()->running();
+    // A job may start another at its end (an extraction's placing of what
+    // it staged): the wait is over when none runs.
+    return QTest::qWaitFor(
+        [&] { return running.size() >= 2 * count && !model->runner()->running(); }, 60000);
 }
 
 bool ModelFixture::fileWork(const std::function<void()> &command)

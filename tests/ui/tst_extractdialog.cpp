@@ -278,7 +278,7 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
 
     QPointer<ExtractDialog> d = m_f->open(request({archive}, {}, dest));
     child<QLineEdit>(d, "password")->setText(QStringLiteral("kept"));
-    m_f->questions.answerButton(5); // "取消"
+    m_f->questions.answerButton(6); // "取消"
     QTest::mouseClick(child<QPushButton>(d, "ok"), Qt::LeftButton);
     QVERIFY(child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(QTest::qWaitFor([&] { return !m_f->questions.asked().isEmpty(); }, 20000));

@@ -41,6 +41,7 @@ class TstQtQuestions : public QObject
 
 private slots:
     void askTextWithSuggestionsReturnsTypedText();
+    void askTextWithSuggestionsKeepsATypedPrefix();
     void askTextEmptyFieldWithOkReturnsEmptyText();
     void askTextCancelReturnsNothing();
     void askTextTypingReplacesTheSelectedPart();
@@ -78,6 +79,32 @@ void TstQtQuestions::askTextWithSuggestionsReturnsTypedText()
                                           QStringLiteral("start"), false, suggestions);
     QVERIFY(checked);
     QCOMPARE(answer, QStringLiteral("three.zip"));
+}
+
+// A typed value that begins a suggestion ("10" of "100M"), or that differs
+// from one only in case, is returned as typed on Return.
+void TstQtQuestions::askTextWithSuggestionsKeepsATypedPrefix()
+{
+    const QStringList suggestions{QStringLiteral("1M"), QStringLiteral("100M"),
+                                  QStringLiteral("10G")};
+    for (const QString &typed :
+         QStringList{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("100m")}) {
+        QtQuestions questions;
+        bool checked = false;
+        whenShown([&](QWidget *dialog) {
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("input"));
+            QVERIFY(combo);
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            QCOMPARE(combo->lineEdit()->text(), typed); // nothing completed
+            checked = true;
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        });
+        const auto answer = questions.askText(QStringLiteral("分割文件"), QStringLiteral("m"),
+                                              QStringLiteral("100M"), false, suggestions);
+        QVERIFY(checked);
+        QCOMPARE(answer, typed);
+    }
 }
 
 void TstQtQuestions::askTextEmptyFieldWithOkReturnsEmptyText()
