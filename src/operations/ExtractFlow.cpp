@@ -607,8 +607,11 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                 placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
             else if (!staging.isEmpty())
                 StagedExtraction::discard(staging);
-            if (outcome.wrongPassword())
-                removeMade(part.made); // made again by the next try, under the same names
+            // What a run with a wrong password wrote where nothing was is
+            // made again by the next try, under the same names (a staged
+            // run wrote only into its staging, gone already).
+            if (outcome.wrongPassword() && staging.isEmpty())
+                removeMade(part.made);
             else if (!outcome.ok())
                 part.made.removeUnfinished();
             if (outcome.cancelled()) {
