@@ -639,7 +639,7 @@ int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &arg
         && (status == 0 || (!stopped && feederStatus != EngineOutcome::signalled + SIGPIPE));
     if (!ownFailure)
         return status;
-    // The outer stream is damaged or cut short, or its reader was stopped:
+    // The outer stream is damaged or cut short, or its unpacking was killed:
     // the feeder's words say why, below what the consumer said.
     onChunk("\n");
     onChunk(feeder.readAllStandardError());

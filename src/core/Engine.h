@@ -101,8 +101,8 @@ EngineResult runEngine(const QStringList &args, const QString &cwd = QString());
 
 /// As runEngine(), but hands the raw merged output to onChunk as it arrives
 /// (so a caller can parse while the engine still writes) instead of
-/// collecting it. Returns the status (-1 when the child did not start, with
-/// the error text in *startError).
+/// collecting it. Returns the status as EngineResult has it (-1 when the
+/// child did not start, with the error text in *startError).
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk,
                        QString *startError = nullptr);

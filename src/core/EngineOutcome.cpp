@@ -9,15 +9,13 @@
 namespace {
 
 // Whether line names one of the engine's phrases about an archive's data:
-// as the whole line (an archive's "ERRORS:" block), "ERROR: <phrase> : <a
-// member>", or "ERROR: <archive> : <phrase>". A member merely named like a
-// phrase names none.
+// as the whole line (an archive's "ERRORS:" block) or as "ERROR: <phrase> :
+// <archive>". A member merely named like a phrase names none: its name
+// follows another phrase.
 bool names(QStringView line, QStringView phrase)
 {
     line = line.trimmed();
-    return line == phrase || (line.startsWith(u"ERROR: ") && line.sliced(7).startsWith(phrase))
-        || (line.startsWith(u"Open ERROR: ") && line.contains(phrase))
-        || line.endsWith(QString(u" : " + phrase));
+    return line == phrase || (line.startsWith(u"ERROR: ") && line.sliced(7).startsWith(phrase));
 }
 
 constexpr QStringView kDataAfterEnd = u"There are some data after the end of the payload data";
