@@ -467,8 +467,8 @@ bool listedNothing(const ConflictScan &scan)
 }
 
 // Removes what a run that failed made where nothing was, for a second run
-// to make again under the same names: the deepest folders last, and only
-// those left empty.
+// to make again under the same names: its files, then its folders left
+// empty.
 void removeMade(const NewFiles &made)
 {
     for (const auto &entry : made.files) {
