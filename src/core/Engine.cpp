@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "EngineCommands.h"
+#include "EngineOutcome.h"
 #include "SystemError.h"
 #include "Values.h"
 
@@ -61,6 +62,15 @@ QString startFailure(const QProcess &proc)
         : fillPlaceholders(QCoreApplication::translate("Engine", "无法运行 7zz：%@"),
                            {SystemError::text(error)});
     return cause + u'\n' + detail;
+}
+
+// A finished child's status as EngineOutcome reads it: a child killed by a
+// signal is signalled + its number (Qt gives the number as the exit code,
+// which would read as an ordinary failure).
+int statusOf(const QProcess &proc)
+{
+    return proc.exitStatus() == QProcess::CrashExit ? EngineOutcome::signalled + proc.exitCode()
+                                                    : proc.exitCode();
 }
 
 bool isWritingCommand(const QString &command)
@@ -493,17 +503,19 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 #ifndef Q_OS_UNIX
     onChunk(proc.readAll());
 #endif
-    // A child killed by a signal reports the signal number: never 0.
-    return proc.exitCode();
+    return statusOf(proc);
 }
 
 #ifdef Q_OS_UNIX
 namespace {
 
 // Starts both children of a stream pipeline; outputFd as for startUnguarded.
+// With streamReader, this process keeps the stream's reading end there
+// (blocking, shared with the consumer's standard input): while it is open
+// the feeder never meets a closed pipe.
 bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
                    const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
-                   int outputFd, QString *error)
+                   int outputFd, QString *error, int *streamReader = nullptr)
 {
     for (const QStringList *command : {&feederArgs, &args}) {
         if (const QString refusal = specialFileRefusal(*command, cwd); !refusal.isEmpty()) {
@@ -533,11 +545,26 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
     } else if (error) {
         *error = startFailure(*proc);
     }
-    // The children hold the only ends now: the consumer sees the end of the
-    // stream when the feeder ends.
-    ::close(fds[0]);
+    // The children hold the other ends now: the consumer sees the end of
+    // the stream when the feeder ends.
+    if (started && streamReader)
+        *streamReader = fds[0];
+    else
+        ::close(fds[0]);
     ::close(fds[1]);
     return started;
+}
+
+// Reads and drops what is left of a stream until its writer has ended.
+void discardRest(int fd)
+{
+    const std::unique_ptr<char[]> buffer(new char[1 << 20]);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), size_t(1) << 20);
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        return;
+    }
 }
 
 } // namespace
@@ -575,8 +602,9 @@ int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &arg
             *startError = QString::fromLocal8Bit(std::strerror(errno));
         return -1;
     }
+    int stream = -1;
     const bool started = startPipeline(&feeder, &proc, feederArgs, args, cwd,
-                                       QProcess::MergedChannels, fds[1], startError);
+                                       QProcess::MergedChannels, fds[1], startError, &stream);
     ::close(fds[1]);
     if (started)
         drainPipe(fds[0], onChunk);
@@ -584,18 +612,41 @@ int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &arg
     if (!started)
         return -1;
     proc.waitForFinished(-1);
-    // The consumer may end before the stream does (an error): the feeder
-    // then fails writing, or is stopped here.
-    if (!feeder.waitForFinished(3000)) {
-        feeder.kill();
+    const int status = statusOf(proc);
+
+    // A pipeline succeeds only when both children do. The consumer may end
+    // before the feeder has said whether the stream was sound (a gzip
+    // checksum comes after the data): what is left of the stream is read
+    // here, so the feeder ends on its own verdict, never on a broken pipe.
+    // After a failed consumer the rest is of no use: the feeder then meets
+    // a closed pipe, or is stopped.
+    bool stopped = false;
+    if (status == 0) {
+        discardRest(stream);
+        ::close(stream);
         feeder.waitForFinished(-1);
+    } else {
+        ::close(stream);
+        if (!feeder.waitForFinished(3000)) {
+            feeder.kill();
+            feeder.waitForFinished(-1);
+            stopped = true;
+        }
     }
-    const int status = proc.exitCode();
-    if (status != 0 || feeder.exitStatus() == QProcess::CrashExit || feeder.exitCode() == 0)
+    const int feederStatus = statusOf(feeder);
+    // After a failed consumer, a broken pipe or a stop is this side's doing.
+    const bool ownFailure = feederStatus != 0
+        && (status == 0 || (!stopped && feederStatus != EngineOutcome::signalled + SIGPIPE));
+    if (!ownFailure)
         return status;
-    // The outer stream is damaged although its tar read well so far.
+    // The outer stream is damaged or cut short, or its unpacking was killed:
+    // the feeder's words say why, below what the consumer said.
+    onChunk("\n");
     onChunk(feeder.readAllStandardError());
-    return feeder.exitCode();
+    // Its signal is the cause; otherwise the consumer's failure stands.
+    if (status == 0 || feederStatus > EngineOutcome::signalled)
+        return feederStatus;
+    return status;
 #else
     Q_UNUSED(cwd);
     Q_UNUSED(onChunk);

@@ -25,7 +25,7 @@
 
 /// Result of a finished run. status: the exit status, -1 when the child could
 /// not start (output is then the start error), -2 when the user cancelled a
-/// tracked job.
+/// tracked job, EngineOutcome::signalled + n for a child killed by signal n.
 struct EngineResult
 {
     int status = -1;
@@ -101,8 +101,8 @@ EngineResult runEngine(const QStringList &args, const QString &cwd = QString());
 
 /// As runEngine(), but hands the raw merged output to onChunk as it arrives
 /// (so a caller can parse while the engine still writes) instead of
-/// collecting it. Returns the status (-1 when the child did not start, with
-/// the error text in *startError).
+/// collecting it. Returns the status as EngineResult has it (-1 when the
+/// child did not start, with the error text in *startError).
 int runEngineStreaming(const QStringList &args, const QString &cwd,
                        const std::function<void(QByteArrayView)> &onChunk,
                        QString *startError = nullptr);
@@ -119,8 +119,12 @@ bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feeder
                      QString *error = nullptr);
 
 /// As runEngineStreaming(), for such a pipeline: onChunk gets the consumer's
-/// merged output. The status is the consumer's, or the feeder's when only
-/// the feeder failed (its messages then follow through onChunk).
+/// merged output. It succeeds only when both children do: what the
+/// consumer leaves of the stream is read to its end, so the feeder always
+/// finishes with its own verdict on the data. When the feeder failed on its
+/// own (not from a closed pipe after the consumer failed), its messages
+/// follow through onChunk, and the status is the feeder's when the consumer
+/// succeeded or the feeder was killed by a signal, else the consumer's.
 int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &args,
                            const QString &cwd, const std::function<void(QByteArrayView)> &onChunk,
                            QString *startError = nullptr);

@@ -6,6 +6,32 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// Whether line names one of the engine's phrases about an archive's data:
+// as the whole line (an archive's "ERRORS:" block) or as "ERROR: <phrase> :
+// <archive>". A member merely named like a phrase names none: its name
+// follows another phrase.
+bool names(QStringView line, QStringView phrase)
+{
+    line = line.trimmed();
+    return line == phrase || (line.startsWith(u"ERROR: ") && line.sliced(7).startsWith(phrase));
+}
+
+constexpr QStringView kDataAfterEnd = u"There are some data after the end of the payload data";
+
+// Whether the data of an archive (or of its compressed stream) ended early.
+bool mentionsEarlyEnd(QStringView cleaned)
+{
+    for (QStringView line : cleaned.split(u'\n')) {
+        if (names(line, u"Unexpected end of archive") || names(line, u"Unexpected end of data"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tail)
 {
     EngineOutcome outcome;
@@ -15,9 +41,13 @@ EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tai
         outcome.m_kind = Kind::Cancelled;
         return outcome;
     }
+    const QString cleaned = cleanText(output);
+    if ((status == 1 || status == 2) && onlyDataAfterEnd(cleaned)) {
+        outcome.m_warning = tr("压缩包的数据之后还有多余的内容，已忽略。");
+        return outcome;
+    }
     outcome.m_kind = status != -1 && mentionsWrongPassword(output) ? Kind::WrongPassword
                                                                    : Kind::Failed;
-    const QString cleaned = cleanText(output);
     if (status >= signalled) {
         outcome.m_cause = tr("7zz 已被终止（信号 %1）").arg(status - signalled);
     } else if (status != -1) {
@@ -27,8 +57,12 @@ EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tai
         const QRegularExpressionMatch m = reported.match(cleaned);
         bool ok = false;
         const int error = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+        // Unless the data ended early: what its reader said then follows
+        // from that (a stream's reader reports "errno=1", which is no
+        // missing permission).
         if (ok && error > 0)
-            outcome.m_cause = SystemError::text(error);
+            outcome.m_cause = mentionsEarlyEnd(cleaned) ? tr("压缩包不完整：数据提前结束")
+                                                        : SystemError::text(error);
     }
     outcome.m_summary = errorLine(cleaned);
     outcome.m_message = cleaned;
@@ -124,7 +158,16 @@ QString EngineOutcome::errorLine(QStringView cleaned)
                 return reason + u" : " + rest;
             return rest;
         }
-        if (line == u"System ERROR:")
+    }
+    // A system error says less than an error line about the same failure.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed() == u"System ERROR:")
+            return nextText(i);
+    }
+    // An archive read with errors: "ERRORS:" and the reason among its
+    // properties ("Type = zip", "ERRORS:", "Unexpected end of archive").
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed() == u"ERRORS:")
             return nextText(i);
     }
     return QString();
@@ -195,6 +238,29 @@ bool EngineOutcome::mentionsNotAnArchive(QStringView output)
             return true;
     }
     return false;
+}
+
+bool EngineOutcome::onlyDataAfterEnd(QStringView cleaned)
+{
+    bool named = false;
+    bool inErrors = false; // the lines of an "ERRORS:" block
+    for (QStringView line : cleaned.split(u'\n')) {
+        line = line.trimmed();
+        if (inErrors && (line.isEmpty() || line.contains(u" = ")))
+            inErrors = false;
+        if (line == u"ERRORS:") {
+            inErrors = true;
+            continue;
+        }
+        const bool error = inErrors || line.startsWith(u"ERROR:") || line.startsWith(u"Open ERROR:")
+            || line == u"System ERROR:" || line.startsWith(u"Sub items Errors:");
+        if (!error)
+            continue;
+        if (!names(line, kDataAfterEnd))
+            return false;
+        named = true;
+    }
+    return named;
 }
 
 QString EngineOutcome::failureTitle(Action action)

@@ -16,7 +16,12 @@ class Questions;
 // is Failed, with the end of the cleaned output as the message and its
 // error in one line as the summary. What caused a failure, when the system
 // says it (the signal, or the errno the engine reports for its own file
-// operations), comes first in words of our own.
+// operations), comes first in words of our own; when the data ended early,
+// that is the cause rather than the errno its reader then reports.
+//
+// A failed run whose only complaint is data after the end of the archive's
+// payload (a compressed tarball's stream says so as an error, with every
+// member whole) is a success with a warning.
 class EngineOutcome
 {
     Q_DECLARE_TR_FUNCTIONS(EngineOutcome)
@@ -59,6 +64,10 @@ public:
     /// it knows (as opposed to a damaged one).
     static bool mentionsNotAnArchive(QStringView output);
 
+    /// Whether the only errors cleaned output names are data after the end
+    /// of an archive's payload (and it names that one).
+    static bool onlyDataAfterEnd(QStringView cleaned);
+
     Kind kind() const { return m_kind; }
     bool ok() const { return m_kind == Kind::Ok; }
     bool cancelled() const { return m_kind == Kind::Cancelled; }
@@ -74,6 +83,9 @@ public:
     const QString &cause() const { return m_cause; }
     /// What an alert shows: the cause, the summary, then the message below.
     QString details() const;
+    /// What a run that succeeded warns of, in words of our own; empty when
+    /// nothing.
+    const QString &warning() const { return m_warning; }
 
     static QString failureTitle(Action action);
 
@@ -87,4 +99,5 @@ private:
     QString m_message;
     QString m_summary;
     QString m_cause;
+    QString m_warning;
 };

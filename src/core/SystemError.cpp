@@ -1,7 +1,12 @@
 #include "SystemError.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 QString SystemError::text(int error)
 {
@@ -25,4 +30,15 @@ QString SystemError::text(int error)
     default:
         return tr("系统错误：%1").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
+}
+
+int SystemError::writeRefusal(const QString &path)
+{
+    QString item = QDir::cleanPath(path);
+    while (!QFileInfo::exists(item) && item != QFileInfo(item).path())
+        item = QFileInfo(item).path();
+    if (::access(QFile::encodeName(item).constData(), W_OK) == 0)
+        return 0;
+    const int error = errno;
+    return error == EROFS || error == EPERM || error == EACCES ? error : 0;
 }

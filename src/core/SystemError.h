@@ -13,4 +13,12 @@ class SystemError
 
 public:
     static QString text(int error);
+
+    /// Why nothing may be written at path: the errno with which the nearest
+    /// item on its way that exists (path itself, or the folder to make it
+    /// in) refuses writing, such as EROFS on a read-only mount, EPERM for an
+    /// immutable folder or EACCES; 0 when it may be written. Asked before a
+    /// writer starts, since the engine names such a place in words of its
+    /// own ("errno=17 : File exists" for a folder it could not make).
+    static int writeRefusal(const QString &path);
 };

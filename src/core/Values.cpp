@@ -1,5 +1,6 @@
 #include "Values.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -163,6 +164,23 @@ bool isArchive(const QString &path)
     if (dot > 0 && extensions.contains(name.sliced(dot + 1).toString().toLower()))
         return true;
     return isFirstVolume(name) || isCompressedTarball(name.toString());
+}
+
+QString firstVolumeOf(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (dot <= slash + 1 || dot + 1 >= path.size())
+        return {};
+    const QStringView digits = QStringView(path).sliced(dot + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    bool ok = false;
+    if (digits.toULongLong(&ok) <= 1 || !ok)
+        return {};
+    const QString first = path.first(dot + 1)
+        + QStringLiteral("%1").arg(1, int(digits.size()), 10, QLatin1Char('0'));
+    return QFileInfo(first).isFile() ? first : QString();
 }
 
 namespace {

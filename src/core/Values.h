@@ -26,6 +26,11 @@ QString shownName(const QString &name);
 /// True when the file name looks like an archive the engine opens (by its
 /// extension, or a first volume such as "x.7z.001", "x.zip.01").
 bool isArchive(const QString &path);
+/// For a later volume of a split set ("x.7z.002", "x.zip.03", "big.bin.002":
+/// a last extension of digits above 1), the first volume beside it, of the
+/// same width ("x.7z.001"), when that is a file: the engine opens a set only
+/// from its first volume. Empty for any other path.
+QString firstVolumeOf(const QString &path);
 /// Name patterns of the archives isArchive() knows by extension ("*.7z",
 /// "*.gz", "*.tzst" …), for file choosers.
 QStringList archiveNamePatterns();

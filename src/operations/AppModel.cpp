@@ -221,7 +221,9 @@ void AppModel::openFiles(const QStringList &files)
         pane->openFolder(first.absoluteFilePath());
         return;
     }
-    if (files.size() == 1 && isArchive(files.first())) {
+    // A later volume of a split set opens the set.
+    if (files.size() == 1
+        && (isArchive(files.first()) || !firstVolumeOf(files.first()).isEmpty())) {
         if (!pane->openArchive(first.absoluteFilePath(), false))
             pane->openFolder(first.absolutePath());
         return;

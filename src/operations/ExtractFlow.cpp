@@ -9,6 +9,7 @@
 #include "RowReach.h"
 
 #include "core/BackgroundWork.h"
+#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/ExtractNames.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractOptions &options,
@@ -92,26 +94,22 @@ void offMainThread(AppModel *model, const BackgroundWork::StopFlag &stop,
         stop);
 }
 
-// Whether dest lies on a read-only file system (the nearest folder on its
-// way that exists says): then it is named as such at once, where the engine
-// would fail in words of its own ("Cannot create output directory :
-// errno=17 : File exists").
-bool readOnlyPlace(const QString &dest)
+// Alerts when nothing may be written at dest, named at once where the
+// engine would name it wrongly: a read-only mount, or a folder the engine
+// would have to make in one that is immutable or not ours to write, of
+// which it says "errno=17 : File exists" (SystemError::writeRefusal).
+// Whether so. Into such a folder that exists the engine runs and names the
+// cause itself. Inside a sandbox a folder not granted yet looks forbidden
+// until the run asks for it, so there only a read-only mount counts.
+bool refuseUnwritable(AppModel *model, const QString &dest)
 {
-    QString folder = QDir::cleanPath(dest);
-    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).path())
-        folder = QFileInfo(folder).path();
-    return ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EROFS;
-}
-
-// Alerts when dest is on a read-only file system; whether it is.
-bool refuseUnwritable(Questions *questions, const QString &dest)
-{
-    if (!readOnlyPlace(dest))
+    const int error = SystemError::writeRefusal(dest);
+    if (error == 0)
         return false;
-    const int error = EROFS;
-    questions->alert(EngineOutcome::failureTitle(EngineOutcome::Action::Extract),
-                     SystemError::text(error) + u"\n\n" + QDir::cleanPath(dest));
+    if (error != EROFS && (model->platform()->sandboxed() || QFileInfo(dest).isDir()))
+        return false;
+    model->questions()->alert(EngineOutcome::failureTitle(EngineOutcome::Action::Extract),
+                              SystemError::text(error) + u"\n\n" + QDir::cleanPath(dest));
     return true;
 }
 
@@ -265,8 +263,7 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
     const Step &step = steps->at(index);
     ExtractRequest part = request;
     part.archives = step.archives;
-    if (refuseUnwritable(m_model->questions(),
-                         step.destination.isEmpty() ? options.dest : step.destination)) {
+    if (refuseUnwritable(m_model, step.destination.isEmpty() ? options.dest : step.destination)) {
         m_model->refreshAll();
         return;
     }
@@ -451,7 +448,9 @@ void ExtractFlow::extractSelected()
     m_model->presentExtract(req);
 }
 
-// What a quick extraction keeps across its password retries.
+// What a quick extraction keeps across its password retries. Each archive
+// has a password of its own: one the user typed for another archive may
+// not open it.
 struct ExtractFlow::QuickExtract
 {
     QStringList archives;
@@ -459,29 +458,33 @@ struct ExtractFlow::QuickExtract
     QString folder;
     QString dest;
     bool toSubfolders = false;
-    QString password;
-    bool asked = false;        // the password was typed, not the empty default
-    QList<ConflictScan> scans; // of each archive, from the last check
+    QStringList passwords;     // of each archive; empty: the empty default
+    QList<bool> asked;         // of each archive: its password was typed
+    QList<bool> locked;        // of each archive: it needs a password
+    QList<ConflictScan> scans; // of each archive, from its check
+    QStringList warnings;      // what the runs that succeeded warned of
 
-    std::optional<QString> askPassword(Questions *questions, const QString &archive)
+    std::optional<QString> askPassword(Questions *questions, qsizetype index)
     {
-        const QString name = QFileInfo(archive).fileName();
-        const std::optional<QString> answer = asked ? questions->askPasswordAgain(name)
-                                                    : questions->askPassword(name);
-        asked = true;
+        const QString name = QFileInfo(archives.at(index)).fileName();
+        const std::optional<QString> answer = asked.at(index) ? questions->askPasswordAgain(name)
+                                                              : questions->askPassword(name);
+        asked[index] = true;
         return answer;
     }
 };
 
 // One engine run of a quick extraction: archives whose names show as the
 // engine writes them, together; one whose names read otherwise, alone, into
-// a staging folder in its destination.
+// a staging folder in its destination; one that needs a password, alone
+// with it.
 struct ExtractFlow::QuickPart
 {
     QStringList archives;
     StagedExtraction names;
     QString destination;
     NewFiles made;
+    qsizetype first = 0; // the index of its first archive in the job
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -498,79 +501,129 @@ void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
     job->folder = QFileInfo(job->archives.first()).absolutePath();
     job->dest = toSubfolders ? QDir(job->folder).filePath(QStringLiteral("*")) : job->folder;
     job->toSubfolders = toSubfolders;
-    runQuickExtract(job);
+    const qsizetype count = job->archives.size();
+    job->passwords = QStringList(count, QString());
+    job->asked = QList<bool>(count, false);
+    job->locked = QList<bool>(count, false);
+    job->scans = QList<ConflictScan>(count);
+    runQuickExtract(job, 0);
 }
 
 namespace {
 
-// What the checks before a quick extraction found: the first archive the
-// password does not open (-1: none), and each archive's scan.
+// What the checks of a quick extraction's archives from one on found: the
+// first archive its password does not open (-1: none), and the scans and
+// whether a password is needed, of the archives checked.
 struct QuickChecked
 {
-    int refused = -1;
+    qsizetype refused = -1;
     QList<ConflictScan> scans;
+    QList<bool> locked;
     bool stopped = false; // the application quits
 };
 
+// Whether a scan found nothing at all: its listing failed, or the archive
+// is empty.
+bool listedNothing(const ConflictScan &scan)
+{
+    return scan.conflicts.isEmpty() && scan.made.files.isEmpty() && scan.made.folders.isEmpty();
+}
+
+// Removes what a run that failed made where nothing was, for a second run
+// to make again under the same names: its files, then its folders left
+// empty.
+void removeMade(const NewFiles &made)
+{
+    for (const auto &entry : made.files) {
+        struct stat st;
+        if (::lstat(entry.first.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(entry.first.constData());
+    }
+    made.removeUnfinished();
+}
+
 } // namespace
 
-void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job)
+void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from)
 {
-    // The password is known to open each archive before anything is
-    // written: a wrong one would leave empty files under the real names.
+    // Every archive's password is known to open it before anything is
+    // written: a wrong one would leave empty files under the real names,
+    // and an archive extracted before another asked for its password would
+    // be extracted again by a second try.
     const auto stop = std::make_shared<std::atomic_bool>(false);
     offMainThread<QuickChecked>(
         m_model, stop,
-        [job, password = job->password, names = job->names, stop] {
-            ExtractOptions options;
-            options.dest = job->dest;
-            options.password = password;
+        [archives = job->archives, passwords = job->passwords, names = job->names, dest = job->dest,
+         from, stop] {
             QuickChecked checked;
-            for (qsizetype i = 0; i < job->archives.size(); ++i) {
-                const ConflictScan scan = ExtractConflicts::scan(job->archives.at(i), {}, options,
+            for (qsizetype i = from; i < archives.size() && !stop->load(); ++i) {
+                ExtractOptions options;
+                options.dest = dest;
+                options.password = passwords.at(i);
+                const ConflictScan scan = ExtractConflicts::scan(archives.at(i), {}, options,
                                                                  names.value(i), stop.get());
                 checked.scans << scan;
-                if (scan.smallestEncrypted
-                    && !ExtractConflicts::passwordOpens(
-                        job->archives.at(i), *scan.smallestEncrypted, password, stop.get())) {
-                    checked.refused = int(i);
+                bool opens = true;
+                bool locked = !passwords.at(i).isEmpty();
+                if (scan.smallestEncrypted) {
+                    locked = true;
+                    opens = ExtractConflicts::passwordOpens(archives.at(i), *scan.smallestEncrypted,
+                                                            passwords.at(i), stop.get());
+                } else if (listedNothing(scan) && !stop->load()) {
+                    // Encrypted names: nothing lists without the password.
+                    const EngineResult r = runEngine(
+                        EngineCommands::list(archives.at(i), passwords.at(i)));
+                    if (EngineOutcome::of(r.status, r.output).wrongPassword()) {
+                        locked = true;
+                        opens = false;
+                    }
+                }
+                checked.locked << locked;
+                if (!opens) {
+                    checked.refused = i;
                     break;
                 }
             }
             checked.stopped = stop->load();
             return checked;
         },
-        [this, job](const QuickChecked &checked) {
+        [this, job, from](const QuickChecked &checked) {
             if (checked.stopped)
                 return;
-            if (checked.refused < 0) {
-                job->scans = checked.scans;
-                return startQuickExtract(job);
+            for (qsizetype i = 0; i < checked.scans.size(); ++i) {
+                job->scans[from + i] = checked.scans.at(i);
+                job->locked[from + i] = checked.locked.at(i);
             }
-            const std::optional<QString> answer = job->askPassword(
-                m_model->questions(), job->archives.at(checked.refused));
+            if (checked.refused < 0)
+                return startQuickExtract(job);
+            // The archive that needs it is named; the ones before it stay checked.
+            const std::optional<QString> answer = job->askPassword(m_model->questions(),
+                                                                   checked.refused);
             if (!answer)
                 return;
-            job->password = *answer;
-            runQuickExtract(job);
+            job->passwords[checked.refused] = *answer;
+            runQuickExtract(job, checked.refused);
         });
 }
 
 void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
 {
     auto parts = std::make_shared<QList<QuickPart>>();
+    // A compressed tarball or a package has a command line of its own, and
+    // an archive with its own password a run of its own.
+    const auto alone = [&job](qsizetype i) {
+        return EngineCommands::runsAlone(job->archives.at(i)) || job->locked.at(i);
+    };
     for (qsizetype i = 0; i < job->archives.size(); ++i) {
-        const ConflictScan scan = job->scans.value(i);
-        // A compressed tarball or a package has a command line of its own.
-        const bool alone = EngineCommands::runsAlone(job->archives.at(i));
+        const ConflictScan &scan = job->scans.at(i);
         if (!scan.names.isEmpty()) {
-            parts->append({{job->archives.at(i)}, scan.names, scan.destination, scan.made});
-        } else if (!alone && !parts->isEmpty() && parts->last().names.isEmpty()
-                   && !EngineCommands::runsAlone(parts->last().archives.first())) {
+            parts->append({{job->archives.at(i)}, scan.names, scan.destination, scan.made, i});
+        } else if (!alone(i) && !parts->isEmpty() && parts->last().names.isEmpty()
+                   && !alone(parts->last().first)) {
             parts->last().archives << job->archives.at(i);
             parts->last().made.append(scan.made);
         } else {
-            parts->append({{job->archives.at(i)}, {}, {}, scan.made});
+            parts->append({{job->archives.at(i)}, {}, {}, scan.made, i});
         }
     }
     runQuickPart(job, parts, 0);
@@ -581,8 +634,7 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                                qsizetype index)
 {
     const QuickPart &part = parts->at(index);
-    if (refuseUnwritable(m_model->questions(),
-                         part.destination.isEmpty() ? job->dest : part.destination)) {
+    if (refuseUnwritable(m_model, part.destination.isEmpty() ? job->dest : part.destination)) {
         m_model->refreshAll();
         return;
     }
@@ -601,7 +653,8 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
     e.destination = staging.isEmpty() ? job->dest : staging;
     e.starIsArchiveName = staging.isEmpty() && job->toSubfolders;
     e.overwrite = QStringLiteral("-aou");
-    e.password = job->password;
+    // Only an archive that runs alone has a password of its own.
+    e.password = job->passwords.at(part.first);
     const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"),
@@ -621,25 +674,36 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                 placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
             else if (!staging.isEmpty())
                 StagedExtraction::discard(staging);
-            if (!outcome.ok())
+            // What a run with a wrong password wrote where nothing was is
+            // made again by the next try, under the same names (a staged
+            // run wrote only into its staging, gone already).
+            if (outcome.wrongPassword() && staging.isEmpty())
+                removeMade(part.made);
+            else if (!outcome.ok())
                 part.made.removeUnfinished();
             if (outcome.cancelled()) {
                 m_model->refreshAll();
                 return;
             }
             if (outcome.wrongPassword()) {
+                // Found only now (members under several passwords): this
+                // part runs again, the ones before it are done.
                 const std::optional<QString> answer = job->askPassword(m_model->questions(),
-                                                                       part.archives.first());
+                                                                       part.first);
                 if (!answer)
                     return;
-                job->password = *answer;
-                runQuickExtract(job);
+                job->passwords[part.first] = *answer;
+                runQuickPart(job, parts, index);
                 return;
             }
             if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
                 m_model->refreshAll();
                 return;
             }
+            if (!outcome.warning().isEmpty())
+                job->warnings << fillPlaceholders(
+                    tr("「%@」：%@"),
+                    {QFileInfo(part.archives.first()).fileName(), outcome.warning()});
             if (index + 1 < parts->size())
                 return runQuickPart(job, parts, index + 1);
             QString shown = job->archives.first();
@@ -655,5 +719,8 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
             }
             m_model->platform()->reveal({shown});
             m_model->refreshAll();
+            // Done, with what the engine warned of said once.
+            if (!job->warnings.isEmpty())
+                m_model->questions()->alert(tr("解压完成，但有警告"), job->warnings.join(u'\n'));
         });
 }

@@ -39,8 +39,13 @@ public:
     void extractSelected();
 
     /// Extracts archives at once, without a dialog: into the folder of the
-    /// first one, or each into a folder of its own name there. A wrong
-    /// password asks for another and tries again; success is revealed.
+    /// first one, or each into a folder of its own name there. Before
+    /// anything runs, each archive that needs a password (encrypted members
+    /// or names) is asked for one, naming it, until it opens; such an
+    /// archive then runs alone with its own. A wrong password found only
+    /// while running asks again and runs that archive again, never the ones
+    /// done before it. Success is revealed, with what the engine warned of
+    /// (data after an archive's end) said once.
     /// Folders among files are ignored. Existing files stay, the new ones
     /// renamed ("-aou"); an archive whose names read in a code page is
     /// extracted on its own and placed under those names (StagedExtraction).
@@ -116,7 +121,7 @@ private:
 
     struct QuickExtract;
     struct QuickPart;
-    void runQuickExtract(const std::shared_ptr<QuickExtract> &job);
+    void runQuickExtract(const std::shared_ptr<QuickExtract> &job, qsizetype from);
     void startQuickExtract(const std::shared_ptr<QuickExtract> &job);
     void runQuickPart(const std::shared_ptr<QuickExtract> &job,
                       const std::shared_ptr<const QList<QuickPart>> &parts, qsizetype index);

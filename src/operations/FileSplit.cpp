@@ -75,7 +75,11 @@ QString openPart(UniqueFd &fd, const QString &path)
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         const int error = errno;
         fd = UniqueFd();
-        const QString refused = FileOps::wrongKind(path, {FileOps::Kind::File}, false);
+        // Nothing there: the place refused the new file (a read-only mount,
+        // an immutable folder), and the system's reason says so.
+        const QString refused = FileOps::kindOf(path, false) == FileOps::Kind::Missing
+            ? QString()
+            : FileOps::wrongKind(path, {FileOps::Kind::File}, false);
         return refused.isEmpty()
             ? named(path, error)
             : refused + QCoreApplication::translate("FileSplit", "不会写入它。");

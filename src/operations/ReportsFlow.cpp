@@ -12,8 +12,11 @@
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/NameDecoding.h"
 #include "core/Paths.h"
+#include "core/Prefs.h"
 #include "core/Questions.h"
+#include "core/RawNames.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
 #include "core/Values.h"
@@ -48,6 +51,58 @@ QString unreadable(const QString &path)
                 true);
     }
     return refused.isEmpty() ? refused : refused + ReportsFlow::tr("只能计算普通文件的校验和。");
+}
+
+// The engine's listing of an archive file, cleaned, with the names its table
+// shows read as a pane reads them (preference: the archive's choice of code
+// page, else the guess): the engine prints a name stored in a code page as
+// its bytes, which read as U+FFFD.
+QString readableListing(const QString &archive, const NamePreference &preference)
+{
+    QByteArray output;
+    QString startError;
+    const int status = runEngineStreaming(
+        EngineCommands::list(archive, std::nullopt, false), QString(),
+        [&output](QByteArrayView chunk) { output.append(chunk); }, &startError);
+    if (status == -1 && !startError.isEmpty())
+        return EngineOutcome::cleanText(startError);
+    QStringList lines = EngineOutcome::cleanText(RawNames::fromBytes(output)).split(u'\n');
+
+    // The table: a header line ending in "Name", a rule, the members' lines
+    // with their names from that column, a rule.
+    qsizetype column = -1;
+    qsizetype first = -1;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i + 1 < lines.size() && end < 0; ++i) {
+        const QString &line = lines.at(i);
+        if (column < 0 && line.trimmed().startsWith(u"Date") && line.endsWith(u"Name")
+            && lines.at(i + 1).startsWith(u"----")) {
+            column = line.size() - 4;
+            first = i + 2;
+            ++i;
+        } else if (column >= 0 && line.startsWith(u"----")) {
+            end = i;
+        }
+    }
+    QList<ArcItem> stored;
+    QList<qsizetype> storedAt;
+    for (qsizetype i = first; column >= 0 && i >= 0 && i < end; ++i) {
+        const QStringView name = QStringView(lines.at(i)).sliced(qMin(column, lines.at(i).size()));
+        if (!RawNames::hasRawBytes(name))
+            continue;
+        ArcItem item;
+        item.path = name.toString();
+        item.legacyName = true;
+        stored << item;
+        storedAt << i;
+    }
+    const NameDecoding decoding = NameDecoding::of(preference, stored);
+    for (qsizetype k = 0; k < stored.size(); ++k) {
+        QString &line = lines[storedAt.at(k)];
+        line = line.first(column) + decoding.shown(stored.at(k));
+    }
+    // Raw bytes elsewhere (the archive's comment, say) read as the engine shows them.
+    return RawNames::readable(lines.join(u'\n'));
 }
 
 // The archive's own properties shown above the rows, in this order.
@@ -236,8 +291,7 @@ QString ReportsFlow::propertiesText()
         }
         if (!inArchive && !row.isDir && !row.unreachable && row.archive.isEmpty()
             && isArchive(row.path)) {
-            const QStringList args = EngineCommands::list(row.path, std::nullopt, false);
-            text += u'\n' + EngineOutcome::cleanText(runEngine(args).output);
+            text += u'\n' + readableListing(row.path, m_model->prefs()->namePreference(row.path));
         }
         return text;
     }

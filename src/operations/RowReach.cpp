@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Listing.h"
 #include "core/Questions.h"
 #include "core/Values.h"
@@ -78,7 +79,8 @@ QStringList RowReach::unaddressed(const QString &archive, const std::optional<QS
     const int status = runEngineStreaming(
         EngineCommands::listMembers(archive, asked, password), QString(),
         [&output](QByteArrayView chunk) { output.append(chunk); });
-    if (status != 0)
+    // A warning (data after a tarball's end) lists every member all the same.
+    if (status != 0 && !EngineOutcome::of(status, QString::fromUtf8(output)).ok())
         return result;
     // The bytes themselves: names that are not UTF-8 are compared as listed.
     const Listing reached = parseListing(QByteArrayView(output));

@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Listing.h"
 #include "core/NameDecoding.h"
 #include "core/Values.h"
@@ -150,8 +151,13 @@ std::optional<int> finishListing(QProcess &proc, QProcess *feeder, ListingParser
     }
     parser.feed(proc.readAll());
     if (feeder) {
+        // Both must succeed; data after the tarball's end is only a warning.
         feeder->waitForFinished(-1);
-        if (feeder->exitStatus() != QProcess::NormalExit || feeder->exitCode() != 0)
+        const int status = feeder->exitStatus() == QProcess::NormalExit
+            ? feeder->exitCode()
+            : EngineOutcome::signalled + feeder->exitCode();
+        if (status != 0
+            && !EngineOutcome::of(status, QString::fromUtf8(feeder->readAllStandardError())).ok())
             return 1;
     }
     return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : 1;

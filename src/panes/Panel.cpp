@@ -100,6 +100,7 @@ struct Panel::ListingRun
     bool needsPassword = false;
     bool notAnArchive = false;
     QString message;
+    QString warning; // of a listing that succeeded
 };
 
 Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QObject *parent)
@@ -116,7 +117,9 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     if (QDir::isAbsolutePath(storedDir)) {
         const QString wanted = QDir::cleanPath(storedDir);
         m_dir = nearestFolder(wanted);
-        if (m_dir != wanted)
+        // A folder that became a file (an archive under the folder's name)
+        // is there: its folder is shown without a word.
+        if (m_dir != wanted && !QFileInfo::exists(wanted))
             missing = wanted;
     }
 
@@ -224,6 +227,7 @@ void Panel::openFolder(const QString &folder)
     m_view = ArchiveView();
     m_header.clear();
     m_password.reset();
+    m_note.clear();
     setInner(QString());
     // Inside a sandbox a folder not granted yet looks missing: it is asked
     // for (listFolder), not replaced.
@@ -333,6 +337,13 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
     const bool notStarted = run.status == -1 && !startError.isEmpty();
     const EngineOutcome outcome = EngineOutcome::of(run.status,
                                                     notStarted ? startError : ends.decoded());
+    if (outcome.ok()) {
+        // Only a warning (data after the end of the archive): every member is there.
+        run.status = 0;
+        run.listing = parser.finish();
+        run.warning = outcome.warning();
+        return run;
+    }
     run.needsPassword = outcome.wrongPassword();
     run.notAnArchive = !notStarted && EngineOutcome::mentionsNotAnArchive(ends.decoded());
     run.message = outcome.details();
@@ -346,18 +357,28 @@ bool Panel::openArchive(const QString &path, bool quiet)
 
 Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
 {
-    const QString archivePath = absolute(path);
+    QString archivePath = absolute(path);
+    QStringList notes;
+    // The engine opens a split set only from its first volume.
+    if (const QString first = firstVolumeOf(archivePath); !first.isEmpty()) {
+        notes << fillPlaceholders(tr("从第一卷「%@」打开"), {fileName(first)});
+        archivePath = first;
+    }
     // A failed open leaves the pane showing what it showed, with the
     // password that listing still needs for a refresh.
     Listing listing;
     std::optional<QString> password;
-    const Opening opening = listAsking(archivePath, quiet, &listing, &password);
+    QString warning;
+    const Opening opening = listAsking(archivePath, quiet, &listing, &password, &warning);
     if (opening != Opening::Opened)
         return opening;
+    if (!warning.isEmpty())
+        notes << warning;
 
     m_outer.clear();
     m_shown = archivePath;
     m_password = password;
+    m_note = notes.join(u"  ");
     takeListing(archivePath, std::move(listing));
     setArchive(archivePath);
     setInner(QString());
@@ -370,9 +391,10 @@ Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
 }
 
 // Lists file, trying *password first (nothing: none), then asking while the
-// listing needs one; *password ends as the one that worked.
+// listing needs one; *password ends as the one that worked, *warning as what
+// the listing that worked warned of.
 Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listing,
-                                 std::optional<QString> *password)
+                                 std::optional<QString> *password, QString *warning)
 {
     ListingRun run = runListing(file, *password);
     for (bool asked = password->has_value(); run.status != 0 && run.needsPassword; asked = true) {
@@ -393,6 +415,7 @@ Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listi
         return Opening::Stopped;
     }
     *listing = std::move(run.listing);
+    *warning = run.warning;
     return Opening::Opened;
 }
 
@@ -441,7 +464,9 @@ Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
     }
 
     Listing listing;
-    const Opening opening = listAsking(extracted.file, quiet, &listing, &extracted.password);
+    QString warning;
+    const Opening opening = listAsking(extracted.file, quiet, &listing, &extracted.password,
+                                       &warning);
     if (opening != Opening::Opened)
         return opening;
     m_extracted.insert(key, extracted);
@@ -455,10 +480,12 @@ Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
     level.header = std::move(m_header);
     level.password = m_password;
     level.unlisted = m_unlisted;
+    level.note = m_note;
     m_outer.push_back(std::move(level));
 
     m_shown = m_shown + u'/' + path;
     m_password = extracted.password;
+    m_note = warning;
     takeListing(extracted.file, std::move(listing));
     setArchive(extracted.file);
     setInner(QString());
@@ -482,6 +509,7 @@ void Panel::leaveNested(size_t level)
     m_header = std::move(back.header);
     m_password = back.password;
     m_unlisted = back.unlisted;
+    m_note = back.note;
     m_shown = back.shown;
     setArchive(back.archive);
     setInner(back.inner);
@@ -565,7 +593,8 @@ void Panel::openEntry(const Entry &entry)
             openFolder(entry.path);
             return;
         }
-        if (isArchive(entry.path)) {
+        // A later volume of a split set opens the set.
+        if (isArchive(entry.path) || !firstVolumeOf(entry.path).isEmpty()) {
             // A named pipe or device under an archive's name: the engine
             // would wait on it for good, and no application opens it either.
             if (!QFileInfo(entry.path).isFile()) {

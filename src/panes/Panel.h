@@ -112,6 +112,11 @@ public:
     /// Items the current listing left out: archive members with unsafe paths
     /// (see ArchiveView). A folder listing leaves nothing out.
     int unlisted() const { return m_unlisted; }
+    /// What the pane says once about how the open archive was read, for the
+    /// status line: a set opened from its first volume, data after the end
+    /// of the archive ignored (the engine's warning). Empty when nothing,
+    /// and in folder mode.
+    const QString &note() const { return m_note; }
 
     // Folder listing.
     /// Shows folder, leaving archive mode; empties the selection. A folder
@@ -135,7 +140,8 @@ public:
     void refresh();
 
     // Archive browsing.
-    /// Lists the archive at path with the engine, asking for a password when
+    /// Lists the archive at path with the engine (a later volume of a split
+    /// set: the set, from its first volume, which the note says), asking for a password when
     /// the listing needs one (after a wrong one: "密码错误" with "重试" and
     /// "取消"), and shows its root. On failure the pane and its password stay
     /// as they were, and an alert shows the end of the engine's output (or why
@@ -256,7 +262,7 @@ private:
     struct ListingRun;
     ListingRun runListing(const QString &archivePath, const std::optional<QString> &password) const;
     Opening listAsking(const QString &file, bool quiet, Listing *listing,
-                       std::optional<QString> *password);
+                       std::optional<QString> *password, QString *warning);
     void takeListing(const QString &archive, Listing &&listing);
     void goToPath(const QString &target);
     bool showWithinNested(const QString &target);
@@ -296,6 +302,7 @@ private:
         QHash<QString, QString> header;
         std::optional<QString> password;
         int unlisted = 0;
+        QString note;
     };
     // A member extracted to open nested, valid while its archive file is
     // unchanged, with the password its own listing took.
@@ -326,6 +333,7 @@ private:
     QString m_lastLoc;
     bool m_navigating = false;
     int m_unlisted = 0;
+    QString m_note;
     FolderState m_folderState = FolderState::Listed;
     FolderWatcher m_watcher;
 

@@ -32,6 +32,7 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     , m_size(captionLabel(QStringLiteral("size"), this))
     , m_modified(captionLabel(QStringLiteral("modified"), this))
     , m_unlisted(captionLabel(QStringLiteral("unlisted"), this))
+    , m_note(captionLabel(QStringLiteral("note"), this))
     , m_format(captionLabel(QStringLiteral("format"), this))
     , m_filter(captionLabel(QStringLiteral("filter"), this))
     , m_search(captionLabel(QStringLiteral("search"), this))
@@ -53,6 +54,7 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     row->addWidget(m_size);
     row->addWidget(m_modified);
     row->addWidget(m_unlisted);
+    row->addWidget(m_note);
     row->addWidget(m_filter);
     row->addWidget(m_search);
     row->addWidget(m_stop);
@@ -102,6 +104,8 @@ void StatusBar::refresh()
         m_modified->clear();
         m_unlisted->clear();
         m_unlisted->setVisible(false);
+        m_note->clear();
+        m_note->setVisible(false);
         m_format->clear();
         m_filter->hide();
         m_search->hide();
@@ -142,6 +146,9 @@ void StatusBar::refresh()
         unlisted > 0 ? tr("这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；"
                           "解压整个压缩包时仍会包括它们。")
                      : QString());
+
+    m_note->setVisible(!m_pane->note().isEmpty());
+    m_note->setText(m_pane->note());
 
     const bool filtered = !m_pane->filter().isEmpty();
     m_filter->setVisible(filtered);

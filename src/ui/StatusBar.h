@@ -12,7 +12,8 @@ class QPushButton;
 /// the selected size (or the total when nothing is selected), the
 /// modification time of a single selected row, how many items the listing
 /// does not show (Panel::unlisted(), only when there are any, so a listing
-/// never looks complete when it is not), and at the right edge the archive's
+/// never looks complete when it is not), what the pane says of how the open
+/// archive was read (Panel::note()), and at the right edge the archive's
 /// format inside an archive. The parent row never counts; sizes below 0
 /// (folders) count 0. Follows the active pane as it changes.
 ///
@@ -29,6 +30,7 @@ public:
     QLabel *sizeLabel() const { return m_size; }
     QLabel *modifiedLabel() const { return m_modified; }
     QLabel *unlistedLabel() const { return m_unlisted; }
+    QLabel *noteLabel() const { return m_note; }
     QLabel *formatLabel() const { return m_format; }
     QLabel *filterLabel() const { return m_filter; }
     QLabel *searchLabel() const { return m_search; }
@@ -48,6 +50,7 @@ private:
     QLabel *m_size;
     QLabel *m_modified;
     QLabel *m_unlisted;
+    QLabel *m_note;
     QLabel *m_format;
     QLabel *m_filter;
     QLabel *m_search;

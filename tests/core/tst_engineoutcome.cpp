@@ -21,6 +21,8 @@ private slots:
     void messageKeepsWholeLines();
     void causeComesFirst_data();
     void causeComesFirst();
+    void dataAfterTheEnd_data();
+    void dataAfterTheEnd();
 };
 
 void TestEngineOutcome::causeComesFirst_data()
@@ -41,6 +43,44 @@ void TestEngineOutcome::causeComesFirst_data()
                             << u"7zz 已被终止（信号 9）"_s;
     QTest::newRow("no cause given")
         << 2 << u"ERROR: CRC Failed : a.txt"_s << u"CRC Failed : a.txt"_s;
+    // A stream's reader reports "errno=1" when the stream ends early.
+    QTest::newRow("a stream cut short") << 2
+                                        << u"System ERROR:\nerrno=1 : Operation not permitted\n"
+                                           u"ERROR: Unexpected end of data : x.tar"_s
+                                        << u"压缩包不完整：数据提前结束"_s;
+    QTest::newRow("a real missing permission")
+        << 2 << u"ERROR: Cannot create folder : errno=1 : Operation not permitted : o/d"_s
+        << u"没有权限"_s;
+}
+
+void TestEngineOutcome::dataAfterTheEnd_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("ok"); // a success with the warning
+
+    const QString trailing =
+        u"ERROR: There are some data after the end of the payload data : x.tar"_s;
+    QTest::newRow("only that, from the stream's unpacking")
+        << 2 << u"Everything is Ok\n\nFiles: 3\n"_s + trailing << true;
+    QTest::newRow("a member damaged as well")
+        << 2 << u"ERROR: CRC Failed : a.txt\n"_s + trailing << false;
+    QTest::newRow("a member named like the phrase")
+        << 2 << u"ERROR: CRC Failed : There are some data after the end of the payload data"_s
+        << false;
+    QTest::newRow("the engine killed") << EngineOutcome::signalled + 9 << trailing << false;
+    QTest::newRow("nothing said") << 2 << u"Everything is Ok"_s << false;
+}
+
+// Data after an archive's end is a warning: the members are whole.
+void TestEngineOutcome::dataAfterTheEnd()
+{
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(bool, ok);
+    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    QCOMPARE(outcome.ok(), ok);
+    QCOMPARE(outcome.warning().isEmpty(), !ok);
 }
 
 // The cause the system gives, in words of our own, opens the alert; the
@@ -115,6 +155,14 @@ void TestEngineOutcome::errorLine_data()
         << u"errno=2 : No such file or directory"_s;
     QTest::newRow("system error") << u"Scanning\n\nSystem ERROR:\nerrno=2 : No such file"_s
                                   << u"errno=2 : No such file"_s;
+    QTest::newRow("an error line before a system error")
+        << u"System ERROR:\nerrno=1 : Operation not permitted\n"
+           u"ERROR: Unexpected end of data : x.tar"_s
+        << u"Unexpected end of data : x.tar"_s;
+    QTest::newRow("an archive read with errors")
+        << u"Scanning the drive for archives:\n1 file, 9 bytes\n\nListing archive: z.zip\n\n--\n"
+           u"Path = z.zip\nType = zip\nERRORS:\nUnexpected end of archive\nPhysical Size = 9"_s
+        << u"Unexpected end of archive"_s;
     QTest::newRow("none") << u"Everything is Ok\nFiles: 3"_s << QString();
 }
 

@@ -189,6 +189,22 @@ void TestAppModel::openFiles()
     m.openFiles({good});
     QCOMPARE(f->pane()->archive(), good);
 
+    // A later volume of a split set: the set, from its first volume.
+    QByteArray noise;
+    for (int i = 0; i < 5000; ++i)
+        noise.append(char((i * 7919) % 251));
+    QVERIFY(writeFile(m_root + QStringLiteral("/noise.bin"), noise));
+    int status = -1;
+    run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), QStringLiteral("-v1k"),
+            m_root + QStringLiteral("/set.zip"), m_root + QStringLiteral("/noise.bin")},
+           QString(), &status);
+    QCOMPARE(status, 0);
+    QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/set.zip.002")));
+    m.openFiles({m_root + QStringLiteral("/set.zip.002")});
+    QCOMPARE(f->pane()->archive(), m_root + QStringLiteral("/set.zip.001"));
+    QVERIFY(!m.addReq());
+    QVERIFY(f->questions.asked().isEmpty());
+
     m.openFiles({m_root + QStringLiteral("/sub/broken.7z")});
     QVERIFY(!f->pane()->inArchive());
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/sub"));

@@ -44,6 +44,7 @@ private slots:
     void checksumsOfMembers();
     void propertiesOfFolderRows();
     void propertiesOfArchivePane();
+    void propertiesReadLegacyNamesAsThePane();
     void checksumsRefuseSpecialFiles_data();
     void checksumsRefuseSpecialFiles();
     void hostileNames_data();
@@ -301,6 +302,38 @@ void TestReports::propertiesOfArchivePane()
     f->select({QStringLiteral("top.txt")});
     const QString file = f->model->propertiesText();
     QVERIFY2(file.contains(u"\nCRC：") && file.contains(u"\n方法：Copy"), qPrintable(file));
+}
+
+// An archive whose names are stored in a code page: its listing in the
+// properties reads them as the pane does, by the guess or by the choice made
+// for that archive, never as U+FFFD where the pane shows them read.
+void TestReports::propertiesReadLegacyNamesAsThePane()
+{
+    const QString zip = makeLegacyZip(path(QStringLiteral("legacy.zip")),
+                                      {{QStringLiteral("中文目录/报告.txt"), "gbk", "r"},
+                                       {QStringLiteral("统一.txt"), "utf-8", "u"}});
+    QVERIFY(!zip.isEmpty());
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    f->select({zip});
+    QString text = f->model->propertiesText();
+    QVERIFY2(text.contains(QStringLiteral("  中文目录/报告.txt\n"))
+                 && text.contains(QStringLiteral("  统一.txt\n")) && !text.contains(QChar(0xfffd)),
+             qPrintable(text));
+    QVERIFY(f->pane()->openArchive(zip, false));
+    QCOMPARE(rowNames(f->pane()),
+             (QStringList{QStringLiteral(".."), QStringLiteral("中文目录"),
+                          QStringLiteral("统一.txt")}));
+
+    // Shown as stored in the pane: so in the properties.
+    f->pane()->setNameEncoding(NameEncoding::Utf8);
+    QVERIFY(rowNames(f->pane()).at(1).contains(QChar(0xfffd)));
+    f->pane()->goUp();
+    f->select({zip});
+    text = f->model->propertiesText();
+    QVERIFY2(!text.contains(QStringLiteral("中文目录")) && text.contains(QChar(0xfffd))
+                 && text.contains(QStringLiteral("  统一.txt\n")),
+             qPrintable(text));
 }
 
 void TestReports::checksumsRefuseSpecialFiles_data()

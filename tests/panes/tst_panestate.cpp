@@ -63,23 +63,24 @@ void TestPaneState::storedState_data()
     QTest::addColumn<QString>("expectedDir"); // "home", "stored" or "" (the test's folder)
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
+    QTest::addColumn<int>("alerts"); // "路径不存在", once the window is up
 
     QTest::newRow("folder, size descending")
-        << QVariant(u"stored"_qs) << QVariant(1) << QVariant(false) << "stored" << 1 << false;
+        << QVariant(u"stored"_qs) << QVariant(1) << QVariant(false) << "stored" << 1 << false << 0;
     QTest::newRow("folder with trailing slash")
-        << QVariant(u"stored/"_qs) << QVariant(3) << QVariant(true) << "stored" << 3 << true;
-    QTest::newRow("a file: its folder")
-        << QVariant(u"file"_qs) << QVariant() << QVariant() << "" << 0 << true;
+        << QVariant(u"stored/"_qs) << QVariant(3) << QVariant(true) << "stored" << 3 << true << 0;
+    QTest::newRow("a file (an archive where the folder was): its folder, quietly")
+        << QVariant(u"x.7z"_qs) << QVariant() << QVariant() << "" << 0 << true << 0;
     QTest::newRow("a missing folder: its nearest ancestor")
-        << QVariant(u"missing/deeper"_qs) << QVariant() << QVariant() << "" << 0 << true;
+        << QVariant(u"missing/deeper"_qs) << QVariant() << QVariant() << "" << 0 << true << 1;
     QTest::newRow("non-boolean direction is ascending")
-        << QVariant() << QVariant(2) << QVariant(u"no"_qs) << "home" << 2 << true;
+        << QVariant() << QVariant(2) << QVariant(u"no"_qs) << "home" << 2 << true << 0;
     QTest::newRow("number as direction is ascending")
-        << QVariant() << QVariant(2) << QVariant(0) << "home" << 2 << true;
+        << QVariant() << QVariant(2) << QVariant(0) << "home" << 2 << true << 0;
     QTest::newRow("column out of range sorts by name")
-        << QVariant() << QVariant(42) << QVariant(false) << "home" << 0 << false;
+        << QVariant() << QVariant(42) << QVariant(false) << "home" << 0 << false << 0;
     QTest::newRow("column that is no number")
-        << QVariant() << QVariant(u"size"_qs) << QVariant(false) << "home" << 0 << false;
+        << QVariant() << QVariant(u"size"_qs) << QVariant(false) << "home" << 0 << false << 0;
 }
 
 void TestPaneState::storedState()
@@ -88,7 +89,7 @@ void TestPaneState::storedState()
     QFETCH(QVariant, sort);
     QFETCH(QVariant, asc);
     QFETCH(QString, expectedDir);
-    QVERIFY(writeFile(tmp().filePath(u"file"_qs), "x"));
+    QVERIFY(writeFile(tmp().filePath(u"x.7z"_qs), "x"));
     QVERIFY(QDir().mkpath(tmp().filePath(u"stored"_qs)));
     if (dir.isValid())
         m_fx->store->setValue(SettingsKeys::paneDir(0), tmp().filePath(dir.toString()));
@@ -103,6 +104,9 @@ void TestPaneState::storedState()
     QCOMPARE(pane->sortOrder().size(), 1);
     QTEST(pane->sortOrder().first().column, "column");
     QTEST(pane->sortOrder().first().ascending, "ascending");
+    // The alert waits for the event loop: let it run once.
+    QCoreApplication::processEvents();
+    QTEST(int(m_fx->questions.asked().size()), "alerts");
 }
 
 void TestPaneState::creationWritesNothing()

@@ -89,6 +89,7 @@ private slots:
     void statusLine();
     void statusLineFollowsTheActivePane();
     void statusLineSaysWhatIsNotShown();
+    void statusLineSaysHowTheArchiveWasRead();
     void focusGoesToThePane();
     void viewModeKeepsTheActivePane();
     void dialogsAndLayoutKeepTheActivePane();
@@ -318,6 +319,31 @@ void TestMainWindow::statusLineSaysWhatIsNotShown()
     pane->goUp();
     QTRY_VERIFY(!bar->unlistedLabel()->isVisible());
     QCOMPARE(pane->unlisted(), 0);
+}
+
+// A split set opened from a later volume is read from its first, and the
+// status line says so while the archive is shown.
+void TestMainWindow::statusLineSaysHowTheArchiveWasRead()
+{
+    UiFixture f(QStringLiteral("here"));
+    const QString inner = f.file(QStringLiteral("src/in.bin"), QByteArray(50000, 'i'));
+    int status = -1;
+    TestSupport::run7zz({QStringLiteral("a"), QStringLiteral("-mx=0"), QStringLiteral("-v20k"),
+                         f.path(QStringLiteral("here/set.7z")), inner},
+                        QString(), &status);
+    QCOMPARE(status, 0);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    MainWindow w(f.model.get());
+    activate(&w);
+    StatusBar *bar = w.statusLine();
+    QVERIFY(!bar->noteLabel()->isVisible());
+
+    QVERIFY(pane->openArchive(f.path(QStringLiteral("here/set.7z.002")), false));
+    QTRY_VERIFY(bar->noteLabel()->isVisible());
+    QCOMPARE(bar->noteLabel()->text(), QStringLiteral("从第一卷「set.7z.001」打开"));
+    pane->goUp();
+    QTRY_VERIFY(!bar->noteLabel()->isVisible());
 }
 
 void TestMainWindow::focusGoesToThePane()
