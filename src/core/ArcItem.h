@@ -33,6 +33,12 @@ struct ArcItem
     QString method;
     QString encrypted;
     QString comment;
+    /// A link's target as the listing gives it ("Symbolic Link", or "Hard
+    /// Link" with hardLink: another member's path), bytes that are not UTF-8
+    /// kept (RawNames); empty for anything else, and for a link of a format
+    /// whose listing names no target (its attributes say "l").
+    QString link;
+    bool hardLink = false;
 };
 
 // Its members are all relocatable, so a growing list of a million items

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LinkCheck.h"
 #include "core/NameDecoding.h"
 #include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
@@ -80,6 +81,14 @@ struct ConflictScan
     /// What the extraction would make; the next free name beside each
     /// conflict counts too (automatic renaming makes it).
     NewFiles made;
+    /// Which links may be made, which members are left out (LinkCheck).
+    LinkCheck::Verdict links;
+    /// With absolute paths, where members would land outside destination.
+    QStringList outside;
+    /// Whether the engine's root removal ("-spe") reads the stored paths;
+    /// not past a "./" ("./x/a.txt"): then the engine is not asked, and a
+    /// root to leave out is left out by the staging (names).
+    bool rootByEngine = true;
 };
 
 /// Existing files an extraction would replace, and what the user wants done

@@ -5,6 +5,7 @@
 #include "ExtractFlow.h"
 
 #include "AppModel.h"
+#include "ExtractSafety.h"
 #include "MemberSelection.h"
 #include "RowReach.h"
 
@@ -34,7 +35,8 @@
 #include <unistd.h>
 
 EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractOptions &options,
-                                   const OverwriteDecision &decision, const QString &staging)
+                                   const OverwriteDecision &decision, const QString &staging,
+                                   const LinkCheck::Verdict &links)
 {
     EngineCommands::Extraction e;
     e.archives = request.archives;
@@ -53,6 +55,8 @@ EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractO
         for (const Conflict &c : decision.exclusions)
             e.excluded << c.path;
     }
+    e.excluded << links.refused();
+    e.keepLinks = links.keepLinks;
     return EngineCommands::extract(e);
 }
 
@@ -169,6 +173,11 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                 return done(false);
             if (checked.wrongPassword)
                 return refuseWrongPassword(done);
+            QStringList outside;
+            for (const ConflictScan &scan : checked.scans)
+                outside << scan.outside;
+            if (!ExtractSafety::confirmOutside(m_model->questions(), outside))
+                return done(false);
             const std::optional<QList<OverwriteDecision>> decisions =
                 ExtractConflicts::decideOverwrite(request, options, checked.conflicts,
                                                   m_model->questions());
@@ -201,6 +210,8 @@ struct ExtractFlow::Step
     StagedExtraction names;
     QString destination;
     NewFiles made;
+    LinkCheck::Verdict links;
+    bool rootByEngine = true;
 };
 
 void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
@@ -216,22 +227,30 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
                                    });
     const bool staged = std::any_of(scans.cbegin(), scans.cend(),
                                     [](const ConflictScan &scan) { return !scan.names.isEmpty(); });
-    // A compressed tarball or a package has a command line of its own.
+    // A compressed tarball or a package has a command line of its own, and
+    // so has an archive whose links were checked or whose root the engine
+    // cannot leave out.
     const bool alone = std::any_of(request.archives.cbegin(), request.archives.cend(),
-                                   EngineCommands::runsAlone);
+                                   EngineCommands::runsAlone)
+        || std::any_of(scans.cbegin(), scans.cend(), [](const ConflictScan &scan) {
+               return scan.links.changesCommand() || !scan.rootByEngine;
+           });
     if ((alike && !staged && !alone) || request.archives.size() == 1) {
         const ConflictScan scan = scans.value(0);
         NewFiles made;
         for (const ConflictScan &each : scans)
             made.append(each.made);
-        steps->append({request.archives, decisions.value(0), scan.names, scan.destination, made});
+        steps->append({request.archives, decisions.value(0), scan.names, scan.destination, made,
+                       scan.links, scan.rootByEngine});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
             steps->append({{request.archives.at(i)},
                            decisions.value(i),
                            scans.value(i).names,
                            scans.value(i).destination,
-                           scans.value(i).made});
+                           scans.value(i).made,
+                           scans.value(i).links,
+                           scans.value(i).rootByEngine});
     }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
@@ -263,7 +282,11 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
             return;
         }
     }
-    const EngineCommand command = ExtractFlow::command(part, options, step.decision, staging);
+    // Root removal the engine would get wrong is the staging's, or none.
+    ExtractOptions runOptions = options;
+    runOptions.elimRoot = options.elimRoot && step.rootByEngine;
+    const EngineCommand command = ExtractFlow::command(part, runOptions, step.decision, staging,
+                                                       step.links);
     qint64 total = 0;
     for (const QString &archive : std::as_const(part.archives))
         total += totalSize(archive);
@@ -283,6 +306,8 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
             // A file cut short (a full disk, the engine killed) is no file.
             if (!outcome.ok())
                 step.made.removeUnfinished();
+            if (!outcome.cancelled())
+                ExtractSafety::reportRefused(m_model->questions(), {step.links});
             if (index + 1 < steps->size() && outcome.ok())
                 return runStep(request, options, steps, index + 1);
             finish(status, output, options.password, options.dest, request.archives);
@@ -420,6 +445,7 @@ struct ExtractFlow::QuickPart
     StagedExtraction names;
     QString destination;
     NewFiles made;
+    LinkCheck::Verdict links;
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -494,16 +520,20 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
     auto parts = std::make_shared<QList<QuickPart>>();
     for (qsizetype i = 0; i < job->archives.size(); ++i) {
         const ConflictScan scan = job->scans.value(i);
-        // A compressed tarball or a package has a command line of its own.
-        const bool alone = EngineCommands::runsAlone(job->archives.at(i));
+        // A compressed tarball or a package has a command line of its own,
+        // and so has an archive whose links were checked.
+        const bool alone = EngineCommands::runsAlone(job->archives.at(i))
+            || scan.links.changesCommand();
         if (!scan.names.isEmpty()) {
-            parts->append({{job->archives.at(i)}, scan.names, scan.destination, scan.made});
+            parts->append(
+                {{job->archives.at(i)}, scan.names, scan.destination, scan.made, scan.links});
         } else if (!alone && !parts->isEmpty() && parts->last().names.isEmpty()
-                   && !EngineCommands::runsAlone(parts->last().archives.first())) {
+                   && !EngineCommands::runsAlone(parts->last().archives.first())
+                   && !parts->last().links.changesCommand()) {
             parts->last().archives << job->archives.at(i);
             parts->last().made.append(scan.made);
         } else {
-            parts->append({{job->archives.at(i)}, {}, {}, scan.made});
+            parts->append({{job->archives.at(i)}, {}, {}, scan.made, scan.links});
         }
     }
     runQuickPart(job, parts, 0);
@@ -535,6 +565,8 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
     e.starIsArchiveName = staging.isEmpty() && job->toSubfolders;
     e.overwrite = QStringLiteral("-aou");
     e.password = job->password;
+    e.excluded = part.links.refused();
+    e.keepLinks = part.links.keepLinks;
     const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"),
@@ -569,6 +601,7 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                 runQuickExtract(job);
                 return;
             }
+            ExtractSafety::reportRefused(m_model->questions(), {part.links});
             if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
                 m_model->refreshAll();
                 return;

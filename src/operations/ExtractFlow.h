@@ -4,6 +4,7 @@
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/LinkCheck.h"
 #include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
 #include "options/ExtractRequest.h"
@@ -59,10 +60,12 @@ public:
     ///
     /// staging: the folder of a run whose names are placed afterwards
     /// (StagedExtraction): the members go there, "*" and root removal left
-    /// to the placing.
+    /// to the placing. links: the archive's checked links (LinkCheck): the
+    /// refused members are excluded, and the others kept as links.
     static EngineCommand command(const ExtractRequest &request, const ExtractOptions &options,
                                  const OverwriteDecision &decision,
-                                 const QString &staging = QString());
+                                 const QString &staging = QString(),
+                                 const LinkCheck::Verdict &links = {});
 
     /// dest as the engine should get it: "~" expanded and a relative path (or
     /// none) taken from the folder of the first archive, since the job runs in

@@ -1,5 +1,9 @@
 #include "WorkExtraction.h"
 
+#include "ExtractSafety.h"
+
+#include "core/LinkCheck.h"
+#include "core/RawNames.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
 
@@ -40,6 +44,16 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
         if (shown != item.path)
             m_names.addMember(item.path, shown, false);
     }
+    // The links among them, where they land in the work folder (LinkCheck).
+    if (std::any_of(view.items().cbegin(), view.items().cend(), LinkCheck::isLink)) {
+        QList<LinkCheck::Member> members;
+        for (const ArcItem &item : view.items()) {
+            if (extracted(item.path))
+                members << LinkCheck::member(
+                    item, StagedExtraction::keptParts(RawNames::toBytes(item.path)));
+        }
+        m_links = LinkCheck::check(members);
+    }
     if (!m_names.isEmpty()) {
         m_staging = StagedExtraction::makeStagingFolder(workFolder, &m_error);
         if (m_staging.isEmpty())
@@ -50,21 +64,26 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
     e.members = named;
     e.destination = m_staging.isEmpty() ? workFolder : m_staging;
     e.password = password;
+    e.excluded = m_links.refused();
+    e.keepLinks = m_links.keepLinks;
     m_command = EngineCommands::extract(e);
 }
 
 QString WorkExtraction::finish(bool succeeded) const
 {
-    if (m_staging.isEmpty())
-        return {};
     if (!succeeded) {
         StagedExtraction::discard(m_staging);
         return {};
     }
-    const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
-                                                          QStringLiteral("-aoa"));
-    if (placed.problems.isEmpty())
-        return {};
-    return fillPlaceholders(tr("这些项目已解压，但未能以显示的名称放入临时文件夹：\n%@"),
-                            {placed.problems.join(u'\n')});
+    QStringList problems{ExtractSafety::refusedText({m_links})};
+    if (!m_staging.isEmpty()) {
+        const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
+                                                              QStringLiteral("-aoa"));
+        if (!placed.problems.isEmpty())
+            problems << fillPlaceholders(
+                tr("这些项目已解压，但未能以显示的名称放入临时文件夹：\n%@"),
+                {placed.problems.join(u'\n')});
+    }
+    problems.removeAll(QString());
+    return problems.join(u"\n\n");
 }
