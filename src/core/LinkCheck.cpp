@@ -122,8 +122,7 @@ LinkCheck::Verdict LinkCheck::check(const QList<Member> &members, const QByteArr
                 target.removeFirst();
             inside = resolve({}, target.join('/'), symlinks).has_value();
         } else {
-            inside = resolve(m.parts.first(m.parts.size() - 1), RawNames::toBytes(m.link),
-                             symlinks)
+            inside = resolve(m.parts.first(m.parts.size() - 1), RawNames::toBytes(m.link), symlinks)
                          .has_value();
         }
         if (!inside && !refused.contains(m.path)) {

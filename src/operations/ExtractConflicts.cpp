@@ -203,8 +203,7 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
                 && (stored.size() == m.parts.first().size()
                     || stored.at(m.parts.first().size()) == '/');
         });
-        result.names.setDropRoot(dropped == 1
-                                 && (!result.names.isEmpty() || !result.rootByEngine));
+        result.names.setDropRoot(dropped == 1 && (!result.names.isEmpty() || !result.rootByEngine));
     }
     if (dropped == 0)
         root.clear();

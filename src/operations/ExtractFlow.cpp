@@ -233,8 +233,8 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
     const bool alone = std::any_of(request.archives.cbegin(), request.archives.cend(),
                                    EngineCommands::runsAlone)
         || std::any_of(scans.cbegin(), scans.cend(), [](const ConflictScan &scan) {
-               return scan.links.changesCommand() || !scan.rootByEngine;
-           });
+                           return scan.links.changesCommand() || !scan.rootByEngine;
+                       });
     if ((alike && !staged && !alone) || request.archives.size() == 1) {
         const ConflictScan scan = scans.value(0);
         NewFiles made;

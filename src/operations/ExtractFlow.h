@@ -44,7 +44,8 @@ public:
     /// password asks for another and tries again; success is revealed.
     /// Folders among files are ignored. Existing files stay, the new ones
     /// renamed ("-aou"); an archive whose names read in a code page is
-    /// extracted on its own and placed under those names (StagedExtraction).
+    /// extracted on its own and placed under those names (StagedExtraction),
+    /// and so is one with links, decided as confirm() decides them.
     void quickExtract(const QStringList &files, bool toSubfolders);
 
     /// The folder proposed for extracting archive: "<folder>/*" for several
@@ -82,7 +83,13 @@ public:
     /// each archive whose names read in a code page (the pane's choice for
     /// it, or the guess), whose run goes into a staging folder and whose
     /// files are then placed under those names, the questions having named
-    /// them so too (StagedExtraction). done gets
+    /// them so too (StagedExtraction). With absolute paths, members that
+    /// would land outside the chosen folder are listed and asked about first
+    /// ("取消" the default). Links are decided from the listing (LinkCheck):
+    /// those inside are made, those pointing outside and members below a
+    /// link are left out and named when the run ends; a root folder the
+    /// engine cannot leave out ("./x/...") is left out by a staging folder.
+    /// done gets
     /// false when nothing runs: the user cancelled a question, the password is
     /// wrong, or stopChecks() ended the checks; the request then stays, and so
     /// does the dialog.

@@ -39,10 +39,10 @@ bool ExtractSafety::confirmOutside(Questions *questions, const QStringList &outs
             lines << shown(path);
         }
     }
-    return questions->confirm(tr("写到所选文件夹之外"),
-                              fillPlaceholders(tr("以下项目将写到所选文件夹之外：\n%@"),
-                                               {listed(lines)}),
-                              tr("仍然解压"), Questions::Default::Cancel);
+    return questions->confirm(
+        tr("写到所选文件夹之外"),
+        fillPlaceholders(tr("以下项目将写到所选文件夹之外：\n%@"), {listed(lines)}), tr("仍然解压"),
+        Questions::Default::Cancel);
 }
 
 QString ExtractSafety::refusedText(const QList<LinkCheck::Verdict> &verdicts)

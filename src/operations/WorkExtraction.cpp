@@ -44,7 +44,8 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
         if (shown != item.path)
             m_names.addMember(item.path, shown, false);
     }
-    // The links among them, where they land in the work folder (LinkCheck).
+    // The links among the members extracted, where they land (LinkCheck):
+    // the work folder's files are copied on, so they must stay inside it.
     if (std::any_of(view.items().cbegin(), view.items().cend(), LinkCheck::isLink)) {
         QList<LinkCheck::Member> members;
         for (const ArcItem &item : view.items()) {

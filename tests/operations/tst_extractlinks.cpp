@@ -93,34 +93,6 @@ bool makeLink(const QString &target, const QString &path)
         == 0;
 }
 
-// A tar made with Python's tarfile from entries "name", "name=content",
-// "name->target" (a symbolic link), "name=>target" (a hard link), each as
-// given, absolute or climbing: what no file tree on disk gives tar.
-bool pythonTar(const QString &archive, const QStringList &entries)
-{
-    const QString script = uR"(
-import io, sys, tarfile
-with tarfile.open(sys.argv[1], 'w', format=tarfile.GNU_FORMAT) as t:
-    for e in sys.argv[2:]:
-        if '=>' in e:
-            name, target = e.split('=>', 1)
-            i = tarfile.TarInfo(name); i.type = tarfile.LNKTYPE; i.linkname = target
-            t.addfile(i)
-        elif '->' in e:
-            name, target = e.split('->', 1)
-            i = tarfile.TarInfo(name); i.type = tarfile.SYMTYPE; i.linkname = target
-            t.addfile(i)
-        elif '=' in e:
-            name, data = e.split('=', 1)
-            i = tarfile.TarInfo(name); i.size = len(data.encode()); i.mode = 0o644
-            t.addfile(i, io.BytesIO(data.encode()))
-        else:
-            i = tarfile.TarInfo(e); i.type = tarfile.DIRTYPE; i.mode = 0o755
-            t.addfile(i)
-)"_s;
-    return runTool(u"python3"_s, QStringList{u"-c"_s, script, archive} + entries) == 0;
-}
-
 } // namespace
 
 class TestExtractLinks : public QObject
@@ -293,13 +265,21 @@ void TestExtractLinks::escapingLinksLeftOut()
     const QString outside = m_dir->filePath(u"outside"_s);
     QVERIFY(writeFile(outside + u"/victim.txt"_s, "victim"));
     const QString archive = path(u"mixed.tar"_s);
-    QVERIFY(pythonTar(archive,
-                      {u"top"_s, u"top/c.txt=see"_s, u"top/a/b/link->../../c.txt"_s,
-                       u"top/climb->../../outside/victim.txt"_s,
-                       u"top/abs->"_s + outside + u"/victim.txt"_s, u"top/up->.."_s,
-                       u"top/via->up/../outside"_s, u"top/evil->"_s + outside,
-                       u"top/evil/pwn.txt=pwned"_s, u"top/hard=>../outside/victim.txt"_s,
-                       u"top/fine=>top/c.txt"_s, u"top/last.txt=last"_s}));
+    using M = TarMember;
+    QVERIFY(!makeTar(archive,
+                     {{u"top"_s, M::Folder},
+                      {u"top/c.txt"_s, M::File, "see"},
+                      {u"top/a/b/link"_s, M::Symlink, {}, u"../../c.txt"_s},
+                      {u"top/climb"_s, M::Symlink, {}, u"../../outside/victim.txt"_s},
+                      {u"top/abs"_s, M::Symlink, {}, outside + u"/victim.txt"_s},
+                      {u"top/up"_s, M::Symlink, {}, u".."_s},
+                      {u"top/via"_s, M::Symlink, {}, u"up/../outside"_s},
+                      {u"top/evil"_s, M::Symlink, {}, outside},
+                      {u"top/evil/pwn.txt"_s, M::File, "pwned"},
+                      {u"top/hard"_s, M::HardLink, {}, u"../outside/victim.txt"_s},
+                      {u"top/fine"_s, M::HardLink, {}, u"top/c.txt"_s},
+                      {u"top/last.txt"_s, M::File, "last"}})
+                 .isEmpty());
     const QByteArray before = readFile(outside + u"/victim.txt"_s);
 
     auto f = make();
@@ -399,9 +379,12 @@ void TestExtractLinks::absolutePathsAsked()
     const QString home = m_dir->filePath(u"home/user"_s);
     const QString dest = path(u"out"_s);
     const QString archive = path(u"abs.tar"_s);
-    QVERIFY(pythonTar(archive,
-                      {home + u"/.bashrc=evil"_s, home + u"/.config/x.conf=conf"_s,
-                       dest + u"/inside.txt=in"_s, u"rel.txt=rel"_s}));
+    QVERIFY(!makeTar(archive,
+                     {{home + u"/.bashrc"_s, TarMember::File, "evil"},
+                      {home + u"/.config/x.conf"_s, TarMember::File, "conf"},
+                      {dest + u"/inside.txt"_s, TarMember::File, "in"},
+                      {u"rel.txt"_s, TarMember::File, "rel"}})
+                 .isEmpty());
 
     auto f = make();
     ExtractRequest req;
