@@ -112,7 +112,10 @@ public:
     /// the member path without its empty, "." and ".." parts, or only its last
     /// component when pathMode is 1; with absolute paths (pathMode 2) an
     /// absolute member is its own target, and with root removal the root
-    /// folder the engine drops is dropped. Names stored in a code page that
+    /// folder the engine drops is dropped (the one folder all members lie in
+    /// when the destination's last folder has its name, a "." member aside).
+    /// The links, the members outside and whether the engine can drop the
+    /// root are found on the way (ConflictScan). Names stored in a code page that
     /// names (the archive's preference) reads are targets under the names
     /// read (ConflictScan::names), the root folder too. Members the engine writes as folders
     /// (ArcItem::extractsAsDir) are no conflicts. written, when given, holds

@@ -25,33 +25,39 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
             clean.chop(1);
         selected.insert(clean);
     }
+    // The row a member comes with, by the path it names (null: none).
     const auto extracted = [&selected](QStringView path) {
         while (path.endsWith(u'/'))
             path.chop(1);
         for (;;) {
             if (selected.contains(path))
-                return true;
+                return path;
             const qsizetype slash = path.lastIndexOf(u'/');
             if (slash < 0)
-                return false;
+                return QStringView();
             path = path.first(slash);
         }
     };
     for (const ArcItem &item : view.items()) {
-        if (!item.legacyName || !extracted(item.path))
+        if (!item.legacyName || extracted(item.path).isNull())
             continue;
         const QString shown = view.decoding().shown(item);
         if (shown != item.path)
             m_names.addMember(item.path, shown, false);
     }
-    // The links among the members extracted, where they land (LinkCheck):
-    // the work folder's files are copied on, so they must stay inside it.
+    // The links among the members extracted (LinkCheck), where they land
+    // once their rows are copied on: below the folder that holds the row.
     if (std::any_of(view.items().cbegin(), view.items().cend(), LinkCheck::isLink)) {
         QList<LinkCheck::Member> members;
         for (const ArcItem &item : view.items()) {
-            if (extracted(item.path))
-                members << LinkCheck::member(
-                    item, StagedExtraction::keptParts(RawNames::toBytes(item.path)));
+            const QStringView row = extracted(item.path);
+            if (row.isNull())
+                continue;
+            const QStringView holder = row.first(qMax<qsizetype>(row.lastIndexOf(u'/'), 0));
+            const qsizetype above =
+                StagedExtraction::keptParts(RawNames::toBytes(holder.toString())).size();
+            members << LinkCheck::member(
+                item, StagedExtraction::keptParts(RawNames::toBytes(item.path)).mid(above));
         }
         m_links = LinkCheck::check(members);
     }

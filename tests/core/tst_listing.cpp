@@ -208,7 +208,7 @@ void TestListing::rules_data()
                                        "Path = f\nSymbolic Link = \nHard Link = \nSize = 2",
                                        "Path = r\nSymbolic Link = bad\xff"})
                            << items({{.path = u"s"_s, .link = u"../../c.txt"_s},
-                                     {.path = u"h"_s, .link = u"top/c.txt"_s, .hardLink = true},
+                                     {.path = u"h"_s, .hardLink = true, .link = u"top/c.txt"_s},
                                      {.path = u"f"_s, .size = 2},
                                      {.path = u"r"_s, .link = RawNames::fromBytes("bad\xff")}})
                            << QStringList{u"Path=a"_s};

@@ -106,6 +106,7 @@ private slots:
     void debAsDpkgDeb();
     void escapingLinksLeftOut_data();
     void escapingLinksLeftOut();
+    void copiedRowsLinksStayInTheirFolder();
     void rootRemovalOfDotTarballs_data();
     void rootRemovalOfDotTarballs();
     void absolutePathsAsked();
@@ -313,6 +314,31 @@ void TestExtractLinks::escapingLinksLeftOut()
         QVERIFY2(alert.contains(u'\n' + refused + u'\n'), qPrintable(refused + u"\n\n" + alert));
     QVERIFY2(alert.endsWith(u"以下项目的路径经过压缩包中的链接，未解压：\ntop/evil/pwn.txt"_s),
              qPrintable(alert));
+}
+
+// A row copied out of a folder of the archive lands in the folder chosen:
+// a link climbing above the row's own folder would point outside it there.
+void TestExtractLinks::copiedRowsLinksStayInTheirFolder()
+{
+    const QString src = m_dir->filePath(u"src"_s);
+    QVERIFY(!makeLinkTree(src).isEmpty());
+    const QString archive = path(u"sdk.tar"_s);
+    QCOMPARE(runTool(u"tar"_s, {u"-C"_s, src, u"-cf"_s, archive, u"top"_s}), 0);
+
+    auto f = make();
+    f->twoPanes();
+    Panel *arc = f->pane(0);
+    arc->goTo(archive + u"/top/a"_s);
+    QVERIFY(arc->inArchive());
+    arc->setSelection({u"top/a/b"_s});
+    QCOMPARE(arc->selectedEntries().size(), 1);
+    const QString dest = path(u"copied"_s);
+    f->questions.answerText(dest);
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(false, false); }));
+    QCOMPARE(tree(dest), (QStringList{u". d "_s, u"./b d "_s, u"./b/plain.txt f "_s}));
+    QCOMPARE(f->alerts(),
+             QStringList{u"解压未全部完成|以下链接指向目标文件夹之外，未解压：\n"
+                         u"top/a/b/link → ../../c.txt"_s});
 }
 
 void TestExtractLinks::rootRemovalOfDotTarballs_data()
