@@ -208,6 +208,9 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     if (dropped == 0)
         root.clear();
     result.links = linkVerdict(members, options.pathMode, dropped, root, dest);
+    // Members left out for their links are written nowhere.
+    const QStringList refusedList = result.links.refused();
+    const QSet<QString> refused(refusedList.cbegin(), refusedList.cend());
     // Names are shown below the folder the user picked: the parent of a
     // "*" folder, where several archives' folders sit side by side.
     QByteArray shownBase = QFile::encodeName(QDir::cleanPath(options.dest));
@@ -218,6 +221,8 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     for (const Member &m : members) {
         const ArcItem &item = *m.item;
         // With absolute paths a member stored so goes where its path says.
+        if (refused.contains(item.path))
+            continue;
         if (options.pathMode == 2 && item.path.startsWith(u'/')) {
             const QString there = QFile::decodeName('/' + m.parts.join('/'));
             if (!Paths::sameOrInside(there, result.destination))

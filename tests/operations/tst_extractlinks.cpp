@@ -285,16 +285,25 @@ void TestExtractLinks::escapingLinksLeftOut()
 
     auto f = make();
     const QString dest = how == u"quick" ? path(u"mixed"_s) : path(u"out"_s);
+    // A file there under a refused link's name is no conflict: it stays,
+    // unasked.
+    const bool mine = how == u"dialog";
+    if (mine)
+        QVERIFY(writeFile(dest + u"/top/climb"_s, "mine"));
     QVERIFY(extractBy(*f, how, archive, dest));
-    const QStringList expected{u". d "_s,
-                               u"./top d "_s,
-                               u"./top/a d "_s,
-                               u"./top/a/b d "_s,
-                               u"./top/a/b/link l ../../c.txt"_s,
-                               u"./top/c.txt f "_s,
-                               u"./top/fine f "_s,
-                               u"./top/last.txt f "_s,
-                               u"./top/up l .."_s};
+    QStringList expected{u". d "_s,
+                         u"./top d "_s,
+                         u"./top/a d "_s,
+                         u"./top/a/b d "_s,
+                         u"./top/a/b/link l ../../c.txt"_s,
+                         u"./top/c.txt f "_s,
+                         u"./top/fine f "_s,
+                         u"./top/last.txt f "_s,
+                         u"./top/up l .."_s};
+    if (mine) {
+        expected.insert(6, u"./top/climb f "_s);
+        QCOMPARE(readFile(dest + u"/top/climb"_s), QByteArray("mine"));
+    }
     QCOMPARE(tree(dest), expected);
     QCOMPARE(readFile(dest + u"/top/fine"_s), QByteArray("see"));
     QCOMPARE(readFile(outside + u"/victim.txt"_s), before);
