@@ -24,6 +24,9 @@ struct ArcItem
     /// wider ("Folder = -" with a "D" attribute shows as a folder), but a
     /// check for files the engine would replace must count such a member.
     bool extractsAsDir = false;
+    /// Whether link is a hard link's: the member whose data this one shares
+    /// (kept beside the other flags, where it costs no room).
+    bool hardLink = false;
     qint64 size = -1;
     qint64 packed = -1;
     QString modified;
@@ -33,6 +36,11 @@ struct ArcItem
     QString method;
     QString encrypted;
     QString comment;
+    /// A link's target as the listing gives it ("Symbolic Link", or "Hard
+    /// Link" with hardLink: another member's path), bytes that are not UTF-8
+    /// kept (RawNames); empty for anything else, and for a link of a format
+    /// whose listing names no target (its attributes say "l").
+    QString link;
 };
 
 // Its members are all relocatable, so a growing list of a million items

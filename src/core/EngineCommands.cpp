@@ -159,6 +159,8 @@ EngineCommand extract(const Extraction &e)
         args << QStringLiteral("-spf");
     if (e.removeRoot)
         args << QStringLiteral("-spe");
+    if (e.keepLinks)
+        args << QStringLiteral("-snld20");
     // With "-spd" an exclusion is one exact member path, in every path mode.
     for (const QString &member : e.excluded)
         args << QStringLiteral("-x!") + member;

@@ -97,6 +97,9 @@ struct Extraction
     bool absolutePaths = false; // "-spf"
     bool removeRoot = false;    // "-spe": drop a duplicated root folder
     QStringList excluded;       // member paths not to extract
+    /// "-snld20": links made as stored, even those that climb; only for
+    /// members whose links were checked (LinkCheck).
+    bool keepLinks = false;
 };
 EngineCommand extract(const Extraction &extraction);
 

@@ -190,7 +190,9 @@ enum class Key {
     Method,
     Encrypted,
     Comment,
-    Characteristics
+    Characteristics,
+    SymbolicLink,
+    HardLink
 };
 
 // Which key a member line sets, with its value; Key::Other for a key the item
@@ -208,6 +210,12 @@ Key memberKey(QByteArrayView line, QByteArrayView *v)
     case 'S':
         if (valueFor(line, "Size", v))
             return Key::Size;
+        if (valueFor(line, "Symbolic Link", v))
+            return Key::SymbolicLink;
+        break;
+    case 'H':
+        if (valueFor(line, "Hard Link", v))
+            return Key::HardLink;
         break;
     case 'F':
         if (valueFor(line, "Folder", v))
@@ -512,6 +520,15 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
             start = end + 1;
         }
         break;
+    case Key::SymbolicLink:
+    case Key::HardLink:
+        // A tar member's block has both lines, the one that does not apply
+        // empty.
+        if (!v.isEmpty()) {
+            item.link = decodeText(v, true);
+            item.hardLink = key == Key::HardLink;
+        }
+        break;
     }
     blockTouched = true;
 }
@@ -531,6 +548,7 @@ void ListingParser::Private::endBlock()
         reserveForLargeListing();
         listing.items.append(std::move(item)); // leaves the texts null
         item.size = item.packed = -1;
+        item.hardLink = false;
     } else {
         item = ArcItem();
     }

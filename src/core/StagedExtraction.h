@@ -37,11 +37,13 @@ public:
     /// file name can be (empty, ".", "..", "/" or NUL inside, longer than a
     /// file system's 255 bytes) keeps the engine's name.
     void addMember(const QString &member, const QString &shown, bool flat);
-    /// Whether some name changes: else the extraction needs no staging.
-    bool isEmpty() const { return m_names.isEmpty(); }
+    /// Whether the extraction needs no staging: no name changes, and no
+    /// root folder to leave out.
+    bool isEmpty() const { return m_names.isEmpty() && !m_dropRoot; }
 
-    /// With root removal decided on the names shown: the one folder every
-    /// member lies in is left out (the engine cannot tell, its names differ).
+    /// With root removal decided here: the one folder every member lies in
+    /// is left out (the engine cannot tell when its names differ, nor past
+    /// a "./" before the paths).
     void setDropRoot(bool drop) { m_dropRoot = drop; }
     bool dropRoot() const { return m_dropRoot; }
 

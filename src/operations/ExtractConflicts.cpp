@@ -6,7 +6,9 @@
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/ExtractNames.h"
+#include "core/LinkCheck.h"
 #include "core/Listing.h"
+#include "core/Paths.h"
 #include "core/Questions.h"
 #include "core/RawNames.h"
 #include "core/Values.h"
@@ -95,6 +97,33 @@ std::optional<EngineResult> runUnlessStopped(const QStringList &args, const std:
     return EngineResult{proc.exitCode(), QString::fromUtf8(output)};
 }
 
+// The links among members (each with the item and the parts of its path the
+// engine keeps) where they land below dest: only the last part with no
+// paths (pathMode 1), without the dropped root, an absolute one (pathMode 2)
+// below dest or outside it. One pass when none is a link.
+template <typename Members>
+LinkCheck::Verdict linkVerdict(const Members &members, int pathMode, qsizetype dropped,
+                               const QByteArray &root, const QByteArray &dest)
+{
+    if (std::none_of(members.cbegin(), members.cend(),
+                     [](const auto &m) { return LinkCheck::isLink(*m.item); }))
+        return {};
+    QList<LinkCheck::Member> placed;
+    placed.reserve(members.size());
+    for (const auto &m : members) {
+        QByteArrayList parts = pathMode == 1 ? m.parts.mid(qMax<qsizetype>(m.parts.size() - 1, 0))
+                                             : m.parts.mid(dropped);
+        bool outside = false;
+        if (pathMode == 2 && m.item->path.startsWith(u'/')) {
+            const QByteArray there = '/' + parts.join('/');
+            outside = !there.startsWith(QByteArray(dest + '/'));
+            parts = outside ? QByteArrayList() : there.sliced(dest.size() + 1).split('/');
+        }
+        placed << LinkCheck::member(*m.item, std::move(parts), outside);
+    }
+    return LinkCheck::check(placed, root);
+}
+
 } // namespace
 
 void NewFiles::removeUnfinished() const
@@ -180,18 +209,45 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     // Root removal: the engine drops the one folder every member lies in when
     // the destination's last folder has its name; with names read otherwise
     // the names shown decide, and the staging leaves the folder out.
+    // A "." member ("./" of `tar -C dir .`) is the destination itself: it
+    // neither is nor breaks a shared root. The engine's own removal goes by
+    // the stored paths, which it cannot read past a "./" (a compressed
+    // tarball then fails with E_FAIL): such a root is left out by the
+    // staging, and the engine is never asked.
     qsizetype dropped = 0;
+    QByteArray root;
     if (options.elimRoot && options.pathMode == 0 && !members.isEmpty()) {
-        const QByteArray root = members.first().shown.value(0);
+        for (const Member &m : std::as_const(members)) {
+            if (!m.shown.isEmpty()) {
+                root = m.shown.first();
+                break;
+            }
+        }
         const bool shared = !root.isEmpty()
             && std::all_of(members.cbegin(), members.cend(), [&](const Member &m) {
-                   return m.shown.value(0) == root && (m.shown.size() > 1 || m.item->extractsAsDir);
+                   return m.shown.isEmpty()
+                       || (m.shown.first() == root
+                           && (m.shown.size() > 1 || m.item->extractsAsDir));
                });
         if (shared && dest.sliced(dest.lastIndexOf('/') + 1) == root)
             dropped = 1;
-        // (Only a staged run uses it: otherwise the engine drops the folder.)
-        result.names.setDropRoot(dropped == 1);
+        result.rootByEngine = std::all_of(members.cbegin(), members.cend(), [](const Member &m) {
+            const QByteArray stored = RawNames::toBytes(m.item->path);
+            return !m.parts.isEmpty() && stored.startsWith(m.parts.first())
+                && (stored.size() == m.parts.first().size()
+                    || stored.at(m.parts.first().size()) == '/');
+        });
+        // The engine drops the root where it reads the stored paths; else
+        // the staging must, and so must every staged run (ExtractConflicts::placing).
+        result.dropsRoot = dropped == 1;
+        result.names.setDropRoot(dropped == 1 && (!result.names.isEmpty() || !result.rootByEngine));
     }
+    if (dropped == 0)
+        root.clear();
+    result.links = linkVerdict(members, options.pathMode, dropped, root, dest);
+    // Members left out for their links are written nowhere.
+    const QStringList refusedList = result.links.refused();
+    const QSet<QString> refused(refusedList.cbegin(), refusedList.cend());
     // Names are shown below the folder the user picked: the parent of a
     // "*" folder, where several archives' folders sit side by side.
     QByteArray shownBase = QFile::encodeName(QDir::cleanPath(options.dest));
@@ -206,6 +262,14 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     QHash<QByteArray, qsizetype> conflictAt; // -> index in conflicts
     for (const Member &m : members) {
         const ArcItem &item = *m.item;
+        // With absolute paths a member stored so goes where its path says.
+        if (refused.contains(item.path))
+            continue;
+        if (options.pathMode == 2 && item.path.startsWith(u'/')) {
+            const QString there = QFile::decodeName('/' + m.parts.join('/'));
+            if (!Paths::sameOrInside(there, result.destination))
+                result.outside << there;
+        }
         if (item.extractsAsDir || m.shown.size() <= dropped)
             continue;
         if (item.encrypted == u"+"
@@ -354,6 +418,8 @@ StagedExtraction ExtractConflicts::placing(const ConflictScan &scan,
                                            const OverwriteDecision &decision)
 {
     StagedExtraction plan = scan.names;
+    // A staged run gets no root removal from the engine.
+    plan.setDropRoot(scan.dropsRoot);
     for (const Conflict &c : decision.replaced)
         plan.setOverwrite(QFile::encodeName(c.target), QStringLiteral("-aoa"));
     for (const Conflict &c : decision.renamed)

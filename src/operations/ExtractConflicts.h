@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LinkCheck.h"
 #include "core/NameDecoding.h"
 #include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
@@ -95,6 +96,16 @@ struct ConflictScan
     /// the later wins, which the engine's automatic renaming would not let
     /// it do.
     bool sharedTargets = false;
+    /// Which links may be made, which members are left out (LinkCheck).
+    LinkCheck::Verdict links;
+    /// With absolute paths, where members would land outside destination.
+    QStringList outside;
+    /// Whether the engine's root removal ("-spe") reads the stored paths;
+    /// not past a "./" ("./x/a.txt"): then the engine is not asked, and a
+    /// root to leave out is left out by the staging (names).
+    bool rootByEngine = true;
+    /// Whether the extraction leaves out a root folder (however it is done).
+    bool dropsRoot = false;
 };
 
 /// Existing files an extraction would replace, and what the user wants done
@@ -118,7 +129,10 @@ public:
     /// the member path without its empty, "." and ".." parts, or only its last
     /// component when pathMode is 1; with absolute paths (pathMode 2) an
     /// absolute member is its own target, and with root removal the root
-    /// folder the engine drops is dropped. Names stored in a code page that
+    /// folder the engine drops is dropped (the one folder all members lie in
+    /// when the destination's last folder has its name, a "." member aside).
+    /// The links, the members outside and whether the engine can drop the
+    /// root are found on the way (ConflictScan). Names stored in a code page that
     /// names (the archive's preference) reads are targets under the names
     /// read (ConflictScan::names), the root folder too. Members the engine writes as folders
     /// (ArcItem::extractsAsDir) are no conflicts, nor are members of this

@@ -5,6 +5,7 @@
 #include "ExtractFlow.h"
 
 #include "AppModel.h"
+#include "ExtractSafety.h"
 #include "MemberSelection.h"
 #include "RowReach.h"
 
@@ -36,7 +37,8 @@
 #include <unistd.h>
 
 EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractOptions &options,
-                                   const OverwriteDecision &decision, const QString &staging)
+                                   const OverwriteDecision &decision, const QString &staging,
+                                   const LinkCheck::Verdict &links)
 {
     EngineCommands::Extraction e;
     e.archives = request.archives;
@@ -60,6 +62,8 @@ EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractO
             if (!e.excluded.contains(path))
                 e.excluded << path;
     }
+    e.excluded << links.refused();
+    e.keepLinks = links.keepLinks;
     return EngineCommands::extract(e);
 }
 
@@ -176,6 +180,11 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
                 return done(false);
             if (checked.wrongPassword)
                 return refuseWrongPassword(done);
+            QStringList outside;
+            for (const ConflictScan &scan : checked.scans)
+                outside << scan.outside;
+            if (!ExtractSafety::confirmOutside(m_model->questions(), outside))
+                return done(false);
             const std::optional<QList<OverwriteDecision>> decisions =
                 ExtractConflicts::decideOverwrite(request, options, checked.conflicts,
                                                   m_model->questions());
@@ -210,6 +219,8 @@ struct ExtractFlow::Step
     QString destination;
     NewFiles made;
     bool staged = false;
+    LinkCheck::Verdict links;
+    bool rootByEngine = true;
 };
 
 void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &options,
@@ -228,9 +239,14 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
     for (qsizetype i = 0; i < request.archives.size(); ++i)
         stagedEach << ExtractConflicts::needsStaging(scans.value(i), decisions.value(i));
     const bool staged = stagedEach.contains(true);
-    // A compressed tarball or a package has a command line of its own.
+    // A compressed tarball or a package has a command line of its own, and
+    // so has an archive whose links were checked or whose root the engine
+    // cannot leave out.
     const bool alone = std::any_of(request.archives.cbegin(), request.archives.cend(),
-                                   EngineCommands::runsAlone);
+                                   EngineCommands::runsAlone)
+        || std::any_of(scans.cbegin(), scans.cend(), [](const ConflictScan &scan) {
+                           return scan.links.changesCommand() || !scan.rootByEngine;
+                       });
     if ((alike && !staged && !alone) || request.archives.size() == 1) {
         const ConflictScan scan = scans.value(0);
         NewFiles made;
@@ -238,7 +254,7 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
             made.append(each.made);
         steps->append({request.archives, decisions.value(0),
                        ExtractConflicts::placing(scan, decisions.value(0)), scan.destination, made,
-                       stagedEach.value(0)});
+                       stagedEach.value(0), scan.links, scan.rootByEngine});
     } else {
         for (qsizetype i = 0; i < request.archives.size(); ++i)
             steps->append({{request.archives.at(i)},
@@ -246,7 +262,9 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
                            ExtractConflicts::placing(scans.value(i), decisions.value(i)),
                            scans.value(i).destination,
                            scans.value(i).made,
-                           stagedEach.value(i)});
+                           stagedEach.value(i),
+                           scans.value(i).links,
+                           scans.value(i).rootByEngine});
     }
 
     if (m_model->extractReq() && m_model->extractReq()->id == request.id)
@@ -277,7 +295,11 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
             return;
         }
     }
-    const EngineCommand command = ExtractFlow::command(part, options, step.decision, staging);
+    // Root removal the engine would get wrong is the staging's, or none.
+    ExtractOptions runOptions = options;
+    runOptions.elimRoot = options.elimRoot && step.rootByEngine;
+    const EngineCommand command = ExtractFlow::command(part, runOptions, step.decision, staging,
+                                                       step.links);
     qint64 total = 0;
     for (const QString &archive : std::as_const(part.archives))
         total += totalSize(archive);
@@ -292,6 +314,8 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
             const Step &step = steps->at(index);
             const EngineOutcome outcome = EngineOutcome::of(status, output);
             const auto next = [this, request, options, steps, index, status, output, outcome] {
+                if (!outcome.cancelled())
+                    ExtractSafety::reportRefused(m_model->questions(), {steps->at(index).links});
                 if (index + 1 < steps->size() && outcome.ok())
                     return runStep(request, options, steps, index + 1);
                 finish(status, output, options.password, options.dest, request.archives);
@@ -485,6 +509,7 @@ struct ExtractFlow::QuickPart
     QString destination;
     NewFiles made;
     qsizetype first = 0; // the index of its first archive in the job
+    LinkCheck::Verdict links;
 };
 
 void ExtractFlow::quickExtract(const QStringList &files, bool toSubfolders)
@@ -616,14 +641,17 @@ void ExtractFlow::startQuickExtract(const std::shared_ptr<QuickExtract> &job)
     };
     for (qsizetype i = 0; i < job->archives.size(); ++i) {
         const ConflictScan &scan = job->scans.at(i);
+        // An archive whose links were checked has a command line of its own too.
+        const bool own = alone(i) || scan.links.changesCommand();
         if (!scan.names.isEmpty()) {
-            parts->append({{job->archives.at(i)}, scan.names, scan.destination, scan.made, i});
-        } else if (!alone(i) && !parts->isEmpty() && parts->last().names.isEmpty()
-                   && !alone(parts->last().first)) {
+            parts->append(
+                {{job->archives.at(i)}, scan.names, scan.destination, scan.made, i, scan.links});
+        } else if (!own && !parts->isEmpty() && parts->last().names.isEmpty()
+                   && !alone(parts->last().first) && !parts->last().links.changesCommand()) {
             parts->last().archives << job->archives.at(i);
             parts->last().made.append(scan.made);
         } else {
-            parts->append({{job->archives.at(i)}, {}, {}, scan.made, i});
+            parts->append({{job->archives.at(i)}, {}, {}, scan.made, i, scan.links});
         }
     }
     runQuickPart(job, parts, 0);
@@ -655,6 +683,8 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
     e.overwrite = QStringLiteral("-aou");
     // Only an archive that runs alone has a password of its own.
     e.password = job->passwords.at(part.first);
+    e.excluded = part.links.refused();
+    e.keepLinks = part.links.keepLinks;
     const EngineCommand command = EngineCommands::extract(e);
     const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"),
@@ -696,6 +726,7 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                 runQuickPart(job, parts, index);
                 return;
             }
+            ExtractSafety::reportRefused(m_model->questions(), {part.links});
             if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
                 m_model->refreshAll();
                 return;

@@ -4,6 +4,7 @@
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/LinkCheck.h"
 #include "core/StagedExtraction.h"
 #include "options/ExtractOptions.h"
 #include "options/ExtractRequest.h"
@@ -48,7 +49,8 @@ public:
     /// (data after an archive's end) said once.
     /// Folders among files are ignored. Existing files stay, the new ones
     /// renamed ("-aou"); an archive whose names read in a code page is
-    /// extracted on its own and placed under those names (StagedExtraction).
+    /// extracted on its own and placed under those names (StagedExtraction),
+    /// and so is one with links, decided as confirm() decides them.
     void quickExtract(const QStringList &files, bool toSubfolders);
 
     /// The folder proposed for extracting archive: "<folder>/*" for several
@@ -64,10 +66,13 @@ public:
     ///
     /// staging: the folder of a run that is placed afterwards
     /// (ExtractConflicts::needsStaging()): the members go there, "*" and
-    /// root removal left to the placing.
+    /// root removal left to the placing. links: the archive's checked links
+    /// (LinkCheck): the refused members are excluded, and the others kept as
+    /// links.
     static EngineCommand command(const ExtractRequest &request, const ExtractOptions &options,
                                  const OverwriteDecision &decision,
-                                 const QString &staging = QString());
+                                 const QString &staging = QString(),
+                                 const LinkCheck::Verdict &links = {});
 
     /// dest as the engine should get it: "~" expanded and a relative path (or
     /// none) taken from the folder of the first archive, since the job runs in
@@ -87,7 +92,12 @@ public:
     /// them so too (StagedExtraction), and one that replaces existing files,
     /// each renamed over its target, as answered, only after the engine has
     /// ended well. The placing is a job of its own on the runner, right
-    /// after the engine's. done gets
+    /// after the engine's. With absolute paths, members that would land
+    /// outside the chosen folder are listed and asked about first ("取消" the
+    /// default). Links are decided from the listing (LinkCheck): those inside
+    /// are made, those pointing outside and members below a link are left
+    /// out and named when the run ends; a root folder the engine cannot leave
+    /// out ("./x/...") is left out by a staging folder. done gets
     /// false when nothing runs: the user cancelled a question, the password is
     /// wrong, or stopChecks() ended the checks; the request then stays, and so
     /// does the dialog.

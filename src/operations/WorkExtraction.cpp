@@ -1,5 +1,9 @@
 #include "WorkExtraction.h"
 
+#include "ExtractSafety.h"
+
+#include "core/LinkCheck.h"
+#include "core/RawNames.h"
 #include "core/Values.h"
 #include "panes/Panel.h"
 
@@ -21,24 +25,41 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
             clean.chop(1);
         selected.insert(clean);
     }
+    // The row a member comes with, by the path it names (null: none).
     const auto extracted = [&selected](QStringView path) {
         while (path.endsWith(u'/'))
             path.chop(1);
         for (;;) {
             if (selected.contains(path))
-                return true;
+                return path;
             const qsizetype slash = path.lastIndexOf(u'/');
             if (slash < 0)
-                return false;
+                return QStringView();
             path = path.first(slash);
         }
     };
     for (const ArcItem &item : view.items()) {
-        if (!item.legacyName || !extracted(item.path))
+        if (!item.legacyName || extracted(item.path).isNull())
             continue;
         const QString shown = view.decoding().shown(item);
         if (shown != item.path)
             m_names.addMember(item.path, shown, false);
+    }
+    // The links among the members extracted (LinkCheck), where they land
+    // once their rows are copied on: below the folder that holds the row.
+    if (std::any_of(view.items().cbegin(), view.items().cend(), LinkCheck::isLink)) {
+        QList<LinkCheck::Member> members;
+        for (const ArcItem &item : view.items()) {
+            const QStringView row = extracted(item.path);
+            if (row.isNull())
+                continue;
+            const QStringView holder = row.first(qMax<qsizetype>(row.lastIndexOf(u'/'), 0));
+            const qsizetype above =
+                StagedExtraction::keptParts(RawNames::toBytes(holder.toString())).size();
+            members << LinkCheck::member(
+                item, StagedExtraction::keptParts(RawNames::toBytes(item.path)).mid(above));
+        }
+        m_links = LinkCheck::check(members);
     }
     if (!m_names.isEmpty()) {
         m_staging = StagedExtraction::makeStagingFolder(workFolder, &m_error);
@@ -50,21 +71,26 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
     e.members = named;
     e.destination = m_staging.isEmpty() ? workFolder : m_staging;
     e.password = password;
+    e.excluded = m_links.refused();
+    e.keepLinks = m_links.keepLinks;
     m_command = EngineCommands::extract(e);
 }
 
 QString WorkExtraction::finish(bool succeeded) const
 {
-    if (m_staging.isEmpty())
-        return {};
     if (!succeeded) {
         StagedExtraction::discard(m_staging);
         return {};
     }
-    const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
-                                                          QStringLiteral("-aoa"));
-    if (placed.problems.isEmpty())
-        return {};
-    return fillPlaceholders(tr("这些项目已解压，但未能以显示的名称放入临时文件夹：\n%@"),
-                            {placed.problems.join(u'\n')});
+    QStringList problems{ExtractSafety::refusedText({m_links})};
+    if (!m_staging.isEmpty()) {
+        const StagedExtraction::Placed placed = m_names.place(m_staging, m_work,
+                                                              QStringLiteral("-aoa"));
+        if (!placed.problems.isEmpty())
+            problems << fillPlaceholders(
+                tr("这些项目已解压，但未能以显示的名称放入临时文件夹：\n%@"),
+                {placed.problems.join(u'\n')});
+    }
+    problems.removeAll(QString());
+    return problems.join(u"\n\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EngineCommands.h"
+#include "core/LinkCheck.h"
 #include "core/StagedExtraction.h"
 #include "panes/Entry.h"
 
@@ -34,13 +35,16 @@ public:
     const QString &error() const { return m_error; }
 
     /// Places the names after a successful run (a failed one leaves nothing
-    /// staged). The problems, for an alert; empty when every item is in place.
+    /// staged). The problems, for an alert: the links left out (they point
+    /// outside the work folder, or members lie through them) and the names
+    /// not placed; empty when every item is in place.
     QString finish(bool succeeded) const;
 
 private:
     QString m_work;
     QString m_staging;
     StagedExtraction m_names;
+    LinkCheck::Verdict m_links;
     EngineCommand m_command;
     QString m_error;
 };

@@ -32,7 +32,9 @@ QString describe(const ArcItem &i)
                             i.crc,
                             i.method,
                             i.encrypted,
-                            i.comment}
+                            i.comment,
+                            i.link,
+                            i.hardLink ? u"hard"_s : QString()}
                     .join(u'|');
     return s.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
 }
@@ -200,6 +202,16 @@ void TestListing::rules_data()
                   {.path = u"b"_s, .comment = u"first"_s},
                   {.path = u"c"_s, .size = 9, .comment = u"one"_s}})
         << QStringList{u"Path=a"_s};
+    // A tar member's block names both kinds of link, one of them empty.
+    QTest::newRow("links") << members({"Path = s\nSymbolic Link = ../../c.txt\nHard Link = ",
+                                       "Path = h\nSymbolic Link =\nHard Link = top/c.txt",
+                                       "Path = f\nSymbolic Link = \nHard Link = \nSize = 2",
+                                       "Path = r\nSymbolic Link = bad\xff"})
+                           << items({{.path = u"s"_s, .link = u"../../c.txt"_s},
+                                     {.path = u"h"_s, .hardLink = true, .link = u"top/c.txt"_s},
+                                     {.path = u"f"_s, .size = 2},
+                                     {.path = u"r"_s, .link = RawNames::fromBytes("bad\xff")}})
+                           << QStringList{u"Path=a"_s};
     QTest::newRow("value holding \" = \"")
         << members({"Path = a = b.txt\nMethod = LZMA2:24 = x"})
         << items({{.path = u"a = b.txt"_s, .method = u"LZMA2:24 = x"_s}})

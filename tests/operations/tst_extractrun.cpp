@@ -275,7 +275,8 @@ void TestExtractRun::absolutePaths()
     QFETCH(QByteArray, expected);
 
     // An archive holding the absolute path of a file: absolute paths put it
-    // back there, whatever the destination, and ask before replacing it.
+    // back there, whatever the destination, once the user agreed to write
+    // outside it, and ask before replacing it.
     const QString original = m_dir->filePath(QStringLiteral("abs/where/file.txt"));
     QVERIFY(writeFile(original, "back again"));
     const QString archive = path(QStringLiteral("abs.7z"));
@@ -288,10 +289,13 @@ void TestExtractRun::absolutePaths()
 
     const QString dest = path(QStringLiteral("elsewhere"));
     auto f = make();
+    f->questions.answerButton(0); // "仍然解压"
     for (int a : answers)
         f->questions.answerButton(a);
     ExtractOptions o = optionsFor(dest, QStringLiteral("ask"), 2);
     QVERIFY(f->extract(requestFor({archive}, dest), o));
+    QCOMPARE(f->questions.asked().first().message,
+             u"以下项目将写到所选文件夹之外：\n"_s + original);
     QCOMPARE(f->replaceQuestions(), answers.isEmpty() ? QStringList() : QStringList{original});
     QCOMPARE(readFile(original), expected);
     QCOMPARE(QDir(QFileInfo(original).path()).entryList(QDir::Files).size(), 1); // no copy

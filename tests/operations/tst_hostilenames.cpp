@@ -70,6 +70,8 @@ private slots:
     void tarballCommands();
     void conflictAnswers_data() { archiveCommands_data(); }
     void conflictAnswers();
+    void linksRootsAndAbsolutePaths_data() { archiveCommands_data(); }
+    void linksRootsAndAbsolutePaths();
 
 private:
     QTemporaryDir m_dir;
@@ -342,6 +344,80 @@ void TestHostileNames::conflictAnswers()
     QCOMPARE(readFile(dest + u"/other_1.txt"_s), QByteArray("other"));
     QCOMPARE(filesIn(dest),
              QSet<QString>(asked.begin(), asked.end()) | QSet<QString>{u"other_1.txt"_s});
+}
+
+// A "./" tarball whose members, links and refused links bear the name:
+// root removal, the links kept and left out (named in the alert), and the
+// absolute paths question, from the dialog and quick extraction.
+void TestHostileNames::linksRootsAndAbsolutePaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"links-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    using M = TarMember;
+    QList<TarMember> members{{u"./"_s, M::Folder},
+                             {u"./top/"_s, M::Folder},
+                             {u"./top/"_s + name, M::File, "hostile"},
+                             {u"./top/other.txt"_s, M::File, "other"},
+                             {u"./top/sub/"_s + name, M::Symlink, {}, u"../"_s + name},
+                             {u"./top/out/"_s + name, M::Symlink, {}, u"../../../"_s + name},
+                             {u"./top/out/keep.txt"_s, M::File, "keep"}};
+    if (!decoy.isEmpty())
+        members << TarMember{u"./top/"_s + decoy, M::File, "decoy"};
+    const QString archive = makeTar(work + u"/top.tar"_s, members);
+    QVERIFY(!archive.isEmpty());
+    auto f = ModelFixture::twoFolders(work, work, m_dir);
+
+    // Into "top" without the root: the in-tree link kept, the one that
+    // climbs out left out and named.
+    const auto check = [&](const QString &top) {
+        QCOMPARE(readFile(top + u'/' + name), QByteArray("hostile"));
+        QCOMPARE(readFile(top + u"/other.txt"_s), QByteArray("other"));
+        QCOMPARE(QFileInfo(top + u"/sub/"_s + name).symLinkTarget(),
+                 QFileInfo(top + u'/' + name).absoluteFilePath());
+        QCOMPARE(filesIn(top + u"/out"_s), QSet<QString>{u"keep.txt"_s});
+        if (!decoy.isEmpty())
+            QCOMPARE(readFile(top + u'/' + decoy), QByteArray("decoy"));
+        const QStringList alerts = f->asked();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.first().endsWith(u"\n./top/out/"_s + name + u" → ../../../"_s + name),
+                 qPrintable(alerts.first()));
+        f->questions.clear();
+    };
+    ExtractRequest req;
+    req.archives = {archive};
+    ExtractOptions options;
+    options.dest = work + u"/top"_s;
+    options.elimRoot = true;
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    check(work + u"/top"_s);
+    QCOMPARE(filesIn(work + u"/top"_s),
+             QSet<QString>({name, u"other.txt"_s, u"sub"_s, u"out"_s})
+                 | (decoy.isEmpty() ? QSet<QString>() : QSet<QString>{decoy}));
+    // Quick extraction keeps the root.
+    QVERIFY(QDir().mkpath(work + u"/quick"_s));
+    QVERIFY(QFile::copy(archive, work + u"/quick/top.tar"_s));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({work + u"/quick/top.tar"_s}, true); }));
+    check(work + u"/quick/top/top"_s);
+
+    // A member at an absolute path bearing the name: asked about, named.
+    const QString elsewhere = work + u"/elsewhere/"_s + name;
+    const QString absolute = makeTar(work + u"/abs.tar"_s, {{elsewhere, M::File, "abs"}});
+    QVERIFY(!absolute.isEmpty());
+    req.archives = {absolute};
+    options.dest = work + u"/absolute"_s;
+    options.elimRoot = false;
+    options.pathMode = 2;
+    f->questions.answerButton(1); // "取消"
+    std::optional<bool> started;
+    f->model->extraction().confirm(req, options, [&](bool s) { started = s; });
+    QTRY_VERIFY_WITH_TIMEOUT(started.has_value(), 60000);
+    QVERIFY(!*started);
+    QCOMPARE(f->asked(),
+             QStringList{u"写到所选文件夹之外|以下项目将写到所选文件夹之外：\n"_s + elsewhere});
+    QVERIFY(!QFileInfo::exists(work + u"/elsewhere"_s));
+    QVERIFY(!QFileInfo::exists(options.dest));
+    QVERIFY(f->questions.unanswered().isEmpty());
 }
 
 QTEST_MAIN(TestHostileNames)

@@ -157,6 +157,32 @@ QString makeLegacyZip(const QString &archive, const QList<ZipMember> &members)
     return ok ? archive : QString();
 }
 
+QString makeTar(const QString &archive, const QList<TarMember> &members)
+{
+    static const char script[] = R"(
+import base64, io, json, sys, tarfile
+kinds = {0: tarfile.REGTYPE, 1: tarfile.DIRTYPE, 2: tarfile.SYMTYPE, 3: tarfile.LNKTYPE}
+with tarfile.open(sys.argv[1], 'w', format=tarfile.GNU_FORMAT, encoding='utf-8') as t:
+    for name, kind, content, target in json.load(sys.stdin):
+        data = base64.b64decode(content)
+        info = tarfile.TarInfo(name)
+        info.type = kinds[kind]
+        info.mode = 0o755 if kind == 1 else 0o644
+        info.linkname = target
+        info.size = len(data) if kind == 0 else 0
+        t.addfile(info, io.BytesIO(data) if kind == 0 else None)
+)";
+    QJsonArray list;
+    for (const TarMember &m : members)
+        list.append(
+            QJsonArray{m.name, int(m.kind), QString::fromLatin1(m.content.toBase64()), m.target});
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    bool ok = false;
+    runPython({QStringLiteral("-c"), QString::fromLatin1(script), archive},
+              QJsonDocument(list).toJson(), &ok);
+    return ok ? archive : QString();
+}
+
 QByteArray encoded(const QString &name, const QByteArray &encoding)
 {
     bool ok = false;

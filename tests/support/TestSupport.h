@@ -58,6 +58,23 @@ struct ZipMember
 /// zip). Returns archive, or an empty string (after a warning) on failure.
 QString makeLegacyZip(const QString &archive, const QList<ZipMember> &members);
 
+/// A member of a tar made by makeTar(): a file with content, a folder, a
+/// symbolic link or a hard link to target; the name as given, absolute,
+/// climbing or "./"-prefixed alike.
+struct TarMember
+{
+    enum Kind { File, Folder, Symlink, HardLink };
+    QString name;
+    Kind kind = File;
+    QByteArray content{};
+    QString target{};
+};
+
+/// Makes a tar of members in their order with Python's tarfile (GNU
+/// format): names and links no file tree on disk gives tar. Returns
+/// archive, or an empty string (after a warning) on failure.
+QString makeTar(const QString &archive, const QList<TarMember> &members);
+
 /// The bytes name has in a code page (a Python codec, as for ZipMember).
 QByteArray encoded(const QString &name, const QByteArray &encoding);
 
