@@ -174,12 +174,9 @@ int main(int argc, char **argv)
     const Timing sortV = bestOf3([&] {
         return commandTiming(QStringLiteral("sort"), {QStringLiteral("-V"), names.fileName()});
     });
-    const Timing sorting = bestOf3([&] {
-        QList<Entry> copy = rows;
-        copy.detach();
-        return inProcess([&] { sortRows(copy, SortComparator(0, true)); });
-    });
-    report(QStringLiteral("panes_sort_names_100k"), QStringLiteral("sortRows"),
+    const Timing sorting = bestOf3(
+        [&] { return inProcess([&] { sortedOrder(rows, SortComparator(0, true)); }); });
+    report(QStringLiteral("panes_sort_names_100k"), QStringLiteral("sortedOrder"),
            QStringLiteral("100k names: sort -V"), sorting, sortV, 1.0);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "core/Version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -64,8 +66,34 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.action = Action::Version;
     } else if (!isService) {
         line.files = parser.positionalArguments();
+    } else {
+        line.service = parser.value(service);
+        QStringList files = arguments.sliced(std::min(at + 2, arguments.size()));
+        // Scripts write "--" before the names, which may start with "-".
+        if (!files.isEmpty() && files.first() == u"--")
+            files.removeFirst();
+        for (const QString &file : std::as_const(files))
+            line.serviceFiles << QDir::cleanPath(QDir::current().absoluteFilePath(file));
     }
     return line;
+}
+
+QStringList CommandLine::openFiles() const
+{
+    QStringList existing;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (info.exists())
+            existing << info.absoluteFilePath();
+    }
+    return existing;
+}
+
+ServiceChannel::Request CommandLine::request() const
+{
+    if (!service.isEmpty())
+        return {service, serviceFiles};
+    return {ServiceChannel::openService(), openFiles()};
 }
 
 QString CommandLine::helpText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServiceChannel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,8 @@
 /// "--" ends the options, so a file named like one still opens; everything
 /// after "--service NAME" is a file of the action, "-x.zip" included. Qt's
 /// own window options (-platform, -style …) are accepted and left to
-/// QApplication.
+/// QApplication. The arguments are read here once, before QApplication takes
+/// its options out of them: a file named "-nograb" after "--" stays a file.
 struct CommandLine
 {
     enum class Action { Run, Help, Version, Error };
@@ -23,8 +26,20 @@ struct CommandLine
     QString error;
     /// The files named outside a service, as written.
     QStringList files;
+    /// "--service NAME": the action, and its files made absolute.
+    QString service;
+    QStringList serviceFiles;
 
     static CommandLine parse(const QStringList &arguments);
+
+    /// The existing files and folders of files, made absolute; names of
+    /// nothing are left out.
+    QStringList openFiles() const;
+
+    /// What this start hands to a running instance: its service with its
+    /// files, or for a plain start the files to open (none: the window only
+    /// comes forward).
+    ServiceChannel::Request request() const;
 
     /// The text --help prints (plain English, as command-line help usually is).
     static QString helpText();

@@ -84,33 +84,10 @@ ServiceChannel::ServiceChannel(Handler handler, QObject *parent)
 {
 }
 
-std::optional<ServiceChannel::Request>
-ServiceChannel::requestFromArguments(const QStringList &arguments)
-{
-    const qsizetype at = arguments.indexOf(QStringLiteral("--service"));
-    if (at < 0 || at + 1 >= arguments.size())
-        return std::nullopt;
-    Request request{arguments.at(at + 1), {}};
-    QStringList files = arguments.sliced(at + 2);
-    // Scripts write "--" before the names, which may start with "-".
-    if (!files.isEmpty() && files.first() == u"--")
-        files.removeFirst();
-    for (const QString &file : std::as_const(files))
-        request.files << QDir::cleanPath(QDir::current().absoluteFilePath(file));
-    return request;
-}
-
 QString ServiceChannel::serverName()
 {
     const QString folder = channelFolder(false);
     return folder.isEmpty() ? QString() : QDir(folder).filePath(socketName);
-}
-
-bool ServiceChannel::handOver(const QStringList &arguments)
-{
-    if (const std::optional<Request> service = requestFromArguments(arguments))
-        return sendToRunning(*service);
-    return sendToRunning({openService(), Launch::filesFromArguments(arguments)});
 }
 
 bool ServiceChannel::sendToRunning(const Request &request, int timeoutMs)

@@ -34,19 +34,9 @@ public:
 
     explicit ServiceChannel(Handler handler, QObject *parent = nullptr);
 
-    /// The request in a start's arguments (the program's own path first):
-    /// "--service" followed by the name, an optional "--" and the files,
-    /// relative ones made absolute. Nothing without "--service" or without a name.
-    static std::optional<Request> requestFromArguments(const QStringList &arguments);
-
     /// The request of a plain start (files named on the command line, or
     /// none): the running instance opens them and comes forward.
     static QString openService() { return QStringLiteral("open"); }
-
-    /// What a start hands to a running instance: its service request, or
-    /// for a plain start the files named (none: the window only comes
-    /// forward). False when no instance answered and this one goes on.
-    static bool handOver(const QStringList &arguments);
 
     /// Hands a request to a running instance; false when none answered, or
     /// when what answered is not the user's (nothing is written to it then).

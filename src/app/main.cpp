@@ -28,12 +28,8 @@ namespace {
 
 // Help, version and refused arguments end the start before any window or
 // hand-over to a running instance, so they need no display.
-std::optional<int> answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(const CommandLine &line, int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = CommandLine::parse(arguments);
     switch (line.action) {
     case CommandLine::Action::Run:
         return std::nullopt;
@@ -61,7 +57,12 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     prepareProcess();
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    // Read once, before QApplication takes its own options out of argv.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = CommandLine::parse(arguments);
+    if (const std::optional<int> status = answerCommandLine(line, argc, argv))
         return *status;
     QApplication app(argc, argv);
     QApplication::setWindowIcon(appIcon());
@@ -74,11 +75,11 @@ int main(int argc, char *argv[])
     // A file-browser action or a plain start while Ondrale runs: the running
     // instance takes it over (opening the files named, or only coming
     // forward), and this start ends.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (ServiceChannel::handOver(arguments))
+    if (ServiceChannel::sendToRunning(line.request()))
         return 0;
-    const std::optional<ServiceChannel::Request> service = ServiceChannel::requestFromArguments(
-        arguments);
+    const std::optional<ServiceChannel::Request> service = line.service.isEmpty()
+        ? std::nullopt
+        : std::optional(line.request());
 
     // Work areas left by instances that crashed or were killed.
     prefs.cleanAbandonedWorkAreas();
@@ -97,7 +98,7 @@ int main(int argc, char *argv[])
 
     Launch launch([&model](const QStringList &files) { model.openFiles(files); });
     // The files of a service are its own, not files to open.
-    launch.finishLaunching(service ? arguments.first(1) : arguments);
+    launch.finishLaunching(line.openFiles());
     ServiceChannel channel([&model](const ServiceChannel::Request &request) {
         if (request.service != ServiceChannel::openService()) {
             model.runService(request.service, request.files);

@@ -262,20 +262,6 @@ QString dateTextFromSecs(qint64 secsSinceEpoch)
     return QString::fromUtf16(text, 16);
 }
 
-QString dateText(const QDateTime &date)
-{
-    if (!date.isValid())
-        return QString();
-    return dateTextFromSecs(date.toSecsSinceEpoch());
-}
-
-bool isSandboxed()
-{
-    static const bool sandboxed = qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID")
-        || qEnvironmentVariableIsSet("FLATPAK_ID");
-    return sandboxed;
-}
-
 QString realHome()
 {
     static const QString home = [] {

@@ -53,11 +53,7 @@ qint64 totalSize(const QString &path);
 /// "yyyy-MM-dd HH:mm" in the local time zone. Cheap enough for hundreds of
 /// thousands of dates (no system call per date once the process called
 /// prepareProcess()).
-QString dateText(const QDateTime &date);
 QString dateTextFromSecs(qint64 secsSinceEpoch);
-
-/// True inside an application sandbox (APP_SANDBOX_CONTAINER_ID or a Flatpak).
-bool isSandboxed();
 
 /// The account's home folder from the user database, else the platform's.
 QString realHome();

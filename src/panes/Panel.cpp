@@ -1113,16 +1113,6 @@ QList<Entry> Panel::selectedEntries() const
     return selected;
 }
 
-QList<QUrl> Panel::selectedURLs() const
-{
-    QList<QUrl> urls;
-    for (const Entry &e : selectedEntries()) {
-        if (!e.unreachable && e.archive.isEmpty())
-            urls.append(QUrl::fromLocalFile(e.path));
-    }
-    return urls;
-}
-
 // ---- Pane state ----
 
 void Panel::saveDir()

@@ -206,7 +206,6 @@ public:
     /// Selected rows in display order, without the parent row.
     QList<Entry> selectedEntries() const;
     /// The selected rows' files; unreachable rows have none.
-    QList<QUrl> selectedURLs() const;
 
     // Filter as you type.
     /// Shows only the rows whose names match text (NameMatcher); empty

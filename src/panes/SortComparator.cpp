@@ -166,29 +166,3 @@ std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparato
     }
     }
 }
-
-void sortRows(QList<Entry> &rows, const SortComparator &cmp)
-{
-    if (rows.size() < 2)
-        return;
-    std::vector<qsizetype> order = sortedOrder(rows, cmp);
-    // Rows move along the cycles of the order, in place: no second list of
-    // rows is allocated (and faulted in) for a large folder.
-    Entry *data = rows.data();
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (order[start] < 0 || order[start] == qsizetype(start))
-            continue;
-        Entry held = std::move(data[start]);
-        size_t to = start;
-        while (true) {
-            const size_t from = size_t(order[to]);
-            order[to] = -1;
-            if (from == start) {
-                data[to] = std::move(held);
-                break;
-            }
-            data[to] = std::move(data[from]);
-            to = from;
-        }
-    }
-}

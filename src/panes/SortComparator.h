@@ -24,12 +24,9 @@ struct SortComparator
     friend bool operator==(const SortComparator &, const SortComparator &) = default;
 };
 
-/// Orders rows by cmp, folders before files in both directions. Rows that
-/// compare equal are ordered by their names' plain text, then their paths,
-/// so the result does not depend on the order rows came in. Names are turned
-/// into collation keys once each, so n rows cost n key builds and n log n
-/// cheap byte comparisons.
-void sortRows(QList<Entry> &rows, const SortComparator &cmp);
-
-/// The same order as positions into rows, leaving rows as they are.
+/// The positions of rows ordered by cmp, folders before files in both
+/// directions, leaving rows as they are. Rows that compare equal are ordered
+/// by their names' plain text, then their paths, so the result does not
+/// depend on the order rows came in. Names are turned into collation keys
+/// once each, so n rows cost n key builds and n log n cheap byte comparisons.
 std::vector<qsizetype> sortedOrder(const QList<Entry> &rows, const SortComparator &cmp);

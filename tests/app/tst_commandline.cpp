@@ -3,8 +3,6 @@
 // service's files go on to be opened.
 
 #include "app/CommandLine.h"
-#include "app/Launch.h"
-#include "app/ServiceChannel.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,14 +78,24 @@ void TestCommandLine::fileNamedLikeAnOptionOpensAfterDashDash()
     file.close();
     const QString absolute = QDir(dir.path()).filePath(u"-x.zip"_s);
 
-    // A plain start, here and in the running instance it is handed to.
-    QCOMPARE(Launch::filesFromArguments({u"ondrale"_s, u"--"_s, u"-x.zip"_s}),
-             QStringList{absolute});
+    // A plain start, here and in the running instance it is handed to; Qt's
+    // own option names too, which QApplication would take out of argv.
+    for (const QString &name : {u"-x.zip"_s, u"-nograb"_s, u"-reverse"_s}) {
+        QFile named(name);
+        QVERIFY(named.open(QIODevice::WriteOnly));
+        named.close();
+        const CommandLine line = CommandLine::parse({u"ondrale"_s, u"--"_s, name, u"gone"_s});
+        const QString there = QDir(dir.path()).filePath(name);
+        QCOMPARE(line.openFiles(), QStringList{there});
+        QCOMPARE(line.request().service, u"open"_s);
+        QCOMPARE(line.request().files, QStringList{there});
+    }
     // The scripts of a file browser write "--" before the names.
-    const auto request = ServiceChannel::requestFromArguments(
+    const CommandLine service = CommandLine::parse(
         {u"ondrale"_s, u"--service"_s, u"7z"_s, u"--"_s, u"-x.zip"_s});
-    QVERIFY(request);
-    QCOMPARE(request->files, QStringList{absolute});
+    QCOMPARE(service.request().service, u"7z"_s);
+    QCOMPARE(service.request().files, QStringList{absolute});
+    QVERIFY(service.openFiles().isEmpty());
     QVERIFY(QDir::setCurrent(previous));
 }
 

@@ -1,6 +1,7 @@
 // File-browser actions handed from a second start to the running instance,
 // over a socket nobody but the user reaches.
 
+#include "app/CommandLine.h"
 #include "app/ServiceChannel.h"
 
 #include <QCoreApplication>
@@ -202,7 +203,7 @@ int runListener()
 // it over, 1 when this start would go on by itself.
 int runStart(const QStringList &arguments)
 {
-    return ServiceChannel::handOver(arguments) ? 0 : 1;
+    return ServiceChannel::sendToRunning(CommandLine::parse(arguments).request()) ? 0 : 1;
 }
 
 } // namespace
@@ -238,16 +239,17 @@ void TestServiceChannel::init()
 void TestServiceChannel::requestFromArguments()
 {
     const QString here = QDir::currentPath();
-    auto r = ServiceChannel::requestFromArguments(
+    const CommandLine line = CommandLine::parse(
         {QStringLiteral("ondrale"), QStringLiteral("--service"), QStringLiteral("zip"),
          QStringLiteral("a.txt"), QStringLiteral("/x/../y/b")});
-    QVERIFY(r);
-    QCOMPARE(r->service, QStringLiteral("zip"));
-    QCOMPARE(r->files, QStringList({here + QStringLiteral("/a.txt"), QStringLiteral("/y/b")}));
-    QVERIFY(
-        !ServiceChannel::requestFromArguments({QStringLiteral("ondrale"), QStringLiteral("a.7z")}));
-    QVERIFY(!ServiceChannel::requestFromArguments(
-        {QStringLiteral("ondrale"), QStringLiteral("--service")}));
+    QCOMPARE(line.request().service, QStringLiteral("zip"));
+    QCOMPARE(line.request().files,
+             QStringList({here + QStringLiteral("/a.txt"), QStringLiteral("/y/b")}));
+    QCOMPARE(
+        CommandLine::parse({QStringLiteral("ondrale"), QStringLiteral("a.7z")}).request().service,
+        ServiceChannel::openService());
+    QCOMPARE(CommandLine::parse({QStringLiteral("ondrale"), QStringLiteral("--service")}).action,
+             CommandLine::Action::Error);
 }
 
 void TestServiceChannel::handsOverToTheListener()

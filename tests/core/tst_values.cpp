@@ -239,9 +239,7 @@ void TstValues::dateTextMatchesQt()
     QFETCH(QString, expected);
     const QDateTime date = QDateTime::fromSecsSinceEpoch(secs);
     QCOMPARE(dateTextFromSecs(secs), expected);
-    QCOMPARE(dateText(date), date.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    QCOMPARE(dateText(date.toUTC()), expected);
-    QCOMPARE(dateText(QDateTime()), QString());
+    QCOMPARE(dateTextFromSecs(secs), date.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 void TstValues::fillPlaceholdersIsPlainReplacement_data()

@@ -341,10 +341,13 @@ void TestFind::diskSearchInArchives()
     const Entry *deep = findRow(pane->entries(), QStringLiteral("needle-deep.bin"));
     QVERIFY(deep);
     QCOMPARE(deep->archive, root + u"/pack.7z"_s);
-    // A member is no file: nothing hands it on as one.
+    // A member is no file: it keeps the archive it lies in.
     pane->setSelection({deep->path, root + u"/needle-disk.txt"_s});
-    QCOMPARE(pane->selectedURLs(),
-             QList<QUrl>({QUrl::fromLocalFile(root + u"/needle-disk.txt"_s)}));
+    QStringList archives;
+    for (const Entry &e : pane->selectedEntries())
+        archives << e.archive;
+    QCOMPARE(archives.size(), 2);
+    QCOMPARE(archives.count(QString()), 1);
 
     // Opening a member shows its archive at the member's folder, selected.
     pane->openEntry(*deep);

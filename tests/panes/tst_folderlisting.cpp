@@ -241,7 +241,10 @@ void TestFolderListing::undecodableNamesShown()
     QCOMPARE(unreachable, 3);
     QCOMPARE(paths.size(), pane->raw().size());
     pane->setSelection(paths);
-    QCOMPARE(pane->selectedURLs().size(), 2); // the two files a path reaches
+    const QList<Entry> selected = pane->selectedEntries();
+    QCOMPARE(std::count_if(selected.cbegin(), selected.cend(),
+                           [](const Entry &e) { return !e.unreachable; }),
+             2); // the two files a path reaches
 }
 
 void TestFolderListing::manyItems()

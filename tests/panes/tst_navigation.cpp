@@ -359,7 +359,6 @@ void TestNavigation::selectedEntries()
     auto pane = paneAt(path(u"home/a"_qs));
     pane->setSelection({Entry::parentPath()});
     QVERIFY(pane->selectedEntries().isEmpty());
-    QVERIFY(pane->selectedURLs().isEmpty());
 
     pane->setSelection({Entry::parentPath(), path(u"home/a/plain.txt"_qs), path(u"home/a/b"_qs),
                         path(u"home/a/arc.7z"_qs)});
@@ -367,7 +366,7 @@ void TestNavigation::selectedEntries()
     for (const Entry &e : pane->selectedEntries())
         names.append(e.name);
     QCOMPARE(names, (QStringList{u"b"_qs, u"arc.7z"_qs, u"plain.txt"_qs})); // display order
-    QCOMPARE(pane->selectedURLs().first(), QUrl::fromLocalFile(path(u"home/a/b"_qs)));
+    QCOMPARE(pane->selectedEntries().first().path, path(u"home/a/b"_qs));
 }
 
 // Views redraw on the change signals: each observed field announces a

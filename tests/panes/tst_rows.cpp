@@ -48,6 +48,15 @@ Entry dated(const QString &name, const QString &modified)
     return e;
 }
 
+// rows in the order sortedOrder() gives.
+QList<Entry> sorted(const QList<Entry> &rows, const SortComparator &cmp)
+{
+    QList<Entry> out;
+    for (const qsizetype i : sortedOrder(rows, cmp))
+        out << rows.at(i);
+    return out;
+}
+
 QStringList names(const QList<Entry> &rows)
 {
     QStringList out;
@@ -209,8 +218,7 @@ void TestRows::sort()
     QFETCH(QList<Entry>, rows);
     QFETCH(int, column);
     QFETCH(bool, ascending);
-    sortRows(rows, SortComparator(column, ascending));
-    QTEST(names(rows), "expected");
+    QTEST(names(sorted(rows, SortComparator(column, ascending))), "expected");
 }
 
 // Rows equal under the key (same name but for case) land in one order
@@ -219,9 +227,8 @@ void TestRows::sortIgnoresInputOrder()
 {
     QList<Entry> one{file(u"Readme"_qs), file(u"readme"_qs), file(u"README"_qs)};
     QList<Entry> two{one[2], one[0], one[1]};
-    sortRows(one, SortComparator(0, true));
-    sortRows(two, SortComparator(0, true));
-    QCOMPARE(names(one), names(two));
+    QCOMPARE(names(sorted(one, SortComparator(0, true))),
+             names(sorted(two, SortComparator(0, true))));
 }
 
 void TestRows::outOfRangeColumnIsName()
