@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -501,9 +502,12 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 namespace {
 
 // Starts both children of a stream pipeline; outputFd as for startUnguarded.
+// Without relay the feeder writes straight into the consumer; with it each
+// child gets a pipe of its own and relay receives this process's ends of
+// them: {the feeder's output, to read; the consumer's input, to write}.
 bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
                    const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
-                   int outputFd, QString *error)
+                   int outputFd, QString *error, std::pair<int, int> *relay = nullptr)
 {
     for (const QStringList *command : {&feederArgs, &args}) {
         if (const QString refusal = specialFileRefusal(*command, cwd); !refusal.isEmpty()) {
@@ -513,17 +517,27 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
         }
     }
     guardArgAccess(args, cwd);
-    int fds[2];
-    // Blocking on both ends: the consumer reads it as its standard input.
-    if (!makePipe(fds)) {
+    // Blocking on the children's ends: the consumer reads its end as its
+    // standard input.
+    int in[2];
+    int out[2] = {-1, -1};
+    if (!makePipe(in)) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    bool started = startUnguarded(proc, args, cwd, mode, {fds[0], outputFd, true});
+    if (relay && !makePipe(out)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(in[0]);
+        ::close(in[1]);
+        return false;
+    }
+    const int feederEnd = relay ? out[1] : in[1];
+    bool started = startUnguarded(proc, args, cwd, mode, {in[0], outputFd, true});
     if (started) {
         started = startUnguarded(feeder, feederArgs, cwd, QProcess::SeparateChannels,
-                                 {-1, fds[1], false});
+                                 {-1, feederEnd, false});
         if (!started) {
             if (error)
                 *error = startFailure(*feeder);
@@ -533,10 +547,19 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
     } else if (error) {
         *error = startFailure(*proc);
     }
-    // The children hold the only ends now: the consumer sees the end of the
-    // stream when the feeder ends.
-    ::close(fds[0]);
-    ::close(fds[1]);
+    // The children hold their ends now: each sees the end of its stream
+    // when the other side closes it.
+    ::close(in[0]);
+    ::close(feederEnd);
+    if (relay && started) {
+        for (int fd : {out[0], in[1]})
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        *relay = {out[0], in[1]};
+    } else {
+        for (int fd : {out[0], relay ? in[1] : -1})
+            if (fd >= 0)
+                ::close(fd);
+    }
     return started;
 }
 
@@ -559,6 +582,23 @@ bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feeder
     if (error)
         *error = QCoreApplication::translate("Engine", "此系统上不能以数据流方式读取压缩包。");
     return false;
+#endif
+}
+
+bool startEngineRelay(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                      const QStringList &args, const QString &cwd, int *fromFeeder, int *toConsumer,
+                      QProcess::ProcessChannelMode mode, QString *error)
+{
+    *fromFeeder = -1;
+    *toConsumer = -1;
+#ifdef Q_OS_UNIX
+    std::pair<int, int> ends{-1, -1};
+    if (!startPipeline(feeder, proc, feederArgs, args, cwd, mode, -1, error, &ends))
+        return false;
+    std::tie(*fromFeeder, *toConsumer) = ends;
+    return true;
+#else
+    return startEnginePipe(feeder, proc, feederArgs, args, cwd, mode, error);
 #endif
 }
 
