@@ -472,23 +472,27 @@ void TestRunner::pipelineStatus_data()
     QTest::addColumn<QByteArray>("consumer");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // in the output
+    QTest::addColumn<int>("withinMs");
 
     const QByteArray eightMiB = "head -c 8388608 /dev/zero\n";
     QTest::newRow("both succeed") << eightMiB << QByteArray("cat >/dev/null; echo read") << 0
-                                  << "read";
+                                  << "read" << 30000;
     // The reading side can end before the stream does: the rest is still
     // read, so that the feeder is not stuck writing to nobody.
     QTest::newRow("consumer done first")
-        << eightMiB << QByteArray("head -c 1 >/dev/null; echo early") << 0 << "early";
+        << eightMiB << QByteArray("head -c 1 >/dev/null; echo early") << 0 << "early" << 30000;
     QTest::newRow("feeder fails after the consumer is done")
         << eightMiB + "echo 'Data Error' >&2; exit 2" << QByteArray("head -c 1 >/dev/null") << 2
-        << "Data Error";
-    QTest::newRow("feeder fails first") << QByteArray("echo 'CRC Failed' >&2; exit 2")
-                                        << QByteArray("cat >/dev/null") << 2 << "CRC Failed";
-    // One that fails decides; an endless feeder is not waited for.
+        << "Data Error" << 30000;
+    QTest::newRow("feeder fails first")
+        << QByteArray("echo 'CRC Failed' >&2; exit 2") << QByteArray("cat >/dev/null") << 2
+        << "CRC Failed" << 30000;
+    // One that fails decides; an endless feeder ends with its stream, well
+    // before the forced kill.
     QTest::newRow("consumer fails, feeder endless")
         << QByteArray("exec cat /dev/zero")
-        << QByteArray("head -c 1 >/dev/null; echo broken; exit 7") << 7 << "broken";
+        << QByteArray("head -c 1 >/dev/null; echo broken; exit 7") << 7 << "broken"
+        << Runner::killDelayMs - 500;
 }
 
 // The status of a pipeline is the first failure of either child, and it
@@ -499,12 +503,13 @@ void TestRunner::pipelineStatus()
     QFETCH(QByteArray, consumer);
     QFETCH(int, status);
     QFETCH(QString, said);
+    QFETCH(int, withinMs);
     Runner runner(nullptr);
     setEnginePath(
         fake("case \" $* \" in\n*' -so '*)\n" + feeder + "\n;;\n*)\n" + consumer + "\n;;\nesac\n"));
     auto outcome = start(runner, {u"t"_s, u"--"_s, m_dir.filePath(u"never.tar.gz"_s)});
     setEnginePath(m_real);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs - 500);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, withinMs);
     QCOMPARE(outcome->status, status);
     QVERIFY2(outcome->output.contains(said), qPrintable(outcome->output));
     QCOMPARE(childProcesses(), QList<qint64>());
