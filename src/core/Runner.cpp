@@ -547,6 +547,8 @@ void dropNotifier(QSocketNotifier *&notifier)
 
 void Runner::discardStream()
 {
+    if (m_relayTimer)
+        m_relayTimer->stop(); // no consumer to leave a while
     if (m_toConsumer >= 0) {
         dropNotifier(m_consumerReady);
         ::close(m_toConsumer);
@@ -737,7 +739,7 @@ void Runner::togglePause()
     for (qint64 pid : processIds())
         ::kill(static_cast<pid_t>(pid), m_paused ? SIGCONT : SIGSTOP);
     // A stopped consumer takes nothing: the relay waits for it unwoken.
-    if (m_relayTimer && m_relayTimer->isActive() && !m_paused) {
+    if (m_relayTimer && m_relayTimer->isActive() && !m_paused && m_consumerReady) {
         m_relayTimer->stop();
         m_consumerReady->setEnabled(true);
     }
