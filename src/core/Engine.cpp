@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -510,12 +511,16 @@ int runEngineStreaming(const QStringList &args, const QString &cwd,
 namespace {
 
 // Starts both children of a stream pipeline; outputFd as for startUnguarded.
-// With streamReader, this process keeps the stream's reading end there
-// (blocking, shared with the consumer's standard input): while it is open
-// the feeder never meets a closed pipe.
+// Without relay the feeder writes straight into the consumer; with it each
+// child gets a pipe of its own and relay receives this process's ends of
+// them: {the feeder's output, to read; the consumer's input, to write}.
+// With streamReader (and no relay), this process keeps the stream's reading
+// end there (blocking, shared with the consumer's standard input): while it
+// is open the feeder never meets a closed pipe.
 bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
                    const QStringList &args, const QString &cwd, QProcess::ProcessChannelMode mode,
-                   int outputFd, QString *error, int *streamReader = nullptr)
+                   int outputFd, QString *error, std::pair<int, int> *relay = nullptr,
+                   int *streamReader = nullptr)
 {
     for (const QStringList *command : {&feederArgs, &args}) {
         if (const QString refusal = specialFileRefusal(*command, cwd); !refusal.isEmpty()) {
@@ -525,17 +530,27 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
         }
     }
     guardArgAccess(args, cwd);
-    int fds[2];
-    // Blocking on both ends: the consumer reads it as its standard input.
-    if (!makePipe(fds)) {
+    // Blocking on the children's ends: the consumer reads its end as its
+    // standard input.
+    int in[2];
+    int out[2] = {-1, -1};
+    if (!makePipe(in)) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    bool started = startUnguarded(proc, args, cwd, mode, {fds[0], outputFd, true});
+    if (relay && !makePipe(out)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(in[0]);
+        ::close(in[1]);
+        return false;
+    }
+    const int feederEnd = relay ? out[1] : in[1];
+    bool started = startUnguarded(proc, args, cwd, mode, {in[0], outputFd, true});
     if (started) {
         started = startUnguarded(feeder, feederArgs, cwd, QProcess::SeparateChannels,
-                                 {-1, fds[1], false});
+                                 {-1, feederEnd, false});
         if (!started) {
             if (error)
                 *error = startFailure(*feeder);
@@ -545,13 +560,22 @@ bool startPipeline(QProcess *feeder, QProcess *proc, const QStringList &feederAr
     } else if (error) {
         *error = startFailure(*proc);
     }
-    // The children hold the other ends now: the consumer sees the end of
-    // the stream when the feeder ends.
-    if (started && streamReader)
-        *streamReader = fds[0];
+    // The children hold their ends now: each sees the end of its stream
+    // when the other side closes it.
+    if (started && streamReader && !relay)
+        *streamReader = in[0];
     else
-        ::close(fds[0]);
-    ::close(fds[1]);
+        ::close(in[0]);
+    ::close(feederEnd);
+    if (relay && started) {
+        for (int fd : {out[0], in[1]})
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        *relay = {out[0], in[1]};
+    } else {
+        for (int fd : {out[0], relay ? in[1] : -1})
+            if (fd >= 0)
+                ::close(fd);
+    }
     return started;
 }
 
@@ -589,6 +613,23 @@ bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feeder
 #endif
 }
 
+bool startEngineRelay(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                      const QStringList &args, const QString &cwd, int *fromFeeder, int *toConsumer,
+                      QProcess::ProcessChannelMode mode, QString *error)
+{
+    *fromFeeder = -1;
+    *toConsumer = -1;
+#ifdef Q_OS_UNIX
+    std::pair<int, int> ends{-1, -1};
+    if (!startPipeline(feeder, proc, feederArgs, args, cwd, mode, -1, error, &ends))
+        return false;
+    std::tie(*fromFeeder, *toConsumer) = ends;
+    return true;
+#else
+    return startEnginePipe(feeder, proc, feederArgs, args, cwd, mode, error);
+#endif
+}
+
 int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &args,
                            const QString &cwd, const std::function<void(QByteArrayView)> &onChunk,
                            QString *startError)
@@ -604,7 +645,8 @@ int runEnginePipeStreaming(const QStringList &feederArgs, const QStringList &arg
     }
     int stream = -1;
     const bool started = startPipeline(&feeder, &proc, feederArgs, args, cwd,
-                                       QProcess::MergedChannels, fds[1], startError, &stream);
+                                       QProcess::MergedChannels, fds[1], startError, nullptr,
+                                       &stream);
     ::close(fds[1]);
     if (started)
         drainPipe(fds[0], onChunk);

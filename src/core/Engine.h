@@ -118,6 +118,18 @@ bool startEnginePipe(QProcess *feeder, QProcess *proc, const QStringList &feeder
                      QProcess::ProcessChannelMode mode = QProcess::MergedChannels,
                      QString *error = nullptr);
 
+/// As startEnginePipe(), with this process between the two children, so it
+/// can count the stream as it passes: the feeder writes into one pipe, the
+/// consumer reads another, and *fromFeeder (to read) and *toConsumer (to
+/// write) receive this process's ends of them, non-blocking and owned by the
+/// caller, who moves the stream across and closes *toConsumer at its end.
+/// Where there are no such pipes it fails as startEnginePipe() does, with
+/// both ends -1.
+bool startEngineRelay(QProcess *feeder, QProcess *proc, const QStringList &feederArgs,
+                      const QStringList &args, const QString &cwd, int *fromFeeder, int *toConsumer,
+                      QProcess::ProcessChannelMode mode = QProcess::MergedChannels,
+                      QString *error = nullptr);
+
 /// As runEngineStreaming(), for such a pipeline: onChunk gets the consumer's
 /// merged output. It succeeds only when both children do: what the
 /// consumer leaves of the stream is read to its end, so the feeder always

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QSocketNotifier;
 class QThread;
 class QTimer;
 class Questions;
@@ -41,11 +42,17 @@ struct RunnerProgress
 /// (SIGCONT), cancel, and a completion that always comes once per started job
 /// with (status, output): the exit status, -1 when the child did not start,
 /// -2 when the user cancelled, EngineOutcome::signalled + n when something
-/// else killed the child with signal n. A command on a compressed tarball runs as the
-/// engine's pipeline (EngineCommands::throughTarStream): progress comes
-/// from the feeder, which reads the file; pause, cancel and the status cover
-/// both children. File work (copy, move, split, merge) runs on a thread of
-/// its own with the same window, pause and cancel, through a WorkControl.
+/// else killed the child with signal n. A command on a compressed tarball
+/// runs as the engine's pipeline (EngineCommands::throughTarStream) and a
+/// new one is made by one (EngineCommands::addTarball): two children with
+/// the stream between them passing through the runner, which counts it.
+/// Reading one, the progress is the feeder's, which reads the file at the
+/// pace the consumer takes the stream; making one, it is the share of the
+/// tar the compressor has taken in and compressed (the compressor may read
+/// ahead of its work: it says how far it has come). Pause, cancel and the
+/// status cover both children: the job succeeds only when both do. File
+/// work (copy, move, split, merge) runs on a thread of its own with the
+/// same window, pause and cancel, through a WorkControl.
 /// A second run() while a job is running is refused with an alert and gets
 /// no completion.
 ///
@@ -58,6 +65,9 @@ struct RunnerProgress
 ///
 /// Pipes are read on the main thread through QProcess's notifications, so
 /// progress updates and the completion are applied in the order they arrive.
+/// A pipeline's stream is moved there too, from the feeder's pipe into the
+/// consumer's without passing through this process's memory: the feeder
+/// waits whenever the consumer's pipe is full, so nothing piles up here.
 class Runner : public QObject
 {
     Q_OBJECT
@@ -86,7 +96,8 @@ public:
     qint64 total() const { return m_total; }
     QString ratioPath() const { return m_ratioPath; }
     bool cancelled() const { return m_cancelled; }
-    /// Process id of the running child, 0 when there is none.
+    /// Process id of the running child (a pipeline's consumer), 0 when
+    /// there is none.
     qint64 processId() const;
 
     /// Starts a job. args: the command first ("a", "x", ...), without the
@@ -156,6 +167,22 @@ private:
     void readFeeder();
     QList<qint64> processIds() const;
     void finish(int exitCode, QProcess::ExitStatus exitStatus);
+    void finishFeeder(int exitCode, QProcess::ExitStatus exitStatus);
+    // Both children have ended (or the only one has): the completion.
+    void complete();
+    // Asks a child to end, and kills it when it does not soon.
+    void stopChild(QProcess *proc);
+    // Moves the stream from the feeder to the consumer while both sides are
+    // ready, then waits for the one that is not.
+    void relay();
+    // The consumer is gone: the feeder's stream is read to its end and
+    // dropped, so the feeder can still tell whether all of it was sound.
+    void discardStream();
+    // Arms the relay again: for the feeder to write, or for the consumer to
+    // make room, having just taken moved bytes.
+    void awaitRelay(bool consumerFull, qint64 moved);
+    void closeRelay();
+    void applyStreamProgress();
     void applyProgress(const RunnerProgress &progress);
     void setRunning(bool value);
     void setPaused(bool value);
@@ -184,6 +211,24 @@ private:
     QProcess *m_proc = nullptr;
     QProcess *m_feeder = nullptr; // unpacks a compressed tarball into m_proc
     QByteArray m_feederOutput;
+    int m_procStatus = 0;              // m_proc's, once it has ended
+    std::optional<int> m_feederStatus; // the feeder's, once it has ended
+    bool m_feederStopped = false;      // ended by us: its status says nothing
+    int m_fromFeeder = -1;             // the stream's two pipes, our ends
+    int m_toConsumer = -1;             // -1: closed
+    QSocketNotifier *m_feederReady = nullptr;
+    QSocketNotifier *m_consumerReady = nullptr;
+    QTimer *m_relayTimer = nullptr;     // a consumer left to empty its pipe a while
+    int m_relayDelay = 0;               // ms; 0: woken as soon as it has room
+    qint64 m_pipeSize = 65536;          // the consumer's pipe
+    qint64 m_relayed = 0;               // bytes of the stream passed on (or dropped)
+    bool m_streamEnded = false;         // m_relayed is the stream's whole length
+    bool m_writing = false;             // a tarball being made: progress from the stream
+    std::optional<qint64> m_compressed; // bytes the compressor says it took in
+    double m_feederPercent = 0;
+#ifndef Q_OS_LINUX
+    QByteArray m_pending; // read from the feeder, not yet taken by the consumer
+#endif
     bool m_cancelled = false;
 
     QThread *m_thread = nullptr; // file work

@@ -1,4 +1,5 @@
 #include "core/Engine.h"
+#include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
@@ -15,11 +16,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 #include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -100,6 +107,41 @@ bool ignoresTermination(qint64 pid)
     return false;
 }
 
+// Handles events until done() holds, looked at after each change of the
+// runner's state (queued: the completion runs after running turns false).
+bool settle(Runner &runner, const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QEventLoop loop;
+    const auto look = [&] {
+        if (done())
+            loop.quit();
+    };
+    QObject::connect(&runner, &Runner::runningChanged, &loop, look, Qt::QueuedConnection);
+    QObject::connect(&runner, &Runner::currentChanged, &loop, look, Qt::QueuedConnection);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Descriptors this process holds open.
+qsizetype openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// Lets a fake engine waiting on the gate (a FIFO it holds open) go on by
+// one step.
+void release(const QString &gate)
+{
+    const int fd = ::open(QFile::encodeName(gate).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY2(fd >= 0, "the fake engine holds its gate open");
+    QCOMPARE(::write(fd, "\n", 1), ssize_t(1));
+    ::close(fd);
+}
+
 } // namespace
 
 class TestRunner : public QObject
@@ -112,6 +154,7 @@ private slots:
     void parseProgress_data();
     void parseProgress();
 
+    void progressArrivesWhileTheJobRuns();
     void realJobReportsProgressAndOutput();
     void pauseStopsTheChild();
     void cancel_data();
@@ -120,6 +163,11 @@ private slots:
     void startFailure();
     void childIgnoringTerminationIsKilled();
     void pipelineStopsBothChildren();
+    void pipelineStatus_data();
+    void pipelineStatus();
+    void damagedTarballFails_data();
+    void damagedTarballFails();
+    void tarballProgressIsTheCompressors();
     void splitCharactersStayWhole();
     void manyCyclesLeaveNoChild();
     void childEndsWithItsParent();
@@ -138,6 +186,9 @@ private:
     std::shared_ptr<Outcome> start(Runner &runner, const QStringList &args, qint64 total = 0,
                                    const QString &ratioPath = QString());
     QString fake(const QByteArray &body);
+    // A FIFO for a fake engine to wait on: "exec 3<>GATE" first, then each
+    // "read -u 3" waits for the test's release().
+    QString gate();
 
     QTemporaryDir m_dir;
     QString m_big;
@@ -174,6 +225,15 @@ QString TestRunner::fake(const QByteArray &body)
     static int n = 0;
     return writeScript(m_dir.filePath(QStringLiteral("fake%1.sh").arg(++n)),
                        "#!/bin/bash\n" + body);
+}
+
+QString TestRunner::gate()
+{
+    static int n = 0;
+    const QString path = m_dir.filePath(QStringLiteral("gate%1").arg(++n));
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("mkfifo failed");
+    return path;
 }
 
 void TestRunner::parseProgress_data()
@@ -217,24 +277,57 @@ void TestRunner::parseProgress()
     QCOMPARE(p->current, current);
 }
 
+void TestRunner::progressArrivesWhileTheJobRuns()
+{
+    // Held at each progress line until the test has seen it.
+    const QByteArray door = QFile::encodeName(gate());
+    Runner runner(nullptr);
+    QSignalSpy percents(&runner, &Runner::percentChanged);
+    setEnginePath(fake("exec 3<>'" + door
+                       + "'\n"
+                         "printf '  5%% 1 + a/b.txt'; read -u 3\n"
+                         "printf '\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b 40%% 2 + c.txt'; "
+                         "read -u 3\n"
+                         "printf '\\nEverything is Ok\\n'\n"));
+    auto outcome = start(runner, {u"a"_s, u"--"_s, m_dir.filePath(u"held.7z"_s), u"c.txt"_s});
+    setEnginePath(m_real);
+    QTRY_COMPARE(runner.percent(), 5.0);
+    QCOMPARE(runner.current(), u"a/b.txt"_s);
+    QCOMPARE(runner.files(), 1);
+    release(QString::fromLocal8Bit(door));
+    QTRY_COMPARE(runner.percent(), 40.0);
+    QCOMPARE(runner.current(), u"c.txt"_s);
+    QCOMPARE(runner.files(), 2);
+    QVERIFY(runner.running());
+    QVERIFY(!outcome->done);
+    release(QString::fromLocal8Bit(door));
+    QTRY_VERIFY(outcome->done);
+    QCOMPARE(outcome->status, 0);
+    QVERIFY(outcome->output.contains(u"Everything is Ok"));
+    QCOMPARE(percents.size(), 2);
+    QVERIFY(!runner.running());
+}
+
 void TestRunner::realJobReportsProgressAndOutput()
 {
+    // The real engine with the runner's switches: its report arrives whole
+    // and holds progress lines the parser reads, however fast it ran.
     RecordingQuestions questions;
     Runner runner(&questions);
-    QSignalSpy percents(&runner, &Runner::percentChanged);
     const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
-    auto outcome = start(runner, {u"a"_s, u"-mx=1"_s, u"--"_s, archive, m_big},
+    auto outcome = start(runner, {u"a"_s, u"-mx=0"_s, u"--"_s, archive, m_big},
                          QFileInfo(m_big).size(), archive);
     QVERIFY(runner.running());
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 120000);
 
     QCOMPARE(outcome->status, 0);
     QVERIFY(!runner.running());
-    QVERIFY2(percents.size() >= 2, "progress arrives while the job runs");
-    QCOMPARE(runner.current(), QStringLiteral("big.bin"));
+    QVERIFY2(Runner::parseProgress(outcome->output), qPrintable(outcome->output));
     QVERIFY(outcome->output.contains(u"Everything is Ok"));
     QVERIFY(questions.asked.isEmpty());
-    QVERIFY(QFile::exists(archive));
+    int status = -1;
+    run7zz({u"t"_s, archive}, QString(), &status);
+    QCOMPARE(status, 0);
 }
 
 void TestRunner::pauseStopsTheChild()
@@ -373,6 +466,157 @@ void TestRunner::pipelineStopsBothChildren()
         QTRY_COMPARE(processState(pid), char(0));
 }
 
+void TestRunner::pipelineStatus_data()
+{
+    QTest::addColumn<QByteArray>("feeder");
+    QTest::addColumn<QByteArray>("consumer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // in the output
+    QTest::addColumn<int>("withinMs");
+
+    const QByteArray eightMiB = "head -c 8388608 /dev/zero\n";
+    QTest::newRow("both succeed") << eightMiB << QByteArray("cat >/dev/null; echo read") << 0
+                                  << "read" << 30000;
+    // The reading side can end before the stream does: the rest is still
+    // read, so that the feeder is not stuck writing to nobody.
+    QTest::newRow("consumer done first")
+        << eightMiB << QByteArray("head -c 1 >/dev/null; echo early") << 0 << "early" << 30000;
+    QTest::newRow("feeder fails after the consumer is done")
+        << eightMiB + "echo 'Data Error' >&2; exit 2" << QByteArray("head -c 1 >/dev/null") << 2
+        << "Data Error" << 30000;
+    QTest::newRow("feeder fails first")
+        << QByteArray("echo 'CRC Failed' >&2; exit 2") << QByteArray("cat >/dev/null") << 2
+        << "CRC Failed" << 30000;
+    // One that fails decides; an endless feeder ends with its stream, well
+    // before the forced kill.
+    QTest::newRow("consumer fails, feeder endless")
+        << QByteArray("exec cat /dev/zero")
+        << QByteArray("head -c 1 >/dev/null; echo broken; exit 7") << 7 << "broken"
+        << Runner::killDelayMs - 500;
+}
+
+// The status of a pipeline is the first failure of either child, and it
+// comes when both have ended.
+void TestRunner::pipelineStatus()
+{
+    QFETCH(QByteArray, feeder);
+    QFETCH(QByteArray, consumer);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, withinMs);
+    Runner runner(nullptr);
+    setEnginePath(
+        fake("case \" $* \" in\n*' -so '*)\n" + feeder + "\n;;\n*)\n" + consumer + "\n;;\nesac\n"));
+    auto outcome = start(runner, {u"t"_s, u"--"_s, m_dir.filePath(u"never.tar.gz"_s)});
+    setEnginePath(m_real);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, withinMs);
+    QCOMPARE(outcome->status, status);
+    QVERIFY2(outcome->output.contains(said), qPrintable(outcome->output));
+    QCOMPARE(childProcesses(), QList<qint64>());
+}
+
+void TestRunner::damagedTarballFails_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("command");
+    for (const char *damage : {"none", "truncated", "checksum flipped"}) {
+        for (const char *command : {"t", "x", "l"})
+            QTest::addRow("%s, %s", damage, command) << damage << command;
+    }
+}
+
+// A .tar.gz whose tar is whole but whose compressed stream is not: the tar
+// reader may well end first, content, and the job still fails.
+void TestRunner::damagedTarballFails()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, command);
+    static int run = 0;
+    const QString folder = m_dir.filePath(QStringLiteral("damaged%1").arg(++run));
+    QVERIFY(writeFile(folder + u"/src/a.txt"_s, "alpha"));
+    QVERIFY(writeFile(folder + u"/src/b.bin"_s, QByteArray(200000, 'b')));
+    const QString archive = folder + u"/x.tar.gz"_s;
+    QProcess tar;
+    tar.setWorkingDirectory(folder + u"/src"_s);
+    tar.setStandardOutputFile(archive);
+    tar.start(u"sh"_s, {u"-c"_s, u"tar -cf - a.txt b.bin | gzip -c"_s});
+    QVERIFY(tar.waitForFinished(30000));
+    QCOMPARE(tar.exitCode(), 0);
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    if (damage == u"truncated") {
+        QVERIFY(file.resize(size - 4)); // the length of the stream in its trailer
+    } else if (damage == u"checksum flipped") {
+        QVERIFY(file.seek(size - 8)); // the checksum of the whole, first of the trailer
+        char c = 0;
+        QVERIFY(file.getChar(&c));
+        QVERIFY(file.seek(size - 8));
+        QVERIFY(file.putChar(char(c ^ 0x10)));
+    }
+    file.close();
+
+    QStringList args;
+    if (command == u"x")
+        args = {u"x"_s, u"-o"_s + folder + u"/out"_s, u"--"_s, archive};
+    else if (command == u"t")
+        args = {u"t"_s, u"--"_s, archive};
+    else
+        args = {u"l"_s, u"-slt"_s, u"--"_s, archive};
+    Runner runner(nullptr);
+    auto outcome = start(runner, args);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 30000);
+    if (damage == u"none") {
+        QCOMPARE(outcome->status, 0);
+        if (command == u"x")
+            QCOMPARE(readFile(folder + u"/out/b.bin"_s), QByteArray(200000, 'b'));
+        if (command == u"l")
+            QVERIFY(outcome->output.contains(u"Path = b.bin"));
+    } else {
+        QVERIFY2(outcome->status > 0, qPrintable(outcome->output));
+        QVERIFY2(outcome->status < EngineOutcome::signalled, qPrintable(outcome->output));
+    }
+}
+
+void TestRunner::tarballProgressIsTheCompressors()
+{
+    // Making a tarball: the tar writer is done long before the compressor,
+    // which says how much it has taken in.
+    const QString payload = m_dir.filePath(u"payload.bin"_s);
+    const QString passed = m_dir.filePath(u"passed.bin"_s);
+    QFile random(QStringLiteral("/dev/urandom"));
+    QVERIFY(random.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(payload, random.read(4 << 20)));
+    const QByteArray door = QFile::encodeName(gate());
+    const QByteArray feeder = "printf '100%%' >&2; exec cat '" + QFile::encodeName(payload) + "'";
+    const QByteArray consumer = "exec 3<>'" + door + "'\ncat > '" + QFile::encodeName(passed)
+        + "'\nprintf '  1M + [Content]'; read -u 3\n"
+          "printf '\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b  3M + [Content]'; read -u 3";
+    setEnginePath(
+        fake("case \" $* \" in\n*' -so '*)\n" + feeder + "\n;;\n*)\n" + consumer + "\n;;\nesac\n"));
+    EngineCommands::Addition addition;
+    addition.archive = m_dir.filePath(u"made.tar.gz"_s);
+    addition.names = {payload};
+    Runner runner(nullptr);
+    auto outcome = std::make_shared<Outcome>();
+    // The files' total is less than the tar: the stream's own length counts.
+    runner.run(u"job"_s, EngineCommands::addTarball(addition, u"gzip"_s), QString(), 2 << 20,
+               addition.archive, [outcome](int status, const QString &) {
+                   outcome->done = true;
+                   outcome->status = status;
+               });
+    setEnginePath(m_real);
+    QTRY_COMPARE(runner.percent(), 25.0); // 1 MiB of the 4 passed
+    QVERIFY(runner.running());
+    release(QString::fromLocal8Bit(door));
+    QTRY_COMPARE(runner.percent(), 75.0);
+    release(QString::fromLocal8Bit(door));
+    QTRY_VERIFY(outcome->done);
+    QCOMPARE(outcome->status, 0);
+    // Whole, and ended where the feeder's output ended.
+    QCOMPARE(readFile(passed), readFile(payload));
+}
+
 void TestRunner::splitCharactersStayWhole()
 {
     // "中" (e4 b8 ad) arrives in two pieces, on both streams; the runner's
@@ -394,22 +638,34 @@ void TestRunner::splitCharactersStayWhole()
 
 void TestRunner::manyCyclesLeaveNoChild()
 {
+    // Held open until stopped, after a line of progress on both streams.
+    setEnginePath(fake("printf '5%% 1 + work.bin'; printf '5%% 1 + work.bin' >&2\n"
+                       "exec sleep 60\n"));
     Runner runner(nullptr);
+    qsizetype descriptors = -1;
     for (int i = 0; i < 100; ++i) {
-        auto outcome = start(runner,
-                             {u"a"_s, u"-mx=9"_s, u"--"_s,
-                              m_dir.filePath(QStringLiteral("cycle%1.7z").arg(i)), m_big});
+        // Every other job a pipeline of two children, reading a tarball.
+        const QStringList args = i % 2
+            ? QStringList{u"x"_s, u"-o"_s + m_dir.filePath(u"out"_s), u"--"_s,
+                          m_dir.filePath(QStringLiteral("cycle%1.tar.gz").arg(i))}
+            : QStringList{u"a"_s, u"--"_s, m_dir.filePath(QStringLiteral("cycle%1.7z").arg(i)),
+                          m_big};
+        auto outcome = start(runner, args);
         QVERIFY(runner.running());
         // Stopped at different moments: at once, paused, and paused at work.
         if (i % 3 == 2)
-            QTRY_VERIFY_WITH_TIMEOUT(!runner.current().isEmpty(), 10000);
+            QVERIFY(settle(runner, [&] { return !runner.current().isEmpty(); }));
         if (i % 3 != 0)
             runner.togglePause();
         runner.cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
+        QVERIFY(settle(runner, [&] { return outcome->done; }));
         QCOMPARE(outcome->status, -2);
+        if (i == 5)
+            descriptors = openDescriptors(); // past whatever the first runs set up
     }
+    setEnginePath(m_real);
     QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
+    QCOMPARE(openDescriptors(), descriptors); // the streams' pipes are closed
 }
 
 // An Ondrale that is killed leaves no engine running, not even a paused one

@@ -20,7 +20,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace TestSupport;
@@ -55,10 +57,11 @@ private:
     // The add dialog's OK for a new tarball of a.txt and the folder d in
     // root; waits for the job (and the test after it) to end. False when
     // nothing ran.
-    // tweak: the user's choices in the dialog, after the format.
+    // tweak: the user's choices in the dialog, after the format; meanwhile:
+    // runs once the OK is given, and may cancel the job.
     bool create(ModelFixture &f, const QString &format,
                 const std::function<void(AddOptions &)> &tweak = {},
-                bool cancelOnceRunning = false);
+                const std::function<void()> &meanwhile = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
@@ -111,7 +114,8 @@ bool TestTarballs::extract(ModelFixture &f, const ExtractRequest &req, const QSt
 }
 
 bool TestTarballs::create(ModelFixture &f, const QString &format,
-                          const std::function<void(AddOptions &)> &tweak, bool cancelOnceRunning)
+                          const std::function<void(AddOptions &)> &tweak,
+                          const std::function<void()> &meanwhile)
 {
     AddRequest req;
     req.files = {path(u"a.txt"_s), path(u"d"_s)};
@@ -125,13 +129,10 @@ bool TestTarballs::create(ModelFixture &f, const QString &format,
     QSignalSpy running(runner, &Runner::runningChanged);
     if (!f.model->adding().confirm(req, o))
         return false;
-    if (cancelOnceRunning) {
-        if (!QTest::qWaitFor([&] { return runner->running() && runner->percent() > 0; }, 30000))
-            return false;
-        runner->cancel();
-    }
+    if (meanwhile)
+        meanwhile();
     // One job, or two with the test before the sources go to the trash.
-    const int runs = o.deleteAfter && !cancelOnceRunning ? 4 : 2;
+    const int runs = o.deleteAfter && !runner->cancelled() ? 4 : 2;
     return QTest::qWaitFor([&] { return running.size() >= runs && !runner->running(); }, 60000);
 }
 
@@ -266,12 +267,17 @@ void TestTarballs::changesRefused()
     Panel *pane = f->pane();
     QVERIFY(pane->openArchive(archive, false));
     pane->setSelection({pane->entries().at(2).path});
+    QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->deleteSelected();
     f->model->renameSelected();
     QVERIFY(writeFile(path(QStringLiteral("new.txt")), "n"));
     f->model->addIntoArchive(archive, {path(QStringLiteral("new.txt"))}, QString(), std::nullopt,
                              false);
-    QTest::qWait(100); // time for a job that must not start
+    // Anything those queued has had its turn once this has.
+    bool queuedRan = false;
+    QTimer::singleShot(0, [&queuedRan] { queuedRan = true; });
+    QTRY_VERIFY(queuedRan);
+    QVERIFY(running.isEmpty());
     QCOMPARE(f->questions.asked().size(), 3);
     for (const auto &q : f->questions.asked())
         QCOMPARE(q.title, QStringLiteral("不能修改"));
@@ -346,7 +352,8 @@ void TestTarballs::creatingNeverTouchesWhatIsThere()
 void TestTarballs::cancelledCreationLeavesNothing()
 {
     QVERIFY(writeFile(path(u"a.txt"_s), "alpha"));
-    // Enough data that will not compress for the job to be stopped halfway.
+    // 64 MiB that will not compress: the compressor works for seconds, long
+    // after the tar writer has handed it everything.
     QFile noise(path(u"d/noise.bin"_s));
     QVERIFY(QDir().mkpath(path(u"d"_s)));
     QVERIFY(noise.open(QIODevice::WriteOnly));
@@ -359,16 +366,37 @@ void TestTarballs::cancelledCreationLeavesNothing()
     }
     noise.close();
     auto f = make();
+    Runner *runner = f->model->runner();
+    const QString title = u"正在压缩 root.tar.xz"_s;
+    QSignalSpy titles(runner, &Runner::titleChanged);
+    // What the progress shows while the compressor runs.
+    QList<double> shown;
+    connect(runner, &Runner::percentChanged, this, [&](double percent) {
+        if (runner->title() == title && runner->processId() > 0 && percent > 0 && percent < 100)
+            shown << percent;
+    });
     QVERIFY(create(
         *f, u"tar.xz"_s,
         [](AddOptions &o) {
             o.level = 9;
             o.deleteAfter = true;
         },
-        true));
+        [&] {
+            // It rises while it compresses; cancelled then, well before the
+            // test of the new archive.
+            if (QTest::qWaitFor([&] { return shown.size() >= 3; }, 60000))
+                runner->cancel();
+        }));
+    QVERIFY2(shown.size() >= 3, "the percentage rises while the compressor works");
+    QVERIFY(std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<double>())
+            == shown.end());
+    QCOMPARE(titles.size(), 1); // no test ran after it
+    QCOMPARE(titles.first().first().toString(), title);
     QVERIFY(f->questions.asked().isEmpty()); // a cancel is never reported
     QVERIFY(!QFileInfo::exists(path(u"root.tar.xz"_s)));
+    QVERIFY(!QFileInfo::exists(path(u"root.tar.xz.tmp"_s)));
     QVERIFY(QFileInfo::exists(path(u"a.txt"_s)));
+    QCOMPARE(QFileInfo(path(u"d/noise.bin"_s)).size(), qint64(64) << 20);
     QVERIFY(f->platform.trashed.isEmpty());
 }
 
