@@ -90,13 +90,12 @@ class ExtractConflicts
 
 public:
     /// The file members of archive (those under one of items, or all when items
-    /// is empty) whose targets already exist, in listing order; the same name may
-    /// come more than once. Lists the archive with its own engine run, the
-    /// password going the launcher's way (never on the command line) and
-    /// standard error on a pipe of its own. Blocks until the engine ends (run
-    /// it off the main thread); an engine that cannot start or list gives what
-    /// was listed, maybe nothing, and so does a scan stopped through stop.
-    /// Each member costs the same whatever the size of items.
+    /// is empty, and under none of excluded) whose targets already exist, in listing order; the
+    /// same name may come more than once. Lists the archive with its own engine run, the password
+    /// going the launcher's way (never on the command line) and standard error on a pipe of its
+    /// own. Blocks until the engine ends (run it off the main thread); an engine that cannot start
+    /// or list gives what was listed, maybe nothing, and so does a scan stopped through stop. Each
+    /// member costs the same whatever the size of items.
     ///
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
@@ -112,7 +111,7 @@ public:
     static ConflictScan scan(const QString &archive, const QStringList &items,
                              const ExtractOptions &options, const NamePreference &names = {},
                              const std::atomic_bool *stop = nullptr,
-                             QSet<QByteArray> *written = nullptr);
+                             QSet<QByteArray> *written = nullptr, const QStringList &excluded = {});
 
     /// One decision for each archive of request, in its order. A mode other
     /// than "ask" is that switch for all. "ask" asks about each conflict in

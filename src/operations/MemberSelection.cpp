@@ -1,6 +1,17 @@
 #include "MemberSelection.h"
 
+#include "RowReach.h"
+
+#include "core/EngineCommands.h"
 #include "panes/Panel.h"
+
+namespace {
+
+// Below this many names the engine's time over them is a few milliseconds:
+// each row is named, as it was selected.
+constexpr qsizetype kFewNames = 1000;
+
+} // namespace
 
 MemberSelection MemberSelection::of(const Panel &pane)
 {
@@ -10,36 +21,76 @@ MemberSelection MemberSelection::of(const Panel &pane)
     const QSet<QString> &chosen = pane.selection();
     if (chosen.isEmpty())
         return selection;
-    const QString prefix = pane.inner().isEmpty() ? QString() : pane.inner() + u'/';
-    qsizetype rows = 0;
-    // Only when each row lies right inside the folder under its own path: a
-    // row standing for members stored another way keeps its own name.
-    bool plain = pane.inArchive();
+    // Search results are rows from anywhere below, folder rows are files:
+    // each is named. An archive's folder is all its rows, those a filter
+    // hides too: they are the ones the folder's name would take along.
+    const bool byFolder = pane.inArchive() && !pane.showsResults();
+    const QList<Entry> &rows = byFolder ? pane.raw() : pane.entries();
+    const bool root = pane.inner().isEmpty();
+    const QString prefix = root ? QString() : pane.inner() + u'/';
+    QStringList left;
+    QStringList also;
     selection.members.reserve(chosen.size());
-    for (const Entry &e : pane.entries()) {
+    for (const Entry &e : rows) {
         if (e.isParent)
             continue;
-        ++rows;
-        if (!chosen.contains(e.path))
-            continue;
+        const bool picked = chosen.contains(e.path);
+        QStringList &into = picked ? selection.members : left;
+        const qsizetype before = into.size();
         if (e.members.isEmpty())
-            selection.members << e.path;
+            into << e.path;
         else
-            selection.members << e.members;
-        plain = plain && e.members.isEmpty() && e.path.startsWith(prefix)
-            && e.path.indexOf(u'/', prefix.size()) < 0;
+            into << e.members;
+        if (!picked)
+            continue;
+        ++selection.rows;
+        // The folder's name reaches a row right inside it under its own
+        // path; at the root, the whole archive reaches every member.
+        const bool reached = root
+            || (e.members.isEmpty() && e.path.startsWith(prefix)
+                && e.path.indexOf(u'/', prefix.size()) < 0);
+        if (!reached)
+            also << into.sliced(before);
     }
-    selection.rows = selection.members.size();
-    // Every row of the root is the whole archive, however its members are
-    // spelled, even those no name reaches.
-    // Search results are rows from anywhere below: never a folder's all.
-    if (pane.showsResults())
-        return selection;
-    const bool root = pane.inArchive() && pane.inner().isEmpty();
-    if ((!plain && !root) || selection.rows == 0 || selection.rows != rows)
+    // Every row is the folder; most of many rows, the folder and exclusions.
+    const qsizetype others = left.size() + also.size();
+    const bool cheaper = others == 0
+        || (selection.members.size() >= kFewNames && others < selection.members.size());
+    if (!byFolder || selection.rows == 0 || !cheaper)
         return selection;
     selection.wholeFolder = true;
     selection.folder = pane.inner();
-    selection.members = pane.inner().isEmpty() ? QStringList() : QStringList{pane.inner()};
+    selection.excluded = std::move(left);
+    selection.members = root ? QStringList() : QStringList{pane.inner()};
+    selection.members << also;
+    selection.also = std::move(also);
     return selection;
+}
+
+std::optional<MemberSelection> MemberSelection::usable(const Panel &pane, Questions *questions,
+                                                       Use use)
+{
+    MemberSelection selection = of(pane);
+    if (selection.rows == 0)
+        return selection;
+    if (selection.wholeFolder) {
+        const bool expressible = use == Use::Extract
+            || EngineCommands::removeContents(pane.archive(), selection.folder, pane.password(),
+                                              selection.excluded, selection.also);
+        // A row left out that no exclusion reaches would go along with the
+        // folder, and a selected one that no name reaches would be missed.
+        if (expressible
+            && RowReach::unaddressed(pane.archive(), pane.password(), pane.archiveItems(),
+                                     selection.excluded + selection.also)
+                   .isEmpty())
+            return selection;
+    }
+    // Rows nothing can name are left out, and the user is told why.
+    const QList<Entry> rows = RowReach::usable(&pane, pane.selectedEntries(), questions);
+    if (rows.isEmpty())
+        return std::nullopt;
+    MemberSelection named;
+    named.members = memberPaths(rows);
+    named.rows = rows.size();
+    return named;
 }

@@ -287,9 +287,10 @@ void TestAddJob::childCommandLineAndDelay()
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     // The password reaches the engine on standard input, never as an argument.
-    QCOMPARE(read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s,
-                          u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
+    QCOMPARE(
+        read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
+        (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s,
+                     u"-snl"_s, u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
     QCOMPARE(read(log + QStringLiteral(".stdin")), QStringLiteral("s3cret\ns3cret\n"));
     QCOMPARE(QFileInfo(read(log + QStringLiteral(".cwd")).trimmed()).canonicalFilePath(),
              QFileInfo(m_root).canonicalFilePath());
