@@ -177,6 +177,16 @@ const std::vector<Case> &cases()
         {"names instead of files",
          [](AddRequest &r, AddOptions &) { r.names = QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs")}; },
          L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "in/a.txt", "in/docs"})},
+        // Links are stored as links ("-snl"), unless followed.
+        {"links followed", [](AddRequest &, AddOptions &o) { o.followLinks = true; },
+         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+        {"tar.gz: links followed",
+         [](AddRequest &r, AddOptions &o) {
+             useFormat(r, o, "tar.gz");
+             o.followLinks = true;
+         },
+         L({"a", "-ttar", "-so", "-an", "-spd", "--", "a.txt", "docs", "|", "a", "-si", "-tgzip",
+            "-mx=5", "--", "/tmp/w/w.tar.gz"})},
         {"delete after: the engine never deletes", [](AddRequest &, AddOptions &o) { o.deleteAfter = true; },
          L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"delete after: originals go to the trash",
