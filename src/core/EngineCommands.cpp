@@ -238,8 +238,10 @@ std::optional<QStringList> removeContents(const QString &archive, const QString 
     addWritingPassword(args, password);
     // "-x!": the engine honours exclusions when deleting, and an excluded
     // folder keeps what lies below it.
+    // A "_" stands for any one character: the engine lists a line feed in
+    // a name as "_", and the member so listed stays out too.
     for (const QString &member : excluded)
-        args << QStringLiteral("-x!") + member;
+        args << QStringLiteral("-x!") + QString(member).replace(u'_', u'?');
     // No "-spd": the one "*" is the wildcard, every other name is literal
     // (none holds a wildcard). "-spf": a leading "./" stays, as for remove().
     return args << QStringLiteral("-spf") << endOfSwitches() << archive

@@ -136,7 +136,10 @@ QStringList remove(const QString &archive, const QStringList &members,
 /// members also named. It names one pattern, "<folder>/*", through the
 /// engine's own wildcard, since the engine takes minutes over 100,000 names:
 /// nothing when the folder or any other name holds "*" or "?", which that
-/// would misread. Names as the listing gives them ("-spf" keeps "./").
+/// would misread. Names as the listing gives them ("-spf" keeps "./"). A
+/// "_" in an exclusion matches any one character, so that a member whose
+/// listed "_" is a line feed stays too: the caller makes sure no member it
+/// means to delete reads so.
 std::optional<QStringList> removeContents(const QString &archive, const QString &folder,
                                           const std::optional<QString> &password,
                                           const QStringList &excluded = {},

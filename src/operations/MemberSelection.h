@@ -27,6 +27,10 @@ struct MemberSelection
     QString folder;       // with wholeFolder: the pane's folder ("" at the root)
     QStringList excluded; // with wholeFolder: the member paths of the rows not selected
     QStringList also;     // with wholeFolder: selected members the folder's name misses
+    /// With wholeFolder: whether no selected member reads as an excluded one
+    /// but at its "_", so that a "_" in the exclusions may stand for any
+    /// character (EngineCommands::removeContents()).
+    bool widens = true;
 
     /// The cheaper way to name the selection, unchecked.
     static MemberSelection of(const Panel &pane);

@@ -255,20 +255,27 @@ void TestSelection::allButOneNamesTheFolder_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("keep");         // the row left out
+    QTest::addColumn<QString>("beside");       // one more row selected
     QTest::addColumn<QStringList>("excluded"); // its members, as listed
     QTest::addColumn<QSet<QString>>("others"); // members outside the selection
 
     // A thousand rows and more: naming them would cost the engine seconds.
-    QTest::newRow("a folder of a 7z") << u"d"_s << u"keep.txt"_s << QStringList{u"d/keep.txt"_s}
-                                      << QSet<QString>{u"d"_s, u"top.txt"_s};
+    QTest::newRow("a folder of a 7z")
+        << u"d"_s << u"keep.txt"_s << QString() << QStringList{u"d/keep.txt"_s}
+        << QSet<QString>{u"d"_s, u"top.txt"_s};
     // The row left out stands for two members, and both stay.
     QTest::newRow("the root of a tar, a row of two spellings")
-        << QString() << u"keep.txt"_s << QStringList{u"./keep.txt"_s, u"keep.txt"_s}
+        << QString() << u"keep.txt"_s << QString() << QStringList{u"./keep.txt"_s, u"keep.txt"_s}
         << QSet<QString>();
     // No exclusion reaches a name the engine lists otherwise: each row is
     // named instead, and the one left out stays.
     QTest::newRow("a row left out that no name reaches")
-        << u"d"_s << u"l\nf.txt"_s << QStringList{u"d/l_f.txt"_s}
+        << u"d"_s << u"l\nf.txt"_s << QString() << QStringList{u"d/l_f.txt"_s}
+        << QSet<QString>{u"d"_s, u"top.txt"_s};
+    // Deleting, an exclusion's "_" stands for any character (a line feed
+    // among them): a selected row that reads so still goes.
+    QTest::newRow("a row selected that the one left out could stand for")
+        << u"d"_s << u"l_f.txt"_s << u"lxf.txt"_s << QStringList{u"d/l_f.txt"_s}
         << QSet<QString>{u"d"_s, u"top.txt"_s};
 }
 
@@ -276,6 +283,7 @@ void TestSelection::allButOneNamesTheFolder()
 {
     QFETCH(QString, folder);
     QFETCH(QString, keep);
+    QFETCH(QString, beside);
     QFETCH(QStringList, excluded);
     QFETCH(QSet<QString>, others);
     const QString src = m_dir->filePath(u"many"_s);
@@ -287,6 +295,10 @@ void TestSelection::allButOneNamesTheFolder()
         chosen << name;
     }
     QVERIFY(writeFile(src + u'/' + prefix + keep, "keep"));
+    if (!beside.isEmpty()) {
+        QVERIFY(writeFile(src + u'/' + prefix + beside, "beside"));
+        chosen << prefix + beside;
+    }
     QString archive;
     if (folder.isEmpty()) {
         archive = m_dir->filePath(u"many.tar"_s);
@@ -303,12 +315,12 @@ void TestSelection::allButOneNamesTheFolder()
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
     f->pane()->goTo(folder.isEmpty() ? archive : archive + u'/' + folder);
     QStringList rows = rowPaths(f->pane());
-    QCOMPARE(rows.size(), 1201);
+    QCOMPARE(rows.size(), chosen.size() + 1);
     QVERIFY(rows.removeOne(QString(prefix + keep).replace(u'\n', u'_')));
     f->select(rows);
     const MemberSelection selection = MemberSelection::of(*f->pane());
     QVERIFY(selection.wholeFolder);
-    QCOMPARE(selection.rows, 1200);
+    QCOMPARE(selection.rows, chosen.size());
     QCOMPARE(selection.members, folder.isEmpty() ? QStringList() : QStringList{folder});
     QCOMPARE(selection.excluded, excluded);
 
@@ -319,8 +331,9 @@ void TestSelection::allButOneNamesTheFolder()
     f->select(rows);
     f->questions.answerButton(0); // "删除"
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
-    QCOMPARE(f->questions.asked().last().message,
-             u"从压缩包中删除 %1 个项目？此操作不可撤销。"_s.arg(QLocale().toString(1200)));
+    QCOMPARE(
+        f->questions.asked().last().message,
+        u"从压缩包中删除 %1 个项目？此操作不可撤销。"_s.arg(QLocale().toString(chosen.size())));
     QCOMPARE(archiveMembers(archive), others | QSet<QString>(excluded.begin(), excluded.end()));
     QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
 }
