@@ -24,6 +24,8 @@
 //    "*" in the last component of a destination that asks for it means
 //    that; any other "*" is part of a folder's name, so the command then
 //    runs in that folder (EngineCommand::cwd) and "-o" names only the rest;
+//  - an addition stores a symbolic link as the link ("-snl"), never what
+//    it points to, unless told to follow links (Addition::followLinks);
 //  - a selection too long for a command line goes to a list file
 //    (spillNames(), applied by the launcher), and so does every selection
 //    that holds a name with bytes that are not UTF-8 (RawNames): no argument

@@ -35,8 +35,8 @@ bool inside(const QString &path, const QString &folder);
 bool sameOrInside(const QString &path, const QString &folder);
 
 /// Whether path is one of sources or lies below one that is a folder (an
-/// archive that would hold itself). Each source's folder is resolved once, so 100,000 sources
-/// side by side cost one look at each.
+/// archive that would hold itself). Each source's folder is resolved once,
+/// so 100,000 sources side by side cost one look at each.
 bool amongOrInside(const QString &path, const QStringList &sources);
 
 /// The canonical folder that holds path (path's own links not resolved: a

@@ -90,12 +90,14 @@ class ExtractConflicts
 
 public:
     /// The file members of archive (those under one of items, or all when items
-    /// is empty, and under none of excluded) whose targets already exist, in listing order; the
-    /// same name may come more than once. Lists the archive with its own engine run, the password
-    /// going the launcher's way (never on the command line) and standard error on a pipe of its
-    /// own. Blocks until the engine ends (run it off the main thread); an engine that cannot start
-    /// or list gives what was listed, maybe nothing, and so does a scan stopped through stop. Each
-    /// member costs the same whatever the size of items.
+    /// is empty; none under one of excluded) whose targets already exist, in
+    /// listing order; the same name may come more than once. Lists the archive
+    /// with its own engine run, the
+    /// password going the launcher's way (never on the command line) and
+    /// standard error on a pipe of its own. Blocks until the engine ends (run
+    /// it off the main thread); an engine that cannot start or list gives what
+    /// was listed, maybe nothing, and so does a scan stopped through stop.
+    /// Each member costs the same whatever the size of items.
     ///
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
