@@ -4,9 +4,11 @@
 // (the same files and members, one name). A
 // ratio near 1 means naming the rows costs nothing next to the work itself:
 // no quadratic step, no command line too long, no freeze before the job.
+// All rows but one are measured the same way: the engine, given 99,999
+// names, would take a minute and more over them.
 //
-// Fixtures: flat-100k/flat (100,000 files) and flat-100k.7z (the same as
-// members flat/...).
+// Fixtures: flat-100k, flat-100k.7z
+// (flat-100k/flat holds 100,000 files; flat-100k.7z the same as members flat/...)
 
 #include "BenchSupport.h"
 
@@ -57,8 +59,10 @@ bool waitForJob(ModelFixture &f, const std::function<void()> &command, int quest
 }
 
 // A pane showing place (a folder, or an archive's folder), with the rows
-// named by select selected: all of them, or only the "flat" folder row.
-std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const QTemporaryDir &dir)
+// named by select selected: all of them but leftOut, or only the "flat"
+// folder row.
+std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const QTemporaryDir &dir,
+                                     int leftOut = 0)
 {
     auto f = std::make_unique<ModelFixture>(dir.path(), dir.path(),
                                             dir.filePath(QStringLiteral("store.json")),
@@ -68,19 +72,22 @@ std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const Q
     for (const Entry &e : f->pane()->entries())
         if (e.name != u".." && (allRows || e.name == u"flat"))
             paths << e.path;
+    // From the middle: neither end of the listing is special.
+    if (allRows)
+        paths.remove(paths.size() / 2, leftOut);
     f->select(paths);
     return f;
 }
 
-double extractOnce(const QString &archive, bool allRows)
+double extractOnce(const QString &archive, bool allRows, int leftOut = 0)
 {
     // The reference: the same pane with nothing selected, which extracts the
     // whole archive (the same members) and shows the same rows afterwards.
     QTemporaryDir dir;
-    auto f = paneAt(archive, true, dir);
+    auto f = paneAt(archive, true, dir, allRows ? leftOut : 0);
     if (!allRows)
         f->select({});
-    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 0))
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows - leftOut : 0))
         return -1;
     f->model->extraction().extractSelected();
     if (!f->model->extractReq())
@@ -92,18 +99,19 @@ double extractOnce(const QString &archive, bool allRows)
     const double s = seconds([&] {
         ok = waitForJob(*f, [&] { f->model->extraction().confirm(req, options, [](bool) {}); });
     });
-    const bool all = QDir(options.dest + QStringLiteral("/flat")).count() == uint(kRows) + 2;
+    const uint files = uint(kRows - (allRows ? leftOut : 0));
+    const bool all = QDir(options.dest + QStringLiteral("/flat")).count() == files + 2;
     return ok && all ? s : -1;
 }
 
-double deleteOnce(const QString &archive, bool allRows)
+double deleteOnce(const QString &archive, bool allRows, int leftOut = 0)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.7z"));
     if (!QFile::copy(archive, copy))
         return -1;
-    auto f = paneAt(copy, allRows, dir);
-    if (f->pane()->selectedEntries().size() != (allRows ? kRows : 1))
+    auto f = paneAt(copy, allRows, dir, allRows ? leftOut : 0);
+    if (f->pane()->selectedEntries().size() != (allRows ? kRows - leftOut : 1))
         return -1;
     f->questions.answerButton(0); // "删除"
     bool ok = false;
@@ -137,7 +145,7 @@ double addOnce(const QString &folder, bool allRows)
 // Pairs run back to back, order alternating; the median of their ratios
 // (five: a deletion takes a third of a second, and the engine's own time
 // varies by a tenth).
-void compare(const QString &name, const std::function<double(bool)> &once)
+void compare(const QString &name, const std::function<double(bool)> &once, int rows = kRows)
 {
     QList<double> ratios;
     for (int i = 0; i < 5; ++i) {
@@ -152,7 +160,7 @@ void compare(const QString &name, const std::function<double(bool)> &once)
         }
         note(QStringLiteral("%1: %2 selected rows %3 s, reference %4 s")
                  .arg(name)
-                 .arg(kRows)
+                 .arg(rows)
                  .arg(selected, 0, 'f', 2)
                  .arg(whole, 0, 'f', 2));
         ratios << selected / whole;
@@ -173,9 +181,10 @@ int main(int argc, char **argv)
 
     // A second argument runs only the figures whose name holds it.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    const auto figure = [&](const QString &name, const std::function<double(bool)> &once) {
+    const auto figure = [&](const QString &name, const std::function<double(bool)> &once,
+                            int rows = kRows) {
         if (name.contains(only))
-            compare(name, once);
+            compare(name, once, rows);
     };
     figure(QStringLiteral("selection_extract_over_whole"),
            [&](bool all) { return extractOnce(archive, all); });
@@ -183,5 +192,12 @@ int main(int argc, char **argv)
            [&](bool all) { return deleteOnce(archive, all); });
     figure(QStringLiteral("selection_add_over_folder"),
            [&](bool all) { return addOnce(folder, all); });
+    // The folder named, the one row excluded: what the folder costs.
+    figure(
+        QStringLiteral("selection_all_but_one_extract_over_whole"),
+        [&](bool all) { return extractOnce(archive, all, 1); }, kRows - 1);
+    figure(
+        QStringLiteral("selection_all_but_one_delete_over_folder"),
+        [&](bool all) { return deleteOnce(archive, all, 1); }, kRows - 1);
     return 0;
 }

@@ -7,7 +7,8 @@
 // disk mounted with online discard, so the tree stays as a fixture of its own
 // and the archives are made from it.
 //
-// Usage: make_fixtures <cache root>
+// Usage: make_fixtures <cache root> [fixture...]
+//   fixture   make only these (and those they are made from); default: all
 
 #include "core/Engine.h"
 
@@ -17,12 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +216,7 @@ struct Fixture
 {
     const char *name;
     std::function<bool(const QString &target)> make;
+    QStringList from = {}; // the fixtures it is made from
 };
 
 } // namespace
@@ -221,7 +225,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_fixtures <cache root>\n");
+        std::fprintf(stderr, "usage: make_fixtures <cache root> [fixture...]\n");
         return 2;
     }
     const QDir dir(QDir(QString::fromLocal8Bit(argv[1]))
@@ -246,21 +250,25 @@ int main(int argc, char **argv)
         {"arc-1m.7z",
          [&tree](const QString &target) {
              return makeArchive(target, tree, {QStringLiteral("*")});
-         }},
+         },
+         {QStringLiteral("tree-1m")}},
         {"arc-200k.7z",
          [&tree](const QString &target) {
              return makeArchive(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")});
-         }},
+         },
+         {QStringLiteral("tree-1m")}},
         {"arc-200k.tar.gz",
          [&tree](const QString &target) {
              return makeTarball(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")},
                                 QStringLiteral("gzip"));
-         }},
+         },
+         {QStringLiteral("tree-1m")}},
         {"arc-200k.tar.zst",
          [&tree](const QString &target) {
              return makeTarball(target, tree, {QStringLiteral("dir0"), QStringLiteral("dir1")},
                                 QStringLiteral("zstd"));
-         }},
+         },
+         {QStringLiteral("tree-1m")}},
         {"flat-100k",
          [](const QString &target) {
              const QString partial = target + QStringLiteral(".partial");
@@ -269,7 +277,8 @@ int main(int argc, char **argv)
         {"flat-100k.7z",
          [&flat](const QString &target) {
              return makeArchive(target, flat, {QStringLiteral("flat")});
-         }},
+         },
+         {QStringLiteral("flat-100k")}},
         {"file-1g.bin",
          [](const QString &target) { return writeBigFile(target, qint64(1) << 30); }},
         {"tree-20k",
@@ -278,9 +287,20 @@ int main(int argc, char **argv)
              return writeSmallTree(target, 100, 200);
          }},
     };
+    // The ones asked for and, later ones being made from earlier ones, what
+    // they are made from: a benchmark of its own does not wait for the
+    // million-file tree.
+    QSet<QString> wanted;
+    for (int i = 2; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+    for (auto f = std::rbegin(fixtures); f != std::rend(fixtures); ++f) {
+        if (wanted.contains(QString::fromLatin1(f->name)))
+            wanted.unite(QSet<QString>(f->from.cbegin(), f->from.cend()));
+    }
     for (const Fixture &f : fixtures) {
         const QString target = dir.filePath(QString::fromLatin1(f.name));
-        if (QFileInfo::exists(target))
+        if (QFileInfo::exists(target)
+            || (argc > 2 && !wanted.contains(QString::fromLatin1(f.name))))
             continue;
         say(QStringLiteral("making %1 (once; cached)").arg(target));
         QElapsedTimer timer;

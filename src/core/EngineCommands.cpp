@@ -4,6 +4,8 @@
 #include "RawNames.h"
 #include "Values.h"
 
+#include <algorithm>
+
 namespace EngineCommands {
 
 namespace {
@@ -16,6 +18,17 @@ QString literalSwitch()
 QString endOfSwitches()
 {
     return QStringLiteral("--");
+}
+
+// Symbolic links stored as links, never followed.
+QStringList linkSwitches(bool followLinks)
+{
+    return followLinks ? QStringList() : QStringList{QStringLiteral("-snl")};
+}
+
+bool hasWildcard(QStringView name)
+{
+    return name.contains(u'*') || name.contains(u'?');
 }
 
 // Reading commands: always a password switch, bare when none is known.
@@ -179,7 +192,8 @@ QStringList add(const Addition &a)
     QStringList args{a.update ? QStringLiteral("u") : QStringLiteral("a")};
     args << a.switches;
     addWritingPassword(args, a.password);
-    args << literalSwitch() << endOfSwitches() << a.archive << a.names;
+    args << linkSwitches(a.followLinks) << literalSwitch() << endOfSwitches() << a.archive
+         << a.names;
     return args;
 }
 
@@ -196,7 +210,7 @@ Pipeline addTarball(const Addition &a, const QString &compression)
         else if (!s.startsWith(u"-t"))
             pipeline.feeder << s;
     }
-    pipeline.feeder << literalSwitch() << endOfSwitches() << a.names;
+    pipeline.feeder << linkSwitches(a.followLinks) << literalSwitch() << endOfSwitches() << a.names;
     pipeline.consumer << endOfSwitches() << a.archive;
     return pipeline;
 }
@@ -213,15 +227,27 @@ QStringList remove(const QString &archive, const QStringList &members,
 }
 
 std::optional<QStringList> removeContents(const QString &archive, const QString &folder,
-                                          const std::optional<QString> &password)
+                                          const std::optional<QString> &password,
+                                          const QStringList &excluded, const QStringList &also)
 {
-    if (folder.contains(u'*') || folder.contains(u'?'))
+    if (hasWildcard(folder)
+        || std::any_of(excluded.cbegin(), excluded.cend(),
+                       [](const QString &name) { return hasWildcard(name); })
+        || std::any_of(also.cbegin(), also.cend(),
+                       [](const QString &name) { return hasWildcard(name); }))
         return std::nullopt;
     QStringList args{QStringLiteral("d")};
     addWritingPassword(args, password);
-    // No "-spd": the one "*" is the wildcard, the folder's part is literal.
-    return args << endOfSwitches() << archive
-                << (folder.isEmpty() ? QStringLiteral("*") : folder + QStringLiteral("/*"));
+    // "-x!": the engine honours exclusions when deleting, and an excluded
+    // folder keeps what lies below it.
+    // A "_" stands for any one character: the engine lists a line feed in
+    // a name as "_", and the member so listed stays out too.
+    for (const QString &member : excluded)
+        args << QStringLiteral("-x!") + QString(member).replace(u'_', u'?');
+    // No "-spd": the one "*" is the wildcard, every other name is literal
+    // (none holds a wildcard). "-spf": a leading "./" stays, as for remove().
+    return args << QStringLiteral("-spf") << endOfSwitches() << archive
+                << (folder.isEmpty() ? QStringLiteral("*") : folder + QStringLiteral("/*")) << also;
 }
 
 QStringList rename(const QString &archive, const QStringList &pairs,

@@ -24,6 +24,8 @@
 //    "*" in the last component of a destination that asks for it means
 //    that; any other "*" is part of a folder's name, so the command then
 //    runs in that folder (EngineCommand::cwd) and "-o" names only the rest;
+//  - an addition stores a symbolic link as the link ("-snl"), never what
+//    it points to, unless told to follow links (Addition::followLinks);
 //  - a selection too long for a command line goes to a list file
 //    (spillNames(), applied by the launcher), and so does every selection
 //    that holds a name with bytes that are not UTF-8 (RawNames): no argument
@@ -105,6 +107,11 @@ EngineCommand extract(const Extraction &extraction);
 
 /// What an addition takes. names are relative to the folder the job runs in
 /// (or absolute); archive likewise.
+///
+/// A symbolic link is stored as the link it is ("-snl"), as tar and zip
+/// tools do: following it would store files the user never chose, from
+/// wherever it points, and the link would never come back. followLinks
+/// stores what each link points to instead.
 struct Addition
 {
     bool update = false;  // "u" instead of "a"
@@ -112,6 +119,7 @@ struct Addition
     QString password;     // empty: none
     QString archive;
     QStringList names;
+    bool followLinks = false;
 };
 QStringList add(const Addition &addition);
 
@@ -129,11 +137,18 @@ QStringList remove(const QString &archive, const QStringList &members,
                    const std::optional<QString> &password);
 
 /// Deletes everything inside folder (the whole archive for ""), keeping the
-/// folder. It names one pattern, "<folder>/*", through the engine's own
-/// wildcard, since the engine takes minutes over 100,000 names: nothing for
-/// a folder whose path holds "*" or "?", which that would misread.
+/// folder, but the members excluded (each with what lies below it), and the
+/// members also named. It names one pattern, "<folder>/*", through the
+/// engine's own wildcard, since the engine takes minutes over 100,000 names:
+/// nothing when the folder or any other name holds "*" or "?", which that
+/// would misread. Names as the listing gives them ("-spf" keeps "./"). A
+/// "_" in an exclusion matches any one character, so that a member whose
+/// listed "_" is a line feed stays too: the caller makes sure no member it
+/// means to delete reads so.
 std::optional<QStringList> removeContents(const QString &archive, const QString &folder,
-                                          const std::optional<QString> &password);
+                                          const std::optional<QString> &password,
+                                          const QStringList &excluded = {},
+                                          const QStringList &also = {});
 
 /// Renames members: pairs of old and new paths.
 QStringList rename(const QString &archive, const QStringList &pairs,

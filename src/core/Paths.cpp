@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <pwd.h>
 
@@ -72,6 +73,30 @@ bool inside(const QString &path, const QString &folder)
 bool sameOrInside(const QString &path, const QString &folder)
 {
     return same(path, folder) || inside(path, folder);
+}
+
+bool amongOrInside(const QString &path, const QStringList &sources)
+{
+    const QString p = canonical(path);
+    QHash<QString, QString> folders; // as given -> canonical
+    for (const QString &source : sources) {
+        const QFileInfo info(QDir::cleanPath(QFileInfo(source).absoluteFilePath()));
+        QString c;
+        if (info.isSymLink() || info.fileName().isEmpty()) {
+            c = canonical(info.filePath());
+        } else {
+            // The item itself is no link: only its folder needs resolving.
+            const QString folder = info.path();
+            auto found = folders.find(folder);
+            if (found == folders.end())
+                found = folders.insert(folder, canonical(folder));
+            c = found->endsWith(u'/') ? QString(*found + info.fileName())
+                                      : QString(*found + u'/' + info.fileName());
+        }
+        if (p == c || (info.isDir() && p.startsWith(c.endsWith(u'/') ? c : c + u'/')))
+            return true;
+    }
+    return false;
 }
 
 QString containingFolder(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // How paths relate: the one place that decides whether two paths name the
 // same item, whether one lies inside another, and what a typed location
@@ -32,6 +33,11 @@ bool inside(const QString &path, const QString &folder);
 /// Whether path is folder or lies below it: a source folder for which this
 /// holds with the destination as path cannot be copied or moved there.
 bool sameOrInside(const QString &path, const QString &folder);
+
+/// Whether path is one of sources or lies below one that is a folder (an
+/// archive that would hold itself). Each source's folder is resolved once,
+/// so 100,000 sources side by side cost one look at each.
+bool amongOrInside(const QString &path, const QStringList &sources);
 
 /// The canonical folder that holds path (path's own links not resolved: a
 /// link lies in the folder it sits in).

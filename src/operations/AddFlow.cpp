@@ -12,6 +12,7 @@
 
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
@@ -156,6 +157,7 @@ std::optional<EngineCommands::Addition> AddFlow::addition(const AddRequest &requ
     result.switches = args;
     result.password = encrypts ? o.password : QString();
     result.archive = o.archivePath;
+    result.followLinks = o.followLinks;
     if (o.pathMode != 0) {
         result.names = request.files;
     } else if (request.names) {
@@ -203,6 +205,33 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
                                 "请换一个名称。"),
                              {FileOps::lastComponent(archive)}));
         return false;
+    }
+    // An archive among what it adds would hold a copy of itself (and with
+    // "delete after" go to the trash): never.
+    QStringList sources = request.files;
+    for (const QString &name : request.names.value_or(QStringList()))
+        sources << QDir(request.cwd).absoluteFilePath(name);
+    if (Paths::amongOrInside(archive, sources)) {
+        m_model->questions()->alert(
+            tr("不能添加到自身"),
+            fillPlaceholders(tr("压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。"),
+                             {FileOps::lastComponent(archive)}));
+        return false;
+    }
+    // gzip, bzip2 and xz hold one file's content: a link would be stored as
+    // the text it holds, or followed to a file the user never chose.
+    if (!options.followLinks && !AddChoices::storesLinks(options.format)) {
+        for (const QString &file : std::as_const(request.files)) {
+            if (QFileInfo(file).isSymLink()) {
+                m_model->questions()->alert(
+                    tr("不能压缩符号链接"),
+                    fillPlaceholders(tr("“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，"
+                                        "不能保存链接本身。请改用 tar 或 7z 等格式，或勾选"
+                                        "“跟随符号链接”以压缩它指向的文件。"),
+                                     {FileOps::lastComponent(file)}));
+                return false;
+            }
+        }
     }
     const std::optional<QStringList> args = arguments(request, options);
     const std::optional<EngineCommands::Pipeline> pipeline = tarballArguments(request, options);
@@ -304,7 +333,19 @@ std::pair<QString, QString> AddFlow::proposedArchive(const QStringList &files,
     } else {
         base = FileOps::lastComponent(cwd);
     }
-    return {cwd, QDir(cwd).filePath(base + u'.' + extension)};
+    const QDir folder(cwd);
+    const QString proposed = folder.filePath(base + u'.' + extension);
+    // An archive selected to be added ("self.7z") is never its own target:
+    // the first "self (2).7z", "self (3).7z"... that is neither a source nor
+    // there. In a folder that is itself a source no name helps; the dialog's
+    // OK says so.
+    if (!Paths::amongOrInside(proposed, files) || Paths::amongOrInside(cwd, files))
+        return {cwd, proposed};
+    for (int n = 2;; ++n) {
+        const QString other = folder.filePath(base + QStringLiteral(" (%1).").arg(n) + extension);
+        if (!anythingAt(other) && !Paths::amongOrInside(other, files))
+            return {cwd, other};
+    }
 }
 
 void AddFlow::addSelected(const std::optional<QStringList> &files)

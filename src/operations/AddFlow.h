@@ -23,7 +23,8 @@ class AppModel;
 ///     "a" | "u", "-t<format>" (new archives only), <update switch>,
 ///     "-mx=<level>", method, dictionary, word, solid and thread switches,
 ///     "-mem=..." / "-mhe=on", "-v<size>", "-spf2" | "-spf", the free
-///     parameters, "-p<password>", "-spd", "--", the archive, the items
+///     parameters, "-p<password>", "-snl" (unless links are followed),
+///     "-spd", "--", the archive, the items
 class AddFlow
 {
     Q_DECLARE_TR_FUNCTIONS(AddFlow)
@@ -47,7 +48,9 @@ public:
                         const std::optional<QString> &password, bool move);
 
     /// The proposed archive for files: their folder and a name from the one
-    /// item or from the folder, with the extension. Returns {cwd, path}.
+    /// item or from the folder, with the extension; when that is one of files
+    /// (adding "self.7z" would propose "self.7z"), the first free
+    /// "<name> (2).<extension>", "(3)"... Returns {cwd, path}.
     static std::pair<QString, QString> proposedArchive(const QStringList &files,
                                                        const QString &extension);
     /// The add format for an existing archive, by its extension.
@@ -66,8 +69,11 @@ public:
                                                                     const AddOptions &options);
 
     /// The dialog's OK: checks the options (alerting the user and returning
-    /// false when they do not pass: the dialog stays open), then starts the
-    /// job after the dialog had time to close (AppModel::dialogDelayMs()).
+    /// false when they do not pass: the dialog stays open), among them that
+    /// the archive is none of the items nor inside one (Paths), and that
+    /// gzip, bzip2 or xz are given no symbolic link unless links are
+    /// followed; then starts the job after the dialog had time to close
+    /// (AppModel::dialogDelayMs()).
     bool confirm(const AddRequest &request, const AddOptions &options);
 
     /// The job's completion: a failure is reported (EngineOutcome) and every

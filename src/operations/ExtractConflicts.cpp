@@ -144,7 +144,8 @@ void NewFiles::removeUnfinished() const
 
 ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &items,
                                     const ExtractOptions &options, const NamePreference &names,
-                                    const std::atomic_bool *stop, QSet<QByteArray> *written)
+                                    const std::atomic_bool *stop, QSet<QByteArray> *written,
+                                    const QStringList &excluded)
 {
     // Standard error on a pipe of its own, so its lines never split the
     // listing's; it is drained and dropped.
@@ -188,11 +189,12 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
         QByteArrayList shown;
     };
     const QSet<QString> selected(items.begin(), items.end());
+    const QSet<QString> left(excluded.begin(), excluded.end());
     const NameDecoding decoding = NameDecoding::of(names, listing.items);
     ConflictScan result;
     QList<Member> members;
     for (const ArcItem &item : listing.items) {
-        if (!underItems(item.path, selected))
+        if (!underItems(item.path, selected) || (!left.isEmpty() && underItems(item.path, left)))
             continue;
         members.append({&item, StagedExtraction::keptParts(RawNames::toBytes(item.path)), {}});
         if (const std::optional<QString> read = decoding.decoded(item))

@@ -116,8 +116,9 @@ class ExtractConflicts
 
 public:
     /// The file members of archive (those under one of items, or all when items
-    /// is empty) whose targets already exist, in listing order, one for each
-    /// target. Lists the archive with its own engine run, the
+    /// is empty; none under one of excluded) whose targets already exist, in
+    /// listing order, one for each target. Lists the archive with its own
+    /// engine run, the
     /// password going the launcher's way (never on the command line) and
     /// standard error on a pipe of its own. Blocks until the engine ends (run
     /// it off the main thread); an engine that cannot start or list gives what
@@ -144,7 +145,7 @@ public:
     static ConflictScan scan(const QString &archive, const QStringList &items,
                              const ExtractOptions &options, const NamePreference &names = {},
                              const std::atomic_bool *stop = nullptr,
-                             QSet<QByteArray> *written = nullptr);
+                             QSet<QByteArray> *written = nullptr, const QStringList &excluded = {});
 
     /// One decision for each archive of request, in its order. A mode other
     /// than "ask" is that switch for all. "ask" asks about each conflict in

@@ -56,6 +56,7 @@ EngineCommand ExtractFlow::command(const ExtractRequest &request, const ExtractO
     e.absolutePaths = options.pathMode == 2;
     // Into a staging folder the root is left out when the names are placed.
     e.removeRoot = options.elimRoot && staging.isEmpty();
+    e.excluded = request.excluded;
     // A file answered "否" is not extracted, whatever was answered for others.
     for (const Conflict &c : decision.exclusions) {
         for (const QString &path : QStringList{c.path} + c.alsoPaths)
@@ -156,8 +157,9 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
             QSet<QByteArray> written;
             for (qsizetype i = 0; i < request.archives.size(); ++i) {
                 const QString &archive = request.archives.at(i);
-                const ConflictScan found = ExtractConflicts::scan(
-                    archive, request.items, options, names.value(i), stop.get(), &written);
+                const ConflictScan found = ExtractConflicts::scan(archive, request.items, options,
+                                                                  names.value(i), stop.get(),
+                                                                  &written, request.excluded);
                 if (stop->load())
                     break;
                 checked.conflicts << found.conflicts;
@@ -447,20 +449,15 @@ void ExtractFlow::extractSelected()
         req.dest = defaultExtractDest(req.archives.first(), req.archives.size() > 1);
     } else {
         req.archives << pane->archive();
-        const MemberSelection selection = MemberSelection::of(*pane);
-        req.items = selection.members;
-        req.rows = selection.rows;
-        // Rows nothing can name are left out, and the user is told why (none
-        // left: nothing runs; no members at all would mean the whole archive).
-        // A whole folder is named as one and needs no such check.
-        if (!selection.wholeFolder && selection.rows > 0) {
-            const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(),
-                                                       m_model->questions());
-            if (rows.isEmpty())
-                return;
-            req.items = memberPaths(rows);
-            req.rows = rows.size();
-        }
+        // None left of the rows selected: nothing runs (no members at all
+        // would mean the whole archive).
+        const std::optional<MemberSelection> selection = MemberSelection::usable(
+            *pane, m_model->questions(), MemberSelection::Use::Extract);
+        if (!selection)
+            return;
+        req.items = selection->members;
+        req.excluded = selection->excluded;
+        req.rows = selection->rows;
         // A nested archive extracts beside the outermost one, not into the
         // work folder that holds it.
         req.dest = defaultExtractDest(

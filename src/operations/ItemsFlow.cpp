@@ -294,43 +294,42 @@ void ItemsFlow::newItem(bool folder)
 void ItemsFlow::deleteSelected()
 {
     Panel *pane = m_model->activePanel();
-    if (!pane)
+    if (!pane || pane->selection().isEmpty() || m_model->refusesChange(pane, tr("删除")))
         return;
-    MemberSelection selection = MemberSelection::of(*pane);
-    if (selection.rows == 0 || m_model->refusesChange(pane, tr("删除")))
-        return;
-    // Rows nothing can name are left out, and the user is told why; a whole
-    // archive folder is named as one and needs no such check.
-    QList<Entry> rows;
-    if (!selection.wholeFolder) {
-        rows = RowReach::usable(pane, pane->selectedEntries(), m_model->questions());
-        if (rows.isEmpty())
-            return;
-        selection.members = memberPaths(rows);
-        selection.rows = rows.size();
-    }
-    const int count = int(selection.rows);
 
     if (!pane->inArchive()) {
+        // Rows nothing can name are left out, and the user is told why.
+        const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(),
+                                                   m_model->questions());
+        if (rows.isEmpty())
+            return;
         if (!m_model->questions()->confirm(
-                tr("确认删除"), tr("将 %Ln 个项目移到废纸篓？", nullptr, count), tr("删除")))
+                tr("确认删除"), tr("将 %Ln 个项目移到废纸篓？", nullptr, int(rows.size())),
+                tr("删除")))
             return;
         m_model->trashItems(entryPaths(rows));
         pane->refresh();
         return;
     }
 
+    const std::optional<MemberSelection> selection = MemberSelection::usable(
+        *pane, m_model->questions(), MemberSelection::Use::Delete);
+    if (!selection || selection->rows == 0)
+        return;
+    // The rows the user chose, however many members they stand for.
     if (!m_model->questions()->confirm(
-            tr("确认删除"), tr("从压缩包中删除 %Ln 个项目？此操作不可撤销。", nullptr, count),
+            tr("确认删除"),
+            tr("从压缩包中删除 %Ln 个项目？此操作不可撤销。", nullptr, int(selection->rows)),
             tr("删除"), Questions::Default::Cancel))
         return;
-    const std::optional<QStringList> emptying = selection.wholeFolder
-        ? EngineCommands::removeContents(pane->archive(), selection.folder, pane->password())
+    const std::optional<QStringList> emptying = selection->wholeFolder
+        ? EngineCommands::removeContents(pane->archive(), selection->folder, pane->password(),
+                                         selection->excluded, selection->also)
         : std::nullopt;
     m_model->runner()->run(
         tr("正在删除"),
         emptying ? *emptying
-                 : EngineCommands::remove(pane->archive(), selection.members, pane->password()),
+                 : EngineCommands::remove(pane->archive(), selection->members, pane->password()),
         QString(), 0, QString(), [this, pane](int status, const QString &output) {
             EngineOutcome::of(status, output)
                 .report(m_model->questions(), EngineOutcome::Action::Delete);

@@ -252,6 +252,11 @@ QString AddChoices::memoryText(qint64 bytes)
     return tr("约 ") + fileSizeText(bytes);
 }
 
+bool AddChoices::storesLinks(const QString &format)
+{
+    return !isOneOf(format, {"gzip", "bzip2", "xz"});
+}
+
 bool AddChoices::singleFileWarning(const QString &format, const QStringList &files)
 {
     if (!isOneOf(format, {"gzip", "bzip2", "xz"}))

@@ -77,4 +77,7 @@ public:
     /// Gzip, bzip2 and xz compress one file: true when the format is one of them
     /// and files is not exactly one item that is not a folder.
     static bool singleFileWarning(const QString &format, const QStringList &files);
+    /// Whether the format stores a symbolic link as a link: all but gzip,
+    /// bzip2 and xz, which hold one stream of content.
+    static bool storesLinks(const QString &format);
 };

@@ -35,6 +35,7 @@ struct AddOptions
     int update = 0;                 // 0 add and replace, 1 update, 2 freshen, 3 synchronize
     int pathMode = 0;               // 0 relative, 1 full, 2 absolute
     bool deleteAfter = false;
+    bool followLinks = false; // store what symbolic links point to instead of the links
     QString password;
     QString password2;
     bool showPw = false;

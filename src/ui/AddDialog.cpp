@@ -275,6 +275,11 @@ QWidget *AddDialog::buildOptionsForm()
     m_deleteAfter->setObjectName(QStringLiteral("deleteAfter"));
     column->addWidget(m_deleteAfter);
 
+    // Off: a link is stored as the link it is, as tar and zip tools do.
+    m_followLinks = new QCheckBox(tr("跟随符号链接（存入链接指向的文件）"), box);
+    m_followLinks->setObjectName(QStringLiteral("followLinks"));
+    column->addWidget(m_followLinks);
+
     column->addWidget(buildEncryption());
 
     connect(m_update, &QComboBox::currentIndexChanged, this,
@@ -282,6 +287,7 @@ QWidget *AddDialog::buildOptionsForm()
     connect(m_pathMode, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_opts.pathMode = index; });
     connect(m_deleteAfter, &QCheckBox::toggled, this, [this](bool on) { m_opts.deleteAfter = on; });
+    connect(m_followLinks, &QCheckBox::toggled, this, [this](bool on) { m_opts.followLinks = on; });
     return box;
 }
 
@@ -378,6 +384,7 @@ void AddDialog::showOptions()
         m_pathMode->setCurrentIndex(m_opts.pathMode);
     }
     setChecked(m_deleteAfter, m_opts.deleteAfter);
+    setChecked(m_followLinks, m_opts.followLinks);
     setText(m_password, m_opts.password);
     setText(m_password2, m_opts.password2);
     setChecked(m_showPw, m_opts.showPw);

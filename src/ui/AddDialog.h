@@ -31,7 +31,7 @@ class QToolButton;
 ///
 /// Controls carry object names after the options they edit ("format",
 /// "level", "method", "dict", "word", "solid", "threads", "volume",
-/// "params", "update", "pathMode", "deleteAfter", "password", "password2",
+/// "params", "update", "pathMode", "deleteAfter", "followLinks", "password", "password2",
 /// "showPw", "encMethod", "encryptNames", "archivePath") so tests can set
 /// them; "browse", "presets", "ok" and "cancel" are the buttons.
 class AddDialog : public QDialog
@@ -96,6 +96,7 @@ private:
     QComboBox *m_update = nullptr;
     QComboBox *m_pathMode = nullptr;
     QCheckBox *m_deleteAfter = nullptr;
+    QCheckBox *m_followLinks = nullptr;
     QGroupBox *m_encryption = nullptr;
     QFormLayout *m_encryptionForm = nullptr;
     QLineEdit *m_password = nullptr;

@@ -182,7 +182,8 @@ QWidget *ExtractDialog::buildOptionsForm()
     form->addRow(QString(), m_elimRoot);
     m_mode = popUp(box, "mode", overwriteChoices());
     form->addRow(tr("覆盖方式："), m_mode);
-    if (!m_req.items.isEmpty()) {
+    // At the root, all rows but a few are the whole archive less those.
+    if (!m_req.items.isEmpty() || !m_req.excluded.isEmpty()) {
         auto *items = new QLabel(tr("只解压选中的 %Ln 个项目", nullptr,
                                     int(m_req.rows > 0 ? m_req.rows : m_req.items.size())),
                                  box);

@@ -48,13 +48,13 @@ const std::vector<Case> &cases()
     const QString A = AddOptions::autoChoice();
     static const std::vector<Case> table = {
         {"defaults", [](AddRequest &, AddOptions &) {},
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"tar ignores level and threads",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "tar"); o.level = 9; o.threads = QStringLiteral("8"); },
-         L({"a", "-ttar", "-spd", "--", "/tmp/w/w.tar", "a.txt", "docs"})},
+         L({"a", "-ttar", "-snl", "-spd", "--", "/tmp/w/w.tar", "a.txt", "docs"})},
         {"wim ignores level and threads",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "wim"); o.level = 1; o.threads = QStringLiteral("2"); },
-         L({"a", "-twim", "-spd", "--", "/tmp/w/w.wim", "a.txt", "docs"})},
+         L({"a", "-twim", "-snl", "-spd", "--", "/tmp/w/w.wim", "a.txt", "docs"})},
         // A compressed tarball: the tar writer, "|", the compressor.
         {"tar.xz: compressor switches apart from the tar's",
          [](AddRequest &r, AddOptions &o) {
@@ -65,7 +65,7 @@ const std::vector<Case> &cases()
              o.pathMode = 1;
              o.params = QStringLiteral("-mtc=on -x!*.o");
          },
-         L({"a", "-ttar", "-so", "-an", "-spf2", "-x!*.o", "-spd", "--", "/tmp/w/a.txt",
+         L({"a", "-ttar", "-so", "-an", "-spf2", "-x!*.o", "-snl", "-spd", "--", "/tmp/w/a.txt",
             "/tmp/w/docs", "|", "a", "-si", "-txz", "-mx=9", "-md=64m", "-mmt=4", "-mtc=on", "--",
             "/tmp/w/w.tar.xz"})},
         {"tar.gz: no update, no password, volumes",
@@ -75,7 +75,7 @@ const std::vector<Case> &cases()
              o.password = o.password2 = QStringLiteral("pw");
              o.volume = QStringLiteral("10M");
          },
-         L({"a", "-ttar", "-so", "-an", "-spd", "--", "a.txt", "docs", "|", "a", "-si", "-tgzip",
+         L({"a", "-ttar", "-so", "-an", "-snl", "-spd", "--", "a.txt", "docs", "|", "a", "-si", "-tgzip",
             "-mx=5", "-v10m", "--", "/tmp/w/w.tar.gz"})},
         {"tar.bz2: passwords that differ stop it",
          [](AddRequest &r, AddOptions &o) {
@@ -86,19 +86,19 @@ const std::vector<Case> &cases()
          std::nullopt},
         {"gzip level 9, single method",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "gzip"); o.level = 9; },
-         L({"a", "-tgzip", "-mx=9", "-spd", "--", "/tmp/w/w.gz", "a.txt", "docs"})},
+         L({"a", "-tgzip", "-mx=9", "-snl", "-spd", "--", "/tmp/w/w.gz", "a.txt", "docs"})},
         {"bzip2 ignores dictionary and solid",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "bzip2");
              o.dict = QStringLiteral("64m");
              o.solid = AddOptions::solidChoice();
          },
-         L({"a", "-tbzip2", "-mx=5", "-spd", "--", "/tmp/w/w.bz2", "a.txt", "docs"})},
+         L({"a", "-tbzip2", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.bz2", "a.txt", "docs"})},
         {"zip Deflate64",
          [](AddRequest &r, AddOptions &o) { useFormat(r, o, "zip"); o.method = QStringLiteral("Deflate64"); },
-         L({"a", "-tzip", "-mx=5", "-mm=Deflate64", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
+         L({"a", "-tzip", "-mx=5", "-mm=Deflate64", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
         {"7z PPMd", [](AddRequest &, AddOptions &o) { o.method = QStringLiteral("PPMd"); },
-         L({"a", "-t7z", "-mx=5", "-m0=PPMd", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-m0=PPMd", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"xz dictionary and word, no solid",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "xz");
@@ -106,43 +106,43 @@ const std::vector<Case> &cases()
              o.word = QStringLiteral("273");
              o.solid = QStringLiteral("1g");
          },
-         L({"a", "-txz", "-mx=5", "-md=64m", "-mfb=273", "-spd", "--", "/tmp/w/w.xz", "a.txt", "docs"})},
+         L({"a", "-txz", "-mx=5", "-md=64m", "-mfb=273", "-snl", "-spd", "--", "/tmp/w/w.xz", "a.txt", "docs"})},
         {"solid on", [](AddRequest &, AddOptions &o) { o.solid = AddOptions::solidChoice(); },
-         L({"a", "-t7z", "-mx=5", "-ms=on", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-ms=on", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"solid off", [](AddRequest &, AddOptions &o) { o.solid = AddOptions::nonSolidChoice(); },
-         L({"a", "-t7z", "-mx=5", "-ms=off", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-ms=off", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"solid 16g", [](AddRequest &, AddOptions &o) { o.solid = QStringLiteral("16g"); },
-         L({"a", "-t7z", "-mx=5", "-ms=16g", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-ms=16g", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"threads", [](AddRequest &, AddOptions &o) { o.threads = QStringLiteral("4"); },
-         L({"a", "-t7z", "-mx=5", "-mmt=4", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-mmt=4", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"password unused by tar",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "tar");
              o.password = o.password2 = QStringLiteral("pw");
          },
-         L({"a", "-ttar", "-spd", "--", "/tmp/w/w.tar", "a.txt", "docs"})},
+         L({"a", "-ttar", "-snl", "-spd", "--", "/tmp/w/w.tar", "a.txt", "docs"})},
         {"zip ZipCrypto",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "zip");
              o.password = o.password2 = QStringLiteral("pw");
              o.encMethod = QStringLiteral("ZipCrypto");
          },
-         L({"a", "-tzip", "-mx=5", "-mem=ZipCrypto", "-ppw", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
+         L({"a", "-tzip", "-mx=5", "-mem=ZipCrypto", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
         {"zip AES-256",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "zip");
              o.password = o.password2 = QStringLiteral("pw");
          },
-         L({"a", "-tzip", "-mx=5", "-mem=AES256", "-ppw", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
+         L({"a", "-tzip", "-mx=5", "-mem=AES256", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
         {"7z encrypted names",
          [](AddRequest &, AddOptions &o) {
              o.password = o.password2 = QStringLiteral("pw");
              o.encryptNames = true;
          },
-         L({"a", "-t7z", "-mx=5", "-mhe=on", "-ppw", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-mhe=on", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"encrypted names need a password",
          [](AddRequest &, AddOptions &o) { o.encryptNames = true; },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"passwords differ",
          [](AddRequest &, AddOptions &o) { o.password = QStringLiteral("pw"); o.password2 = QStringLiteral("pW"); },
          std::nullopt},
@@ -158,54 +158,64 @@ const std::vector<Case> &cases()
              o.password = QStringLiteral("pw");
              o.password2 = QStringLiteral("other");
          },
-         L({"a", "-t7z", "-mx=5", "-ppw", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume 650M", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("650M"); },
-         L({"a", "-t7z", "-mx=5", "-v650m", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-v650m", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume 100MB", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("100MB"); },
-         L({"a", "-t7z", "-mx=5", "-v100m", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-v100m", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume 2GB", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("\t2GB "); },
-         L({"a", "-t7z", "-mx=5", "-v2g", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-v2g", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume typed with its label",
          [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("  700M - CD "); },
-         L({"a", "-t7z", "-mx=5", "-v700m - cd", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-v700m - cd", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume of blanks", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral(" \t "); },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"full paths", [](AddRequest &, AddOptions &o) { o.pathMode = 1; },
-         L({"a", "-t7z", "-mx=5", "-spf2", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
+         L({"a", "-t7z", "-mx=5", "-spf2", "-snl", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
         {"absolute paths", [](AddRequest &, AddOptions &o) { o.pathMode = 2; },
-         L({"a", "-t7z", "-mx=5", "-spf", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
+         L({"a", "-t7z", "-mx=5", "-spf", "-snl", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
         {"names instead of files",
          [](AddRequest &r, AddOptions &) { r.names = QStringList{QStringLiteral("in/a.txt"), QStringLiteral("in/docs")}; },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "in/a.txt", "in/docs"})},
-        {"delete after: the engine never deletes", [](AddRequest &, AddOptions &o) { o.deleteAfter = true; },
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "in/a.txt", "in/docs"})},
+        // Links are stored as links ("-snl"), unless followed.
+        {"links followed", [](AddRequest &, AddOptions &o) { o.followLinks = true; },
          L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+        {"tar.gz: links followed",
+         [](AddRequest &r, AddOptions &o) {
+             useFormat(r, o, "tar.gz");
+             o.followLinks = true;
+         },
+         L({"a", "-ttar", "-so", "-an", "-spd", "--", "a.txt", "docs", "|", "a", "-si", "-tgzip",
+            "-mx=5", "--", "/tmp/w/w.tar.gz"})},
+        {"delete after: the engine never deletes", [](AddRequest &, AddOptions &o) { o.deleteAfter = true; },
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"delete after: originals go to the trash",
          [](AddRequest &r, AddOptions &o) {
              o.deleteAfter = true;
              r.originals = QStringList{QStringLiteral("/home/u/a.txt")};
          },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"free parameters", [](AddRequest &, AddOptions &o) { o.params = QStringLiteral(" -mf=off   -mqs=on "); },
-         L({"a", "-t7z", "-mx=5", "-mf=off", "-mqs=on", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-mf=off", "-mqs=on", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"free parameter that is no switch",
          [](AddRequest &, AddOptions &o) { o.params = QStringLiteral("-mf=off mx=9"); }, std::nullopt},
         {"free parameter ending the switches",
          [](AddRequest &, AddOptions &o) { o.params = QStringLiteral("--"); }, std::nullopt},
         {"update 1", [](AddRequest &, AddOptions &o) { o.update = 1; },
-         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"update 3", [](AddRequest &, AddOptions &o) { o.update = 3; },
-         L({"u", "-t7z", "-up0q0r2x1y2z1w2", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"u", "-t7z", "-up0q0r2x1y2z1w2", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"existing archive, freshen",
          [](AddRequest &r, AddOptions &o) { r.existing = true; o.update = 2; },
-         L({"u", "-up1q0r0x1y2z1w2", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"u", "-up1q0r0x1y2z1w2", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"relative archive starting with -",
          [](AddRequest &, AddOptions &o) { o.archivePath = QStringLiteral("-w.7z"); },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "-w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "-w.7z", "a.txt", "docs"})},
         {"items with blanks and a leading -",
          [](AddRequest &r, AddOptions &) {
              r.files = QStringList{QStringLiteral("/tmp/w/-n a.txt"), QStringLiteral("/tmp/w/文件 夹")};
          },
-         L({"a", "-t7z", "-mx=5", "-spd", "--", "/tmp/w/w.7z", "-n a.txt", "文件 夹"})},
+         L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "-n a.txt", "文件 夹"})},
         {"every switch in its place",
          [](AddRequest &, AddOptions &o) {
              o.update = 1;
@@ -222,7 +232,7 @@ const std::vector<Case> &cases()
              o.deleteAfter = true;
              o.params = QStringLiteral("-mf=off");
          },
-         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-pp w", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
+         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-pp w", "-snl", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
     };
     Q_UNUSED(A);
     return table;

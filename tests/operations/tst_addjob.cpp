@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,6 +121,27 @@ QHash<QString, QByteArray> contents(const QString &archive, const QString &out)
     return files;
 }
 
+// What the real engine extracts from archive into out, links restored
+// whatever they point to ("-snld"); a compressed tarball as the tar it holds.
+Snapshot extractedBy7zz(const QString &archive, const QString &out)
+{
+    QProcess feeder;
+    QProcess engine;
+    QStringList args{u"x"_s, u"-snld"_s, u"-o"_s + out};
+    if (archive.endsWith(u".tar.gz"_s)) {
+        feeder.setStandardOutputProcess(&engine);
+        feeder.start(sevenZip(), {u"x"_s, u"-so"_s, u"--"_s, archive});
+        args << u"-si"_s << u"-ttar"_s;
+    } else {
+        args << u"--"_s << archive;
+    }
+    engine.start(sevenZip(), args);
+    feeder.waitForFinished(60000);
+    if (!engine.waitForFinished(60000) || engine.exitCode() != 0)
+        return {{"<failed>", engine.readAll()}};
+    return snapshot(out);
+}
+
 bool setModified(const QString &path, const QDateTime &when)
 {
     QFile f(path);
@@ -151,6 +173,10 @@ private slots:
     void oddNames();
     void refusedBeforeRunning();
     void missingDestinationFolderIsCreated();
+    void neverAddedIntoItself_data();
+    void neverAddedIntoItself();
+    void linksStoredAsLinks_data();
+    void linksStoredAsLinks();
 
 private:
     std::unique_ptr<Fixture> make()
@@ -287,9 +313,10 @@ void TestAddJob::childCommandLineAndDelay()
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     // The password reaches the engine on standard input, never as an argument.
-    QCOMPARE(read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s,
-                          u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
+    QCOMPARE(
+        read(log + QStringLiteral(".args")).split(u'\n', Qt::SkipEmptyParts),
+        (QStringList{u"a"_s, u"-bsp1"_s, u"-bb0"_s, u"-y"_s, u"-t7z"_s, u"-mx=5"_s, u"-p"_s,
+                     u"-snl"_s, u"-spd"_s, u"--"_s, m_root + u"/w.7z"_s, u"a.txt"_s, u"docs"_s}));
     QCOMPARE(read(log + QStringLiteral(".stdin")), QStringLiteral("s3cret\ns3cret\n"));
     QCOMPARE(QFileInfo(read(log + QStringLiteral(".cwd")).trimmed()).canonicalFilePath(),
              QFileInfo(m_root).canonicalFilePath());
@@ -670,6 +697,153 @@ void TestAddJob::missingDestinationFolderIsCreated()
     QVERIFY(f->add(req, optionsFor(req)));
     QVERIFY(f->alerts().isEmpty());
     QCOMPARE(memberPaths(req.archivePath).size(), 3);
+}
+
+void TestAddJob::neverAddedIntoItself_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("target");   // typed; empty: the one proposed
+    QTest::addColumn<QString>("expected"); // the archive written; empty: refused
+
+    // The proposal is never one of the items: "self (2).7z", or the next
+    // name free.
+    QTest::newRow("proposed for an archive")
+        << QStringList{u"self.7z"_s} << QString() << u"self (2).7z"_s;
+    QTest::newRow("proposed past a name taken")
+        << QStringList{u"self.7z"_s} << u"<taken>"_s << u"self (3).7z"_s;
+    QTest::newRow("proposed from the folder's name")
+        << QStringList{u"a.txt"_s, u"root.7z"_s} << QString() << u"root (2).7z"_s;
+    // A target that is an item, or lies inside one, is refused.
+    QTest::newRow("typed: the item") << QStringList{u"self.7z"_s} << u"self.7z"_s << QString();
+    QTest::newRow("typed: a link to the item")
+        << QStringList{u"self.7z"_s} << u"alias.7z"_s << QString();
+    QTest::newRow("typed: inside a folder added")
+        << QStringList{u"docs"_s} << u"docs/in.7z"_s << QString();
+    QTest::newRow("dropped into its own pane")
+        << QStringList{u"self.7z"_s} << u"<open>"_s << QString();
+}
+
+void TestAddJob::neverAddedIntoItself()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+    for (const QString &archive : {u"self.7z"_s, u"root.7z"_s, u"docs/in.7z"_s}) {
+        int status = -1;
+        run7zz({u"a"_s, archive, u"a.txt"_s}, m_root, &status);
+        QCOMPARE(status, 0);
+    }
+    QVERIFY(QFile::link(u"self.7z"_s, m_root + u"/alias.7z"_s));
+    if (target == u"<taken>")
+        QVERIFY(writeFile(m_root + u"/self (2).7z"_s, "someone else's"));
+    QHash<QString, QByteArray> before;
+    for (QString &file : files) {
+        file = m_root + u'/' + file;
+        before.insert(file, readFile(file));
+    }
+
+    auto f = make();
+    Runner *runner = f->model->runner();
+    QSignalSpy running(runner, &Runner::runningChanged);
+    if (target == u"<open>")
+        f->model->addIntoArchive(files.first(), files, QString(), std::nullopt, false);
+    else
+        f->model->addSelected(files);
+    QVERIFY(f->model->addReq());
+    const AddRequest req = *f->model->addReq();
+    AddOptions o = optionsFor(req);
+    o.deleteAfter = true; // what went wrong: the archive went to the trash
+    if (!target.isEmpty() && !target.startsWith(u'<'))
+        o.archivePath = m_root + u'/' + target;
+
+    if (expected.isEmpty()) {
+        QVERIFY(!f->model->adding().confirm(req, o));
+        QCOMPARE(f->alerts(), QStringList{u"不能添加到自身"_s});
+        QCOMPARE(running.count(), 0);
+        QVERIFY(f->platform.trashed.isEmpty());
+        for (const QString &file : std::as_const(files))
+            QCOMPARE(readFile(file), before.value(file));
+        return;
+    }
+    QCOMPARE(o.archivePath, m_root + u'/' + expected);
+    QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(req, o)); }, 2)); // add, test
+    QVERIFY2(f->alerts().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    QStringList names;
+    for (const QString &file : std::as_const(files))
+        names << QFileInfo(file).fileName();
+    names.sort();
+    QCOMPARE(memberPaths(o.archivePath), names);
+    QCOMPARE(f->platform.trashed, files);
+    QVERIFY(QFileInfo::exists(o.archivePath));
+}
+
+void TestAddJob::linksStoredAsLinks_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("follow");
+    for (const char *format : {"7z", "zip", "tar", "tar.gz", "gzip"})
+        QTest::newRow(format) << QString::fromLatin1(format) << false;
+    for (const char *format : {"7z", "tar.gz", "gzip"})
+        QTest::newRow(qPrintable(QString::fromLatin1(format) + u", followed"_s))
+            << QString::fromLatin1(format) << true;
+}
+
+void TestAddJob::linksStoredAsLinks()
+{
+    // A folder holding links out of it (a folder and a file) and one inside.
+    QFETCH(QString, format);
+    QFETCH(bool, follow);
+    QVERIFY(writeFile(m_root + u"/private/diary.txt"_s, "diary"));
+    QVERIFY(writeFile(m_root + u"/notes.txt"_s, "notes"));
+    QVERIFY(writeFile(m_root + u"/sel/own.txt"_s, "own"));
+    QVERIFY(QFile::link(u"own.txt"_s, m_root + u"/sel/inner.txt"_s));
+    QVERIFY(QFile::link(u"../private"_s, m_root + u"/sel/docs"_s));
+    QVERIFY(QFile::link(u"../notes.txt"_s, m_root + u"/sel/notes.txt"_s));
+
+    // gzip holds one file's content: the link to notes.txt is refused, or followed.
+    const bool single = format == u"gzip";
+    auto f = make();
+    AddRequest req;
+    req.files = {m_root + (single ? u"/sel/notes.txt"_s : u"/sel"_s)};
+    std::tie(req.cwd, req.archivePath) = AddFlow::proposedArchive(req.files, u"7z"_s);
+    AddOptions o = optionsFor(req);
+    o.changeFormat(format, req);
+    o.followLinks = follow;
+    if (single && !follow) {
+        QVERIFY(!f->model->adding().confirm(req, o));
+        QCOMPARE(f->alerts(), QStringList{u"不能压缩符号链接"_s});
+        QVERIFY(!QFileInfo::exists(o.archivePath));
+        return;
+    }
+    QVERIFY(f->add(req, o));
+    QVERIFY2(f->alerts().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    if (single) {
+        QCOMPARE(run7zz({u"x"_s, u"-so"_s, u"--"_s, o.archivePath}), QByteArray("notes"));
+        return;
+    }
+
+    // Extracted, the links come back as links and nothing from outside is
+    // there; followed, the files they point to are.
+    const Snapshot expected = follow ? Snapshot{{"sel", "<folder>"},
+                                                {"sel/own.txt", "own"},
+                                                {"sel/inner.txt", "own"},
+                                                {"sel/docs", "<folder>"},
+                                                {"sel/docs/diary.txt", "diary"},
+                                                {"sel/notes.txt", "notes"}}
+                                     : Snapshot{{"sel", "<folder>"},
+                                                {"sel/own.txt", "own"},
+                                                {"sel/inner.txt", "<link> own.txt"},
+                                                {"sel/docs", "<link> ../private"},
+                                                {"sel/notes.txt", "<link> ../notes.txt"}};
+    QCOMPARE(extractedBy7zz(o.archivePath, m_dir->filePath(u"by7zz"_s)), expected);
+    if (format == u"tar.gz") {
+        const QString out = m_dir->filePath(u"bytar"_s);
+        QVERIFY(QDir().mkpath(out));
+        QProcess tar;
+        tar.start(u"tar"_s, {u"-xzf"_s, o.archivePath, u"-C"_s, out});
+        QVERIFY(tar.waitForFinished(60000) && tar.exitCode() == 0);
+        QCOMPARE(snapshot(out), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAddJob)

@@ -6,6 +6,7 @@
 
 #include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
+#include "operations/MemberSelection.h"
 #include "options/AddOptions.h"
 
 #include "ModelFixture.h"
@@ -72,6 +73,8 @@ private slots:
     void conflictAnswers();
     void linksRootsAndAbsolutePaths_data() { archiveCommands_data(); }
     void linksRootsAndAbsolutePaths();
+    void allRowsButOne_data() { archiveCommands_data(); }
+    void allRowsButOne();
 
 private:
     QTemporaryDir m_dir;
@@ -418,6 +421,53 @@ void TestHostileNames::linksRootsAndAbsolutePaths()
     QVERIFY(!QFileInfo::exists(work + u"/elsewhere"_s));
     QVERIFY(!QFileInfo::exists(options.dest));
     QVERIFY(f->questions.unanswered().isEmpty());
+}
+
+// Every row of a thousand but the hostile one: the folder is named and the
+// one row excluded (a literal name, never a pattern), or, where the engine's
+// deletion cannot take it so, each row named. Either way the one row alone
+// stays out, and its decoy goes with the others.
+void TestHostileNames::allRowsButOne()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"allbutone-"_s
+                                        + QString::fromLatin1(QTest::currentDataTag()));
+    QMap<QString, QByteArray> content{{u"d/"_s + name, "hostile"}, {u"top.txt"_s, "top"}};
+    if (!decoy.isEmpty())
+        content.insert(u"d/"_s + decoy, "decoy");
+    for (int i = 0; i < 1000; ++i)
+        content.insert(u"d/f%1.txt"_s.arg(i), "f");
+    const QString archive = makeArchive(work + u"/a.7z"_s, work + u"/src"_s, content);
+    QVERIFY(!archive.isEmpty());
+
+    auto f = ModelFixture::inFolder(work, m_dir);
+    Panel *arc = f->pane();
+    arc->goTo(archive + u"/d"_s);
+    QVERIFY(arc->inArchive());
+    QStringList rows;
+    for (const Entry &e : arc->entries())
+        if (!e.isParent && e.name != name)
+            rows << e.path;
+    QCOMPARE(rows.size(), content.size() - 2);
+    f->select(rows);
+    QVERIFY(MemberSelection::of(*arc).wholeFolder);
+
+    const QString out = work + u"/out"_s;
+    QVERIFY(extractSelectedTo(*f, out));
+    QSet<QString> expected;
+    for (const QString &row : std::as_const(rows))
+        expected << row.sliced(2);
+    QCOMPARE(filesIn(out + u"/d"_s), expected);
+    QVERIFY(!QFileInfo::exists(out + u"/top.txt"_s));
+
+    f->select(rows);
+    f->questions.answerButton(0); // "删除"
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+    QCOMPARE(archiveMembers(archive), (QSet<QString>{u"d/"_s + name, u"top.txt"_s}));
+    QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
+    const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
+    QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
 }
 
 QTEST_MAIN(TestHostileNames)

@@ -162,8 +162,9 @@ void TestAddDialog::opensOnTheRequest()
     QVERIFY(d->isVisible());
     QCOMPARE(d->width(), 760);
     QCOMPARE(d->windowModality(), Qt::WindowModal);
-    QCOMPARE(argsOf(d),
-             expected({"a", "-t7z", "-mx=5", "-spd", "--", "ROOT/root.7z", "a.txt", "docs"}));
+    QCOMPARE(
+        argsOf(d),
+        expected({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "ROOT/root.7z", "a.txt", "docs"}));
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/root.7z"));
     QCOMPARE(child<QComboBox>(d, "level")->currentText(), QStringLiteral("标准压缩"));
     QCOMPARE(child<QComboBox>(d, "dict")->itemText(3), QStringLiteral("1M"));
@@ -199,7 +200,8 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
         << u"7z"_s << QStringList{u"format=zip"_s,  u"method=Deflate64"_s, u"level=9"_s,
                                   u"password=pw"_s, u"password2=pw"_s,     u"encMethod=ZipCrypto"_s}
         << QStringList({u"a"_s, u"-tzip"_s, u"-mx=9"_s, u"-mm=Deflate64"_s, u"-mem=ZipCrypto"_s,
-                        u"-ppw"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s, u"docs"_s});
+                        u"-ppw"_s, u"-snl"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s,
+                        u"docs"_s});
     QTest::newRow("every 7z control")
         << u"7z"_s
         << QStringList{u"level=7"_s,
@@ -215,7 +217,8 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
                        u"params=-mf=off  -mqs=on"_s,
                        u"update=1"_s,
                        u"pathMode=2"_s,
-                       u"deleteAfter=1"_s}
+                       u"deleteAfter=1"_s,
+                       u"followLinks=1"_s}
         << QStringList({u"u"_s,          u"-t7z"_s,     u"-up1q0r2x1y2z1w2"_s,
                         u"-mx=7"_s,      u"-m0=PPMd"_s, u"-md=64m"_s,
                         u"-mfb=273"_s,   u"-ms=16g"_s,  u"-mmt=2"_s,
@@ -225,25 +228,25 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
                         u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("solid and non-solid markers")
         << u"7z"_s << QStringList{u"solid="_s + AddOptions::solidChoice()}
-        << QStringList({u"a"_s, u"-t7z"_s, u"-mx=5"_s, u"-ms=on"_s, u"-spd"_s, u"--"_s,
+        << QStringList({u"a"_s, u"-t7z"_s, u"-mx=5"_s, u"-ms=on"_s, u"-snl"_s, u"-spd"_s, u"--"_s,
                         u"ROOT/root.7z"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("xz keeps dictionary and word, drops solid")
         << u"7z"_s
         << QStringList{u"dict=1536m"_s, u"word=64"_s, u"solid="_s + AddOptions::nonSolidChoice(),
                        u"format=xz"_s}
-        << QStringList({u"a"_s, u"-txz"_s, u"-mx=5"_s, u"-md=1536m"_s, u"-mfb=64"_s, u"-spd"_s,
-                        u"--"_s, u"ROOT/root.xz"_s, u"a.txt"_s, u"docs"_s});
+        << QStringList({u"a"_s, u"-txz"_s, u"-mx=5"_s, u"-md=1536m"_s, u"-mfb=64"_s, u"-snl"_s,
+                        u"-spd"_s, u"--"_s, u"ROOT/root.xz"_s, u"a.txt"_s, u"docs"_s});
     QTest::newRow("tar from a zip request")
         << u"zip"_s
         << QStringList{u"format=tar"_s, u"threads=1"_s, u"password=x"_s, u"password2=x"_s,
                        u"pathMode=1"_s}
-        << QStringList({u"a"_s, u"-ttar"_s, u"-spf2"_s, u"-spd"_s, u"--"_s, u"ROOT/root.tar"_s,
-                        u"ROOT/a.txt"_s, u"ROOT/docs"_s});
+        << QStringList({u"a"_s, u"-ttar"_s, u"-spf2"_s, u"-snl"_s, u"-spd"_s, u"--"_s,
+                        u"ROOT/root.tar"_s, u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("typed volume and archive")
         << u"7z"_s
         << QStringList{u"volume=2GB"_s, u"archivePath=/elsewhere/x y.7z"_s, u"update=3"_s}
-        << QStringList({u"u"_s, u"-t7z"_s, u"-up0q0r2x1y2z1w2"_s, u"-mx=5"_s, u"-v2g"_s, u"-spd"_s,
-                        u"--"_s, u"/elsewhere/x y.7z"_s, u"a.txt"_s, u"docs"_s});
+        << QStringList({u"u"_s, u"-t7z"_s, u"-up0q0r2x1y2z1w2"_s, u"-mx=5"_s, u"-v2g"_s, u"-snl"_s,
+                        u"-spd"_s, u"--"_s, u"/elsewhere/x y.7z"_s, u"a.txt"_s, u"docs"_s});
 }
 
 void TestAddDialog::controlsMakeTheCommandLine()
@@ -328,7 +331,8 @@ void TestAddDialog::existingArchive()
     });
     browse->click();
     QCOMPARE(child<QLineEdit>(d, "archivePath")->text(), m_root + QStringLiteral("/other.zip"));
-    QCOMPARE(argsOf(d), expected({"a", "-mx=5", "-spd", "--", "ROOT/other.zip", "a.txt", "docs"}));
+    QCOMPARE(argsOf(d),
+             expected({"a", "-mx=5", "-snl", "-spd", "--", "ROOT/other.zip", "a.txt", "docs"}));
     d->reject();
 }
 
