@@ -59,10 +59,11 @@ EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tai
         const int error = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
         // Unless the data ended early: what its reader said then follows
         // from that (a stream's reader reports "errno=1", which is no
-        // missing permission).
-        if (ok && error > 0)
-            outcome.m_cause = mentionsEarlyEnd(cleaned) ? tr("压缩包不完整：数据提前结束")
-                                                        : SystemError::text(error);
+        // missing permission, or a "Data Error" in the member it was in).
+        if (mentionsEarlyEnd(cleaned))
+            outcome.m_cause = tr("压缩包不完整：数据提前结束");
+        else if (ok && error > 0)
+            outcome.m_cause = SystemError::text(error);
     }
     outcome.m_summary = errorLine(cleaned);
     outcome.m_message = cleaned;

@@ -677,15 +677,23 @@ void Runner::complete()
     int status = m_procStatus;
     if (m_cancelled) {
         status = -2;
-    } else if (status == 0 && m_feederStatus && *m_feederStatus != 0 && !m_feederStopped) {
+    } else if (m_feederStatus && *m_feederStatus != 0) {
         // The tar read well but its compressed stream is damaged, or the
-        // tar writer failed and the compressor closed a short stream.
-        status = *m_feederStatus;
-        for (QStringView piece : QString::fromUtf8(m_feederOutput)
-                                     .split(QRegularExpression(QStringLiteral("[\\b\\r\\n]")))) {
-            piece = trimBlanks(piece);
-            if (!piece.isEmpty() && !progressPattern().match(piece).hasMatch())
-                m_output += u'\n' + piece.toString();
+        // tar writer failed and the compressor closed a short stream: the
+        // feeder's words tell. When the tar reader failed first, they tell
+        // only if the stream had ended early (the reader's failure follows
+        // from it); otherwise the feeder was stopped and its words are ours.
+        const QString words = QString::fromUtf8(m_feederOutput);
+        const bool endedEarly = words.contains(QLatin1StringView("Unexpected end of"));
+        if (status == 0 && !m_feederStopped)
+            status = *m_feederStatus;
+        if ((status == *m_feederStatus && !m_feederStopped) || endedEarly) {
+            for (QStringView piece :
+                 words.split(QRegularExpression(QStringLiteral("[\\b\\r\\n]")))) {
+                piece = trimBlanks(piece);
+                if (!piece.isEmpty() && !progressPattern().match(piece).hasMatch())
+                    m_output += u'\n' + piece.toString();
+            }
         }
     }
     m_feederOutput.clear();

@@ -82,6 +82,7 @@ private slots:
     void splitIntoARefusingPlace_data();
     void splitIntoARefusingPlace();
     void dataAfterATarballsEnd();
+    void extractingATarballCutShort();
 
 private:
     QString path(const QString &name) const { return m_root + u'/' + name; }
@@ -208,6 +209,31 @@ void TestCauses::dataAfterATarballsEnd()
         QStringList{
             u"解压完成，但有警告|「trailing.tgz」：压缩包的数据之后还有多余的内容，已忽略。"_s});
     QCOMPARE(f->platform.revealed, QList<QStringList>{{path(u"trailing"_s)}});
+}
+
+// Extracting a compressed tarball whose stream ends early says so first,
+// not the broken pipe of the reading side ("没有权限").
+void TestCauses::extractingATarballCutShort()
+{
+    const QString src = m_dir->filePath(u"src"_s);
+    QByteArray big;
+    for (int i = 0; i < 20000; ++i)
+        big += QByteArray::number(i * 7919) + '\n';
+    QVERIFY(writeFile(src + u"/a.txt"_s, big));
+    QVERIFY(writeFile(src + u"/b.txt"_s, big + big));
+    const QString sound = m_dir->filePath(u"sound.tgz"_s);
+    QVERIFY(quietly(u"tar"_s, {u"-czf"_s, sound, u"-C"_s, src, u"."_s}));
+    const QByteArray bytes = readFile(sound);
+    const QString cut = path(u"cut.tgz"_s);
+    QVERIFY(writeFile(cut, bytes.left(bytes.size() * 2 / 3)));
+
+    auto f = ModelFixture::inFolder(m_root, *m_dir);
+    QVERIFY(f->jobs([&] { f->model->quickExtract({cut}, true); }));
+    const QStringList asked = f->asked();
+    QCOMPARE(asked.size(), 1);
+    const QString message = asked.first().section(u'|', 1);
+    QVERIFY2(message.startsWith(u"压缩包不完整：数据提前结束"_s), qPrintable(message));
+    QVERIFY(f->platform.revealed.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCauses)

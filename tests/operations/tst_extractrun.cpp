@@ -931,7 +931,7 @@ void TestExtractRun::damagedArchive()
     QVERIFY(writeFile(path(QStringLiteral("fake.zip")), QByteArray(3000, 'z')));
 
     const std::pair<QString, QString> cases[] = {
-        {archive, u"Cannot open the file as [7z] archive: Unexpected end of archive"_s},
+        {archive, u"压缩包不完整：数据提前结束"_s},
         {path(QStringLiteral("fake.zip")),
          u"Cannot open the file as [zip] archive: Is not archive"_s},
     };
