@@ -3,6 +3,7 @@
 // a worker thread).
 
 #include "PaneFixture.h"
+#include "TestClock.h"
 
 #include "core/Engine.h"
 #include "core/NameMatcher.h"
@@ -280,7 +281,9 @@ void TestFind::diskSearchCancel()
         for (int j = 0; j < 50; ++j)
             QVERIFY(writeFile(sub + QStringLiteral("/f%1.txt").arg(j), "x"));
     }
-    auto pane = f.pane();
+    TestClock clock;
+    clock.hold();
+    auto pane = f.pane(0, &clock);
     pane->openFolder(dir.path());
     SearchQuery query;
     query.pattern = QStringLiteral("f");
@@ -290,8 +293,8 @@ void TestFind::diskSearchCancel()
     QVERIFY(pane->showsResults());
     const qsizetype kept = pane->entries().size();
     QVERIFY(kept < 10000);
-    // Nothing more arrives once stopped.
-    QTest::qWait(3 * DiskSearch::batchMs);
+    // Nothing more arrives once stopped, however many batches' time passes.
+    clock.advance(3 * DiskSearch::batchMs);
     QCOMPARE(pane->entries().size(), kept);
 
     // Leaving the results stops a search too, and the thread with it.
