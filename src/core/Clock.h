@@ -22,7 +22,7 @@ public:
     virtual qint64 now() const;
 
     /// Calls fn once, ms milliseconds from now, on the thread of context,
-    /// unless context is gone by then.
+    /// unless context (when given) is gone by then.
     virtual void singleShot(int ms, const QObject *context, std::function<void()> fn);
 
     /// The real clock, shared by everything in the program.

@@ -14,7 +14,8 @@ TestClock::~TestClock() = default;
 
 void TestClock::singleShot(int ms, const QObject *context, std::function<void()> fn)
 {
-    m_calls.push_back({m_now + std::max(ms, 0), m_made++, context, std::move(fn)});
+    m_calls.push_back(
+        {m_now + std::max(ms, 0), m_made++, context, context != nullptr, std::move(fn)});
     if (!m_held)
         post();
 }
@@ -52,14 +53,14 @@ void TestClock::advance(qint64 ms)
 int TestClock::pending() const
 {
     return int(std::count_if(m_calls.cbegin(), m_calls.cend(),
-                             [](const Call &c) { return !c.context.isNull(); }));
+                             [](const Call &c) { return !c.dropped(); }));
 }
 
 bool TestClock::runNext(qint64 until)
 {
-    m_calls.erase(std::remove_if(m_calls.begin(), m_calls.end(),
-                                 [](const Call &c) { return c.context.isNull(); }),
-                  m_calls.end());
+    m_calls.erase(
+        std::remove_if(m_calls.begin(), m_calls.end(), [](const Call &c) { return c.dropped(); }),
+        m_calls.end());
     const auto first = std::min_element(
         m_calls.begin(), m_calls.end(), [](const Call &a, const Call &b) {
             return a.due != b.due ? a.due < b.due : a.order < b.order;

@@ -41,7 +41,10 @@ private:
         qint64 due;
         quint64 order;
         QPointer<const QObject> context;
+        bool bound; // to a context, and so dropped when it goes
         std::function<void()> fn;
+
+        bool dropped() const { return bound && context.isNull(); }
     };
     // Runs the call due first, time moving on to its moment when at most
     // until; false when none is due by then.
