@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -256,7 +255,7 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
-    QTimer::singleShot(
+    m_model->clock()->singleShot(
         AppModel::dialogDelayMs(), m_model,
         [this, title, args, pipeline, cwd, total, archive, trashList, password] {
             auto completion = [this, trashList, archive, password,

@@ -34,8 +34,6 @@
 
 namespace {
 
-int dialogDelay = AppModel::defaultDialogDelayMs;
-
 QStringList selectablePaths(const Panel *pane)
 {
     QStringList paths;
@@ -52,11 +50,13 @@ namespace {
 const AppModel *s_guardOwner = nullptr;
 } // namespace
 
-AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent)
+AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock *clock,
+                   QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_questions(questions)
     , m_platform(platform)
+    , m_clock(clock)
     , m_runner(new Runner(questions, this))
 {
     m_extract = std::make_unique<ExtractFlow>(this);
@@ -108,8 +108,8 @@ void AppModel::ensurePanels()
 {
     if (!m_panels.isEmpty())
         return;
-    m_panels << new Panel(0, m_prefs, m_questions, this, this)
-             << new Panel(1, m_prefs, m_questions, this, this);
+    m_panels << new Panel(0, m_prefs, m_questions, this, this, m_clock)
+             << new Panel(1, m_prefs, m_questions, this, this, m_clock);
     emit panelsChanged();
 }
 
@@ -181,16 +181,6 @@ void AppModel::setExtractReq(const std::optional<ExtractRequest> &req)
     emit extractReqChanged();
 }
 
-int AppModel::dialogDelayMs()
-{
-    return dialogDelay;
-}
-
-void AppModel::setDialogDelayMs(int ms)
-{
-    dialogDelay = ms;
-}
-
 void AppModel::presentAdd(const AddRequest &req)
 {
     if (m_view)
@@ -201,7 +191,7 @@ void AppModel::presentAdd(const AddRequest &req)
     }
     // An open dialog closes first and comes back with the new request.
     setAddReq(std::nullopt);
-    QTimer::singleShot(dialogDelayMs(), this, [this, req] { setAddReq(req); });
+    m_clock->singleShot(dialogDelayMs(), this, [this, req] { setAddReq(req); });
 }
 
 void AppModel::presentExtract(const ExtractRequest &req)

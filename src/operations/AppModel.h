@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyCommand.h"
+#include "core/Clock.h"
 #include "core/SearchQuery.h"
 #include "options/AddRequest.h"
 #include "options/ExtractRequest.h"
@@ -40,21 +41,24 @@ class Runner;
 /// views observe the change signals and call these operations.
 ///
 /// Collaborators are handed in: prefs (and its settings store), questions
-/// for everything asked of the user, platform for the desktop, and later a
-/// view for focus and raising the window. Operations report failures to the user themselves and
+/// for everything asked of the user, platform for the desktop, the clock of
+/// the delays (the panes' too), and later a view for focus and raising the
+/// window. Operations report failures to the user themselves and
 /// return an empty or false result. Main thread only.
 class AppModel : public QObject, private PanelHooks
 {
     Q_OBJECT
 
 public:
-    AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent = nullptr);
+    AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock *clock = Clock::system(),
+             QObject *parent = nullptr);
     ~AppModel() override;
 
     Prefs *prefs() const { return m_prefs; }
     Questions *questions() const { return m_questions; }
     Platform *platform() const { return m_platform; }
     Runner *runner() const { return m_runner; }
+    Clock *clock() const { return m_clock; }
     AppView *view() const { return m_view; }
     void setView(AppView *view) { m_view = view; }
 
@@ -82,11 +86,8 @@ public:
     void presentAdd(const AddRequest &req);
     void presentExtract(const ExtractRequest &req);
     /// Delay before a dialog replaced by a new request opens again, and
-    /// before a job starts after its dialog closed. Settable so tests need
-    /// not wait it out.
-    static constexpr int defaultDialogDelayMs = 300;
-    static int dialogDelayMs();
-    static void setDialogDelayMs(int ms);
+    /// before a job starts after its dialog closed (on clock()).
+    static constexpr int dialogDelayMs() { return 300; }
 
     // Commands. Each feature is a flow of its own; these forward to them, so
     // menus, keys and services name one model.
@@ -222,6 +223,7 @@ private:
     Prefs *m_prefs;
     Questions *m_questions;
     Platform *m_platform;
+    Clock *m_clock;
     AppView *m_view = nullptr;
     Runner *m_runner;
 

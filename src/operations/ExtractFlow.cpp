@@ -273,8 +273,9 @@ void ExtractFlow::start(const ExtractRequest &request, const ExtractOptions &opt
         m_model->setExtractReq(std::nullopt);
 
     // The runner belongs to the model, so neither outlives the other.
-    QTimer::singleShot(AppModel::dialogDelayMs(), m_model,
-                       [this, request, options, steps] { runStep(request, options, steps, 0); });
+    m_model->clock()->singleShot(
+        AppModel::dialogDelayMs(), m_model,
+        [this, request, options, steps] { runStep(request, options, steps, 0); });
 }
 
 void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &options,

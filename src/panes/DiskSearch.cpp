@@ -25,11 +25,10 @@
 #include <string>
 #include <vector>
 
-DiskSearch::DiskSearch(QObject *parent)
+DiskSearch::DiskSearch(Clock *clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
 {
-    m_timer.setInterval(batchMs);
-    connect(&m_timer, &QTimer::timeout, this, &DiskSearch::drain);
 }
 
 DiskSearch::~DiskSearch()
@@ -73,7 +72,16 @@ void DiskSearch::start(const Options &options)
         m_unreadableFound = unreadable;
         m_done = true;
     });
-    m_timer.start();
+    ++m_run;
+    drainLater();
+}
+
+void DiskSearch::drainLater()
+{
+    m_clock->singleShot(batchMs, this, [this, run = m_run] {
+        if (run == m_run && m_running)
+            drain();
+    });
 }
 
 void DiskSearch::cancel()
@@ -84,7 +92,7 @@ void DiskSearch::cancel()
     }
     m_stop = true;
     join();
-    m_timer.stop();
+    ++m_run;
     {
         const std::lock_guard guard(m_lock);
         m_pending.clear();
@@ -104,9 +112,10 @@ void DiskSearch::drain()
     }
     if (done) {
         join();
-        m_timer.stop();
         m_unreadable = m_unreadableFound;
         m_running = false;
+    } else {
+        drainLater();
     }
     if (!rows.isEmpty())
         emit found(rows);

@@ -2,12 +2,12 @@
 
 #include "Entry.h"
 
+#include "core/Clock.h"
 #include "core/SearchQuery.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -18,7 +18,8 @@
 
 /// Searches the folder tree below one folder for items whose names match a
 /// query, on a thread of its own, handing the rows found to the main thread
-/// in batches (found(), at most every batchMs) until finished().
+/// in batches (found(), every batchMs on the clock it is given) until
+/// finished().
 ///
 /// Each folder is read once (the directory read of FolderReader); only
 /// items whose names match are looked at further (one statx, following a
@@ -44,7 +45,7 @@ public:
         bool showHidden = false;
     };
 
-    explicit DiskSearch(QObject *parent = nullptr);
+    explicit DiskSearch(Clock *clock = Clock::system(), QObject *parent = nullptr);
     ~DiskSearch() override; // stops the thread and waits for it
 
     void start(const Options &options);
@@ -75,8 +76,10 @@ signals:
 private:
     void drain();
     void join();
+    void drainLater();
 
-    QTimer m_timer;
+    Clock *m_clock;
+    quint64 m_run = 0; // the search whose batches the clock brings
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};

@@ -4,6 +4,7 @@
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <functional>
 
 #ifdef Q_OS_LINUX
@@ -136,13 +137,12 @@ std::unique_ptr<FolderWatcher::Source> makeSource()
 
 } // namespace
 
-FolderWatcher::FolderWatcher(QObject *parent)
+FolderWatcher::FolderWatcher(Clock *clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
     , m_source(makeSource())
 {
     m_source->onChange = [this] { noteChange(); };
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &FolderWatcher::fire);
 }
 
 FolderWatcher::~FolderWatcher() = default;
@@ -151,28 +151,32 @@ void FolderWatcher::watch(const QString &folder)
 {
     if (folder == m_folder && (folder.isEmpty() || m_source->active()))
         return;
-    m_timer.stop();
-    m_firstPending.invalidate();
+    ++m_due;
+    m_firstPending.reset();
     m_folder = folder;
     m_source->watch(folder);
 }
 
 void FolderWatcher::noteChange()
 {
-    if (!m_firstPending.isValid())
-        m_firstPending.start();
+    const qint64 now = m_clock->now();
+    if (!m_firstPending)
+        m_firstPending = now;
     // Quiet time after this change, but no later than spacing after the
     // first change still pending, and never sooner than spacing after the
     // last signal.
-    qint64 delay = std::min<qint64>(quietMs, m_spacing - m_firstPending.elapsed());
-    if (m_lastFired.isValid())
-        delay = std::max(delay, m_spacing - m_lastFired.elapsed());
-    m_timer.start(int(std::max<qint64>(delay, 0)));
+    qint64 delay = std::min<qint64>(quietMs, m_spacing - (now - *m_firstPending));
+    if (m_lastFired)
+        delay = std::max(delay, m_spacing - (now - *m_lastFired));
+    m_clock->singleShot(int(std::max<qint64>(delay, 0)), this, [this, due = ++m_due] {
+        if (due == m_due)
+            fire();
+    });
 }
 
 void FolderWatcher::fire()
 {
-    m_firstPending.invalidate();
-    m_lastFired.start();
+    m_firstPending.reset();
+    m_lastFired = m_clock->now();
     emit changed();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "core/Clock.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 /// Tells when the items of one folder change, by this program or any other:
 /// added, removed, renamed, written to or given other properties, and when
@@ -15,7 +16,7 @@
 /// Changes come in bursts (a copy writes a file in many steps, an unpack
 /// makes thousands of items): changed() follows the last change of a burst
 /// after quietMs, and a steady stream of changes gives it at most once per
-/// spacing. Main thread only.
+/// spacing, both measured on the clock it is given. Main thread only.
 ///
 /// On Linux through inotify, which also reports writes to the files inside;
 /// elsewhere through QFileSystemWatcher, which reports items added, removed
@@ -24,7 +25,7 @@ class FolderWatcher : public QObject
 {
     Q_OBJECT
 public:
-    explicit FolderWatcher(QObject *parent = nullptr);
+    explicit FolderWatcher(Clock *clock = Clock::system(), QObject *parent = nullptr);
     ~FolderWatcher() override;
 
     /// Watches folder (an absolute path) instead of the one watched before;
@@ -47,10 +48,13 @@ private:
     void noteChange();
     void fire();
 
+    Clock *m_clock;
     std::unique_ptr<Source> m_source;
     QString m_folder;
-    QTimer m_timer;
-    QElapsedTimer m_firstPending; // invalid: nothing pending
-    QElapsedTimer m_lastFired;
+    // The one signal to come: each change or watch() makes the one before
+    // it stale.
+    quint64 m_due = 0;
+    std::optional<qint64> m_firstPending; // none: nothing pending
+    std::optional<qint64> m_lastFired;
     int m_spacing = defaultSpacingMs;
 };

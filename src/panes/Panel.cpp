@@ -16,7 +16,6 @@
 #include "core/Values.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
@@ -103,12 +102,15 @@ struct Panel::ListingRun
     QString warning; // of a listing that succeeded
 };
 
-Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QObject *parent)
+Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QObject *parent,
+             Clock *clock)
     : QObject(parent)
     , m_idx(idx)
     , m_prefs(prefs)
     , m_questions(questions)
     , m_hooks(hooks)
+    , m_clock(clock)
+    , m_watcher(clock)
 {
     QSettings *store = m_prefs->store();
     const QString storedDir = store->value(SettingsKeys::paneDir(m_idx)).toString();
@@ -265,7 +267,7 @@ void Panel::listFolder()
         // Inside a sandbox the folder may only need a grant; ask a moment
         // later, outside the listing, and list again if it is still shown.
         const QString failed = m_dir;
-        QTimer::singleShot(400, this, [this, failed] {
+        m_clock->singleShot(accessPromptMs, this, [this, failed] {
             if (m_hooks && m_hooks->ensureFolderAccess(failed, false) && m_dir == failed)
                 refresh();
         });
@@ -285,13 +287,12 @@ void Panel::folderChanged()
 {
     if (inArchive())
         return;
-    QElapsedTimer took;
-    took.start();
+    const qint64 started = m_clock->now();
     refresh();
     // A folder that takes long to list is listed less often while it keeps
     // changing, so the pane stays responsive.
     m_watcher.setSpacing(
-        int(std::max<qint64>(FolderWatcher::defaultSpacingMs, 4 * took.elapsed())));
+        int(std::max<qint64>(FolderWatcher::defaultSpacingMs, 4 * (m_clock->now() - started))));
 }
 
 void Panel::refresh()
@@ -981,7 +982,7 @@ void Panel::search(const SearchQuery &query)
     }
     m_raw.clear();
     m_watcher.watch(QString()); // results change only when refreshed
-    m_diskSearch = std::make_unique<DiskSearch>();
+    m_diskSearch = std::make_unique<DiskSearch>(m_clock);
     connect(m_diskSearch.get(), &DiskSearch::found, this, &Panel::takeResults);
     connect(m_diskSearch.get(), &DiskSearch::finished, this, [this] {
         if (m_results && m_diskSearch)

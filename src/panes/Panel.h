@@ -7,6 +7,7 @@
 #include "SortComparator.h"
 
 #include "core/ArcItem.h"
+#include "core/Clock.h"
 #include "core/NameMatcher.h"
 #include "core/SearchQuery.h"
 
@@ -39,7 +40,8 @@ class Prefs;
 /// Views read the fields and redraw on the change signals; they change the
 /// pane only through the operations below. Questions (password prompts,
 /// alerts) go through dialogs; calls into later layers through hooks, which
-/// may be null. Main thread only.
+/// may be null; its delays (the folder watch, a search's batches, the access
+/// question) run on clock. Main thread only.
 ///
 /// Paths are absolute, "/"-separated. A location string names where the pane
 /// is: the folder path in folder mode; the shown archive path, then "/" and
@@ -61,7 +63,7 @@ class Panel : public QObject
 
 public:
     Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks = nullptr,
-          QObject *parent = nullptr);
+          QObject *parent = nullptr, Clock *clock = Clock::system());
     ~Panel() override;
 
     int idx() const { return m_idx; }
@@ -125,8 +127,12 @@ public:
     void openFolder(const QString &folder);
     /// Reads dir into the rows; an unreadable folder gives no rows. While
     /// the pane shows the folder, changes made to it by any program list it
-    /// again (see FolderWatcher), keeping the selection.
+    /// again (see FolderWatcher), keeping the selection. When the hooks
+    /// grant access, a folder that cannot be read is asked for
+    /// accessPromptMs later (ensureFolderAccess), outside the listing, and
+    /// listed again if granted while still shown.
     void listFolder();
+    static constexpr int accessPromptMs = 400;
     /// Why a folder shows no rows: it is not there, or may not be read.
     enum class FolderState { Listed, Missing, Unreadable };
     /// Folder mode: what the last listing found; Listed in archive mode.
@@ -289,6 +295,7 @@ private:
     Prefs *m_prefs;
     Questions *m_questions;
     PanelHooks *m_hooks;
+    Clock *m_clock;
 
     // An outer archive of the one shown, as it was when its member was opened.
     struct Level

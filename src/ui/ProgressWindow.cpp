@@ -10,6 +10,7 @@ ProgressWindow::ProgressWindow(Runner *runner, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_runner(runner)
     , m_panel(new ProgressPanel(runner, this))
+    , m_tick(new QTimer(this))
 {
     setObjectName(QStringLiteral("progressWindow"));
     auto *layout = new QVBoxLayout(this);
@@ -17,8 +18,9 @@ ProgressWindow::ProgressWindow(Runner *runner, QWidget *parent)
     layout->addWidget(m_panel);
     setFixedSize(480, 280);
 
-    m_tick.setInterval(1000);
-    connect(&m_tick, &QTimer::timeout, m_panel, &ProgressPanel::refresh);
+    m_tick->setObjectName(QStringLiteral("tick"));
+    m_tick->setInterval(1000);
+    connect(m_tick, &QTimer::timeout, m_panel, &ProgressPanel::refresh);
 }
 
 void ProgressWindow::showWindow()
@@ -48,12 +50,12 @@ void ProgressWindow::hideWindow()
 
 void ProgressWindow::showEvent(QShowEvent *event)
 {
-    m_tick.start();
+    m_tick->start();
     QWidget::showEvent(event);
 }
 
 void ProgressWindow::hideEvent(QHideEvent *event)
 {
-    m_tick.stop();
+    m_tick->stop();
     QWidget::hideEvent(event);
 }

@@ -11,8 +11,9 @@ class ProgressPanel;
 /// main window, without close or resize controls, holding the ProgressPanel.
 /// Made once and reused for every job; closing it only hides it. Each
 /// showWindow() takes the job's title, centres the window on the screen and
-/// brings it to the front; while shown it redraws once a second, so times,
-/// speed and ratio move even when the engine prints nothing.
+/// brings it to the front; while shown it redraws once a second (its timer
+/// "tick"), so times, speed and ratio move even when the engine prints
+/// nothing.
 class ProgressWindow : public QWidget, public RunnerWindow
 {
     Q_OBJECT
@@ -31,5 +32,5 @@ protected:
 private:
     Runner *m_runner;
     ProgressPanel *m_panel;
-    QTimer m_tick;
+    QTimer *m_tick;
 };

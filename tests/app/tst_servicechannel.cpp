@@ -61,7 +61,8 @@ struct stat statOf(const QString &path)
 // Ondrale the user is running.
 struct Home
 {
-    QTemporaryDir base;
+    // Short names all the way down: a socket's path holds at most 107 bytes.
+    QTemporaryDir base{QDir::tempPath() + QStringLiteral("/sc-XXXXXX")};
     QString runtime = base.filePath(QStringLiteral("runtime"));
     QString temporary = base.filePath(QStringLiteral("tmp"));
 

@@ -10,7 +10,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -283,25 +282,19 @@ void TestAddJob::childCommandLineAndDelay()
     auto restore = qScopeGuard([] { setEnginePath(sevenZip()); });
 
     auto f = make();
-    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
+    f->clock.hold(); // the delay is under test
     AddRequest req = request();
     AddOptions o = optionsFor(req);
     o.password = o.password2 = QStringLiteral("s3cret");
 
     Runner *runner = f->model->runner();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 startedAfter = -1;
-    connect(runner, &Runner::runningChanged, this, [&](bool on) {
-        if (on && startedAfter < 0)
-            startedAfter = clock.elapsed();
-    });
     QSignalSpy running(runner, &Runner::runningChanged);
     QVERIFY(f->model->adding().confirm(req, o));
-    QVERIFY(!runner->running()); // not before the dialog had time to close
-    QTRY_VERIFY(running.count() >= 1);
-    QVERIFY2(startedAfter >= AppModel::dialogDelayMs() - 50,
-             qPrintable(QString::number(startedAfter)));
+    f->clock.advance(AppModel::dialogDelayMs() - 1);
+    QCOMPARE(running.count(), 0); // not before the dialog had time to close
+    f->clock.advance(1);
+    QCOMPARE(running.count(), 1);
+    QVERIFY(runner->running());
     QCOMPARE(runner->title(), QStringLiteral("正在压缩 w.7z"));
     QCOMPARE(runner->total(),
              qint64(QByteArray("alpha alpha alpha").size() + QByteArray("delta").size()));
@@ -653,6 +646,7 @@ void TestAddJob::oddNames()
 void TestAddJob::refusedBeforeRunning()
 {
     auto f = make();
+    f->clock.hold();
     AddRequest req = request();
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
 
@@ -682,7 +676,7 @@ void TestAddJob::refusedBeforeRunning()
     QCOMPARE(f->questions.asked().size(), 3);
     QCOMPARE(f->questions.asked().at(2).title, QStringLiteral("密码无效"));
 
-    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
+    f->clock.advance(AppModel::dialogDelayMs()); // past when a job would start
     QCOMPARE(running.count(), 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/w.7z")));

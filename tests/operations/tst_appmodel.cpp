@@ -159,7 +159,7 @@ void TestAppModel::proposedArchive()
 void TestAppModel::presentAddWhileOpenReopens()
 {
     auto f = make();
-    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
+    f->clock.hold(); // the delay is under test
     QSignalSpy changes(f->model.get(), &AppModel::addReqChanged);
     AddRequest first;
     f->model->presentAdd(first);
@@ -168,9 +168,10 @@ void TestAppModel::presentAddWhileOpenReopens()
     AddRequest second;
     f->model->presentAdd(second);
     QVERIFY(!f->model->addReq()); // the open dialog closes
-    QTest::qWait(AppModel::dialogDelayMs() / 2);
+    f->clock.advance(AppModel::dialogDelayMs() - 1);
     QVERIFY(!f->model->addReq());
-    QTRY_VERIFY(f->model->addReq());
+    f->clock.advance(1); // and comes back once it has had time to go
+    QVERIFY(f->model->addReq());
     QCOMPARE(f->model->addReq()->id, second.id);
     QCOMPARE(changes.size(), 3);
 }

@@ -362,15 +362,16 @@ void TestExtractFlows::quickExtractPasswordRetries()
     const QString enc = makeArchive(QStringLiteral("enc.7z"), {{u"s.txt"_s, "secret"}},
                                     {QStringLiteral("-pright")});
     auto f = make();
+    f->clock.hold();
 
     // The password is asked before anything runs. Cancelling the prompt:
     // nothing else happens, not even a refresh.
     f->questions.cancelText();
-    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    QVERIFY(f->writeUnwatched(path(QStringLiteral("marker"))));
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->quickExtract({enc}, true);
     QVERIFY(QTest::qWaitFor([&] { return !f->questions.asked().isEmpty(); }, 20000));
-    QTest::qWait(200);
+    f->clock.advance(AppModel::dialogDelayMs()); // past when a job would start
     QVERIFY(running.isEmpty());
     QCOMPARE(f->asked(), QStringList{u"输入密码|「enc.7z」已加密"_s});
     QVERIFY(!paneLists(f->pane(), path(QStringLiteral("marker"))));
@@ -378,6 +379,7 @@ void TestExtractFlows::quickExtractPasswordRetries()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("enc/s.txt"))));
 
     // A wrong answer asks again; the right one extracts and reveals.
+    f->clock.release();
     f->questions.clear();
     f->questions.answerText(QStringLiteral("wrong"));
     f->questions.answerButton(0); // "重试"
@@ -421,7 +423,7 @@ void TestExtractFlows::quickExtractFailures()
                                      "#!/bin/sh\n[ \"$1\" = l ] && exit 0\nexec sleep 30\n");
     setEnginePath(hang);
     f->questions.clear();
-    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    QVERIFY(f->writeUnwatched(path(QStringLiteral("marker"))));
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->quickExtract({path(QStringLiteral("broken.7z"))}, false);
     QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 10000));

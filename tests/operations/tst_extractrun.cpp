@@ -14,7 +14,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -213,7 +212,7 @@ void TestExtractRun::overwriteModes()
         QVERIFY(writeFile(dest + QStringLiteral("/a.txt"), "old a"));
 
     auto f = make();
-    QVERIFY(writeFile(path(QStringLiteral("marker")), "")); // appears only after a refresh
+    QVERIFY(f->writeUnwatched(path(QStringLiteral("marker")))); // appears only after a refresh
     QVERIFY(f->extract(requestFor({archive}, dest), optionsFor(dest, mode)));
     QCOMPARE(f->questions.asked().size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), a);
@@ -444,13 +443,14 @@ void TestExtractRun::cancelKeepsDialog()
     QVERIFY(writeFile(dest + QStringLiteral("/b.txt"), "old"));
 
     auto f = make();
+    f->clock.hold();
     f->questions.answerButton(Cancel);
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, optionsFor(dest)));
     QCOMPARE(f->replaceQuestions(), QStringList{u"a.txt"_s});
     QVERIFY(f->model->extractReq() && f->model->extractReq()->id == req.id); // the dialog stays
-    QTest::qWait(AppModel::dialogDelayMs() + 200); // time for a job that must not start
+    f->clock.advance(AppModel::dialogDelayMs()); // past when a job would start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/a_1.txt")));
@@ -804,6 +804,7 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     QVERIFY(writeFile(dest + QStringLiteral("/big.txt"), "old"));
 
     auto f = make();
+    f->clock.hold();
     if (mode == u"ask")
         f->questions.answerButton(YesAll);
     ExtractOptions o = optionsFor(dest, mode);
@@ -812,12 +813,13 @@ void TestExtractRun::wrongPasswordKeepsExistingFiles()
     const ExtractRequest req = requestFor({archive}, dest);
     QVERIFY(!f->extract(req, o));
     QCOMPARE(f->alerts(), QStringList{u"密码错误"_s});
-    QCOMPARE(f->model->extractReq()->id, req.id);  // the dialog stays to correct it
-    QTest::qWait(AppModel::dialogDelayMs() + 100); // time for a job that must not start
+    QCOMPARE(f->model->extractReq()->id, req.id); // the dialog stays to correct it
+    f->clock.advance(AppModel::dialogDelayMs());  // past when a job would start
     QCOMPARE(running.size(), 0);
     QCOMPARE(readFile(dest + QStringLiteral("/a.txt")), QByteArray("old"));
     QCOMPARE(readFile(dest + QStringLiteral("/big.txt")), QByteArray("old"));
 
+    f->clock.release();
     f->questions.clear();
     if (mode == u"ask")
         f->questions.answerButton(YesAll);
@@ -967,19 +969,18 @@ void TestExtractRun::cancelLargeExtraction()
     QFile::remove(big);
 
     auto f = make();
-    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs); // the delay is under test
+    f->clock.hold(); // the delay is under test
     const QString dest = path(QStringLiteral("out"));
     const ExtractRequest req = requestFor({archive}, dest);
     f->model->presentExtract(req);
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
-    QElapsedTimer sinceConfirm;
-    sinceConfirm.start();
     QVERIFY(f->confirm(req, optionsFor(dest, QStringLiteral("-aoa"))));
     QVERIFY(!f->model->extractReq());
+    f->clock.advance(AppModel::dialogDelayMs() - 1);
     QVERIFY(!f->model->runner()->running()); // the dialog closes first
-    QVERIFY(QTest::qWaitFor([&] { return f->model->runner()->running(); }, 5000));
-    QVERIFY(sinceConfirm.elapsed() >= AppModel::dialogDelayMs() - 20);
-    QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
+    f->clock.advance(1);
+    QVERIFY(f->model->runner()->running());
+    QVERIFY(f->writeUnwatched(path(QStringLiteral("marker"))));
     f->model->runner()->cancel();
     QVERIFY(QTest::qWaitFor([&] { return running.size() >= 2; }, 30000));
     QVERIFY(f->questions.asked().isEmpty());

@@ -75,11 +75,12 @@ void TestFolderAccess::init()
 void TestFolderAccess::outsideASandboxNothingIsAsked()
 {
     auto f = make(false);
+    f->clock.hold();
     QVERIFY(f->model->folderAccess().ensureFolderAccess(m_locked, true));
     f->model->folderAccess().ensureArgAccess({u"x"_s, u"-o"_s + m_locked, u"--"_s, u"/a.7z"_s},
                                              m_locked);
     f->pane()->openFolder(m_locked);
-    QTest::qWait(600);
+    f->clock.advance(Panel::accessPromptMs); // past when a pane in a sandbox asks
     QVERIFY(f->questions.asked().isEmpty());
 }
 
@@ -105,15 +106,18 @@ void TestFolderAccess::paneAsksOnceAndListsAfterAGrant()
 void TestFolderAccess::refusedGrantIsNotAskedAgain()
 {
     auto f = make();
+    f->clock.hold();
     f->questions.cancelFolder();
     Panel *pane = f->pane();
     pane->openFolder(m_locked);
-    QTRY_COMPARE(f->questions.asked().size(), 1);
-    QTest::qWait(100);
+    f->clock.advance(Panel::accessPromptMs - 1);
+    QVERIFY(f->questions.asked().isEmpty()); // a moment after the listing
+    f->clock.advance(1);
+    QCOMPARE(f->questions.asked().size(), 1);
     QVERIFY(pane->entries().size() <= 1);
     pane->openFolder(m_root);
     pane->openFolder(m_locked);
-    QTest::qWait(600);
+    f->clock.advance(Panel::accessPromptMs);
     QCOMPARE(f->questions.asked().size(), 1);
     QVERIFY(!f->model->folderAccess().ensureFolderAccess(m_locked + u"/new/deeper"_s, true));
     QCOMPARE(f->questions.asked().size(), 1);
@@ -133,9 +137,10 @@ void TestFolderAccess::grantsSurviveARestart()
     QCOMPARE(f->prefs->store()->value(SettingsKeys::grantedFolders).toStringList(),
              QStringList{m_locked});
     QVERIFY(f->model->folderAccess().ensureFolderAccess(m_locked, false));
+    f->clock.hold();
     f->pane()->openFolder(m_locked);
     QCOMPARE(f->pane()->entries().constLast().name, u"a.txt"_s);
-    QTest::qWait(600);
+    f->clock.advance(Panel::accessPromptMs);
     QVERIFY(f->questions.asked().isEmpty());
 }
 

@@ -413,7 +413,7 @@ void TestNested::changesRefused()
 
     QCOMPARE(askedTitles(f->questions), QStringList{title});
     QVERIFY(f->questions.asked().first().message.startsWith(u"不能修改压缩包内的压缩包。"_s));
-    QTest::qWait(50); // a job would have started by now
+    f->clock.advance(AppModel::dialogDelayMs()); // past when a job would start
     QVERIFY(running.isEmpty());
     QCOMPARE(readFile(pane->archive()), nestedBefore);
     QCOMPARE(readFile(path(u"outer.7z"_s)), before);

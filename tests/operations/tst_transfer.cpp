@@ -154,7 +154,7 @@ void TestTransfer::moveSkipsAndCancels()
     f->questions.answerText(m_b);
     f->questions.answerButton(4);
     f->model->copyOrMoveSelected(true, false);
-    QTest::qWait(50); // time for file work that must not start
+    QVERIFY(!f->model->runner()->running()); // file work starts at once, or never
     QVERIFY(QFileInfo::exists(m_a + QStringLiteral("/sub")));
     QVERIFY(f->platform.trashed.isEmpty());
 

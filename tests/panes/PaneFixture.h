@@ -50,10 +50,11 @@ struct PaneFixture
         prepareProcess();
     }
 
-    /// A pane over this fixture's store, dialogs and hooks.
-    std::unique_ptr<Panel> pane(int idx = 0)
+    /// A pane over this fixture's store, dialogs and hooks, its delays on
+    /// clock.
+    std::unique_ptr<Panel> pane(int idx = 0, Clock *clock = Clock::system())
     {
-        return std::make_unique<Panel>(idx, &prefs, &questions, &hooks);
+        return std::make_unique<Panel>(idx, &prefs, &questions, &hooks, nullptr, clock);
     }
 
     QTemporaryDir settingsDir;

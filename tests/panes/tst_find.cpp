@@ -3,11 +3,13 @@
 // a worker thread).
 
 #include "PaneFixture.h"
+#include "TestClock.h"
 
 #include "core/Engine.h"
 #include "core/NameMatcher.h"
 #include "panes/DiskSearch.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <sys/fsuid.h>
@@ -273,25 +275,37 @@ void TestFind::diskSearchCancel()
 {
     PaneFixture f;
     QTemporaryDir dir;
-    // Wide enough that the walk is still going when it is stopped.
-    for (int i = 0; i < 200; ++i) {
-        const QString sub = dir.filePath(QStringLiteral("d%1").arg(i));
-        QDir().mkpath(sub);
-        for (int j = 0; j < 50; ++j)
-            QVERIFY(writeFile(sub + QStringLiteral("/f%1.txt").arg(j), "x"));
-    }
-    auto pane = f.pane();
+    // More matches than one hand-over takes, and an archive whose listing
+    // hangs: the walk waits there, one batch handed over and the rest of
+    // the folder's matches still its own, until it is stopped.
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "x"));
+    QVERIFY(writeFile(dir.filePath(u"pack.7z"_s), "7z"));
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("d1/f%1.txt").arg(i)), "x"));
+    const QString real = enginePath();
+    setEnginePath(writeScript(dir.filePath(u"hang"_s), "#!/bin/sh\nexec sleep 60\n"));
+    const auto restore = qScopeGuard([&] { setEnginePath(real); });
+
+    TestClock clock;
+    clock.hold();
+    auto pane = f.pane(0, &clock);
     pane->openFolder(dir.path());
     SearchQuery query;
     query.pattern = QStringLiteral("f");
+    query.inArchives = true;
     pane->search(query);
+    QTRY_VERIFY(!childProcesses().isEmpty()); // the walk waits on the archive
+    clock.advance(DiskSearch::batchMs);
+    const qsizetype kept = pane->entries().size();
+    QVERIFY2(kept > 1 && kept < 300, qPrintable(QString::number(kept)));
+    QVERIFY(pane->searching());
     pane->stopSearch();
     QVERIFY(!pane->searching());
     QVERIFY(pane->showsResults());
-    const qsizetype kept = pane->entries().size();
-    QVERIFY(kept < 10000);
-    // Nothing more arrives once stopped.
-    QTest::qWait(3 * DiskSearch::batchMs);
+    QVERIFY(childProcesses().isEmpty());
+    // Nothing more arrives once stopped, however many batches' time passes.
+    clock.advance(3 * DiskSearch::batchMs);
     QCOMPARE(pane->entries().size(), kept);
 
     // Leaving the results stops a search too, and the thread with it.

@@ -2,6 +2,7 @@
 // pane asks for access a moment later and lists again when it gets it.
 
 #include "PaneFixture.h"
+#include "TestClock.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,25 +54,31 @@ void TestSandbox::grantedFolderListedAgain()
 {
     PaneFixture fx;
     GrantingHooks hooks;
-    Panel pane(0, &fx.prefs, &fx.questions, &hooks);
+    TestClock clock;
+    clock.hold();
+    Panel pane(0, &fx.prefs, &fx.questions, &hooks, nullptr, &clock);
     const QString folder = m_dir.filePath(u"granted"_qs);
     pane.openFolder(folder);
     QCOMPARE(rowNames(pane.entries()), QStringList{u".."_qs});
-    QVERIFY(hooks.asked.isEmpty()); // not during the listing
-    QTRY_COMPARE(hooks.asked, QStringList{folder});
+    clock.advance(Panel::accessPromptMs - 1);
+    QVERIFY(hooks.asked.isEmpty()); // not during the listing, a moment later
+    clock.advance(1);
+    QCOMPARE(hooks.asked, QStringList{folder});
     QVERIFY(!hooks.wantedWrite);
-    QTRY_COMPARE(rowNames(pane.entries()), (QStringList{u".."_qs, u"now.txt"_qs}));
+    QCOMPARE(rowNames(pane.entries()), (QStringList{u".."_qs, u"now.txt"_qs}));
 }
 
 void TestSandbox::refusedGrantLeavesPane()
 {
     PaneFixture fx;
     GrantingHooks hooks;
-    Panel pane(0, &fx.prefs, &fx.questions, &hooks);
+    TestClock clock;
+    clock.hold();
+    Panel pane(0, &fx.prefs, &fx.questions, &hooks, nullptr, &clock);
     const QString folder = m_dir.filePath(u"refused"_qs);
     pane.openFolder(folder);
-    QTRY_COMPARE(hooks.asked, QStringList{folder});
-    QTest::qWait(100); // time for a listing that must not come
+    clock.advance(Panel::accessPromptMs); // the question, and any listing it brings
+    QCOMPARE(hooks.asked, QStringList{folder});
     QCOMPARE(rowNames(pane.entries()), QStringList{u".."_s});
     QCOMPARE(pane.dir(), folder);
 }
@@ -80,11 +87,13 @@ void TestSandbox::paneGoneBeforeTheQuestion()
 {
     PaneFixture fx;
     GrantingHooks hooks;
+    TestClock clock;
+    clock.hold();
     {
-        Panel pane(0, &fx.prefs, &fx.questions, &hooks);
+        Panel pane(0, &fx.prefs, &fx.questions, &hooks, nullptr, &clock);
         pane.openFolder(m_dir.filePath(u"gone/granted"_qs));
     }
-    QTest::qWait(600); // past the moment a live pane would have asked
+    clock.advance(Panel::accessPromptMs); // past the moment a live pane would have asked
     QVERIFY(hooks.asked.isEmpty());
 }
 

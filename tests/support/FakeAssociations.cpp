@@ -10,7 +10,11 @@ QString FakeAssociations::contentType(const QString &ext) const
 void FakeAssociations::defaultApp(const QString &mime, Answer answer)
 {
     const QString app = defaults.value(mime);
-    QTimer::singleShot(0, [answer, app] { answer(app); });
+    ++unanswered;
+    QTimer::singleShot(0, &m_answers, [this, answer, app] {
+        answer(app);
+        --unanswered;
+    });
 }
 
 QString FakeAssociations::archiveTool(const QString &) const
@@ -24,5 +28,9 @@ void FakeAssociations::setDefault(const QString &mime, const QString &desktopId,
     const QString error = refusals.value(mime);
     if (error.isEmpty())
         defaults.insert(mime, desktopId);
-    QTimer::singleShot(0, [done, error] { done(error); });
+    ++unanswered;
+    QTimer::singleShot(0, &m_answers, [this, done, error] {
+        done(error);
+        --unanswered;
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QStringList>
 
@@ -27,4 +28,8 @@ public:
     QSet<QString> untyped;                      // extensions without a content type
     QHash<QString, QString> refusals;           // type -> the desktop's error
     QList<std::pair<QString, QString>> changes; // (type, application) asked for, in order
+    int unanswered = 0;                         // questions whose answers are still to come
+
+private:
+    QObject m_answers; // answers still to come go with the desktop
 };

@@ -4,6 +4,8 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
+#include "TestSupport.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,7 +26,6 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
     : store(SettingsStore::openStore(storeFile))
     , platform(trash)
 {
-    AppModel::setDialogDelayMs(0);
     store->setValue(SettingsKeys::paneDir(0), pane0);
     store->setValue(SettingsKeys::paneDir(1), pane1);
     if (!work.isEmpty())
@@ -35,14 +36,13 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
 ModelFixture::~ModelFixture()
 {
     model.reset();
-    AppModel::setDialogDelayMs(AppModel::defaultDialogDelayMs);
 }
 
 void ModelFixture::restart()
 {
     model.reset();
     prefs = std::make_unique<Prefs>(store.get());
-    model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
+    model = std::make_unique<AppModel>(prefs.get(), &questions, &platform, &clock);
     model->setView(&view);
     model->ensurePanels();
 }
@@ -52,6 +52,12 @@ void ModelFixture::twoPanes()
     if (!prefs->dual())
         model->toggleDual();
     model->setActive(0);
+}
+
+bool ModelFixture::writeUnwatched(const QString &path)
+{
+    pane()->folderWatcher()->watch(QString());
+    return TestSupport::writeFile(path, QByteArray());
 }
 
 QStringList ModelFixture::asked() const

@@ -9,6 +9,7 @@
 
 #include "RecordingPlatform.h"
 #include "ScriptedQuestions.h"
+#include "TestClock.h"
 #include "core/Prefs.h"
 #include "core/StreamJob.h"
 #include "panes/Panel.h"
@@ -43,8 +44,9 @@ struct ModelFixture
     /// pane0, pane1: where the panes start; storeFile: the settings; work:
     /// the work folder setting (empty: left unset); trash: where the
     /// recording platform puts trashed items (empty: trashing fails).
-    /// While a fixture lives, dialogs and jobs follow a closed dialog at once
-    /// (AppModel::dialogDelayMs() is 0); a test of the delay sets it back.
+    /// The model and its panes run on clock: dialogs and jobs follow a
+    /// closed dialog at once (on the next pass of the event loop), and so do
+    /// the panes' other delays; a test of a delay holds the clock.
     ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,
                  const QString &work, const QString &trash);
     ~ModelFixture();
@@ -83,6 +85,11 @@ struct ModelFixture
     /// Two panes, the left one active.
     void twoPanes();
 
+    /// Writes an empty file at path, in the active pane's folder, that the
+    /// pane lists only when something refreshes it: the pane stops watching
+    /// its folder until it lists it again.
+    bool writeUnwatched(const QString &path);
+
     /// Each question asked so far, as "title|message".
     QStringList asked() const;
 
@@ -92,6 +99,7 @@ struct ModelFixture
     /// Runs a command and waits for the background file work it ends with.
     bool fileWork(const std::function<void()> &command);
 
+    TestClock clock;
     std::unique_ptr<QSettings> store;
     ScriptedQuestions questions;
     RecordingPlatform platform;

@@ -120,7 +120,7 @@ void TestAssocView::allOnAllOffAndRefresh()
     QCOMPARE(desktop.changes.size(), typed.size());
     for (const auto &[type, app] : std::as_const(desktop.changes))
         QVERIFY2(app == own && type != u"test/001"_s, qPrintable(type));
-    QTest::qWait(50);
+    QTRY_COMPARE(desktop.unanswered, 0); // the answers keep them
     QCOMPARE(ticked(view), AssocView::extensions());
 
     // Refreshing shows what the desktop has: the untyped one is nobody's.
@@ -134,7 +134,7 @@ void TestAssocView::allOnAllOffAndRefresh()
     for (const auto &[type, app] : std::as_const(desktop.changes))
         QCOMPARE(app, FakeAssociations::archiver);
     button(view, u"刷新"_s)->click();
-    QTest::qWait(50);
+    QTRY_COMPARE(desktop.unanswered, 0);
     QVERIFY(ticked(view).isEmpty());
     QVERIFY(held(view).isEmpty());
     QVERIFY(view.msg().isEmpty());

@@ -71,15 +71,15 @@ T *child(QWidget *dialog, const char *name)
 }
 
 // Whether every call queued on the main thread so far has run, and the
-// zero-delay timers they set: a job starts through one (the dialog delay is
-// 0 under the fixture), so none can start after this says yes.
-bool queuedCallsRan()
+// calls they gave the fixture's clock: a job starts through one (the dialog
+// delay), so none can start after this says yes.
+bool queuedCallsRan(const TestClock &clock)
 {
-    if (AppModel::dialogDelayMs() != 0)
+    if (clock.held())
         return false;
     const auto ran = std::make_shared<bool>(false);
     QTimer::singleShot(0, qApp, [ran] { QTimer::singleShot(0, qApp, [ran] { *ran = true; }); });
-    return QTest::qWaitFor([ran] { return *ran; }, 20000);
+    return QTest::qWaitFor([&clock, ran] { return *ran && clock.pending() == 0; }, 20000);
 }
 
 } // namespace
@@ -289,7 +289,7 @@ void TestExtractDialog::cancelledQuestionKeepsDialogOpen()
     QVERIFY(!child<QWidget>(d, "checking")->isVisibleTo(d));
     QVERIFY(m_f->model->extractReq());
     QCOMPARE(child<QLineEdit>(d, "password")->text(), QStringLiteral("kept"));
-    QVERIFY(queuedCallsRan());
+    QVERIFY(queuedCallsRan(m_f->clock));
     QVERIFY(!m_f->model->runner()->running());
     d->reject();
 }
@@ -351,7 +351,7 @@ void TestExtractDialog::cancelEndsChecks()
     QVERIFY(!m_f->model->extractReq());
     QVERIFY(BackgroundWork::waitForDone(20000));
     QVERIFY(!childProcesses().contains(engine));
-    QVERIFY(queuedCallsRan());
+    QVERIFY(queuedCallsRan(m_f->clock));
     QVERIFY(running.isEmpty());
     QCOMPARE(readFile(pids).count('\n'), 1);
     QVERIFY(m_f->questions.asked().isEmpty());

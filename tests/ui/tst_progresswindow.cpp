@@ -9,10 +9,12 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 
@@ -166,8 +168,14 @@ void TestProgressWindow::followsARealJob()
     QCOMPARE(window.panel()->pauseButton()->text(), QStringLiteral("继续"));
     auto *elapsed = window.findChild<QLabel *>(QStringLiteral("elapsed"));
     const QString frozen = elapsed->text();
-    // Past a redraw of the once-a-second timer, which must show the same time.
-    QTest::qWait(1300);
+    // A redraw a second or more later, when a running clock would show
+    // another time, shows the same.
+    QElapsedTimer sincePause;
+    sincePause.start();
+    bool redrawnLater = false;
+    connect(window.findChild<QTimer *>(QStringLiteral("tick")), &QTimer::timeout, &window,
+            [&] { redrawnLater = redrawnLater || sincePause.elapsed() >= 1000; });
+    QTRY_VERIFY_WITH_TIMEOUT(redrawnLater, 20000);
     QCOMPARE(elapsed->text(), frozen);
     QTest::mouseClick(window.panel()->pauseButton(), Qt::LeftButton);
     QVERIFY(!runner.paused());

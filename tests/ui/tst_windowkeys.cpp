@@ -212,7 +212,8 @@ void TestWindowKeys::menusOpenFromTheKeyboard()
     QTest::keyPress(w.paneView(0)->rowsView(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyClick(w.paneView(0)->rowsView(), Qt::Key_F12, Qt::AltModifier);
     QTest::keyRelease(w.paneView(0)->rowsView(), Qt::Key_Alt);
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // what the keys queued
+    QVERIFY(!w.menuBar()->activeAction());
     QVERIFY(!QApplication::activePopupWidget());
 
     // Alt+G: the Go menu.
