@@ -36,7 +36,7 @@ struct Setting<int>
     int max = 0;
 };
 
-/// Texts by text, stored as a map.
+/// Texts by text (a content type's former application, say), stored as a map.
 using TextMap = QMap<QString, QString>;
 
 // ---- The table ----
