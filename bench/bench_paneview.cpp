@@ -18,7 +18,7 @@
 #include "ScriptedQuestions.h"
 #include "core/Engine.h"
 #include "core/Prefs.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "operations/AppModel.h"
@@ -100,8 +100,8 @@ struct Setup
 
     explicit Setup(const QString &emptyFolder)
     {
-        store->setValue(SettingsKeys::paneDir(0), emptyFolder);
-        store->setValue(SettingsKeys::paneDir(1), emptyFolder);
+        store->setValue(Settings::paneDir(0).key, emptyFolder);
+        store->setValue(Settings::paneDir(1).key, emptyFolder);
         prefs = std::make_unique<Prefs>(store.get());
         model = std::make_unique<AppModel>(prefs.get(), &questions, &platform);
         model->ensurePanels();

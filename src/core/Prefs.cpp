@@ -1,78 +1,22 @@
 #include "Prefs.h"
 
-#include "SettingsKeys.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 #include "Startup.h"
 
 #include <QSettings>
 
-namespace {
-
-// A value counts only when it really is a boolean; anything else is absent.
-bool strictBool(const QSettings &store, QAnyStringView key, bool fallback)
-{
-    const QVariant value = store.value(key);
-    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
-}
-
-// The store's lenient boolean reading: absent is false, numbers are true
-// when not zero, and a text is true when it starts (after blanks and an
-// optional sign or zeros) with y, t or a digit 1-9, as "YES", "true" or "1".
-// QVariant::toBool would read "no" as true.
-bool lenientBool(const QSettings &store, QAnyStringView key)
-{
-    const QVariant value = store.value(key);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        qsizetype i = 0;
-        while (i < text.size() && text.at(i).isSpace())
-            ++i;
-        if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
-            ++i;
-        while (i < text.size() && text.at(i) == u'0')
-            ++i;
-        if (i == text.size())
-            return false;
-        const QChar c = text.at(i).toLower();
-        return c == u'y' || c == u't' || (c >= u'1' && c <= u'9');
-    }
-    default:
-        return value.canConvert<double>() && value.toDouble() != 0;
-    }
-}
-
-// Stored text; a number reads as its decimal text; anything else is absent.
-QString storedText(const QSettings &store, QAnyStringView key, const QString &fallback)
-{
-    const QVariant value = store.value(key);
-    switch (value.typeId()) {
-    case QMetaType::QString:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return value.toString();
-    default:
-        return fallback;
-    }
-}
-
-} // namespace
-
 Prefs::Prefs(QSettings *store, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_showDotDot(Settings::read(*store, Settings::showDotDot))
+    , m_showHidden(Settings::read(*store, Settings::showHidden))
+    , m_gridLines(Settings::read(*store, Settings::gridLines))
+    , m_fullRow(Settings::read(*store, Settings::fullRow))
+    , m_workDir(Settings::read(*store, Settings::workDir))
+    , m_viewMode(Settings::read(*store, Settings::viewMode))
+    , m_dual(Settings::read(*store, Settings::dual))
 {
-    namespace K = SettingsKeys;
-    m_showDotDot = strictBool(*store, K::showDotDot, true);
-    m_showHidden = lenientBool(*store, K::showHidden);
-    m_gridLines = strictBool(*store, K::gridLines, false);
-    m_fullRow = strictBool(*store, K::fullRow, true);
-    m_workDir = storedText(*store, K::workDir, QString());
-    m_viewMode = storedText(*store, K::viewMode, QStringLiteral("details"));
-    m_dual = lenientBool(*store, K::dual);
     // A new language takes effect at the next launch, as the interface's does.
     m_languageEncoding = NameDecoding::forLanguage(interfaceLanguage(store));
 }
@@ -92,10 +36,10 @@ namespace {
 // Stores the value (every time, as the store is the record of what the user
 // chose) and notifies only on an actual change.
 template <typename T, typename Signal>
-void writeThrough(QSettings *settings, QAnyStringView key, T &field, const T &value, Prefs *prefs,
-                  Signal changed)
+void writeThrough(QSettings *settings, const Settings::Setting<T> &setting, T &field,
+                  const T &value, Prefs *prefs, Signal changed)
 {
-    settings->setValue(key, value);
+    Settings::write(*settings, setting, value);
     // Written to disk at once, so a crash later loses nothing.
     SettingsStore::save(*settings);
     if (field == value)
@@ -108,42 +52,41 @@ void writeThrough(QSettings *settings, QAnyStringView key, T &field, const T &va
 
 void Prefs::setShowDotDot(bool value)
 {
-    writeThrough(m_store, SettingsKeys::showDotDot, m_showDotDot, value, this,
+    writeThrough(m_store, Settings::showDotDot, m_showDotDot, value, this,
                  &Prefs::showDotDotChanged);
     emit reloadRequested();
 }
 
 void Prefs::setShowHidden(bool value)
 {
-    writeThrough(m_store, SettingsKeys::showHidden, m_showHidden, value, this,
+    writeThrough(m_store, Settings::showHidden, m_showHidden, value, this,
                  &Prefs::showHiddenChanged);
     emit reloadRequested();
 }
 
 void Prefs::setGridLines(bool value)
 {
-    writeThrough(m_store, SettingsKeys::gridLines, m_gridLines, value, this,
-                 &Prefs::gridLinesChanged);
+    writeThrough(m_store, Settings::gridLines, m_gridLines, value, this, &Prefs::gridLinesChanged);
 }
 
 void Prefs::setFullRow(bool value)
 {
-    writeThrough(m_store, SettingsKeys::fullRow, m_fullRow, value, this, &Prefs::fullRowChanged);
+    writeThrough(m_store, Settings::fullRow, m_fullRow, value, this, &Prefs::fullRowChanged);
 }
 
 void Prefs::setWorkDir(const QString &value)
 {
-    writeThrough(m_store, SettingsKeys::workDir, m_workDir, value, this, &Prefs::workDirChanged);
+    writeThrough(m_store, Settings::workDir, m_workDir, value, this, &Prefs::workDirChanged);
 }
 
 void Prefs::setViewMode(const QString &value)
 {
-    writeThrough(m_store, SettingsKeys::viewMode, m_viewMode, value, this, &Prefs::viewModeChanged);
+    writeThrough(m_store, Settings::viewMode, m_viewMode, value, this, &Prefs::viewModeChanged);
 }
 
 void Prefs::setDual(bool value)
 {
-    writeThrough(m_store, SettingsKeys::dual, m_dual, value, this, &Prefs::dualChanged);
+    writeThrough(m_store, Settings::dual, m_dual, value, this, &Prefs::dualChanged);
 }
 
 QString Prefs::workArea() const

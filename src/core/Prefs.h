@@ -9,8 +9,8 @@
 
 class QSettings;
 
-/// The user's preferences: seven settings, each stored under its own key in
-/// the settings store and written back on every change. One shared instance
+/// The user's preferences: seven settings of the settings table (Settings.h),
+/// read from the settings store and written back on every change. One shared instance
 /// serves the application (shared()); tests make their own over a throw-away
 /// store. Changing showDotDot or showHidden emits reloadRequested() after the
 /// value is stored, which the application model answers by reloading every
@@ -95,13 +95,14 @@ signals:
 
 private:
     QSettings *m_store;
-    bool m_showDotDot = true;
-    bool m_showHidden = false;
-    bool m_gridLines = false;
-    bool m_fullRow = true;
+    // Read in the constructor; their defaults are in the settings table.
+    bool m_showDotDot;
+    bool m_showHidden;
+    bool m_gridLines;
+    bool m_fullRow;
     QString m_workDir;
     QString m_viewMode;
-    bool m_dual = false;
+    bool m_dual;
     QHash<QString, NameEncoding> m_nameEncodings;
     NameEncoding m_languageEncoding = NameEncoding::Automatic;
     // Made and locked at first use, hence changed by const members.

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "SettingsKeys.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ const QList<InterfaceLanguage> &interfaceLanguages()
 
 QString currentLanguage(const QSettings *store)
 {
-    const QStringList stored = store->value(SettingsKeys::languages).toStringList();
+    const QStringList stored = Settings::read(*store, Settings::languages);
     return stored.isEmpty() || stored.first().isEmpty() ? QStringLiteral("system") : stored.first();
 }
 
@@ -101,8 +101,8 @@ QString interfaceLanguage(const QSettings *store)
 void storeLanguage(QSettings *store, const QString &code)
 {
     if (code == u"system")
-        store->remove(SettingsKeys::languages);
+        Settings::clear(*store, Settings::languages);
     else
-        store->setValue(SettingsKeys::languages, QStringList{code});
+        Settings::write(*store, Settings::languages, QStringList{code});
     SettingsStore::save(*store);
 }

@@ -28,8 +28,8 @@ struct InterfaceLanguage
 };
 const QList<InterfaceLanguage> &interfaceLanguages();
 
-/// The chosen interface language: the first entry of the list stored under
-/// "AppleLanguages", or "system" when none is stored.
+/// The chosen interface language: the first entry of Settings::languages,
+/// or "system" when none is stored.
 QString currentLanguage(const QSettings *store);
 /// The language the interface shows: the chosen one, else the system's when
 /// the interface has it ("zh-Hans" or "zh-Hant" for Chinese by its script

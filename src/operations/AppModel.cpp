@@ -19,7 +19,7 @@
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/Values.h"
 #include "core/WorkFolder.h"
 #include "panes/Panel.h"
@@ -74,7 +74,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
         access->ensureArgAccess(args, cwd);
     });
     s_guardOwner = this;
-    m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
+    m_history = Settings::read(*m_prefs->store(), Settings::history);
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
 
@@ -417,16 +417,16 @@ void AppModel::setFavorite(int n)
 {
     if (n < 1 || n > 9)
         return;
-    m_prefs->store()->setValue(SettingsKeys::favorite(n), activePanel()->currentLocation());
+    Settings::write(*m_prefs->store(), Settings::favorite(n), activePanel()->currentLocation());
     emit favoritesChanged();
 }
 
 std::optional<QString> AppModel::favorite(int n) const
 {
-    const QVariant v = m_prefs->store()->value(SettingsKeys::favorite(n));
-    if (v.isNull() || v.toString().isEmpty())
+    const QString location = Settings::read(*m_prefs->store(), Settings::favorite(n));
+    if (location.isEmpty())
         return std::nullopt;
-    return v.toString();
+    return location;
 }
 
 void AppModel::goToFavorite(int n)
@@ -441,7 +441,7 @@ void AppModel::addHistory(const QString &location)
     m_history.prepend(location);
     while (m_history.size() > historyLimit)
         m_history.removeLast();
-    m_prefs->store()->setValue(SettingsKeys::history, m_history);
+    Settings::write(*m_prefs->store(), Settings::history, m_history);
     emit historyChanged();
 }
 

@@ -193,7 +193,7 @@ public:
     void invertSelection();
     void selectByPattern(bool select);
 
-    // Favorites ("bm1" to "bm9") and the history of recent locations.
+    // Favorites 1 to 9 (Settings::favorite) and the history of recent locations.
     void setFavorite(int n);
     void goToFavorite(int n);
     std::optional<QString> favorite(int n) const;

@@ -2,7 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/Questions.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "core/Values.h"
 #include "platform/Platform.h"
@@ -39,9 +39,7 @@ void FolderAccess::restoreGrants()
         return;
     // A grant is its folder's path; one that cannot be used any more is
     // dropped from the stored list.
-    const QVariant stored = m_store->value(SettingsKeys::grantedFolders);
-    const QStringList paths = stored.typeId() == QMetaType::QStringList ? stored.toStringList()
-                                                                        : QStringList();
+    const QStringList paths = Settings::read(*m_store, Settings::grantedFolders);
     QStringList kept;
     for (const QString &path : paths) {
         if (path.isEmpty() || !QDir::isAbsolutePath(path) || !m_platform->startAccess(path))
@@ -49,7 +47,7 @@ void FolderAccess::restoreGrants()
         m_granted << path;
         kept << path;
     }
-    m_store->setValue(SettingsKeys::grantedFolders, kept);
+    Settings::write(*m_store, Settings::grantedFolders, kept);
     SettingsStore::save(*m_store);
 }
 
@@ -107,9 +105,9 @@ void FolderAccess::saveGrant(const QString &folder)
 {
     m_platform->startAccess(folder);
     m_granted << folder;
-    QStringList stored = m_store->value(SettingsKeys::grantedFolders).toStringList();
+    QStringList stored = Settings::read(*m_store, Settings::grantedFolders);
     stored << folder;
-    m_store->setValue(SettingsKeys::grantedFolders, stored);
+    Settings::write(*m_store, Settings::grantedFolders, stored);
     SettingsStore::save(*m_store);
 }
 

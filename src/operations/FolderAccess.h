@@ -13,7 +13,7 @@ class QSettings;
 
 /// Folder access inside a sandbox, where the application (and every engine
 /// child it starts, which inherits its rights) reaches only the folders the
-/// user granted. Grants are kept under "grantedFolders" across launches; a
+/// user granted. Grants are kept (Settings::grantedFolders) across launches; a
 /// folder that cannot be reached is asked for once per run with a folder
 /// panel; the engine's writing commands are inspected for the folders they
 /// will touch. Outside a sandbox every call succeeds without asking.

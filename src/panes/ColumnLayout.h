@@ -7,7 +7,7 @@
 #include <optional>
 
 /// The details table's column customization of one pane: which columns are
-/// visible, their order and widths. Stored as JSON under "cols<n>":
+/// visible, their order and widths. Stored as JSON (Settings::columns):
 ///   [{"id":"name","visible":true,"width":300}, {"id":"size",...}, ...]
 /// Column identifiers: name, size, packed, mtime, ctime, attrs, crc, method,
 /// enc, comment.

@@ -12,7 +12,7 @@
 #include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/Values.h"
 
 #include <QDir>
@@ -112,8 +112,8 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     , m_clock(clock)
     , m_watcher(clock)
 {
-    QSettings *store = m_prefs->store();
-    const QString storedDir = store->value(SettingsKeys::paneDir(m_idx)).toString();
+    const QSettings &store = *m_prefs->store();
+    const QString storedDir = Settings::read(store, Settings::paneDir(m_idx));
     m_dir = realHome();
     QString missing;
     if (QDir::isAbsolutePath(storedDir)) {
@@ -125,10 +125,8 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
             missing = wanted;
     }
 
-    const int column = store->value(SettingsKeys::paneSort(m_idx), 0).toInt();
-    const QVariant asc = store->value(SettingsKeys::paneAsc(m_idx));
-    const bool ascending = asc.typeId() == QMetaType::Bool ? asc.toBool() : true;
-    m_sortOrder = {sortComparator(column, ascending)};
+    m_sortOrder = {sortComparator(Settings::read(store, Settings::paneSort(m_idx)),
+                                  Settings::read(store, Settings::paneAsc(m_idx)))};
     connect(m_prefs, &Prefs::nameEncodingChanged, this, &Panel::readNamesAgain);
     connect(&m_watcher, &FolderWatcher::changed, this, &Panel::folderChanged);
 
@@ -1118,7 +1116,7 @@ QList<Entry> Panel::selectedEntries() const
 
 void Panel::saveDir()
 {
-    m_prefs->store()->setValue(SettingsKeys::paneDir(m_idx), m_dir);
+    Settings::write(*m_prefs->store(), Settings::paneDir(m_idx), m_dir);
 }
 
 void Panel::saveSort()
@@ -1126,19 +1124,17 @@ void Panel::saveSort()
     if (m_sortOrder.isEmpty())
         return;
     const SortComparator &first = m_sortOrder.first();
-    m_prefs->store()->setValue(SettingsKeys::paneSort(m_idx), first.column);
-    m_prefs->store()->setValue(SettingsKeys::paneAsc(m_idx), first.ascending);
+    Settings::write(*m_prefs->store(), Settings::paneSort(m_idx), first.column);
+    Settings::write(*m_prefs->store(), Settings::paneAsc(m_idx), first.ascending);
 }
 
 std::optional<ColumnLayout> Panel::loadColumns() const
 {
-    const QVariant value = m_prefs->store()->value(SettingsKeys::columns(m_idx));
-    if (!value.isValid())
-        return std::nullopt;
-    return ColumnLayout::fromJson(value.toByteArray());
+    // Nothing stored reads as no bytes, which are no layout either.
+    return ColumnLayout::fromJson(Settings::read(*m_prefs->store(), Settings::columns(m_idx)));
 }
 
 void Panel::saveColumns(const ColumnLayout &layout)
 {
-    m_prefs->store()->setValue(SettingsKeys::columns(m_idx), layout.toJson());
+    Settings::write(*m_prefs->store(), Settings::columns(m_idx), layout.toJson());
 }

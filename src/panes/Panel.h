@@ -36,7 +36,7 @@ class Prefs;
 ///
 /// Usage: the application model makes two, with idx 0 and 1. The constructor
 /// restores the pane's folder and sort order from the settings store of
-/// prefs ("pane<n>dir", "pane<n>sort", "pane<n>asc") and lists the folder.
+/// prefs (Settings::paneDir, paneSort, paneAsc) and lists the folder.
 /// Views read the fields and redraw on the change signals; they change the
 /// pane only through the operations below. Questions (password prompts,
 /// alerts) go through dialogs; calls into later layers through hooks, which

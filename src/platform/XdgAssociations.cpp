@@ -1,7 +1,7 @@
 #include "XdgAssociations.h"
 
 #include "XdgDirs.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,23 +337,23 @@ bool XdgAssociations::withdrawOwn(const QString &mime, QString *error)
 
 void XdgAssociations::remember(const QString &mime, const QString &desktopId)
 {
-    QVariantMap former = m_store->value(SettingsKeys::formerDefaults).toMap();
+    Settings::TextMap former = Settings::read(*m_store, Settings::formerDefaults);
     former.insert(mime, desktopId);
-    m_store->setValue(SettingsKeys::formerDefaults, former);
+    Settings::write(*m_store, Settings::formerDefaults, former);
 }
 
 void XdgAssociations::forget(const QString &mime)
 {
-    QVariantMap former = m_store->value(SettingsKeys::formerDefaults).toMap();
+    Settings::TextMap former = Settings::read(*m_store, Settings::formerDefaults);
     if (former.remove(mime) == 0)
         return;
     if (former.isEmpty())
-        m_store->remove(SettingsKeys::formerDefaults);
+        Settings::clear(*m_store, Settings::formerDefaults);
     else
-        m_store->setValue(SettingsKeys::formerDefaults, former);
+        Settings::write(*m_store, Settings::formerDefaults, former);
 }
 
 QString XdgAssociations::remembered(const QString &mime) const
 {
-    return m_store->value(SettingsKeys::formerDefaults).toMap().value(mime).toString();
+    return Settings::read(*m_store, Settings::formerDefaults).value(mime);
 }

@@ -16,7 +16,7 @@ class QSettings;
 /// $XDG_CONFIG_HOME/mimeapps.list).
 ///
 /// Taking a type for Ondrale first remembers the application that had it
-/// (in the settings store, SettingsKeys::formerDefaults); archiveTool()
+/// (in the settings store, Settings::formerDefaults); archiveTool()
 /// offers that one back while it is installed, else an installed archive
 /// tool that opens the type, else nothing, and giving a type to nothing
 /// removes Ondrale from the type's line in mimeapps.list. Every change is

@@ -14,7 +14,7 @@
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
 
@@ -77,8 +77,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
     buildPanes();
 
-    const QByteArray geometry =
-        m_model->prefs()->store()->value(SettingsKeys::mainWindow).toByteArray();
+    const QByteArray geometry = Settings::read(*m_model->prefs()->store(), Settings::mainWindow);
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
         resize(1100, 680);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -201,7 +200,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveGeometryToStore()
 {
-    m_model->prefs()->store()->setValue(SettingsKeys::mainWindow, saveGeometry());
+    Settings::write(*m_model->prefs()->store(), Settings::mainWindow, saveGeometry());
 }
 
 // The add and extract dialogs open here, window-modal, for each request the

@@ -1,5 +1,5 @@
 #include "core/Prefs.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 
 #include <QDateTime>
@@ -142,33 +142,18 @@ void TstPrefs::storedValuesOfOtherTypes_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("expected");
 
-    // Strict booleans: anything but a boolean is absent.
+    // Each preference reads through its type's rule (tst_settings has the
+    // rules themselves): old forms are read, what cannot be read is absent.
     QTest::newRow("showDotDot text no")
-        << QByteArray(R"({"showDotDot": "no"})") << QByteArray("showDotDot") << QVariant(true);
-    QTest::newRow("showDotDot false")
-        << QByteArray(R"({"showDotDot": false})") << QByteArray("showDotDot") << QVariant(false);
-    QTest::newRow("gridLines text true")
-        << QByteArray(R"({"gridLines": "true"})") << QByteArray("gridLines") << QVariant(false);
-    QTest::newRow("gridLines number 1")
-        << QByteArray(R"({"gridLines": 1})") << QByteArray("gridLines") << QVariant(false);
-    QTest::newRow("fullRow number 0")
-        << QByteArray(R"({"fullRow": 0})") << QByteArray("fullRow") << QVariant(true);
-    // Lenient booleans: the store's own reading.
-    QTest::newRow("showHidden text no")
-        << QByteArray(R"({"showHidden": "no"})") << QByteArray("showHidden") << QVariant(false);
+        << QByteArray(R"({"showDotDot": "no"})") << QByteArray("showDotDot") << QVariant(false);
     QTest::newRow("showHidden text YES")
         << QByteArray(R"({"showHidden": "YES"})") << QByteArray("showHidden") << QVariant(true);
-    QTest::newRow("showHidden text true")
-        << QByteArray(R"({"showHidden": "true"})") << QByteArray("showHidden") << QVariant(true);
-    QTest::newRow("showHidden text 0")
-        << QByteArray(R"({"showHidden": "0"})") << QByteArray("showHidden") << QVariant(false);
-    QTest::newRow("dual number 1")
-        << QByteArray(R"({"dual": 1})") << QByteArray("dual") << QVariant(true);
-    QTest::newRow("dual list") << QByteArray(R"({"dual": ["x"]})") << QByteArray("dual")
-                               << QVariant(false);
-    // Texts: a number reads as its text; other types are absent.
-    QTest::newRow("viewMode text") << QByteArray(R"({"viewMode": "list"})")
-                                   << QByteArray("viewMode") << QVariant(QStringLiteral("list"));
+    QTest::newRow("gridLines number 1")
+        << QByteArray(R"({"gridLines": 1})") << QByteArray("gridLines") << QVariant(true);
+    QTest::newRow("fullRow list") << QByteArray(R"({"fullRow": ["x"]})") << QByteArray("fullRow")
+                                  << QVariant(true);
+    QTest::newRow("dual text true")
+        << QByteArray(R"({"dual": "true"})") << QByteArray("dual") << QVariant(true);
     QTest::newRow("viewMode number") << QByteArray(R"({"viewMode": 5})") << QByteArray("viewMode")
                                      << QVariant(QStringLiteral("5"));
     QTest::newRow("viewMode list") << QByteArray(R"({"viewMode": ["list"]})")
@@ -260,16 +245,16 @@ void TstPrefs::storeKeepsValueTypes_data()
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("bool") << QStringLiteral("flag") << QVariant(false);
-    QTest::newRow("int") << SettingsKeys::paneSort(1) << QVariant(qint64(7));
+    QTest::newRow("int") << Settings::paneSort(1).key << QVariant(qint64(7));
     QTest::newRow("big int") << QStringLiteral("big") << QVariant(qint64(1) << 60);
     QTest::newRow("double") << QStringLiteral("ratio") << QVariant(0.25);
-    QTest::newRow("text") << SettingsKeys::paneDir(0) << QVariant(QStringLiteral("/home/ü/数据"));
+    QTest::newRow("text") << Settings::paneDir(0).key << QVariant(QStringLiteral("/home/ü/数据"));
     QTest::newRow("text that looks like a bool")
         << QStringLiteral("word") << QVariant(QStringLiteral("true"));
-    QTest::newRow("text list") << QString(SettingsKeys::history)
+    QTest::newRow("text list") << QString(Settings::history.key)
                                << QVariant(QStringList{QStringLiteral("/a"), QStringLiteral("/b")});
     QTest::newRow("empty text list") << QStringLiteral("none") << QVariant(QStringList());
-    QTest::newRow("bytes") << SettingsKeys::columns(0)
+    QTest::newRow("bytes") << Settings::columns(0).key
                            << QVariant(QByteArray("\0\x01\xff{\"w\":1}", 11));
     QTest::newRow("map") << QStringLiteral("map")
                          << QVariant(QVariantMap{{QStringLiteral("a"), true},

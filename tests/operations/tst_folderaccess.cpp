@@ -7,7 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
@@ -94,7 +94,7 @@ void TestFolderAccess::paneAsksOnceAndListsAfterAGrant()
     QTRY_COMPARE(folderQuestions(*f), QStringList{message(m_locked) + u" @ "_s + m_root});
     QTRY_VERIFY(pane->entries().size() >= 1 && pane->entries().constLast().name == u"a.txt");
     QCOMPARE(f->model->folderAccess().grantedFolders(), QStringList{m_root});
-    QCOMPARE(f->prefs->store()->value(SettingsKeys::grantedFolders).toStringList(),
+    QCOMPARE(f->prefs->store()->value(Settings::grantedFolders.key).toStringList(),
              QStringList{m_root});
     // Below a grant, nothing more is asked.
     QVERIFY(f->model->folderAccess().isGranted(m_locked + u"/deeper/x"_s));
@@ -121,20 +121,20 @@ void TestFolderAccess::refusedGrantIsNotAskedAgain()
     QCOMPARE(f->questions.asked().size(), 1);
     QVERIFY(!f->model->folderAccess().ensureFolderAccess(m_locked + u"/new/deeper"_s, true));
     QCOMPARE(f->questions.asked().size(), 1);
-    QVERIFY(f->prefs->store()->value(SettingsKeys::grantedFolders).toStringList().isEmpty());
+    QVERIFY(f->prefs->store()->value(Settings::grantedFolders.key).toStringList().isEmpty());
 }
 
 void TestFolderAccess::grantsSurviveARestart()
 {
     auto f = make();
-    f->prefs->store()->setValue(SettingsKeys::grantedFolders,
+    f->prefs->store()->setValue(Settings::grantedFolders.key,
                                 QStringList{m_dir->filePath(u"gone"_s), m_locked});
     f->restart();
     f->platform.accessStarted.clear();
     f->model->folderAccess().restoreGrants();
     // The folder that is gone is dropped; the other is in use again.
     QCOMPARE(f->platform.accessStarted, QStringList{m_locked});
-    QCOMPARE(f->prefs->store()->value(SettingsKeys::grantedFolders).toStringList(),
+    QCOMPARE(f->prefs->store()->value(Settings::grantedFolders.key).toStringList(),
              QStringList{m_locked});
     QVERIFY(f->model->folderAccess().ensureFolderAccess(m_locked, false));
     f->clock.hold();

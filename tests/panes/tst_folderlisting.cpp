@@ -3,7 +3,7 @@
 
 #include "PaneFixture.h"
 
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/Values.h"
 
 #include <QFileInfo>
@@ -369,7 +369,7 @@ void TestFolderListing::missingFolderShowsNearestAncestor()
     const QString missing = path(u"here/Desktop/deeper"_qs);
     std::unique_ptr<Panel> pane;
     if (how == u"start-up") {
-        m_fx->store->setValue(SettingsKeys::paneDir(0), missing);
+        m_fx->store->setValue(Settings::paneDir(0).key, missing);
         pane = m_fx->pane();
         QCOMPARE(pane->dir(), path(u"here"_qs));
         QTRY_COMPARE(m_fx->questions.asked().size(), 1); // once the window is up

@@ -3,7 +3,7 @@
 
 #include "PaneFixture.h"
 
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/Values.h"
 
 using namespace TestSupport;
@@ -73,10 +73,10 @@ void TestPaneState::storedState_data()
         << QVariant(u"x.7z"_qs) << QVariant() << QVariant() << "" << 0 << true << 0;
     QTest::newRow("a missing folder: its nearest ancestor")
         << QVariant(u"missing/deeper"_qs) << QVariant() << QVariant() << "" << 0 << true << 1;
-    QTest::newRow("non-boolean direction is ascending")
-        << QVariant() << QVariant(2) << QVariant(u"no"_qs) << "home" << 2 << true << 0;
-    QTest::newRow("number as direction is ascending")
-        << QVariant() << QVariant(2) << QVariant(0) << "home" << 2 << true << 0;
+    QTest::newRow("direction stored as text no is descending")
+        << QVariant() << QVariant(2) << QVariant(u"no"_qs) << "home" << 2 << false << 0;
+    QTest::newRow("unreadable direction is ascending")
+        << QVariant() << QVariant(2) << QVariant(QStringList{u"x"_qs}) << "home" << 2 << true << 0;
     QTest::newRow("column out of range sorts by name")
         << QVariant() << QVariant(42) << QVariant(false) << "home" << 0 << false << 0;
     QTest::newRow("column that is no number")
@@ -92,11 +92,11 @@ void TestPaneState::storedState()
     QVERIFY(writeFile(tmp().filePath(u"x.7z"_qs), "x"));
     QVERIFY(QDir().mkpath(tmp().filePath(u"stored"_qs)));
     if (dir.isValid())
-        m_fx->store->setValue(SettingsKeys::paneDir(0), tmp().filePath(dir.toString()));
+        m_fx->store->setValue(Settings::paneDir(0).key, tmp().filePath(dir.toString()));
     if (sort.isValid())
-        m_fx->store->setValue(SettingsKeys::paneSort(0), sort);
+        m_fx->store->setValue(Settings::paneSort(0).key, sort);
     if (asc.isValid())
-        m_fx->store->setValue(SettingsKeys::paneAsc(0), asc);
+        m_fx->store->setValue(Settings::paneAsc(0).key, asc);
 
     auto pane = m_fx->pane(0);
     const QString stored = expectedDir.isEmpty() ? tmp().path() : tmp().filePath(expectedDir);
@@ -111,12 +111,12 @@ void TestPaneState::storedState()
 
 void TestPaneState::creationWritesNothing()
 {
-    m_fx->store->setValue(SettingsKeys::paneDir(0), tmp().filePath(u"missing"_qs));
+    m_fx->store->setValue(Settings::paneDir(0).key, tmp().filePath(u"missing"_qs));
     auto pane = m_fx->pane(0);
-    QCOMPARE(m_fx->store->value(SettingsKeys::paneDir(0)).toString(),
+    QCOMPARE(m_fx->store->value(Settings::paneDir(0).key).toString(),
              tmp().filePath(u"missing"_qs));
-    QVERIFY(!m_fx->store->contains(SettingsKeys::paneSort(0)));
-    QVERIFY(!m_fx->store->contains(SettingsKeys::paneAsc(0)));
+    QVERIFY(!m_fx->store->contains(Settings::paneSort(0).key));
+    QVERIFY(!m_fx->store->contains(Settings::paneAsc(0).key));
 }
 
 void TestPaneState::sortColumnToggles()
@@ -132,8 +132,8 @@ void TestPaneState::sortColumnToggles()
     for (const auto &[column, expected] : steps) {
         pane->setSortColumn(column);
         QCOMPARE(pane->sortOrder(), QList<SortComparator>{expected});
-        QCOMPARE(m_fx->store->value(SettingsKeys::paneSort(0)).toInt(), expected.column);
-        QCOMPARE(m_fx->store->value(SettingsKeys::paneAsc(0)), QVariant(expected.ascending));
+        QCOMPARE(m_fx->store->value(Settings::paneSort(0).key).toInt(), expected.column);
+        QCOMPARE(m_fx->store->value(Settings::paneAsc(0).key), QVariant(expected.ascending));
     }
 }
 
@@ -171,11 +171,11 @@ void TestPaneState::detailsTableSortOrder()
     pane->setSortOrder({SortComparator(0, false)});
     QCOMPARE(changes, 1);
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b"_qs, u"a"_qs}));
-    QCOMPARE(m_fx->store->value(SettingsKeys::paneAsc(1)), QVariant(false));
+    QCOMPARE(m_fx->store->value(Settings::paneAsc(1).key), QVariant(false));
 
     pane->setSortOrder({}); // no comparator: listing order, folders first
     QCOMPARE(pane->entries().size(), 3);
-    QCOMPARE(m_fx->store->value(SettingsKeys::paneAsc(1)), QVariant(false));
+    QCOMPARE(m_fx->store->value(Settings::paneAsc(1).key), QVariant(false));
 }
 
 void TestPaneState::dirStoredOnEveryChange()
@@ -188,10 +188,10 @@ void TestPaneState::dirStoredOnEveryChange()
     QCOMPARE(status, 0);
     auto pane = m_fx->pane(1);
     pane->openFolder(tmp().path());
-    QCOMPARE(m_fx->store->value(SettingsKeys::paneDir(1)).toString(), tmp().path());
+    QCOMPARE(m_fx->store->value(Settings::paneDir(1).key).toString(), tmp().path());
     QVERIFY(pane->openArchive(tmp().filePath(u"sub/x.7z"_qs), false));
-    QCOMPARE(m_fx->store->value(SettingsKeys::paneDir(1)).toString(), tmp().filePath(u"sub"_qs));
-    QVERIFY(!m_fx->store->contains(SettingsKeys::paneDir(0)));
+    QCOMPARE(m_fx->store->value(Settings::paneDir(1).key).toString(), tmp().filePath(u"sub"_qs));
+    QVERIFY(!m_fx->store->contains(Settings::paneDir(0).key));
 
     // The next launch shows the folder holding the archive.
     auto again = m_fx->pane(1);
@@ -242,7 +242,7 @@ void TestPaneState::columnData()
 {
     QFETCH(QByteArray, json);
     QFETCH(bool, decodes);
-    m_fx->store->setValue(SettingsKeys::columns(0), json);
+    m_fx->store->setValue(Settings::columns(0).key, json);
     auto pane = m_fx->pane(0);
     const std::optional<ColumnLayout> layout = pane->loadColumns();
     QCOMPARE(layout.has_value(), decodes);

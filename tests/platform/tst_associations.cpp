@@ -4,7 +4,7 @@
 // test), an archive tool, and the viewer that opened zip files before.
 // The desktop variables choose xdg-mime's plain mimeapps.list way.
 
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "platform/ServiceFiles.h"
 #include "platform/XdgAssociations.h"
 
@@ -180,7 +180,7 @@ void TestAssociations::takeAndGiveBack()
     QCOMPARE(defaultOf(assoc, sevenZ), u"test-archiver.desktop"_s);
 
     // Given back, the viewer is no longer remembered.
-    QVERIFY(!desktop.store.contains(SettingsKeys::formerDefaults));
+    QVERIFY(!desktop.store.contains(Settings::formerDefaults.key));
     QCOMPARE(assoc.archiveTool(zip), u"test-archiver.desktop"_s);
 }
 

@@ -1,7 +1,7 @@
 #include "ModelFixture.h"
 
 #include "core/Runner.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 
 #include "TestSupport.h"
@@ -26,10 +26,10 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
     : store(SettingsStore::openStore(storeFile))
     , platform(trash)
 {
-    store->setValue(SettingsKeys::paneDir(0), pane0);
-    store->setValue(SettingsKeys::paneDir(1), pane1);
+    store->setValue(Settings::paneDir(0).key, pane0);
+    store->setValue(Settings::paneDir(1).key, pane1);
     if (!work.isEmpty())
-        store->setValue(SettingsKeys::workDir, work);
+        store->setValue(Settings::workDir.key, work);
     restart();
 }
 

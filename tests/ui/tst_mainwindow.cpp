@@ -8,7 +8,7 @@
 
 #include "core/Engine.h"
 #include "core/Runner.h"
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 #include "core/Values.h"
 
 #include "UiFixture.h"
@@ -430,7 +430,7 @@ void TestMainWindow::frameIsKept()
         QTRY_COMPARE(w.size(), QSize(930, 610));
         w.close();
     }
-    QVERIFY(f.store->contains(SettingsKeys::mainWindow));
+    QVERIFY(f.store->contains(Settings::mainWindow.key));
     MainWindow again(f.model.get());
     QCOMPARE(again.size(), QSize(930, 610));
 }

@@ -2,7 +2,7 @@
 
 #include "ui/OptionsView.h"
 
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 
 #include "UiFixture.h"
 
@@ -67,7 +67,7 @@ void TestOptionsView::generalSettings()
     QVERIFY(hasParentRow(f.pane(0)));
 
     withText<QCheckBox>(&view, QStringLiteral("显示「..」项"))->click();
-    QCOMPARE(f.store->value(SettingsKeys::showDotDot).toBool(), false);
+    QCOMPARE(f.store->value(Settings::showDotDot.key).toBool(), false);
     QVERIFY(!hasParentRow(f.pane(0))); // reloaded
 
     withText<QCheckBox>(&view, QStringLiteral("显示网格线"))->click();
@@ -95,7 +95,7 @@ void TestOptionsView::workFolder()
     QCOMPARE(f.questions.asked().at(0).message, QStringLiteral("选择工作文件夹"));
     QVERIFY(f.prefs->workDir().isEmpty());
     QVERIFY(system->isChecked());
-    QCOMPARE(f.store->value(SettingsKeys::workDir).toString(), QString());
+    QCOMPARE(f.store->value(Settings::workDir.key).toString(), QString());
 
     // "…" picks a folder and the group follows.
     f.questions.answerFolder(f.path(QStringLiteral("work")));
@@ -118,7 +118,7 @@ void TestOptionsView::language()
     // A choice is stored at once; declining the restart keeps it for later.
     f.questions.answerButton(1);
     choice->setCurrentIndex(choice->findData(QStringLiteral("ja")));
-    QCOMPARE(f.store->value(SettingsKeys::languages).toStringList(), QStringList{u"ja"_s});
+    QCOMPARE(f.store->value(Settings::languages.key).toStringList(), QStringList{u"ja"_s});
     QCOMPARE(f.questions.asked().at(0).title, QStringLiteral("需要重新启动"));
     QCOMPARE(f.platform.relaunched, 0);
     QCOMPARE(currentLanguage(f.store.get()), QStringLiteral("ja"));
@@ -126,7 +126,7 @@ void TestOptionsView::language()
     // Following the system again removes the key; confirming relaunches.
     f.questions.answerButton(0);
     choice->setCurrentIndex(0);
-    QVERIFY(!f.store->contains(SettingsKeys::languages));
+    QVERIFY(!f.store->contains(Settings::languages.key));
     QCOMPARE(f.platform.relaunched, 1);
 
     // A new window shows the stored choice.

@@ -5,7 +5,7 @@
 #include "ui/PaneView.h"
 #include "ui/RowIcons.h"
 
-#include "core/SettingsKeys.h"
+#include "core/Settings.h"
 
 #include "UiFixture.h"
 
@@ -269,7 +269,7 @@ void TestPaneView::headerClickSorts()
     QCOMPARE(pane->sortOrder().first(), SortComparator(EntryModel::Size, false));
     QCOMPARE(pane->entries().at(1).name, QStringLiteral("big.bin"));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
-    QCOMPARE(f.store->value(SettingsKeys::paneSort(0)).toInt(), int(EntryModel::Size));
+    QCOMPARE(f.store->value(Settings::paneSort(0).key).toInt(), int(EntryModel::Size));
 
     // The kind order has no column in the table: no indicator.
     pane->setSortColumn(10);
@@ -298,7 +298,7 @@ void TestPaneView::columnsSurviveARestart()
         QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
         header->resizeSection(EntryModel::Name, 222);
     }
-    QVERIFY(f.store->contains(SettingsKeys::columns(0)));
+    QVERIFY(f.store->contains(Settings::columns(0).key));
     f.store->sync();
     f.restart();
 
@@ -332,11 +332,11 @@ void TestPaneView::nameColumnFitsUntilCustomized()
     view.resize(400, 400);
     QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameFitWidth);
     QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
-    QVERIFY(!f.store->contains(SettingsKeys::columns(0))); // fitting stores nothing
+    QVERIFY(!f.store->contains(Settings::columns(0).key)); // fitting stores nothing
 
     // The user's own width stays.
     header->resizeSection(EntryModel::Name, 250);
-    QVERIFY(f.store->contains(SettingsKeys::columns(0)));
+    QVERIFY(f.store->contains(Settings::columns(0).key));
     const int narrower = table->viewport()->width();
     view.resize(1200, 400);
     QTRY_VERIFY(table->viewport()->width() > narrower); // where the fitting would act
@@ -850,7 +850,7 @@ void TestPaneView::columnsFitHalfAWindow()
                      qPrintable(EntryModel::columnTitle(c)));
     }
     QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
-    QVERIFY(!f.store->contains(SettingsKeys::columns(0)));
+    QVERIFY(!f.store->contains(Settings::columns(0).key));
 }
 
 QTEST_MAIN(TestPaneView)
