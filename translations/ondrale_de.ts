@@ -183,7 +183,12 @@
         <translation>Dateien danach in den Papierkorb verschieben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Symbolischen Links folgen (die Zieldateien speichern)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Verschlüsselung</translation>
     </message>
@@ -234,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>Passwörter stimmen nicht überein</translation>
     </message>
@@ -274,7 +279,27 @@
         <translation>„%@“ existiert bereits. Ein komprimiertes tar-Archiv kann nur neu erstellt werden; es können keine Dateien hinzugefügt werden. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Archiv kann nicht zu sich selbst hinzugefügt werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>Das Archiv „%@“ gehört zu den hinzuzufügenden Objekten oder liegt in einem davon. Wählen Sie einen anderen Namen oder Ort.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Symbolischer Link kann nicht komprimiert werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>„%@“ ist ein symbolischer Link. gzip, bzip2 und xz komprimieren nur den Inhalt einer Datei und können den Link selbst nicht speichern. Verwenden Sie stattdessen ein Format wie tar oder 7z, oder aktivieren Sie „Symbolischen Links folgen“, um die Zieldatei zu komprimieren.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>%@ wird komprimiert</translation>
     </message>
@@ -294,7 +319,7 @@
         <translation>Das neue Archiv hat den Test nicht bestanden; die Quelldateien wurden nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Hinzufügen</translation>
@@ -370,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -655,12 +680,12 @@
         <translation>&amp;Desktop</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>Down&amp;loads</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Wurzelordner</translation>
     </message>
@@ -720,7 +745,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>In der Dateiliste</translation>
     </message>
@@ -768,7 +793,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Auswählen</translation>
     </message>
@@ -897,7 +922,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz nicht gefunden: %@</translation>
     </message>
@@ -907,12 +932,12 @@
         <translation>7zz kann nicht ausgeführt werden: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>„%@“ ist keine reguläre Datei (vielleicht eine benannte Pipe oder ein Gerät); 7-Zip kann sie nicht lesen.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archive können auf diesem System nicht als Datenstrom gelesen werden.</translation>
     </message>
@@ -920,12 +945,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>Nach dem Ende des Archivs folgen weitere Daten; sie wurden ignoriert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz wurde beendet (Signal %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>Das Archiv ist unvollständig: Die Daten enden zu früh</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
@@ -969,7 +1004,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Fehler beim Entpacken</translation>
     </message>
@@ -1055,7 +1090,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Ja</translation>
     </message>
@@ -1070,12 +1105,12 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>Nein für alle</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Automatisch umbenennen</translation>
     </message>
@@ -1085,14 +1120,19 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Alle automatisch umbenennen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>Der Zielordner enthält bereits eine Datei mit diesem Namen:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Die vorhandene Datei durch die Datei aus dem Archiv ersetzen?</translation>
     </message>
@@ -1112,12 +1152,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Entpacken nach:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>„*“ wird durch den Namen des jeweiligen Archivs ersetzt</translation>
     </message>
@@ -1152,7 +1192,7 @@
         <translation>Überschreibmodus:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Nur das %Ln ausgewählte Element entpacken</numerusform>
@@ -1173,7 +1213,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Falsches Passwort</translation>
     </message>
@@ -1183,19 +1223,19 @@
         <translation>Geben Sie das richtige Passwort ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>%@ wird entpackt</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Diese Elemente wurden entpackt, konnten aber nicht nach „%@“ verschoben werden:
@@ -1220,6 +1260,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Wählen Sie zuerst ein Archiv aus.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>„%@“: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Entpackt, mit Warnungen</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1321,53 @@
             <numerusform>%Ln Archiv</numerusform>
             <numerusform>%Ln Archive</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…und %Ln weiteres Objekt</numerusform>
+            <numerusform>…und %Ln weitere Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Schreiben außerhalb des gewählten Ordners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>Diese Objekte werden außerhalb des gewählten Ordners geschrieben:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Trotzdem entpacken</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>Diese Links zeigen aus dem Zielordner hinaus und wurden nicht entpackt:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>Der Pfad dieser Objekte führt über einen Link im Archiv; sie wurden nicht entpackt:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Einige Objekte wurden nicht entpackt</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1456,7 @@
         <translation> Nur reguläre Dateien können gelesen werden.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Dorthin wird nicht geschrieben.</translation>
     </message>
@@ -1393,7 +1490,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale benötigt Zugriff auf „%@“, um fortzufahren. Klicken Sie auf „Zugriff gewähren“ (wählen Sie einen übergeordneten Ordner, etwa Ihren persönlichen Ordner, um alles auf einmal freizugeben).</translation>
     </message>
@@ -1493,20 +1590,20 @@
         <translation>Existiert bereits</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Löschen bestätigen</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
@@ -1514,7 +1611,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>%Ln Element aus dem Archiv löschen? Dies kann nicht rückgängig gemacht werden.</numerusform>
@@ -1522,7 +1619,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>Löschen</translation>
     </message>
@@ -1622,7 +1719,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Hintergrundaufgabe</translation>
     </message>
@@ -1932,36 +2029,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Ab dem ersten Teil „%@“ geöffnet</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Öffnen als Archiv nicht möglich</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>„%@“ ist keine reguläre Datei und kann nicht als Archiv geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Der Name von „%@“ ist kein gültiger UTF-8-Text, daher kann kein Pfad ihn bezeichnen.</translation>
     </message>
@@ -2033,7 +2135,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2178,12 +2280,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Prüfsummen können nur für reguläre Dateien berechnet werden.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Testen</translation>
     </message>
@@ -2273,14 +2375,14 @@ Pfad: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Gepackte Größe: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2319,7 +2421,7 @@ Attribute: %@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2336,7 +2438,7 @@ Größe: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Einige Elemente können nicht verarbeitet werden</translation>
@@ -2375,14 +2477,14 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Bitte warten</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>Eine andere Aufgabe läuft gerade.</translation>
     </message>
@@ -2479,12 +2581,12 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Suche anhalten</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 von %Ln Element ausgewählt</numerusform>
@@ -2520,7 +2622,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <translation>Die Pfade dieser Einträge beginnen mit „/“ oder enthalten „..“ und würden aus dem Archiv hinaus zeigen, daher werden sie nicht angezeigt; beim Entpacken des gesamten Archivs werden sie dennoch mit entpackt.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 von %Ln Objekt angezeigt</numerusform>
@@ -2560,7 +2662,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Nicht genügend Speicherplatz</translation>
     </message>
@@ -2812,7 +2914,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Der Papierkorb-Ordner %1 kann nicht erstellt werden</translation>
     </message>
@@ -2822,7 +2924,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <translation>Der Datenträger mit „%1“ hat keinen nutzbaren Papierkorb</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Zu viele gleichnamige Elemente im Papierkorb</translation>
     </message>
@@ -2895,12 +2997,12 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Zusammenfügen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Der Teil „%@“ wurde nicht gefunden; nichts wurde zusammengefügt.</translation>
     </message>
@@ -2918,19 +3020,19 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>Datei existiert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Überschreiben?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Überschreiben</translation>
     </message>
@@ -3005,7 +3107,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 Byte</numerusform>
@@ -3044,7 +3146,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Diese Elemente wurden entpackt, konnten im temporären Ordner aber nicht die angezeigten Namen erhalten:

@@ -183,7 +183,12 @@
         <translation>Move files to the trash after compression</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Follow symbolic links (store the files they point to)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Encryption</translation>
     </message>
@@ -234,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -274,7 +279,27 @@
         <translation>“%@” already exists. A compressed tarball can only be created new; files cannot be added to it. Choose another name.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Cannot add an archive to itself</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>The archive “%@” is one of the items to add, or lies inside one. Choose another name or place.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Cannot compress a symbolic link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>“%@” is a symbolic link. gzip, bzip2 and xz compress only the contents of a file and cannot keep the link itself. Use a format such as tar or 7z instead, or tick “Follow symbolic links” to compress the file it points to.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>Compressing %@</translation>
     </message>
@@ -294,7 +319,7 @@
         <translation>The new archive did not pass its test; the source files were not deleted.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Add</translation>
@@ -370,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+326"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+331"/>
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -385,17 +410,17 @@
         <translation>Keyboard Shortcuts</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>关于 Ondrale</source>
         <translation>About Ondrale</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>SHORTCUT_HELP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-319"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -680,12 +705,12 @@
         <translation>&amp;Desktop</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>Down&amp;loads</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Root</translation>
     </message>
@@ -725,7 +750,7 @@
         <translation>&amp;About Ondrale</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>文件列表中</source>
         <translation>In the file list</translation>
     </message>
@@ -768,7 +793,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -897,7 +922,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz not found: %@</translation>
     </message>
@@ -907,12 +932,12 @@
         <translation>Cannot run 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Archives cannot be read as a stream on this system.</translation>
     </message>
@@ -920,12 +945,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>The archive has extra data after its end; it was ignored.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz was terminated (signal %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>The archive is incomplete: its data ends early</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>The Test Found Errors</translation>
     </message>
@@ -969,7 +1004,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Extraction Error</translation>
     </message>
@@ -1055,7 +1090,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -1070,12 +1105,12 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>No to All</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Rename automatically</translation>
     </message>
@@ -1085,14 +1120,19 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Rename All Automatically</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>The destination folder already contains a file with this name:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Replace the existing file with the one from the archive?</translation>
     </message>
@@ -1112,12 +1152,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” is replaced by each archive&apos;s name</translation>
     </message>
@@ -1152,7 +1192,7 @@
         <translation>Overwrite mode:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Extract only the %Ln selected item</numerusform>
@@ -1173,7 +1213,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -1183,19 +1223,19 @@
         <translation>Enter the correct password and try again.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>These items were extracted but could not be put into “%@”:
@@ -1220,6 +1260,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Select an archive first.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>“%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Extracted, with warnings</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1321,53 @@
             <numerusform>%Ln archive</numerusform>
             <numerusform>%Ln archives</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…and %Ln more item</numerusform>
+            <numerusform>…and %Ln more items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Writing Outside the Chosen Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>These items will be written outside the chosen folder:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Extract Anyway</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>These links point outside the destination folder and were not extracted:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>The paths of these items pass through a link in the archive; they were not extracted:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Some Items Were Not Extracted</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1456,7 @@
         <translation> Only regular files can be read.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> It is not written to.</translation>
     </message>
@@ -1393,7 +1490,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale needs access to “%@” to continue. Click “Grant Access” (choose a folder higher up, such as your home folder, to grant everything at once).</translation>
     </message>
@@ -1493,13 +1590,13 @@
         <translation>Already Exists</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Move %Ln item to the trash?</numerusform>
@@ -1507,7 +1604,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Delete %Ln item from the archive? This cannot be undone.</numerusform>
@@ -1515,14 +1612,14 @@
         </translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="-25"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>正在删除</source>
         <translation>Deleting</translation>
     </message>
@@ -1622,7 +1719,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Background Task</translation>
     </message>
@@ -1932,36 +2029,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+207"/>
+        <location filename="../src/panes/Panel.cpp" line="+210"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” does not exist. Showing “%@” instead.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Opened from the first volume “%@”</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Cannot Open as an Archive</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-121"/>
-        <location line="+136"/>
+        <location line="-126"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="-369"/>
-        <location line="+536"/>
+        <location line="-394"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>
@@ -2033,7 +2135,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2178,12 +2280,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -2273,14 +2375,14 @@ Path: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Packed size: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2319,7 +2421,7 @@ Attributes: %@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2336,7 +2438,7 @@ Size: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Some Items Cannot Be Handled</translation>
@@ -2375,14 +2477,14 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Please Wait</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>Another task is running.</translation>
     </message>
@@ -2479,12 +2581,12 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Stop search</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 of %Ln item selected</numerusform>
@@ -2520,7 +2622,7 @@ Extracting the whole archive includes them.</translation>
         <translation>The paths of these members start with “/” or contain “..” and would point outside the archive, so they are not shown; extracting the whole archive still includes them.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Showing %1 of %Ln item</numerusform>
@@ -2560,7 +2662,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Not enough disk space</translation>
     </message>
@@ -2812,7 +2914,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Cannot create the trash folder %1</translation>
     </message>
@@ -2822,7 +2924,7 @@ Extracting the whole archive includes them.</translation>
         <translation>The disk holding “%1” has no trash that can be used</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Too many items of the same name in the trash</translation>
     </message>
@@ -2897,32 +2999,32 @@ Extracting the whole archive includes them.</translation>
         <translation> Only regular files can be merged.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>文件已存在</source>
         <translation>File Exists</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Overwrite it?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Overwrite</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Merge Failed</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <source>正在分割</source>
         <translation>Splitting</translation>
     </message>
@@ -2935,7 +3037,7 @@ Overwrite it?</translation>
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>正在合并</source>
         <translation>Merging</translation>
     </message>
@@ -3005,7 +3107,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
@@ -3044,7 +3146,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>These items were extracted but could not be given the names shown in the temporary folder:

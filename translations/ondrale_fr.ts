@@ -183,7 +183,12 @@
         <translation>Mettre les fichiers à la corbeille après compression</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Suivre les liens symboliques (stocker les fichiers visés)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Chiffrement</translation>
     </message>
@@ -234,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
@@ -274,7 +279,27 @@
         <translation>«&#xa0;%@&#xa0;» existe déjà. Une archive tar compressée ne peut qu’être créée&#xa0;: il est impossible d’y ajouter des fichiers. Choisissez un autre nom.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Impossible d’ajouter une archive à elle-même</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>L’archive « %@ » fait partie des éléments à ajouter ou se trouve dans l’un d’eux. Choisissez un autre nom ou un autre emplacement.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Impossible de compresser un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>« %@ » est un lien symbolique. gzip, bzip2 et xz ne compressent que le contenu d’un fichier et ne peuvent pas conserver le lien lui-même. Utilisez plutôt un format comme tar ou 7z, ou cochez « Suivre les liens symboliques » pour compresser le fichier visé.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>Compression de %@</translation>
     </message>
@@ -294,7 +319,7 @@
         <translation>La nouvelle archive n’a pas réussi le test&#xa0;; les fichiers source n’ont pas été supprimés.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Ajouter</translation>
@@ -370,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -655,12 +680,12 @@
         <translation>&amp;Bureau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Téléchargements</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Racine</translation>
     </message>
@@ -720,7 +745,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>Dans la liste des fichiers</translation>
     </message>
@@ -768,7 +793,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Sélectionner</translation>
     </message>
@@ -897,7 +922,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz introuvable : %@</translation>
     </message>
@@ -907,12 +932,12 @@
         <translation>Impossible d’exécuter 7zz : %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>«&#xa0;%@&#xa0;» n’est pas un fichier ordinaire (peut-être un tube nommé ou un périphérique)&#xa0;; 7-Zip ne peut pas le lire.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Les archives ne peuvent pas être lues sous forme de flux sur ce système.</translation>
     </message>
@@ -920,12 +945,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>L’archive contient des données en trop après sa fin ; elles ont été ignorées.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz a été arrêté (signal %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>L’archive est incomplète : ses données s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>Le test a détecté des erreurs</translation>
     </message>
@@ -969,7 +1004,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Erreur d’extraction</translation>
     </message>
@@ -1055,7 +1090,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Oui</translation>
     </message>
@@ -1070,12 +1105,12 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>Non pour tout</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Renommer automatiquement</translation>
     </message>
@@ -1085,14 +1120,19 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Tout renommer automatiquement</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>Le dossier de destination contient déjà un fichier portant ce nom&#xa0;:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Remplacer le fichier existant par celui de l’archive&#xa0;?</translation>
     </message>
@@ -1112,12 +1152,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Extraire vers&#xa0;:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>«&#xa0;*&#xa0;» est remplacé par le nom de chaque archive</translation>
     </message>
@@ -1152,7 +1192,7 @@
         <translation>Mode d’écrasement&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Extraire uniquement la sélection (%Ln élément)</numerusform>
@@ -1173,7 +1213,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Mot de passe incorrect</translation>
     </message>
@@ -1183,19 +1223,19 @@
         <translation>Saisissez le mot de passe correct et réessayez.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Échec de l’extraction</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>Extraction de %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Ces éléments ont été extraits mais n’ont pas pu être placés dans «&#xa0;%@&#xa0;»&#xa0;:
@@ -1220,6 +1260,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Sélectionnez d’abord une archive.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>« %@ » : %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Extraction terminée, avec des avertissements</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1321,53 @@
             <numerusform>%Ln archive</numerusform>
             <numerusform>%Ln archives</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…et %Ln autre élément</numerusform>
+            <numerusform>…et %Ln autres éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Écriture hors du dossier choisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>Ces éléments seront écrits hors du dossier choisi :
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Extraire quand même</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>Ces liens pointent hors du dossier de destination et n’ont pas été extraits :
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>Le chemin de ces éléments passe par un lien de l’archive ; ils n’ont pas été extraits :
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Certains éléments n’ont pas été extraits</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1456,7 @@
         <translation> Seuls les fichiers ordinaires peuvent être lus.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Rien n’y est écrit.</translation>
     </message>
@@ -1393,7 +1490,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale a besoin d’accéder à «&#xa0;%@&#xa0;» pour continuer. Cliquez sur «&#xa0;Autoriser l’accès&#xa0;» (choisissez un dossier de niveau supérieur, comme votre dossier personnel, pour tout autoriser en une seule fois).</translation>
     </message>
@@ -1493,20 +1590,20 @@
         <translation>Existe déjà</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Confirmer la suppression</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Mettre %Ln élément à la corbeille&#xa0;?</numerusform>
@@ -1514,7 +1611,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Supprimer %Ln élément de l’archive&#xa0;? Cette action est irréversible.</numerusform>
@@ -1522,7 +1619,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>Suppression</translation>
     </message>
@@ -1622,7 +1719,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Tâche en arrière-plan</translation>
     </message>
@@ -1932,36 +2029,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>Le chemin n’existe pas</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«&#xa0;%@&#xa0;» n’existe pas. Affichage de «&#xa0;%@&#xa0;» à la place.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Ouvert depuis le premier volume « %@ »</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Impossible d’ouvrir en tant qu’archive</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«&#xa0;%@&#xa0;» n’est pas un fichier ordinaire et ne peut pas être ouvert en tant qu’archive.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Le nom de «&#xa0;%@&#xa0;» n’est pas un texte UTF-8 valide&#xa0;: aucun chemin ne peut le désigner.</translation>
     </message>
@@ -2033,7 +2135,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2178,12 +2280,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Les sommes de contrôle ne peuvent être calculées que pour des fichiers ordinaires.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Tester</translation>
     </message>
@@ -2273,14 +2375,14 @@ Chemin&#xa0;: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Taille compressée&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2319,7 +2421,7 @@ Attributs&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2336,7 +2438,7 @@ Taille&#xa0;: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Certains éléments ne peuvent pas être traités</translation>
@@ -2375,14 +2477,14 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>Une autre tâche est en cours.</translation>
     </message>
@@ -2479,12 +2581,12 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Arrêter la recherche</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Sélection&#xa0;: %1 sur %Ln élément</numerusform>
@@ -2520,7 +2622,7 @@ L’extraction de l’archive entière les inclut.</translation>
         <translation>Les chemins de ces éléments de l’archive commencent par «&#xa0;/&#xa0;» ou contiennent «&#xa0;..&#xa0;» et pointeraient hors de l’archive&#xa0;: ils ne sont donc pas affichés. L’extraction de l’archive entière les inclut tout de même.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 sur %Ln élément affiché</numerusform>
@@ -2560,7 +2662,7 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Espace disque insuffisant</translation>
     </message>
@@ -2812,7 +2914,7 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Impossible de créer le dossier de la corbeille %1</translation>
     </message>
@@ -2822,7 +2924,7 @@ L’extraction de l’archive entière les inclut.</translation>
         <translation>Le disque contenant «&#xa0;%1&#xa0;» n’a pas de corbeille utilisable</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Trop d’éléments du même nom dans la corbeille</translation>
     </message>
@@ -2895,12 +2997,12 @@ L’extraction de l’archive entière les inclut.</translation>
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Échec de la fusion</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>La partie «&#xa0;%@&#xa0;» est introuvable&#xa0;; rien n’a été fusionné.</translation>
     </message>
@@ -2918,19 +3020,19 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>Le fichier existe</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 L’écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Écraser</translation>
     </message>
@@ -3005,7 +3107,7 @@ Remarque&#xa0;: la ligne de commande 7zz ne peut pas écrire de commentaires&#xa
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 octet</numerusform>
@@ -3044,7 +3146,7 @@ Remarque&#xa0;: la ligne de commande 7zz ne peut pas écrire de commentaires&#xa
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Ces éléments ont été extraits mais n’ont pas pu recevoir les noms affichés dans le dossier temporaire&#xa0;:

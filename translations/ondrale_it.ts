@@ -183,7 +183,12 @@
         <translation>Sposta i file nel cestino dopo la compressione</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Segui i collegamenti simbolici (salva i file a cui puntano)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Crittografia</translation>
     </message>
@@ -234,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>Le password non coincidono</translation>
     </message>
@@ -274,7 +279,27 @@
         <translation>“%@” esiste già. Un archivio tar compresso può solo essere creato da zero: non è possibile aggiungervi file. Scegli un altro nome.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Impossibile aggiungere un archivio a sé stesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>L’archivio «%@» è uno degli elementi da aggiungere, o si trova in uno di essi. Scegli un altro nome o un’altra posizione.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Impossibile comprimere un collegamento simbolico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>«%@» è un collegamento simbolico. gzip, bzip2 e xz comprimono solo il contenuto di un file e non possono conservare il collegamento stesso. Usa un formato come tar o 7z, oppure seleziona «Segui i collegamenti simbolici» per comprimere il file a cui punta.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>Compressione di %@</translation>
     </message>
@@ -294,7 +319,7 @@
         <translation>Il nuovo archivio non ha superato la verifica: i file di origine non sono stati eliminati.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
@@ -370,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -655,12 +680,12 @@
         <translation>&amp;Scrivania</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>Scari&amp;cati</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>Cartella &amp;radice</translation>
     </message>
@@ -720,7 +745,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>Nell&apos;elenco dei file</translation>
     </message>
@@ -768,7 +793,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -897,7 +922,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz non trovato: %@</translation>
     </message>
@@ -907,12 +932,12 @@
         <translation>Impossibile eseguire 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” non è un file normale (forse è una pipe con nome o un dispositivo): 7-Zip non può leggerlo.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Su questo sistema non è possibile leggere gli archivi come flusso di dati.</translation>
     </message>
@@ -920,12 +945,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>L’archivio contiene dati in più dopo la fine; sono stati ignorati.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz è stato terminato (segnale %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>L’archivio è incompleto: i dati finiscono prima del previsto</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>La verifica ha trovato errori</translation>
     </message>
@@ -969,7 +1004,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Errore di estrazione</translation>
     </message>
@@ -1055,7 +1090,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Sì</translation>
     </message>
@@ -1070,12 +1105,12 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>No a tutto</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Rinomina automaticamente</translation>
     </message>
@@ -1085,14 +1120,19 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Rinomina tutto automaticamente</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>La cartella di destinazione contiene già un file con questo nome:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Sostituire il file esistente con quello dell&apos;archivio?</translation>
     </message>
@@ -1112,12 +1152,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Estrai in:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” viene sostituito dal nome di ciascun archivio</translation>
     </message>
@@ -1152,7 +1192,7 @@
         <translation>Sovrascrittura:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Estrai solo %Ln elemento selezionato</numerusform>
@@ -1173,7 +1213,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Password errata</translation>
     </message>
@@ -1183,19 +1223,19 @@
         <translation>Inserisci la password corretta e riprova.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Questi elementi sono stati estratti, ma non è stato possibile inserirli in “%@”:
@@ -1220,6 +1260,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Seleziona prima un archivio.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>«%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Estrazione completata, con avvisi</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1321,53 @@
             <numerusform>%Ln archivio</numerusform>
             <numerusform>%Ln archivi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…e %Ln altro elemento</numerusform>
+            <numerusform>…e altri %Ln elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Scrittura fuori dalla cartella scelta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>Questi elementi verranno scritti fuori dalla cartella scelta:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Estrai comunque</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>Questi collegamenti puntano fuori dalla cartella di destinazione e non sono stati estratti:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>Il percorso di questi elementi passa per un collegamento dell’archivio; non sono stati estratti:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Alcuni elementi non sono stati estratti</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1456,7 @@
         <translation> Si possono leggere solo file normali.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Non verrà scritto nulla al suo interno.</translation>
     </message>
@@ -1393,7 +1490,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale deve accedere a “%@” per continuare. Fai clic su “Consenti accesso” (scegli una cartella di livello superiore, ad esempio la cartella home, per consentire l&apos;accesso a tutto in una volta).</translation>
     </message>
@@ -1493,20 +1590,20 @@
         <translation>Esiste già</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Conferma eliminazione</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Spostare %Ln elemento nel cestino?</numerusform>
@@ -1514,7 +1611,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Eliminare %Ln elemento dall&apos;archivio? L&apos;operazione non può essere annullata.</numerusform>
@@ -1522,7 +1619,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>Eliminazione in corso</translation>
     </message>
@@ -1622,7 +1719,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Attività in background</translation>
     </message>
@@ -1932,36 +2029,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>Il percorso non esiste</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” non esiste. Viene mostrato “%@”.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Aperto dal primo volume «%@»</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Impossibile aprire come archivio</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” non è un file normale e non può essere aperto come archivio.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Il nome di “%@” non è un testo UTF-8 valido, quindi nessun percorso può indicarlo.</translation>
     </message>
@@ -2033,7 +2135,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2178,12 +2280,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Il checksum si può calcolare solo per i file normali.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
@@ -2273,14 +2375,14 @@ Percorso: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Dimensione compressa: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2319,7 +2421,7 @@ Attributi: %@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2336,7 +2438,7 @@ Dimensione: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Alcuni elementi non possono essere gestiti</translation>
@@ -2375,14 +2477,14 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Attendere</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>È già in corso un&apos;altra attività.</translation>
     </message>
@@ -2479,12 +2581,12 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Ferma la ricerca</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 di %Ln elemento selezionato</numerusform>
@@ -2520,7 +2622,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>I percorsi di questi membri iniziano con “/” o contengono “..” e punterebbero fuori dall&apos;archivio, quindi non vengono mostrati; l&apos;estrazione dell&apos;intero archivio li include comunque.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 di %Ln elemento mostrati</numerusform>
@@ -2560,7 +2662,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Spazio su disco insufficiente</translation>
     </message>
@@ -2812,7 +2914,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Impossibile creare la cartella del cestino %1</translation>
     </message>
@@ -2822,7 +2924,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>Il disco che contiene “%1” non ha un cestino utilizzabile</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Troppi elementi con lo stesso nome nel cestino</translation>
     </message>
@@ -2895,12 +2997,12 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Unione non riuscita</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Impossibile trovare la parte “%@”: non è stato unito nulla.</translation>
     </message>
@@ -2918,19 +3020,19 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>Il file esiste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Sovrascriverlo?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Sovrascrivi</translation>
     </message>
@@ -3005,7 +3107,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
@@ -3044,7 +3146,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Questi elementi sono stati estratti, ma nella cartella temporanea non è stato possibile dare loro i nomi mostrati:

@@ -183,7 +183,12 @@
         <translation>圧縮後に元のファイルを削除（ゴミ箱へ移動）</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>シンボリックリンクをたどる（リンク先のファイルを格納）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>暗号化</translation>
     </message>
@@ -233,7 +238,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>パスワードが一致しません</translation>
     </message>
@@ -273,7 +278,27 @@
         <translation>「%@」はすでに存在します。圧縮された tar アーカイブは新規作成しかできず、ファイルを追加することはできません。別の名前を指定してください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>自分自身には追加できません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>アーカイブ「%@」は追加する項目の 1 つか、その中にあります。別の名前か場所を選んでください。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>シンボリックリンクは圧縮できません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>「%@」はシンボリックリンクです。gzip、bzip2、xz はファイルの内容しか圧縮できず、リンクそのものは保存できません。tar や 7z などの形式を使うか、「シンボリックリンクをたどる」をオンにしてリンク先のファイルを圧縮してください。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>%@ を圧縮しています</translation>
     </message>
@@ -293,7 +318,7 @@
         <translation>新しいアーカイブがテストに合格しなかったため、元のファイルは削除されませんでした。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>追加</translation>
@@ -369,7 +394,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -654,12 +679,12 @@
         <translation>デスクトップ(&amp;D)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>ダウンロード(&amp;L)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>ルート(&amp;R)</translation>
     </message>
@@ -719,7 +744,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>ファイル一覧</translation>
     </message>
@@ -767,7 +792,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -896,7 +921,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz が見つかりません: %@</translation>
     </message>
@@ -906,12 +931,12 @@
         <translation>7zz を実行できません: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>「%@」は通常のファイルではない（名前付きパイプまたはデバイスの可能性があります）ため、7-Zip で読み込めません。</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>このシステムではアーカイブをストリームとして読み込めません。</translation>
     </message>
@@ -919,12 +944,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>アーカイブのデータの後に余分な内容がありました。無視しました。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz が強制終了されました（シグナル %1）</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>アーカイブが不完全です：データが途中で終わっています</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>テストでエラーが見つかりました</translation>
     </message>
@@ -965,7 +1000,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>展開エラー</translation>
     </message>
@@ -1051,7 +1086,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>はい</translation>
     </message>
@@ -1066,12 +1101,12 @@
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>すべていいえ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>自動的に名前を変更</translation>
     </message>
@@ -1081,14 +1116,19 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>すべて自動で名前を変更</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>展開先フォルダーには同じ名前のファイルがすでにあります:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>既存のファイルをアーカイブ内のファイルで置き換えますか？</translation>
     </message>
@@ -1108,12 +1148,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>展開先:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>「*」は各アーカイブの名前に置き換えられます</translation>
     </message>
@@ -1148,7 +1188,7 @@
         <translation>上書きモード:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>選択した %Ln 個の項目のみ展開</numerusform>
@@ -1168,7 +1208,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>パスワードが違います</translation>
     </message>
@@ -1178,19 +1218,19 @@
         <translation>正しいパスワードを入力して、もう一度やり直してください。</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>展開に失敗しました</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>%@ を展開しています</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>次の項目は展開されましたが、「%@」に配置できませんでした:
@@ -1215,6 +1255,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>先にアーカイブを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>「%@」：%@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>展開しましたが、警告があります</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1315,52 @@
         <translation>
             <numerusform>%Ln 個のアーカイブ</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…ほか %Ln 項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>選択したフォルダーの外に書き込みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>次の項目は選択したフォルダーの外に書き込まれます：
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>それでも展開</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>次のリンクは展開先フォルダーの外を指しているため、展開しませんでした：
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>次の項目のパスはアーカイブ内のリンクを経由するため、展開しませんでした：
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>一部の項目を展開しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1449,7 @@
         <translation>読み込めるのは通常のファイルだけです。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation>そこには書き込みません。</translation>
     </message>
@@ -1387,7 +1483,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>続行するには、Ondrale が「%@」にアクセスする必要があります。「アクセスを許可」をクリックしてください（ホームフォルダーなど上位のフォルダーを選ぶと、一度にすべてを許可できます）。</translation>
     </message>
@@ -1487,34 +1583,34 @@
         <translation>すでに存在します</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>削除の確認</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln 個の項目をゴミ箱へ移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>アーカイブから %Ln 個の項目を削除しますか？この操作は元に戻せません。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>削除しています</translation>
     </message>
@@ -1614,7 +1710,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>バックグラウンドタスク</translation>
     </message>
@@ -1924,36 +2020,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」は存在しないため、「%@」を表示しています。</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>最初のボリューム「%@」から開きました</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>アーカイブとして開けません</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」は通常のファイルではないため、アーカイブとして開けません。</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>「%@」の名前は有効な UTF-8 テキストではないため、パスで指定できません。</translation>
     </message>
@@ -2025,7 +2126,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2170,12 +2271,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation>チェックサムを計算できるのは通常のファイルだけです。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>テスト</translation>
     </message>
@@ -2264,14 +2365,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>圧縮後のサイズ: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2310,7 +2411,7 @@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2327,7 +2428,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>処理できない項目があります</translation>
@@ -2366,14 +2467,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>お待ちください</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>別のタスクが実行中です。</translation>
     </message>
@@ -2470,12 +2571,12 @@
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>検索を停止</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln 個中 %1 個の項目を選択</numerusform>
@@ -2509,7 +2610,7 @@
         <translation>次のメンバーのパスは「/」で始まるか「..」を含み、アーカイブの外を指すため表示されません。アーカイブ全体を展開した場合は含まれます。</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln 項目中 %1 項目を表示</numerusform>
@@ -2545,7 +2646,7 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>ディスクの空き容量が不足しています</translation>
     </message>
@@ -2795,7 +2896,7 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>ゴミ箱フォルダー %1 を作成できません</translation>
     </message>
@@ -2805,7 +2906,7 @@
         <translation>「%1」があるディスクには使用できるゴミ箱がありません</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>ゴミ箱に同じ名前の項目が多すぎます</translation>
     </message>
@@ -2877,12 +2978,12 @@
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>結合に失敗しました</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>分割ファイル「%@」が見つからないため、結合しませんでした。</translation>
     </message>
@@ -2899,19 +3000,19 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>ファイルが存在します</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 上書きしますか？</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>上書き</translation>
     </message>
@@ -2984,7 +3085,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 バイト</numerusform>
@@ -3022,7 +3123,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>次の項目は展開されましたが、表示されている名前で一時フォルダーに配置できませんでした:

@@ -183,7 +183,12 @@
         <translation>압축 후 원본 파일 삭제(휴지통으로 이동)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>심볼릭 링크 따라가기(링크가 가리키는 파일 저장)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>암호화</translation>
     </message>
@@ -233,7 +238,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>암호가 일치하지 않음</translation>
     </message>
@@ -273,7 +278,27 @@
         <translation>“%@” 파일이 이미 있습니다. 압축된 tar 파일은 새로 만들 수만 있으며 파일을 추가할 수 없습니다. 다른 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>자기 자신에 추가할 수 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>압축 파일 “%@”은(는) 추가할 항목 중 하나이거나 그 안에 있습니다. 다른 이름이나 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>심볼릭 링크를 압축할 수 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>“%@”은(는) 심볼릭 링크입니다. gzip, bzip2, xz는 파일 내용만 압축할 수 있고 링크 자체는 저장할 수 없습니다. tar나 7z 같은 형식을 사용하거나 “심볼릭 링크 따라가기”를 선택하여 링크가 가리키는 파일을 압축하세요.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>%@ 압축 중</translation>
     </message>
@@ -293,7 +318,7 @@
         <translation>새 압축 파일이 테스트를 통과하지 못했으므로 원본 파일을 삭제하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>추가</translation>
@@ -369,7 +394,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>파일(&amp;F)</translation>
     </message>
@@ -654,12 +679,12 @@
         <translation>바탕 화면(&amp;D)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>다운로드(&amp;L)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>루트(&amp;R)</translation>
     </message>
@@ -719,7 +744,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>파일 목록에서</translation>
     </message>
@@ -767,7 +792,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>선택</translation>
     </message>
@@ -896,7 +921,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz를 찾을 수 없습니다: %@</translation>
     </message>
@@ -906,12 +931,12 @@
         <translation>7zz를 실행할 수 없습니다: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로(명명된 파이프나 장치일 수 있음) 7-Zip에서 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>이 시스템에서는 압축 파일을 스트림으로 읽을 수 없습니다.</translation>
     </message>
@@ -919,12 +944,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>압축 파일 데이터 뒤에 여분의 내용이 있어 무시했습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz가 종료되었습니다(시그널 %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>압축 파일이 불완전합니다: 데이터가 일찍 끝납니다</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>테스트에서 오류 발견</translation>
     </message>
@@ -965,7 +1000,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>압축 풀기 오류</translation>
     </message>
@@ -1051,7 +1086,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>예</translation>
     </message>
@@ -1066,12 +1101,12 @@
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>모두 아니요</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>자동으로 이름 바꾸기</translation>
     </message>
@@ -1081,14 +1116,19 @@
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>모두 자동으로 이름 바꾸기</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>대상 폴더에 같은 이름의 파일이 이미 있습니다:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>기존 파일을 압축 파일에 있는 파일로 바꾸시겠습니까?</translation>
     </message>
@@ -1108,12 +1148,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>압축 풀 위치:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*”는 각 압축 파일의 이름으로 바뀝니다</translation>
     </message>
@@ -1148,7 +1188,7 @@
         <translation>덮어쓰기 방식:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>선택한 %Ln개 항목만 압축 풀기</numerusform>
@@ -1168,7 +1208,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>잘못된 암호</translation>
     </message>
@@ -1178,19 +1218,19 @@
         <translation>올바른 암호를 입력한 후 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>압축 풀기 실패</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>%@ 압축 푸는 중</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>다음 항목은 압축을 풀었지만 “%@”에 넣지 못했습니다:
@@ -1215,6 +1255,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>먼저 압축 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>“%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>압축을 풀었지만 경고가 있습니다</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1315,52 @@
         <translation>
             <numerusform>압축 파일 %Ln개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…외 %Ln개 항목</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>선택한 폴더 밖에 쓰기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>다음 항목은 선택한 폴더 밖에 기록됩니다:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>그래도 압축 풀기</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>다음 링크는 대상 폴더 밖을 가리키므로 압축을 풀지 않았습니다:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>다음 항목의 경로는 압축 파일 안의 링크를 거치므로 압축을 풀지 않았습니다:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>일부 항목의 압축을 풀지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1449,7 @@
         <translation> 일반 파일만 읽을 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> 이 항목에는 쓰지 않습니다.</translation>
     </message>
@@ -1387,7 +1483,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale에서 계속하려면 “%@”에 접근할 수 있어야 합니다. “접근 허용”을 누르십시오(홈 폴더처럼 더 상위에 있는 폴더를 선택하면 한 번에 모두 허용됩니다).</translation>
     </message>
@@ -1487,34 +1583,34 @@
         <translation>이미 있음</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>삭제 확인</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln개 항목을 휴지통으로 이동하시겠습니까?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>압축 파일에서 %Ln개 항목을 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>삭제 중</translation>
     </message>
@@ -1614,7 +1710,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>백그라운드 작업</translation>
     </message>
@@ -1924,36 +2020,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>경로가 없음</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@”이(가) 없어 대신 “%@”을(를) 표시합니다.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>첫 번째 볼륨 “%@”에서 열었습니다</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>압축 파일로 열 수 없음</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로 압축 파일로 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>“%@”의 이름이 올바른 UTF-8 텍스트가 아니어서 경로로 지정할 수 없습니다.</translation>
     </message>
@@ -2025,7 +2126,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>확인</translation>
     </message>
@@ -2170,12 +2271,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> 체크섬은 일반 파일에 대해서만 계산할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>테스트</translation>
     </message>
@@ -2264,14 +2365,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>압축된 크기: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2310,7 +2411,7 @@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2327,7 +2428,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>일부 항목을 처리할 수 없음</translation>
@@ -2366,14 +2467,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>잠시 기다려 주십시오</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>다른 작업이 실행 중입니다.</translation>
     </message>
@@ -2470,12 +2571,12 @@
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>검색 중지</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln개 항목 중 %1개 선택됨</numerusform>
@@ -2509,7 +2610,7 @@
         <translation>다음 항목의 경로는 “/”로 시작하거나 “..”을 포함하여 압축 파일 바깥을 가리키므로 표시하지 않습니다. 압축 파일 전체의 압축을 풀면 이 항목도 포함됩니다.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln개 항목 중 %1개 표시</numerusform>
@@ -2545,7 +2646,7 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>디스크 공간이 부족합니다</translation>
     </message>
@@ -2795,7 +2896,7 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>휴지통 폴더 %1을(를) 만들 수 없습니다</translation>
     </message>
@@ -2805,7 +2906,7 @@
         <translation>“%1”이(가) 있는 디스크에 사용할 수 있는 휴지통이 없습니다</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>휴지통에 같은 이름의 항목이 너무 많습니다</translation>
     </message>
@@ -2877,12 +2978,12 @@
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>합치기 실패</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>분할 파일 “%@”을(를) 찾을 수 없어 합치지 않았습니다.</translation>
     </message>
@@ -2899,19 +3000,19 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>파일이 이미 있음</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 덮어쓰시겠습니까?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>덮어쓰기</translation>
     </message>
@@ -2984,7 +3085,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1바이트</numerusform>
@@ -3022,7 +3123,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>다음 항목은 압축을 풀었지만 임시 폴더에서 표시된 이름을 붙이지 못했습니다:

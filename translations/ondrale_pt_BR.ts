@@ -183,7 +183,12 @@
         <translation>Excluir arquivos após compactar (mover para a Lixeira)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Seguir links simbólicos (guardar os arquivos para os quais apontam)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Criptografia</translation>
     </message>
@@ -234,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>As senhas não coincidem</translation>
     </message>
@@ -274,7 +279,27 @@
         <translation>“%@” já existe. Um pacote tar compactado só pode ser criado do zero; não é possível adicionar arquivos a ele. Escolha outro nome.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Não é possível adicionar um arquivo a si mesmo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>O arquivo “%@” é um dos itens a adicionar, ou está dentro de um deles. Escolha outro nome ou local.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Não é possível compactar um link simbólico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>“%@” é um link simbólico. gzip, bzip2 e xz compactam apenas o conteúdo de um arquivo e não podem guardar o próprio link. Use um formato como tar ou 7z, ou marque “Seguir links simbólicos” para compactar o arquivo para o qual ele aponta.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>Compactando %@</translation>
     </message>
@@ -294,7 +319,7 @@
         <translation>O novo arquivo compactado não passou no teste; os arquivos de origem não foram excluídos.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Adicionar</translation>
@@ -370,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -655,12 +680,12 @@
         <translation>Área de &amp;trabalho</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Downloads</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Raiz</translation>
     </message>
@@ -720,7 +745,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>Na lista de arquivos</translation>
     </message>
@@ -768,7 +793,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Selecionar</translation>
     </message>
@@ -897,7 +922,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz não encontrado: %@</translation>
     </message>
@@ -907,12 +932,12 @@
         <translation>Não é possível executar o 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” não é um arquivo comum (talvez um pipe nomeado ou um dispositivo); o 7-Zip não consegue lê-lo.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>Neste sistema, não é possível ler arquivos compactados como fluxo.</translation>
     </message>
@@ -920,12 +945,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>O arquivo tem dados a mais depois do fim; eles foram ignorados.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>O 7zz foi encerrado (sinal %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>O arquivo está incompleto: os dados terminam antes do esperado</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>O teste encontrou erros</translation>
     </message>
@@ -969,7 +1004,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Erro na extração</translation>
     </message>
@@ -1055,7 +1090,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Sim</translation>
     </message>
@@ -1070,12 +1105,12 @@
         <translation>Não</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>Não para todos</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Renomear automaticamente</translation>
     </message>
@@ -1085,14 +1120,19 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Renomear tudo automaticamente</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>A pasta de destino já contém um arquivo com este nome:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Substituir o arquivo existente pelo do arquivo compactado?</translation>
     </message>
@@ -1112,12 +1152,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Extrair para:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” é substituído pelo nome de cada arquivo compactado</translation>
     </message>
@@ -1152,7 +1192,7 @@
         <translation>Modo de sobrescrita:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Extrair apenas o %Ln item selecionado</numerusform>
@@ -1173,7 +1213,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Senha incorreta</translation>
     </message>
@@ -1183,19 +1223,19 @@
         <translation>Digite a senha correta e tente novamente.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Falha na extração</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>Extraindo %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Estes itens foram extraídos, mas não puderam ser colocados em “%@”:
@@ -1220,6 +1260,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Selecione primeiro um arquivo compactado.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>“%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Extração concluída, com avisos</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1321,53 @@
             <numerusform>%Ln arquivo compactado</numerusform>
             <numerusform>%Ln arquivos compactados</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…e mais %Ln item</numerusform>
+            <numerusform>…e mais %Ln itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Gravação fora da pasta escolhida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>Estes itens serão gravados fora da pasta escolhida:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Extrair mesmo assim</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>Estes links apontam para fora da pasta de destino e não foram extraídos:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>O caminho destes itens passa por um link do arquivo; eles não foram extraídos:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Alguns itens não foram extraídos</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1456,7 @@
         <translation> Apenas arquivos comuns podem ser lidos.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Nada será gravado nesse item.</translation>
     </message>
@@ -1393,7 +1490,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>O Ondrale precisa de acesso a “%@” para continuar. Clique em “Conceder acesso” (escolha uma pasta mais acima, como a sua pasta pessoal, para conceder acesso a tudo de uma vez).</translation>
     </message>
@@ -1493,20 +1590,20 @@
         <translation>Já existe</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Confirmar exclusão</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Mover %Ln item para a Lixeira?</numerusform>
@@ -1514,7 +1611,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Excluir %Ln item do arquivo compactado? Isso não pode ser desfeito.</numerusform>
@@ -1522,7 +1619,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>Excluindo</translation>
     </message>
@@ -1622,7 +1719,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Tarefa em segundo plano</translation>
     </message>
@@ -1932,36 +2029,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>O caminho não existe</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” não existe. Mostrando “%@”.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Aberto a partir do primeiro volume “%@”</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Não é possível abrir como arquivo compactado</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Não é possível abrir</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” não é um arquivo comum e não pode ser aberto como arquivo compactado.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>O nome de “%@” não é um texto UTF-8 válido, então nenhum caminho pode indicá-lo.</translation>
     </message>
@@ -2033,7 +2135,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2178,12 +2280,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Somas de verificação só podem ser calculadas para arquivos comuns.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Testar</translation>
     </message>
@@ -2273,14 +2375,14 @@ Caminho: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Tamanho compactado: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2319,7 +2421,7 @@ Atributos: %@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2336,7 +2438,7 @@ Tamanho: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Alguns itens não podem ser processados</translation>
@@ -2375,14 +2477,14 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Aguarde</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>Outra tarefa está em execução.</translation>
     </message>
@@ -2479,12 +2581,12 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Parar a busca</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 de %Ln item selecionado</numerusform>
@@ -2520,7 +2622,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>Os caminhos destes itens começam com “/” ou contêm “..” e apontariam para fora do arquivo compactado, por isso não são exibidos; extrair o arquivo compactado inteiro ainda os inclui.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Mostrando %1 de %Ln item</numerusform>
@@ -2560,7 +2662,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Espaço em disco insuficiente</translation>
     </message>
@@ -2812,7 +2914,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Não é possível criar a pasta da Lixeira %1</translation>
     </message>
@@ -2822,7 +2924,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>O disco que contém “%1” não tem uma Lixeira utilizável</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Itens demais com o mesmo nome na Lixeira</translation>
     </message>
@@ -2895,12 +2997,12 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Falha ao juntar</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>A parte “%@” não foi encontrada; nada foi juntado.</translation>
     </message>
@@ -2918,19 +3020,19 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>O arquivo já existe</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Sobrescrevê-lo?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Sobrescrever</translation>
     </message>
@@ -3005,7 +3107,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
@@ -3044,7 +3146,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Estes itens foram extraídos, mas não puderam receber, na pasta temporária, os nomes exibidos:

@@ -183,7 +183,12 @@
         <translation>Переместить файлы в корзину после сжатия</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>Следовать символическим ссылкам (сохранять файлы, на которые они указывают)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>Шифрование</translation>
     </message>
@@ -235,7 +240,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>Пароли не совпадают</translation>
     </message>
@@ -275,7 +280,27 @@
         <translation>«%@» уже существует. Сжатый tar-архив можно только создать заново, добавлять в него файлы нельзя. Выберите другое имя.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>Нельзя добавить архив в самого себя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>Архив «%@» входит в число добавляемых объектов или находится внутри одного из них. Выберите другое имя или место.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>Нельзя сжать символическую ссылку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>«%@» — символическая ссылка. gzip, bzip2 и xz сжимают только содержимое файла и не могут сохранить саму ссылку. Используйте формат вроде tar или 7z или включите «Следовать символическим ссылкам», чтобы сжать файл, на который она указывает.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>Сжатие %@</translation>
     </message>
@@ -295,7 +320,7 @@
         <translation>Новый архив не прошёл тестирование; исходные файлы не удалены.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>Добавление</translation>
@@ -371,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -656,12 +681,12 @@
         <translation>Ра&amp;бочий стол</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Загрузки</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Корневая папка</translation>
     </message>
@@ -721,7 +746,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>В списке файлов</translation>
     </message>
@@ -769,7 +794,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -898,7 +923,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz не найден: %@</translation>
     </message>
@@ -908,12 +933,12 @@
         <translation>Не удаётся запустить 7zz: %@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>«%@» не является обычным файлом (возможно, это именованный канал или устройство); 7-Zip не может его прочитать.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>В этой системе архивы нельзя читать как поток.</translation>
     </message>
@@ -921,12 +946,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>После конца архива есть лишние данные; они пропущены.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz был завершён (сигнал %1)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>Архив неполный: данные обрываются</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>При тестировании обнаружены ошибки</translation>
     </message>
@@ -973,7 +1008,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>Ошибка извлечения</translation>
     </message>
@@ -1059,7 +1094,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>Да</translation>
     </message>
@@ -1074,12 +1109,12 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>Нет для всех</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Переименовать автоматически</translation>
     </message>
@@ -1089,14 +1124,19 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>Переименовать все автоматически</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>В папке назначения уже есть файл с таким именем:
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>Заменить существующий файл файлом из архива?</translation>
     </message>
@@ -1116,12 +1156,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>Извлечь в:</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>«*» заменяется именем каждого архива</translation>
     </message>
@@ -1156,7 +1196,7 @@
         <translation>Режим перезаписи:</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Извлечь только %Ln выбранный объект</numerusform>
@@ -1178,7 +1218,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>Неверный пароль</translation>
     </message>
@@ -1188,19 +1228,19 @@
         <translation>Введите правильный пароль и повторите попытку.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Эти объекты извлечены, но их не удалось поместить в «%@»:
@@ -1225,6 +1265,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Сначала выберите архив.</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>«%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>Распаковано, но есть предупреждения</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1327,54 @@
             <numerusform>%Ln архива</numerusform>
             <numerusform>%Ln архивов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>…и ещё %Ln объект</numerusform>
+            <numerusform>…и ещё %Ln объекта</numerusform>
+            <numerusform>…и ещё %Ln объектов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>Запись за пределы выбранной папки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>Эти объекты будут записаны за пределы выбранной папки:
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>Всё равно распаковать</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>Эти ссылки указывают за пределы папки назначения и не были распакованы:
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>Путь к этим объектам проходит через ссылку в архиве; они не были распакованы:
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>Некоторые объекты не распакованы</translation>
     </message>
 </context>
 <context>
@@ -1365,7 +1463,7 @@
         <translation> Читать можно только обычные файлы.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Запись в этот объект не производится.</translation>
     </message>
@@ -1399,7 +1497,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale нужен доступ к «%@», чтобы продолжить. Нажмите «Предоставить доступ» (выберите папку уровнем выше, например домашнюю, чтобы разрешить доступ ко всему сразу).</translation>
     </message>
@@ -1499,20 +1597,20 @@
         <translation>Уже существует</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>Подтверждение удаления</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Переместить %Ln объект в корзину?</numerusform>
@@ -1521,7 +1619,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Удалить %Ln объект из архива? Это действие нельзя отменить.</numerusform>
@@ -1530,7 +1628,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>Удаление</translation>
     </message>
@@ -1630,7 +1728,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>Фоновая задача</translation>
     </message>
@@ -1940,36 +2038,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» не существует. Вместо него показано «%@».</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>Открыто с первого тома «%@»</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>Не удаётся открыть как архив</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» не является обычным файлом и не может быть открыт как архив.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Имя «%@» не является корректным текстом UTF-8, поэтому к нему нельзя обратиться по пути.</translation>
     </message>
@@ -2041,7 +2144,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -2186,12 +2289,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Контрольные суммы можно вычислять только для обычных файлов.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>Тестирование</translation>
     </message>
@@ -2282,14 +2385,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>Сжатый размер: %@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2328,7 +2431,7 @@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2345,7 +2448,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Некоторые объекты невозможно обработать</translation>
@@ -2384,14 +2487,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>Уже выполняется другая задача.</translation>
     </message>
@@ -2488,12 +2591,12 @@
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Остановить поиск</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Выбрано %1 из %Ln объекта</numerusform>
@@ -2531,7 +2634,7 @@
         <translation>Пути этих элементов архива начинаются с «/» или содержат «..» и указывали бы за пределы архива, поэтому они не показаны; при извлечении всего архива они всё равно будут включены.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Показано %1 из %Ln элемента</numerusform>
@@ -2575,7 +2678,7 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Недостаточно места на диске</translation>
     </message>
@@ -2829,7 +2932,7 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Не удаётся создать папку корзины %1</translation>
     </message>
@@ -2839,7 +2942,7 @@
         <translation>На диске, где находится «%1», нет доступной корзины</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>В корзине слишком много объектов с таким именем</translation>
     </message>
@@ -2913,12 +3016,12 @@
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Не удалось объединить</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>Часть «%@» не найдена; ничего не объединено.</translation>
     </message>
@@ -2937,19 +3040,19 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>Файл существует</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 Перезаписать?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Перезаписать</translation>
     </message>
@@ -3026,7 +3129,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 байт</numerusform>
@@ -3066,7 +3169,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>Эти объекты извлечены, но во временной папке им не удалось дать показанные имена:

@@ -183,7 +183,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation type="unfinished"></translation>
     </message>
@@ -233,7 +238,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation type="unfinished"></translation>
     </message>
@@ -273,7 +278,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -293,7 +318,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation type="unfinished"></translation>
@@ -369,7 +394,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,12 +679,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -719,7 +744,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation type="unfinished"></translation>
     </message>
@@ -767,7 +792,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -896,7 +921,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -906,12 +931,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -919,12 +944,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,7 +1000,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1051,7 +1086,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1066,12 +1101,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,13 +1116,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1107,12 +1147,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1147,7 +1187,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1167,7 +1207,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,19 +1217,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation type="unfinished"></translation>
@@ -1212,6 +1252,16 @@
     <message>
         <location line="+0"/>
         <source>请先选择压缩包。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1263,6 +1313,49 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1444,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1385,7 +1478,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,34 +1578,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1612,7 +1705,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1922,36 +2015,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2023,7 +2121,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2168,12 +2266,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2257,13 +2355,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2295,7 +2393,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2310,7 +2408,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation type="unfinished"></translation>
@@ -2344,14 +2442,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2448,12 +2546,12 @@
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2487,7 +2585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2523,7 +2621,7 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2773,7 +2871,7 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2783,7 +2881,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2855,12 +2953,12 @@
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2877,18 +2975,18 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2958,7 +3056,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2996,7 +3094,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation type="unfinished"></translation>

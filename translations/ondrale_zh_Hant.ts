@@ -183,7 +183,12 @@
         <translation>壓縮後刪除原始檔案（移到垃圾桶）</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>跟随符号链接（存入链接指向的文件）</source>
+        <translation>跟隨符號連結（存入連結指向的檔案）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>加密</source>
         <translation>加密</translation>
     </message>
@@ -233,7 +238,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+173"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
         <source>密码不一致</source>
         <translation>密碼不一致</translation>
     </message>
@@ -273,7 +278,27 @@
         <translation>「%@」已存在。壓縮的 tar 檔只能新建，無法再加入檔案。請換一個名稱。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
+        <source>不能添加到自身</source>
+        <translation>不能加入到自身</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
+        <translation>壓縮檔「%@」是要加入的項目之一，或位於其中。請換一個名稱或位置。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>不能压缩符号链接</source>
+        <translation>不能壓縮符號連結</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
+        <translation>「%@」是符號連結。gzip、bzip2 和 xz 只能壓縮檔案的內容，不能保存連結本身。請改用 tar 或 7z 等格式，或勾選「跟隨符號連結」以壓縮它指向的檔案。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>正在压缩 %@</source>
         <translation>正在壓縮 %@</translation>
     </message>
@@ -293,7 +318,7 @@
         <translation>新壓縮檔未通過測試，原始檔案沒有刪除。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <location line="+10"/>
         <source>添加</source>
         <translation>加入</translation>
@@ -369,7 +394,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+80"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
         <source>文件(&amp;F)</source>
         <translation>檔案(&amp;F)</translation>
     </message>
@@ -654,12 +679,12 @@
         <translation>桌面(&amp;D)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>下载(&amp;L)</source>
         <translation>下載(&amp;L)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>根目錄(&amp;R)</translation>
     </message>
@@ -719,7 +744,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>文件列表中</source>
         <translation>檔案清單中</translation>
     </message>
@@ -767,7 +792,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+367"/>
+        <location filename="../src/operations/AppModel.cpp" line="+359"/>
         <source>选择</source>
         <translation>選取</translation>
     </message>
@@ -896,7 +921,7 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+59"/>
+        <location filename="../src/core/Engine.cpp" line="+61"/>
         <source>找不到 7zz：%@</source>
         <translation>找不到 7zz：%@</translation>
     </message>
@@ -906,12 +931,12 @@
         <translation>無法執行 7zz：%@</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+322"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>「%@」不是一般檔案（可能是具名管道或裝置），7-Zip 無法讀取它。</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
         <translation>此系統無法以資料流方式讀取壓縮檔。</translation>
     </message>
@@ -919,12 +944,22 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+22"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <source>压缩包的数据之后还有多余的内容，已忽略。</source>
+        <translation>壓縮檔的資料之後還有多餘的內容，已忽略。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz 已被終止（訊號 %1）</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+12"/>
+        <source>压缩包不完整：数据提前结束</source>
+        <translation>壓縮檔不完整：資料提前結束</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>测试发现错误</source>
         <translation>測試發現錯誤</translation>
     </message>
@@ -965,7 +1000,7 @@
         </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>解压出错</source>
         <translation>解壓縮錯誤</translation>
     </message>
@@ -1051,7 +1086,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+220"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
         <source>是</source>
         <translation>是</translation>
     </message>
@@ -1066,12 +1101,12 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>全否</source>
         <translation>全部否</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>自動重新命名</translation>
     </message>
@@ -1081,14 +1116,19 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>全部自动重命名</source>
+        <translation>全部自動重新命名</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
         <translation>目的資料夾已包含同名檔案：
 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
         <translation>是否以壓縮檔中的檔案取代現有檔案？</translation>
     </message>
@@ -1108,12 +1148,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>解压到：</source>
         <translation>解壓縮到：</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-144"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>「*」會替換成各壓縮檔的名稱</translation>
     </message>
@@ -1148,7 +1188,7 @@
         <translation>覆寫方式：</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>只解壓縮選取的 %Ln 個項目</numerusform>
@@ -1168,7 +1208,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+190"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
         <source>密码错误</source>
         <translation>密碼錯誤</translation>
     </message>
@@ -1178,19 +1218,19 @@
         <translation>請輸入正確的密碼後重試。</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+266"/>
+        <location line="+88"/>
+        <location line="+376"/>
         <source>解压失败</source>
         <translation>解壓縮失敗</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+270"/>
+        <location line="-363"/>
+        <location line="+379"/>
         <source>正在解压 %@</source>
         <translation>正在解壓縮 %@</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-296"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>這些項目已解壓縮，但無法放到「%@」中：
@@ -1215,6 +1255,16 @@
         <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>請先選取壓縮檔。</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>「%@」：%@</source>
+        <translation>「%@」：%@</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压完成，但有警告</source>
+        <translation>解壓縮完成，但有警告</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1315,52 @@
         <translation>
             <numerusform>%Ln 個壓縮檔</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExtractSafety</name>
+    <message numerus="yes">
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
+        <source>……以及另外 %Ln 项</source>
+        <translation>
+            <numerusform>……以及另外 %Ln 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>写到所选文件夹之外</source>
+        <translation>寫到所選資料夾之外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>以下项目将写到所选文件夹之外：
+%@</source>
+        <translation>以下項目將寫到所選資料夾之外：
+%@</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>仍然解压</source>
+        <translation>仍然解壓縮</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>以下链接指向目标文件夹之外，未解压：
+%@</source>
+        <translation>以下連結指向目標資料夾之外，未解壓縮：
+%@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>以下项目的路径经过压缩包中的链接，未解压：
+%@</source>
+        <translation>以下項目的路徑經過壓縮檔中的連結，未解壓縮：
+%@</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>部分项目未解压</source>
+        <translation>部分項目未解壓縮</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1449,7 @@
         <translation>只能讀取一般檔案。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation>不會寫入它。</translation>
     </message>
@@ -1387,7 +1483,7 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+98"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale 需要存取「%@」才能繼續。請按「授權存取」（選擇上層資料夾，例如個人資料夾，即可一次授權全部）。</translation>
     </message>
@@ -1487,34 +1583,34 @@
         <translation>已存在</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+16"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>删除</source>
         <translation>刪除</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+8"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>确认删除</source>
         <translation>確認刪除</translation>
     </message>
     <message numerus="yes">
-        <location line="-8"/>
+        <location line="-14"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>要將 %Ln 個項目移到垃圾桶嗎？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+15"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>要從壓縮檔中刪除 %Ln 個項目嗎？此操作無法復原。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>正在删除</source>
         <translation>正在刪除</translation>
     </message>
@@ -1614,7 +1710,7 @@
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>后台任务</source>
         <translation>背景工作</translation>
     </message>
@@ -1924,36 +2020,41 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+206"/>
-        <location line="+536"/>
+        <location filename="../src/panes/Panel.cpp" line="+209"/>
+        <location line="+561"/>
         <source>路径不存在</source>
         <translation>路徑不存在</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="-560"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」不存在，顯示的是「%@」。</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+153"/>
+        <source>从第一卷「%@」打开</source>
+        <translation>從第一卷「%@」開啟</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>无法作为压缩包打开</source>
         <translation>無法作為壓縮檔開啟</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+121"/>
-        <location line="+15"/>
+        <location line="+47"/>
+        <location line="+126"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」不是一般檔案，無法作為壓縮檔開啟。</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>「%@」的名稱不是有效的 UTF-8 文字，無法以路徑指明它。</translation>
     </message>
@@ -2025,7 +2126,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+139"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
         <source>确定</source>
         <translation>確定</translation>
     </message>
@@ -2170,12 +2271,12 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+50"/>
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation>只能計算一般檔案的檢查碼。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+79"/>
         <source>测试</source>
         <translation>測試</translation>
     </message>
@@ -2264,14 +2365,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>压缩后大小：%@
 </source>
         <translation>壓縮後大小：%@
 </translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-32"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2310,7 +2411,7 @@
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2327,7 +2428,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+116"/>
+        <location filename="../src/operations/RowReach.cpp" line="+118"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>無法處理這些項目</translation>
@@ -2366,14 +2467,14 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+156"/>
-        <location line="+95"/>
+        <location filename="../src/core/Runner.cpp" line="+186"/>
+        <location line="+127"/>
         <source>请稍候</source>
         <translation>請稍候</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-127"/>
+        <location line="+127"/>
         <source>已有任务正在进行。</source>
         <translation>已有工作正在進行。</translation>
     </message>
@@ -2470,12 +2571,12 @@
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+38"/>
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>停止搜尋</translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+94"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>已選取 %1 / %Ln 個項目</numerusform>
@@ -2509,7 +2610,7 @@
         <translation>這些成員的路徑以「/」開頭或含有「..」，會指向壓縮檔之外，因此不顯示；解壓縮整個壓縮檔時仍會包括它們。</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>顯示 %1 / %Ln 個項目</numerusform>
@@ -2545,7 +2646,7 @@
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+11"/>
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>磁碟空間不足</translation>
     </message>
@@ -2795,7 +2896,7 @@
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+140"/>
+        <location filename="../src/platform/Trash.cpp" line="+159"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>無法建立垃圾桶資料夾 %1</translation>
     </message>
@@ -2805,7 +2906,7 @@
         <translation>「%1」所在的磁碟上沒有可用的垃圾桶</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>垃圾桶中同名的項目太多</translation>
     </message>
@@ -2877,12 +2978,12 @@
         <location line="+8"/>
         <location line="+6"/>
         <location line="+14"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>合併失敗</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
         <translation>找不到分割檔「%@」，沒有合併。</translation>
     </message>
@@ -2899,19 +3000,19 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>檔案已存在</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
 要覆寫嗎？</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>覆寫</translation>
     </message>
@@ -2984,7 +3085,7 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+27"/>
+        <location filename="../src/core/Values.cpp" line="+28"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 位元組</numerusform>
@@ -3022,7 +3123,7 @@
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+68"/>
+        <location filename="../src/operations/WorkExtraction.cpp" line="+91"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
         <translation>這些項目已解壓縮，但無法以顯示的名稱放入暫存資料夾：
