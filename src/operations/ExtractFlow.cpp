@@ -415,6 +415,10 @@ void ExtractFlow::finish(int status, const QString &output, const QString &passw
     if (!dest.contains(u'*'))
         m_model->platform()->reveal({dest});
     m_model->refreshAll();
+    // Extracted whole, but the engine warned (data after an archive's end):
+    // said once, when everything is done.
+    if (!outcome.warning().isEmpty())
+        m_model->questions()->alert(tr("解压完成，但有警告"), outcome.warning());
 }
 
 QString ExtractFlow::defaultExtractDest(const QString &archive, bool many)

@@ -209,6 +209,20 @@ void TestCauses::dataAfterATarballsEnd()
         QStringList{
             u"解压完成，但有警告|「trailing.tgz」：压缩包的数据之后还有多余的内容，已忽略。"_s});
     QCOMPARE(f->platform.revealed, QList<QStringList>{{path(u"trailing"_s)}});
+
+    // From the dialog too: extracted, and said once.
+    f->questions.clear();
+    ExtractRequest req;
+    req.archives = {tarball};
+    req.dest = path(u"dialog"_s);
+    ExtractOptions options;
+    options.dest = req.dest;
+    options.mode = u"-aoa"_s;
+    f->model->presentExtract(req);
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(readFile(path(u"dialog/docs/a.txt"_s)), QByteArray("alpha"));
+    QCOMPARE(f->asked(),
+             QStringList{u"解压完成，但有警告|压缩包的数据之后还有多余的内容，已忽略。"_s});
 }
 
 // Extracting a compressed tarball whose stream ends early says so first,
