@@ -296,8 +296,9 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
     // Nothing of the user's goes before the new archive is known whole: a
     // volume set is tested from its first part.
     QString tested = archivePath;
-    if (!QFileInfo::exists(tested) && QFileInfo::exists(ArchiveTypes::volumeName(archivePath, 1)))
-        tested = ArchiveTypes::volumeName(archivePath, 1);
+    if (const QString first = ArchiveTypes::volumeName(archivePath, 1);
+        !QFileInfo::exists(tested) && QFileInfo::exists(first))
+        tested = first;
     m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {FileOps::lastComponent(tested)}),
                            EngineCommands::test({tested}, password), QString(), 0, QString(),
                            [this, trashList, done](int status, const QString &output) {
