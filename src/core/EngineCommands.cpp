@@ -1,5 +1,6 @@
 #include "EngineCommands.h"
 
+#include "ArchiveTypes.h"
 #include "ExtractNames.h"
 #include "RawNames.h"
 #include "Values.h"
@@ -49,8 +50,9 @@ void addWritingPassword(QStringList &args, const std::optional<QString> &passwor
 // would never show.
 QStringList typeSwitches(const QString &archive)
 {
-    if (archive.endsWith(QLatin1String(".deb"), Qt::CaseInsensitive))
-        return {QStringLiteral("-tar")};
+    const ArchiveTypes::Type *type = ArchiveTypes::of(archive);
+    if (type && (type->uses & ArchiveTypes::NamedFormat) != 0)
+        return {QStringLiteral("-t") + QString(type->format).toLower()};
     return {};
 }
 

@@ -1,32 +1,14 @@
 #include "ExtractNames.h"
 
+#include "ArchiveTypes.h"
 #include "Values.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <array>
+#include <sys/stat.h>
 
 namespace {
-
-// The compressors' shorthands for a compressed tar ("x.tgz"), for which the
-// engine names the folder "x.tar"; every other name only loses its extension.
-struct TarShorthand
-{
-    const char *type; // as the engine's listing names the archive type
-    const char *ext;
-};
-
-constexpr std::array<TarShorthand, 8> s_tarShorthands{{
-    {"gzip", "tgz"},
-    {"gzip", "tpz"},
-    {"bzip2", "tbz2"},
-    {"bzip2", "tbz"},
-    {"xz", "txz"},
-    {"zstd", "tzst"},
-    {"lzip", "tlz"},
-    {"Z", "taz"},
-}};
 
 QString lastExtension(const QString &name)
 {
@@ -35,14 +17,11 @@ QString lastExtension(const QString &name)
 }
 
 // The type of one archive level guessed from the name, for when no listing
-// told it: only the types whose naming differs from "drop the extension".
+// told it.
 QString guessType(const QString &name)
 {
-    const QString ext = lastExtension(name);
-    for (const TarShorthand &t : s_tarShorthands)
-        if (ext.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0)
-            return QLatin1String(t.type);
-    return QString();
+    const ArchiveTypes::Type *type = ArchiveTypes::bySuffix(lastExtension(name));
+    return type ? QString(type->format) : QString();
 }
 
 // One level of the engine's naming: the name loses its last extension, which
@@ -50,12 +29,8 @@ QString guessType(const QString &name)
 // "~" so that the folder never takes the archive's own name.
 QString defaultName(const QString &name, const QString &type)
 {
-    const QString fileExt = lastExtension(name);
-    bool tar = false;
-    for (const TarShorthand &t : s_tarShorthands)
-        tar = tar
-            || (type == QLatin1String(t.type)
-                && fileExt.compare(QLatin1String(t.ext), Qt::CaseInsensitive) == 0);
+    const ArchiveTypes::Type *known = ArchiveTypes::bySuffix(lastExtension(name));
+    const bool tar = known && !known->tarShorthandOf.isEmpty() && type == known->tarShorthandOf;
     const QString add = tar ? QStringLiteral(".tar") : QString();
     const qsizetype dot = name.lastIndexOf(u'.');
     QString result = dot > 0 ? QString(name.left(dot) + add) : QString(name + u'~');
@@ -69,13 +44,12 @@ QString defaultName(const QString &name, const QString &type)
 
 QString archiveBaseName(const QString &name)
 {
-    static const std::array<QLatin1String, 9> compoundSuffixes{
-        QLatin1String(".tar.gz"),  QLatin1String(".tar.xz"),  QLatin1String(".tar.bz2"),
-        QLatin1String(".7z.001"),  QLatin1String(".zip.001"), QLatin1String(".rar.001"),
-        QLatin1String(".tar.zst"), QLatin1String(".tar.z"),   QLatin1String(".tar.gzip")};
-    for (const QLatin1String &suffix : compoundSuffixes)
-        if (name.endsWith(suffix, Qt::CaseInsensitive))
-            return name.left(name.size() - suffix.size());
+    // A compressed tarball's two-part suffix and a first volume's go whole.
+    const qsizetype tarball = tarballSuffixLength(name);
+    if (tarball > 0)
+        return name.chopped(tarball);
+    if (name.endsWith(u".001") && ArchiveTypes::isFirstVolume(name))
+        return name.left(name.lastIndexOf(u'.', name.size() - 5));
 
     static const QRegularExpression firstRarPart(QStringLiteral("\\.part0*1\\.rar$"),
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -127,4 +101,29 @@ QString engineDestination(const QString &dest, const QString &archivePath, const
         name = engineFolderName(fileName, types);
     }
     return dest.left(slash + 1) + last.replace(u'*', name);
+}
+
+QByteArray engineFreeName(const QByteArray &folder, const QByteArray &name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray stem = (dot > 0 ? name.left(dot) : name) + '_';
+    const QByteArray ext = dot > 0 ? name.sliced(dot) : QByteArray();
+    const auto candidate = [&](int n) { return QByteArray(stem + QByteArray::number(n) + ext); };
+    const auto taken = [&](int n) {
+        const QByteArray path = folder + '/' + candidate(n);
+        struct stat st;
+        return ::lstat(path.constData(), &st) == 0;
+    };
+    // The engine's search, step for step: halving from 2^30 down, it finds
+    // a free number above a taken one (or 1), not the lowest free one.
+    int left = 1;
+    int right = 1 << 30;
+    while (left != right) {
+        const int mid = (left + right) / 2;
+        if (taken(mid))
+            left = mid + 1;
+        else
+            right = mid;
+    }
+    return candidate(right);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// How extraction folders are named after their archives.
+// How extraction folders are named after their archives, and how the engine
+// names what it extracts beside an item already there.
 
 /// The archive's file name without its archive suffixes, for the folder the
 /// application proposes: "Backup.tar.gz" -> "Backup", "Data.7Z.001" -> "Data",
@@ -27,3 +29,11 @@ QString engineFolderName(const QString &fileName, const QStringList &types = QSt
 /// base name instead ("x.tar.gz" -> "x", "x.tgz" -> "x").
 QString engineDestination(const QString &dest, const QString &archivePath,
                           const QStringList &types = QStringList());
+
+/// The name the engine gives an item when name is taken in folder and it
+/// renames automatically ("-aou"; with "-aot" the item already there gets
+/// it): "name_<n>.ext", the dot of a hidden name starting no extension
+/// (".bashrc_1"). Anything at a name counts, a dangling link too. n is the
+/// engine's pick, which is the lowest free number only while the taken ones
+/// have no gap: beside "a_4.txt" alone the engine picks "a_5.txt".
+QByteArray engineFreeName(const QByteArray &folder, const QByteArray &name);

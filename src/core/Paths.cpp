@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <pwd.h>
+#include <sys/stat.h>
 
 namespace Paths {
 
@@ -36,21 +37,48 @@ QString absolute(const QString &text, const QString &base)
     return QDir::cleanPath(base + u'/' + path);
 }
 
+QByteArray nearestExisting(const QByteArray &nativePath)
+{
+    QByteArray path = nativePath;
+    struct stat st;
+    while (::stat(path.constData(), &st) != 0) {
+        if (path == "/" || path.isEmpty())
+            return QByteArray();
+        const qsizetype slash = path.lastIndexOf('/');
+        path = slash <= 0 ? QByteArray("/") : path.left(slash);
+    }
+    return path;
+}
+
+QString nearestExisting(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    // The bytes of a QString decode back to it, and so does every prefix
+    // that ends before a "/".
+    return QFile::decodeName(nearestExisting(QFile::encodeName(absolute)));
+}
+
+QString nearestFolder(const QString &path)
+{
+    const QString existing = nearestExisting(path);
+    if (existing.isEmpty() || QFileInfo(existing).isDir())
+        return existing;
+    const qsizetype slash = existing.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : existing.left(slash);
+}
+
 QString canonical(const QString &path)
 {
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString rest;
-    for (;;) {
-        const QString found = QFileInfo(existing).canonicalFilePath();
-        if (!found.isEmpty())
-            return rest.isEmpty() ? found : QDir::cleanPath(found + u'/' + rest);
-        const qsizetype slash = existing.lastIndexOf(u'/');
-        if (slash < 0 || existing == u"/")
-            return QDir::cleanPath(path);
-        const QString last = existing.sliced(slash + 1);
-        rest = rest.isEmpty() ? last : last + u'/' + rest;
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-    }
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (absolute.isEmpty())
+        return QString();
+    const QString existing = nearestExisting(absolute);
+    const QString found = existing.isEmpty() ? QString() : QFileInfo(existing).canonicalFilePath();
+    if (found.isEmpty())
+        return QDir::cleanPath(path);
+    // What is not there yet follows as written.
+    const QStringView rest = QStringView(absolute).sliced(existing.size());
+    return rest.isEmpty() ? found : QDir::cleanPath(found + u'/' + rest);
 }
 
 bool same(const QString &a, const QString &b)

@@ -19,6 +19,20 @@ QString expandHome(const QString &text);
 /// wrote it); use canonical() to compare.
 QString absolute(const QString &text, const QString &base);
 
+/// The path itself when something is there, else its nearest ancestor
+/// that is there, as an absolute clean path ("/" at the end of the walk); a
+/// relative path, an empty one too, is taken below the current folder.
+/// Links are followed: a dangling link is not there, nor is a path through
+/// a file. Empty only when not even "/" can be looked at.
+QString nearestExisting(const QString &path);
+/// The same on a path in its native bytes, for callers that keep names so
+/// (path absolute and clean).
+QByteArray nearestExisting(const QByteArray &nativePath);
+
+/// nearestExisting(), one step further up when that is no folder: the
+/// folder to show for a path that is not (or no longer) one.
+QString nearestFolder(const QString &path);
+
 /// path with every symbolic link resolved. For a path that does not exist
 /// (yet), the canonical path of its nearest existing ancestor followed by
 /// the rest, so a destination still to be made compares correctly too.

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "ArchiveTypes.h"
 #include "Engine.h"
 #include "EngineCommands.h"
 #include "EngineOutcome.h"
@@ -43,10 +44,7 @@ bool anythingAt(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-QString volumeName(const QString &archive, int n)
-{
-    return archive + u'.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-}
+using ArchiveTypes::volumeName;
 
 // The newest "<n>M" counter in a chunk of the compressor's output: with its
 // input of unknown length, the engine counts the MiB it has taken in.

@@ -1,5 +1,6 @@
 #include "StagedExtraction.h"
 
+#include "ExtractNames.h"
 #include "RawNames.h"
 #include "SystemError.h"
 #include "Values.h"
@@ -44,19 +45,6 @@ bool exists(const QByteArray &path)
 {
     struct stat st;
     return statOf(path, &st);
-}
-
-// The engine's next free name in folder: "name_1.ext", "name_2.ext", ...
-QByteArray freeName(const QByteArray &folder, const QByteArray &name)
-{
-    const qsizetype dot = name.lastIndexOf('.');
-    const QByteArray base = dot > 0 ? name.left(dot) : name;
-    const QByteArray ext = dot > 0 ? name.sliced(dot) : QByteArray();
-    for (int n = 1;; ++n) {
-        const QByteArray candidate = base + '_' + QByteArray::number(n) + ext;
-        if (!exists(folder + '/' + candidate))
-            return candidate;
-    }
 }
 
 void removeTree(const QByteArray &path)
@@ -188,7 +176,7 @@ struct StagedExtraction::Mover
         if (!S_ISDIR(src.st_mode) && placed.contains(folder + '/' + name)) {
             name = name != engineName && !exists(folder + '/' + engineName)
                 ? engineName
-                : freeName(folder, name);
+                : engineFreeName(folder, name);
         }
         QByteArray target = folder + '/' + name;
         struct stat dst;
@@ -206,13 +194,13 @@ struct StagedExtraction::Mover
             if (overwrite == u"-aos")
                 return; // the existing item stays; the new one goes with the staging
             if (overwrite == u"-aot") {
-                const QByteArray aside = folder + '/' + freeName(folder, name);
+                const QByteArray aside = folder + '/' + engineFreeName(folder, name);
                 if (::rename(target.constData(), aside.constData()) != 0) {
                     problem(target, errno, true);
                     return;
                 }
             } else if (overwrite != u"-aoa" || !sameKind) {
-                target = folder + '/' + freeName(folder, name);
+                target = folder + '/' + engineFreeName(folder, name);
             }
         }
         // A folder whose place is free, and no name to change inside it, moves

@@ -1,8 +1,8 @@
 #include "SystemError.h"
 
-#include <QDir>
+#include "Paths.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -34,9 +34,7 @@ QString SystemError::text(int error)
 
 int SystemError::writeRefusal(const QString &path)
 {
-    QString item = QDir::cleanPath(path);
-    while (!QFileInfo::exists(item) && item != QFileInfo(item).path())
-        item = QFileInfo(item).path();
+    const QString item = Paths::nearestExisting(path);
     if (::access(QFile::encodeName(item).constData(), W_OK) == 0)
         return 0;
     const int error = errno;

@@ -1,15 +1,13 @@
 #include "Values.h"
 
-#include <algorithm>
-#include <array>
 #include <climits>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSet>
 
 #include <ctime>
 #include <ftw.h>
@@ -51,136 +49,6 @@ QString shownName(const QString &name)
         return name;
     QString shown = name;
     return shown.replace(u'\n', u'\u21b5');
-}
-
-namespace {
-
-// "x.7z.001" counts by its extension; "x.7z.01" and "x.zip.1" are first
-// volumes by the rule \.(7z|zip|rar)\.0*1$, checked here by hand because
-// folder listings ask this of every name.
-bool isFirstVolume(QStringView name)
-{
-    if (!name.endsWith(u'1'))
-        return false;
-    qsizetype i = name.size() - 1;
-    while (i > 0 && name.at(i - 1) == u'0')
-        --i;
-    if (i == 0 || name.at(i - 1) != u'.')
-        return false;
-    const QStringView stem = name.first(i - 1);
-    return stem.endsWith(u".7z", Qt::CaseInsensitive) || stem.endsWith(u".zip", Qt::CaseInsensitive)
-        || stem.endsWith(u".rar", Qt::CaseInsensitive);
-}
-
-/// The compressed tarball suffix path ends with, and its compression.
-std::pair<qsizetype, QString> tarballSuffix(const QString &path)
-{
-    static const std::array<std::pair<QLatin1String, QLatin1String>, 13> suffixes{{
-        {QLatin1String(".tar.gz"), QLatin1String("gzip")},
-        {QLatin1String(".tgz"), QLatin1String("gzip")},
-        {QLatin1String(".tar.gzip"), QLatin1String("gzip")},
-        {QLatin1String(".tpz"), QLatin1String("gzip")},
-        {QLatin1String(".tar.xz"), QLatin1String("xz")},
-        {QLatin1String(".txz"), QLatin1String("xz")},
-        {QLatin1String(".tar.zst"), QLatin1String("zstd")},
-        {QLatin1String(".tzst"), QLatin1String("zstd")},
-        {QLatin1String(".tar.bz2"), QLatin1String("bzip2")},
-        {QLatin1String(".tbz2"), QLatin1String("bzip2")},
-        {QLatin1String(".tbz"), QLatin1String("bzip2")},
-        {QLatin1String(".tar.z"), QLatin1String("Z")},
-        {QLatin1String(".taz"), QLatin1String("Z")},
-    }};
-    const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
-    for (const auto &[suffix, compression] : suffixes) {
-        // A name that is nothing but the suffix is hidden, not a tarball.
-        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
-            return {suffix.size(), compression};
-    }
-    return {0, QString()};
-}
-
-} // namespace
-
-QString tarballCompression(const QString &path)
-{
-    return tarballSuffix(path).second;
-}
-
-qsizetype tarballSuffixLength(const QString &path)
-{
-    return tarballSuffix(path).first;
-}
-
-bool isCompressedTarball(const QString &path)
-{
-    return !tarballCompression(path).isEmpty();
-}
-
-namespace {
-
-const QSet<QString> &archiveExtensions()
-{
-    static const QSet<QString> extensions = {
-        QStringLiteral("7z"),   QStringLiteral("zip"),      QStringLiteral("rar"),
-        QStringLiteral("tar"),  QStringLiteral("gz"),       QStringLiteral("tgz"),
-        QStringLiteral("xz"),   QStringLiteral("txz"),      QStringLiteral("bz2"),
-        QStringLiteral("tbz"),  QStringLiteral("tbz2"),     QStringLiteral("iso"),
-        QStringLiteral("wim"),  QStringLiteral("cab"),      QStringLiteral("dmg"),
-        QStringLiteral("lzma"), QStringLiteral("zst"),      QStringLiteral("arj"),
-        QStringLiteral("cpio"), QStringLiteral("rpm"),      QStringLiteral("deb"),
-        QStringLiteral("jar"),  QStringLiteral("apk"),      QStringLiteral("001"),
-        QStringLiteral("z"),    QStringLiteral("lz"),       QStringLiteral("lzh"),
-        QStringLiteral("xar"),  QStringLiteral("pkg"),      QStringLiteral("vhd"),
-        QStringLiteral("vmdk"), QStringLiteral("squashfs"),
-    };
-    return extensions;
-}
-
-} // namespace
-
-QStringList archiveNamePatterns()
-{
-    QStringList patterns;
-    for (const QString &extension : archiveExtensions())
-        patterns << QStringLiteral("*.") + extension;
-    // The tarball suffixes no extension above covers.
-    for (const char *suffix : {"tpz", "tzst", "taz", "gzip"})
-        patterns << QStringLiteral("*.") + QLatin1StringView(suffix);
-    patterns.sort();
-    return patterns;
-}
-
-bool isArchive(const QString &path)
-{
-    const QSet<QString> &extensions = archiveExtensions();
-
-    QStringView name(path);
-    while (name.endsWith(u'/'))
-        name.chop(1);
-    name = name.sliced(name.lastIndexOf(u'/') + 1);
-
-    // A leading dot starts a hidden name, not an extension (".zip" has none).
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot > 0 && extensions.contains(name.sliced(dot + 1).toString().toLower()))
-        return true;
-    return isFirstVolume(name) || isCompressedTarball(name.toString());
-}
-
-QString firstVolumeOf(const QString &path)
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (dot <= slash + 1 || dot + 1 >= path.size())
-        return {};
-    const QStringView digits = QStringView(path).sliced(dot + 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return {};
-    bool ok = false;
-    if (digits.toULongLong(&ok) <= 1 || !ok)
-        return {};
-    const QString first = path.first(dot + 1)
-        + QStringLiteral("%1").arg(1, int(digits.size()), 10, QLatin1Char('0'));
-    return QFileInfo(first).isFile() ? first : QString();
 }
 
 namespace {

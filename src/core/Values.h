@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Small value helpers shared by every layer. None of them fails: unreadable
-// sizes count 0 and a name outside the rules is simply not an archive.
+// sizes count 0. (The rules on archive names are in ArchiveTypes.h.)
 
 /// Exact byte count with the locale's grouping and " 字节": "1,234 字节".
 QString byteText(qint64 n);
@@ -22,29 +22,6 @@ QString binarySizeText(qint64 n);
 /// break the line or cut the text shown, reads "↵". Only for showing: every
 /// operation takes the name itself.
 QString shownName(const QString &name);
-
-/// True when the file name looks like an archive the engine opens (by its
-/// extension, or a first volume such as "x.7z.001", "x.zip.01").
-bool isArchive(const QString &path);
-/// For a later volume of a split set ("x.7z.002", "x.zip.03", "big.bin.002":
-/// a last extension of digits above 1), the first volume beside it, of the
-/// same width ("x.7z.001"), when that is a file: the engine opens a set only
-/// from its first volume. Empty for any other path.
-QString firstVolumeOf(const QString &path);
-/// Name patterns of the archives isArchive() knows by extension ("*.7z",
-/// "*.gz", "*.tzst" …), for file choosers.
-QStringList archiveNamePatterns();
-
-/// True when the file name is that of a tar inside a stream compression the
-/// engine unpacks ("x.tar.gz", "x.tgz", "x.tar.xz", "x.txz", "x.tar.zst",
-/// "x.tzst", "x.tar.bz2", "x.tbz2", "x.tbz", "x.tar.Z", "x.taz"). Such a file
-/// is shown, extracted and tested as the tar it holds.
-bool isCompressedTarball(const QString &path);
-/// The compression around such a tar ("gzip", "xz", "zstd", "bzip2", "Z"),
-/// as the engine names its format; empty for any other name.
-QString tarballCompression(const QString &path);
-/// The length of that suffix (".tar.gz" is 7), 0 for any other name.
-qsizetype tarballSuffixLength(const QString &path);
 
 /// Size of a file, or the sum of the file sizes below a folder (all depths,
 /// hidden items too); 0 for what cannot be read.

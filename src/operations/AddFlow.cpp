@@ -10,6 +10,7 @@
 
 #include "options/AddChoices.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"
@@ -55,7 +56,7 @@ void removeNewArchive(const QString &archive)
 {
     QFile::remove(archive);
     for (int part = 1;; ++part) {
-        const QString volume = archive + u'.' + QString::number(part).rightJustified(3, u'0');
+        const QString volume = ArchiveTypes::volumeName(archive, part);
         if (!QFileInfo(volume).isFile() || !QFile::remove(volume))
             break;
     }
@@ -195,7 +196,7 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString archive = QDir::cleanPath(
         QDir(request.cwd).absoluteFilePath(options.archivePath));
     const bool tarball = !AddChoices::streamCompression(options.format).isEmpty();
-    if (tarball && (anythingAt(archive) || anythingAt(archive + QStringLiteral(".001")))) {
+    if (tarball && (anythingAt(archive) || anythingAt(ArchiveTypes::volumeName(archive, 1)))) {
         // The compressor cannot add to what is there, and the user's file
         // stays untouched.
         m_model->questions()->alert(
@@ -294,8 +295,9 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
     // Nothing of the user's goes before the new archive is known whole: a
     // volume set is tested from its first part.
     QString tested = archivePath;
-    if (!QFileInfo::exists(tested) && QFileInfo::exists(archivePath + QStringLiteral(".001")))
-        tested += QStringLiteral(".001");
+    if (const QString first = ArchiveTypes::volumeName(archivePath, 1);
+        !QFileInfo::exists(tested) && QFileInfo::exists(first))
+        tested = first;
     m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {FileOps::lastComponent(tested)}),
                            EngineCommands::test({tested}, password), QString(), 0, QString(),
                            [this, trashList, done](int status, const QString &output) {
@@ -391,20 +393,6 @@ void AddFlow::addWithFormat(const QStringList &files, const QString &format)
     m_model->presentAdd(req);
 }
 
-QString AddFlow::formatForArchive(const QString &archive)
-{
-    const QString extension = QFileInfo(archive).suffix().toLower();
-    if (extension == u"gz" || extension == u"tgz")
-        return QStringLiteral("gzip");
-    if (extension == u"bz2")
-        return QStringLiteral("bzip2");
-    for (const char *same : {"7z", "zip", "tar", "xz", "wim"}) {
-        if (extension == QLatin1StringView(same))
-            return extension;
-    }
-    return QStringLiteral("7z");
-}
-
 void AddFlow::addIntoArchive(const QString &archive, const QStringList &files, const QString &inner,
                              const std::optional<QString> &password, bool move)
 {
@@ -460,7 +448,7 @@ void AddFlow::addIntoArchive(const QString &archive, const QStringList &files, c
     req.files = files;
     req.cwd = cwd;
     req.archivePath = archive;
-    req.format = formatForArchive(archive);
+    req.format = AddChoices::formatOfArchive(archive);
     req.existing = true;
     req.names = names;
     req.password = password.value_or(QString());

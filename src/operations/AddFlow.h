@@ -53,8 +53,6 @@ public:
     /// "<name> (2).<extension>", "(3)"... Returns {cwd, path}.
     static std::pair<QString, QString> proposedArchive(const QStringList &files,
                                                        const QString &extension);
-    /// The add format for an existing archive, by its extension.
-    static QString formatForArchive(const QString &archive);
 
     /// The argument list, or nothing when the command must not run: the two
     /// passwords differ (while both fields are shown), or a free parameter is

@@ -13,6 +13,7 @@
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -22,6 +23,7 @@
 #include "core/Settings.h"
 #include "core/Values.h"
 #include "core/WorkFolder.h"
+#include "options/AddChoices.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
@@ -527,7 +529,7 @@ std::pair<QString, QString> AppModel::proposedArchive(const QStringList &files,
 }
 QString AppModel::formatForArchive(const QString &archive)
 {
-    return AddFlow::formatForArchive(archive);
+    return AddChoices::formatOfArchive(archive);
 }
 
 void AppModel::extractSelected()

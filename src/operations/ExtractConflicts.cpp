@@ -52,16 +52,8 @@ bool underItems(const QString &path, const QSet<QString> &items)
 QByteArray renamedTarget(const QByteArray &target)
 {
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.left(slash + 1);
-    const QByteArray name = target.sliced(slash + 1);
-    const qsizetype dot = name.lastIndexOf('.');
-    const QByteArray base = dot > 0 ? name.left(dot) : name;
-    const QByteArray ext = dot > 0 ? name.sliced(dot) : QByteArray();
-    for (int n = 1;; ++n) {
-        const QByteArray candidate = folder + base + '_' + QByteArray::number(n) + ext;
-        if (!existsAt(candidate))
-            return candidate;
-    }
+    const QByteArray folder = target.left(slash);
+    return folder + '/' + engineFreeName(folder, target.sliced(slash + 1));
 }
 
 // Runs the engine to its end, its output merged; nothing when stop became

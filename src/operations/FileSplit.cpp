@@ -4,6 +4,7 @@
 #include "RangeCopier.h"
 #include "UniqueFd.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/SystemError.h"
 #include "core/Values.h"
 #include "core/WorkControl.h"
@@ -219,7 +220,7 @@ std::optional<qint64> parseVolumeSize(const QString &text)
 
 QString partName(const QString &fileName, int n)
 {
-    return fileName + u'.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    return ArchiveTypes::volumeName(fileName, n);
 }
 
 Outcome splitFile(const QString &source, const QString &destination, qint64 size,
@@ -282,8 +283,7 @@ QStringList findVolumes(const QString &first)
     const QString stem = first.chopped(extension.size() + 1);
     QStringList parts;
     for (int n = 1;; ++n) {
-        const QString candidate = stem + u'.'
-            + QStringLiteral("%1").arg(n, int(extension.size()), 10, QLatin1Char('0'));
+        const QString candidate = ArchiveTypes::volumeName(stem, n, int(extension.size()));
         if (!QFileInfo::exists(candidate))
             break;
         parts << candidate;

@@ -63,9 +63,7 @@ bool FolderAccess::ensureFolderAccess(const QString &folder, bool write)
 {
     if (!m_platform->sandboxed())
         return true;
-    QString path = standardised(folder);
-    while (path != u"/" && !QFileInfo::exists(path))
-        path = QFileInfo(path).path();
+    const QString path = Paths::nearestExisting(standardised(folder));
     if (m_platform->canAccess(path, write))
         return true;
     // A grant that does not help, or a question already answered in this

@@ -10,6 +10,7 @@
 #include "FileOps.h"
 #include "RowReach.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"

@@ -9,6 +9,7 @@
 #include "FileOps.h"
 #include "RowReach.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"

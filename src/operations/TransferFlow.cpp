@@ -11,6 +11,7 @@
 #include "RowReach.h"
 #include "WorkExtraction.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Paths.h"

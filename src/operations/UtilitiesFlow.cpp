@@ -10,6 +10,7 @@
 #include "FileSplit.h"
 #include "RowReach.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Listing.h"

@@ -1,5 +1,6 @@
 #include "AddChoices.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Values.h"
 
 #include <QCoreApplication>
@@ -18,25 +19,38 @@ bool isOneOf(const QString &value, std::initializer_list<const char *> names)
                        [&](const char *name) { return value == QLatin1String(name); });
 }
 
+// A format the dialog makes is named as the engine names it, a compressed
+// tarball by its suffix ("tar.gz"), which the engine has no name for.
+QString formatOf(const ArchiveTypes::Type &type)
+{
+    return type.tarball ? QString(type.suffix) : QString(type.format);
+}
+
+const ArchiveTypes::Type *written(const QString &format)
+{
+    for (const ArchiveTypes::Type &type : ArchiveTypes::all()) {
+        if ((type.uses & ArchiveTypes::Written) != 0 && formatOf(type) == format)
+            return &type;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QStringList AddChoices::formats()
 {
-    return {QStringLiteral("7z"),     QStringLiteral("zip"),    QStringLiteral("tar"),
-            QStringLiteral("gzip"),   QStringLiteral("bzip2"),  QStringLiteral("xz"),
-            QStringLiteral("wim"),    QStringLiteral("tar.gz"), QStringLiteral("tar.xz"),
-            QStringLiteral("tar.bz2")};
+    QStringList list;
+    for (const ArchiveTypes::Type &type : ArchiveTypes::all()) {
+        if ((type.uses & ArchiveTypes::Written) != 0)
+            list << formatOf(type);
+    }
+    return list;
 }
 
 QString AddChoices::streamCompression(const QString &format)
 {
-    if (format == QLatin1String("tar.gz"))
-        return QStringLiteral("gzip");
-    if (format == QLatin1String("tar.xz"))
-        return QStringLiteral("xz");
-    if (format == QLatin1String("tar.bz2"))
-        return QStringLiteral("bzip2");
-    return QString();
+    const ArchiveTypes::Type *type = written(format);
+    return type && type->tarball ? QString(type->format) : QString();
 }
 
 QList<QPair<int, QString>> AddChoices::levels()
@@ -145,11 +159,17 @@ QStringList AddChoices::encryptionMethods(const QString &format)
 
 QString AddChoices::formatExtension(const QString &format)
 {
-    if (format == QLatin1String("gzip"))
-        return QStringLiteral("gz");
-    if (format == QLatin1String("bzip2"))
-        return QStringLiteral("bz2");
-    return format;
+    const ArchiveTypes::Type *type = written(format);
+    return type ? QString(type->suffix) : format;
+}
+
+QString AddChoices::formatOfArchive(const QString &archive)
+{
+    // A compressed tarball by its compression: it is never changed anyway.
+    const ArchiveTypes::Type *type = ArchiveTypes::of(archive);
+    const QString format = type ? QString(type->format) : QString();
+    const ArchiveTypes::Type *same = written(format);
+    return same && !same->tarball ? format : QStringLiteral("7z");
 }
 
 QString AddChoices::replaceExtension(const QString &path, const QString &extension)

@@ -54,6 +54,10 @@ public:
     /// "7z", "zip", "tar", "gz", "bz2", "xz", "wim"; a compressed tarball
     /// format is its own extension ("tar.gz").
     static QString formatExtension(const QString &format);
+    /// The format to add to an existing archive in, by the archive's name:
+    /// the format the engine reads behind its suffix when the dialog makes
+    /// it ("x.jar" is a zip, "x.tgz" gzip), else "7z".
+    static QString formatOfArchive(const QString &archive);
     /// path without the extension of its last component (dot included, a
     /// compressed tarball's whole suffix), then "." and extension:
     /// "/tmp/a.b.zip" with "7z" gives "/tmp/a.b.7z", "/tmp/a.tar.gz" "/tmp/a.7z".

@@ -3,6 +3,7 @@
 #include "ArchiveView.h"
 #include "FolderReader.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"

@@ -4,6 +4,7 @@
 #include "FolderReader.h"
 #include "PanelHooks.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
@@ -118,7 +119,7 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     QString missing;
     if (QDir::isAbsolutePath(storedDir)) {
         const QString wanted = QDir::cleanPath(storedDir);
-        m_dir = nearestFolder(wanted);
+        m_dir = Paths::nearestFolder(wanted);
         // A folder that became a file (an archive under the folder's name)
         // is there: its folder is shown without a word.
         if (m_dir != wanted && !QFileInfo::exists(wanted))
@@ -194,15 +195,6 @@ void Panel::setInner(const QString &inner)
     emit innerChanged();
 }
 
-// The folder itself, or the nearest of its ancestors that is a folder.
-QString Panel::nearestFolder(const QString &path) const
-{
-    QString folder = path;
-    while (folder != u"/" && !QFileInfo(folder).isDir())
-        folder = parentFolder(folder);
-    return folder;
-}
-
 void Panel::tellMissing(const QString &asked, const QString &shown)
 {
     if (m_questions)
@@ -231,7 +223,7 @@ void Panel::openFolder(const QString &folder)
     setInner(QString());
     // Inside a sandbox a folder not granted yet looks missing: it is asked
     // for (listFolder), not replaced.
-    setDir(m_hooks && m_hooks->grantsAccess() ? wanted : nearestFolder(wanted));
+    setDir(m_hooks && m_hooks->grantsAccess() ? wanted : Paths::nearestFolder(wanted));
     setSelection({});
     listFolder();
     setAddress(m_dir);
@@ -692,15 +684,11 @@ void Panel::goToPath(const QString &target)
     }
 
     // Nothing at the target: it may lie inside an archive among its ancestors.
-    QString candidate = target;
-    while (candidate != u"/") {
-        candidate = parentFolder(candidate);
-        const QFileInfo ancestor(candidate);
-        if (ancestor.exists() && !ancestor.isDir()) {
-            if (openArchive(candidate, false))
-                showArchivePath(target, target.mid(candidate.size() + 1));
-            return;
-        }
+    const QString existing = Paths::nearestExisting(target);
+    if (existing != target && !existing.isEmpty() && !QFileInfo(existing).isDir()) {
+        if (openArchive(existing, false))
+            showArchivePath(target, target.mid(existing.size() + 1));
+        return;
     }
     openFolder(target); // the nearest existing folder, saying so
 }

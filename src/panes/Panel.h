@@ -275,7 +275,6 @@ private:
     ArchiveView viewOf(const QString &archive, QList<ArcItem> items) const;
     void readNamesAgain(const QString &archive);
     void setDir(const QString &dir);
-    QString nearestFolder(const QString &path) const;
     void tellMissing(const QString &asked, const QString &shown);
     void folderChanged();
     void setArchive(const QString &archive);

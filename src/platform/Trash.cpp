@@ -1,5 +1,6 @@
 #include "Trash.h"
 
+#include "core/Paths.h"
 #include "core/SystemError.h"
 
 #include <QDateTime>
@@ -82,14 +83,12 @@ bool readyTrash(const QByteArray &trash)
 }
 
 // The device of path's nearest existing folder.
-bool deviceOfExisting(QByteArray path, dev_t *device)
+bool deviceOfExisting(const QByteArray &path, dev_t *device)
 {
     struct stat st;
-    while (::stat(path.constData(), &st) != 0) {
-        if (path == "/")
-            return false;
-        path = parentOf(path);
-    }
+    const QByteArray existing = Paths::nearestExisting(path);
+    if (existing.isEmpty() || ::stat(existing.constData(), &st) != 0)
+        return false;
     *device = st.st_dev;
     return true;
 }

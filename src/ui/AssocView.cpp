@@ -1,5 +1,6 @@
 #include "AssocView.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Values.h"
 #include "platform/MimeAssociations.h"
 
@@ -156,14 +157,14 @@ AssocView::AssocView(MimeAssociations *associations, QWidget *parent)
 
 const QStringList &AssocView::extensions()
 {
-    static const QStringList list{
-        QStringLiteral("7z"),   QStringLiteral("zip"), QStringLiteral("rar"), QStringLiteral("tar"),
-        QStringLiteral("gz"),   QStringLiteral("tgz"), QStringLiteral("bz2"), QStringLiteral("xz"),
-        QStringLiteral("txz"),  QStringLiteral("iso"), QStringLiteral("wim"), QStringLiteral("cab"),
-        QStringLiteral("lzma"), QStringLiteral("zst"), QStringLiteral("001"), QStringLiteral("arj"),
-        QStringLiteral("cpio"), QStringLiteral("rpm"), QStringLiteral("deb"), QStringLiteral("z"),
-        QStringLiteral("lzh"),
-    };
+    static const QStringList list = [] {
+        QStringList made;
+        for (const ArchiveTypes::Type &type : ArchiveTypes::all()) {
+            if ((type.uses & ArchiveTypes::Associated) != 0)
+                made << QString(type.suffix);
+        }
+        return made;
+    }();
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "OpenArchiveDialog.h"
 
+#include "core/ArchiveTypes.h"
 #include "core/Values.h"
 
 #include <QFileInfo>

@@ -19,8 +19,6 @@ class TstValues : public QObject
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
-    void isArchiveByName_data();
-    void isArchiveByName();
     void totalSizeOfTrees_data();
     void totalSizeOfTrees();
     void byteTextGroupsDigits_data();
@@ -55,41 +53,6 @@ void TstValues::displayWidthCountsColumns()
     QFETCH(QString, text);
     QFETCH(qsizetype, width);
     QCOMPARE(displayWidth(text), width);
-}
-
-void TstValues::isArchiveByName_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("archive");
-
-    QTest::newRow("picture") << QStringLiteral("/p/Photo.JPG") << false;
-    QTest::newRow("upper-case extension") << QStringLiteral("/p/Backup.TAR") << true;
-    QTest::newRow("7z") << QStringLiteral("a.7z") << true;
-    QTest::newRow("squashfs") << QStringLiteral("/img/root.squashfs") << true;
-    QTest::newRow("single letter z") << QStringLiteral("old.Z") << true;
-    QTest::newRow("tar.gz") << QStringLiteral("/s/src.tar.gz") << true;
-    QTest::newRow("first volume 001") << QStringLiteral("/p/data.7z.001") << true;
-    QTest::newRow("any .001") << QStringLiteral("/p/movie.mkv.001") << true;
-    QTest::newRow("zip volume 01") << QStringLiteral("/p/data.zip.01") << true;
-    QTest::newRow("rar volume 1") << QStringLiteral("/p/data.RAR.1") << true;
-    QTest::newRow("zip volume 02") << QStringLiteral("/p/data.zip.02") << false;
-    QTest::newRow("7z volume 002") << QStringLiteral("/p/data.7z.002") << false;
-    QTest::newRow("7z volume 011") << QStringLiteral("/p/data.7z.011") << false;
-    QTest::newRow("gz volume 01") << QStringLiteral("/p/data.gz.01") << false;
-    QTest::newRow("bare volume number") << QStringLiteral("/p/.01") << false;
-    QTest::newRow("no extension") << QStringLiteral("/p/zip") << false;
-    QTest::newRow("hidden name only") << QStringLiteral("/p/.zip") << false;
-    QTest::newRow("folder with extension") << QStringLiteral("/p/x.zip/") << true;
-    QTest::newRow("extension in folder only") << QStringLiteral("/a.zip/readme") << false;
-    QTest::newRow("text") << QStringLiteral("notes.txt") << false;
-    QTest::newRow("empty") << QString() << false;
-}
-
-void TstValues::isArchiveByName()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, archive);
-    QCOMPARE(isArchive(path), archive);
 }
 
 void TstValues::totalSizeOfTrees_data()

@@ -2,6 +2,7 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
+#include "core/ArchiveTypes.h"
 #include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/ExtractNames.h"
@@ -129,6 +130,9 @@ void TestExtractFlows::archiveBaseName_data()
                                          << "set.zip";
     QTest::newRow("tgz") << "x.tgz"
                          << "x";
+    // A hidden gzip file, no tarball: it holds ".tar".
+    QTest::newRow("hidden .tar.gz") << ".tar.gz"
+                                    << ".tar";
     QTest::newRow("no extension") << "README"
                                   << "README";
 }
@@ -175,6 +179,17 @@ void TestExtractFlows::engineFolderName_data()
                          << "xz" << QStringList{u"xz"_s} << "t.tar";
     QTest::newRow("zip named tgz") << "z.tgz"
                                    << "zip" << QStringList{u"zip"_s} << "z";
+    QTest::newRow("tpz") << "t.tpz"
+                         << "gzip" << QStringList{u"gzip"_s} << "t.tar";
+    // The engine's gzip takes "apk" for a tar's shorthand too; a name alone
+    // says an Android package, a zip.
+    QTest::newRow("gzip named apk") << "alpine.apk"
+                                    << "gzip" << QStringList{u"gzip"_s} << "alpine.tar";
+    QTest::newRow("zip named apk") << "app.apk"
+                                   << "zip" << QStringList{u"zip"_s} << "app";
+    // No lzip in the engine: "tlz" is no shorthand of its.
+    QTest::newRow("7z named tlz") << "w.tlz"
+                                  << "7z" << QStringList{u"7z"_s} << "w";
     QTest::newRow("7z volume") << "big.7z.001"
                                << "split" << QStringList{u"Split"_s, u"7z"_s} << "big";
     QTest::newRow("7z volume named zip") << "Big.ZIP.001"
@@ -222,7 +237,9 @@ void TestExtractFlows::engineFolderName()
              QStringList{expected});
 
     QCOMPARE(::engineFolderName(name, types), expected);
-    if (name != u"z.tgz") // a zip under a gzip name is the one guess that fails
+    // A zip under a gzip tarball's name and a gzip under a zip's are the
+    // guesses that fail.
+    if (name != u"z.tgz" && name != u"alpine.apk")
         QCOMPARE(::engineFolderName(name), expected);
     // Only the last component's "*" is the placeholder; a compressed
     // tarball, read as its tar, gets its base name there.

@@ -445,6 +445,13 @@ void TestItems::formatForArchive_data()
                             << "gzip";
     QTest::newRow("tgz") << "x.tgz"
                          << "gzip";
+    QTest::newRow("txz") << "x.txz"
+                         << "xz";
+    QTest::newRow("tzst: not made here") << "x.tzst"
+                                         << "7z";
+    // A Java archive is a zip: "-t7z" would not open it.
+    QTest::newRow("jar") << "lib.JAR"
+                         << "zip";
     QTest::newRow("bz2") << "x.bz2"
                          << "bzip2";
     QTest::newRow("xz") << "x.xz"

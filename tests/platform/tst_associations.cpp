@@ -4,6 +4,7 @@
 // test), an archive tool, and the viewer that opened zip files before.
 // The desktop variables choose xdg-mime's plain mimeapps.list way.
 
+#include "core/ArchiveTypes.h"
 #include "core/Settings.h"
 #include "platform/ServiceFiles.h"
 #include "platform/XdgAssociations.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +127,8 @@ class TestAssociations : public QObject
 private slots:
     void contentTypes_data();
     void contentTypes();
+    void entryDeclaresTheTable();
+    void desktopTypesAreDeclared();
     void takeAndGiveBack();
     void formerAppUninstalled();
     void nothingElseOpensIt();
@@ -148,6 +152,50 @@ void TestAssociations::contentTypes()
     QFETCH(QString, type);
     QSettings store;
     QCOMPARE(XdgAssociations(&store).contentType(ext), type);
+}
+
+void TestAssociations::entryDeclaresTheTable()
+{
+    // The entry that is installed and the one the program writes are one file.
+    const QByteArray entry = ServiceFiles::desktopEntry(QCoreApplication::applicationFilePath());
+    QStringList declared;
+    for (const QByteArray &line : entry.split('\n')) {
+        if (line.startsWith("MimeType="))
+            declared = QString::fromUtf8(line.sliced(9)).split(u';', Qt::SkipEmptyParts);
+    }
+    QStringList table;
+    for (const ArchiveTypes::Type &type : ArchiveTypes::all()) {
+        for (const QString &mime : QString(type.mimeTypes).split(u';', Qt::SkipEmptyParts)) {
+            if (!table.contains(mime))
+                table << mime;
+        }
+    }
+    QCOMPARE(declared.size(), QSet<QString>(declared.cbegin(), declared.cend()).size());
+    declared.sort();
+    table.sort();
+    QCOMPARE(declared, table);
+}
+
+void TestAssociations::desktopTypesAreDeclared()
+{
+    // The type this desktop's MIME database gives a name Ondrale opens or
+    // offers to open is one the entry declares (under one of its names):
+    // else the desktop never offers Ondrale for such files.
+    QSettings store;
+    XdgAssociations assoc(&store);
+    const QMimeDatabase db;
+    for (const ArchiveTypes::Type &type : ArchiveTypes::all()) {
+        if (type.mimeTypes.isEmpty() && (type.uses & ArchiveTypes::Associated) == 0)
+            continue;
+        const QString found = assoc.contentType(type.suffix);
+        if (found.isEmpty())
+            continue;
+        const QStringList declared = QString(type.mimeTypes).split(u';', Qt::SkipEmptyParts);
+        const QStringList names = QStringList{found} + db.mimeTypeForName(found).aliases();
+        QVERIFY2(std::any_of(names.cbegin(), names.cend(),
+                             [&](const QString &name) { return declared.contains(name); }),
+                 qPrintable(type.suffix + u": "_s + found));
+    }
 }
 
 void TestAssociations::takeAndGiveBack()
