@@ -64,6 +64,43 @@ QStringView storedLevel(QStringView stored, int depth)
     return stored;
 }
 
+// A member's data for its row. A packed text (ItemText) makes a new string at
+// each conversion, and members listed together mostly share their dates,
+// attributes and methods: the last string made for each field is reused.
+class RowTexts
+{
+public:
+    void fill(Entry &e, const ArcItem &item)
+    {
+        e.isDir = item.isDir;
+        e.size = item.isDir ? -1 : item.size;
+        e.packed = item.isDir ? -1 : item.packed;
+        e.modified = m_modified(item.modified);
+        e.created = m_created(item.created);
+        e.attrs = m_attrs(item.attrs);
+        e.crc = item.crc;
+        e.method = m_method(item.method);
+        e.encrypted = m_encrypted(item.encrypted);
+        e.comment = item.comment;
+    }
+
+private:
+    struct Last
+    {
+        ItemText text;
+        QString string;
+        const QString &operator()(const ItemText &t)
+        {
+            if (!(t == text)) {
+                text = t;
+                string = t.toString();
+            }
+            return string;
+        }
+    };
+    Last m_modified, m_created, m_attrs, m_method, m_encrypted;
+};
+
 } // namespace
 
 ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
@@ -148,6 +185,7 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
     QHash<QStringView, qsizetype> byName; // views into the slots' paths
     QStringView lastImplied;              // the deeper name seen last: members come grouped
     bool spelled = false;                 // a row stands for a member stored otherwise
+    RowTexts texts;
 
     for (const Slot &slot : m_slots) {
         const QStringView path = pathOf(slot);
@@ -182,16 +220,7 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
         Entry e;
         e.name = name.toString();
         e.path = (slot.item & kCleaned) ? path.toString() : item.path;
-        e.isDir = item.isDir;
-        e.size = item.isDir ? -1 : item.size;
-        e.packed = item.isDir ? -1 : item.packed;
-        e.modified = item.modified;
-        e.created = item.created;
-        e.attrs = item.attrs;
-        e.crc = item.crc;
-        e.method = item.method;
-        e.encrypted = item.encrypted;
-        e.comment = item.comment;
+        texts.fill(e, item);
         const auto found = byName.constFind(name);
         if (found != byName.constEnd()) {
             rows[*found] = std::move(e);
@@ -295,6 +324,8 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
     QHash<QStringView, qsizetype> folderRows; // folder rows by shown path
     QSet<QStringView> seenFolders;            // implied folders looked at
     QStringView lastFolder;
+    RowTexts texts;
+    const bool limitsDate = query.limitsDate();
 
     for (const Slot &slot : m_slots) {
         QStringView path = pathOf(slot);
@@ -328,7 +359,10 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
         }
         const QStringView name = path.sliced(slash + 1);
         const ArcItem &item = itemOf(slot);
-        if (!matcher.matches(name) || !query.accepts(item.isDir, item.size, item.modified))
+        ItemText::Buffer modified;
+        if (!matcher.matches(name)
+            || !query.accepts(item.isDir, item.size,
+                              limitsDate ? item.modified.view(modified) : QStringView()))
             continue;
         Entry e;
         e.name = name.toString();
@@ -338,16 +372,7 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
         } else {
             e.path = item.path;
         }
-        e.isDir = item.isDir;
-        e.size = item.isDir ? -1 : item.size;
-        e.packed = item.isDir ? -1 : item.packed;
-        e.modified = item.modified;
-        e.created = item.created;
-        e.attrs = item.attrs;
-        e.crc = item.crc;
-        e.method = item.method;
-        e.encrypted = item.encrypted;
-        e.comment = item.comment;
+        texts.fill(e, item);
         if (item.isDir) {
             const auto known = folderRows.constFind(path);
             if (known != folderRows.constEnd()) {
