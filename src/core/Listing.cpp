@@ -3,6 +3,7 @@
 #include "ExtractNames.h"
 #include "HugePages.h"
 #include "RawNames.h"
+#include "StringBlocks.h"
 
 #include <QByteArray>
 
@@ -110,22 +111,19 @@ bool widenAscii(QByteArrayView in, char16_t *out)
 }
 
 // A path keeps the bytes that are not UTF-8 (RawNames): commands give it
-// back to the engine. Decoded straight into the string's own storage, as
-// ASCII needs no decoding and UTF-8 never gives more UTF-16 units than bytes.
-// *ascii: whether it is all ASCII, which most paths are and which rules out
-// a name in a code page.
-QString decodePath(QByteArrayView v, bool *ascii)
+// back to the engine. Decoded straight into its storage, as ASCII needs no
+// decoding and UTF-8 never gives more UTF-16 units than bytes. *ascii:
+// whether it is all ASCII, which most paths are and which rules out a name
+// in a code page.
+QString decodePath(StringBlocks &blocks, QByteArrayView v, bool *ascii)
 {
     *ascii = true;
-    if (v.isEmpty())
-        return {};
-    QString path(v.size(), Qt::Uninitialized);
-    auto *const out = reinterpret_cast<char16_t *>(path.data());
-    if (!widenAscii(v, out)) {
+    return blocks.make(v.size(), [v, ascii](char16_t *out) {
+        if (widenAscii(v, out))
+            return out + v.size();
         *ascii = false;
-        path.truncate(RawNames::decodeInto(v, out) - out);
-    }
-    return path;
+        return RawNames::decodeInto(v, out);
+    });
 }
 
 // The first line feed in [p, end), or nullptr. Most lines are a few dozen
@@ -322,6 +320,7 @@ struct ListingParser::Private
     ValueCache dates; // only those not in the engine's form: those pack
     ValueCache attrs;
     ValueCache methods;
+    StringBlocks paths;
 
     void line(QByteArrayView text, bool terminated);
     void braceLine(QByteArrayView text);
@@ -450,7 +449,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Other:
         return;
     case Key::Path:
-        item.path = decodePath(v, &pathAscii);
+        item.path = decodePath(paths, v, &pathAscii);
         break;
     case Key::Folder:
         folderPlus = isChar(v, '+');
