@@ -6,6 +6,7 @@
 #include "StringBlocks.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
 #include <array>
 #include <cstring>
@@ -24,11 +25,34 @@
 
 namespace {
 
-// Repeated values that do not pack into their ItemText (attributes such as
-// "D drwxr-xr-x", methods such as "LZMA2:24") share one string.
-// Direct-mapped and fixed in size, with the keys stored in the slots, so a
-// listing of unique values costs a bounded amount and a miss costs no more
-// than decoding the value anyway.
+// n <= 8 bytes from p as one number, reading none after them: a value may
+// end its buffer.
+quint64 loadBytes(const char *p, qsizetype n)
+{
+    quint64 w = 0;
+    if (n >= 4) {
+        const quint64 low = qFromLittleEndian<quint32>(p);
+        const quint64 high = qFromLittleEndian<quint32>(p + n - 4);
+        w = low | high << (8 * (n - 4)); // the bytes both hold are the same
+    } else if (n > 0) {
+        w = quint64(uchar(p[0])) | quint64(uchar(p[n / 2])) << (8 * (n / 2))
+            | quint64(uchar(p[n - 1])) << (8 * (n - 1));
+    }
+    return w;
+}
+
+quint64 load8(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// Repeated values (attributes, methods) are made once; those that do not
+// pack into their ItemText ("D drwxr-xr-x", "LZMA2:24") then share one
+// string. Direct-mapped and fixed in size, with the keys stored in the slots,
+// so a listing of unique values costs a bounded amount and a miss costs no
+// more than making the value anyway.
 class ValueCache
 {
 public:
@@ -36,13 +60,10 @@ public:
     {
         if (bytes.isEmpty())
             return {};
-        if (ItemText packed = ItemText::packedFromUtf8(bytes); !packed.isEmpty())
-            return packed;
         if (bytes.size() > kKeyMax)
             return ItemText::fromUtf8(bytes);
         Slot &slot = m_slots[hash(bytes) & (kSlots - 1)];
-        if (slot.length != bytes.size()
-            || std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) != 0) {
+        if (slot.length != bytes.size() || !holds(slot, bytes)) {
             std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
             slot.length = bytes.size();
             slot.value = ItemText::fromUtf8(bytes);
@@ -58,22 +79,30 @@ private:
     {
         ItemText value;
         qsizetype length = -1;
-        char key[kKeyMax];
+        char key[kKeyMax] = {};
     };
 
-    // The first and last eight bytes and the length: dates differ in their
-    // last digits, attributes and methods in either end.
+    // Whether slot's key, as long as bytes, is bytes.
+    static bool holds(const Slot &slot, QByteArrayView bytes)
+    {
+        const char *p = bytes.data();
+        const qsizetype n = bytes.size();
+        if (n < 8)
+            return loadBytes(slot.key, n) == loadBytes(p, n);
+        quint64 differ = load8(slot.key + n - 8) ^ load8(p + n - 8);
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            differ |= load8(slot.key + i) ^ load8(p + i);
+        return differ == 0;
+    }
+
+    // The first and last eight bytes and the length: attributes and methods
+    // differ in either end.
     static size_t hash(QByteArrayView bytes)
     {
-        const quint64 n = quint64(bytes.size());
-        quint64 a = 0, b = 0;
-        if (n >= 8) {
-            std::memcpy(&a, bytes.data(), 8);
-            std::memcpy(&b, bytes.data() + n - 8, 8);
-        } else {
-            std::memcpy(&a, bytes.data(), n);
-        }
-        quint64 h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+        const qsizetype n = bytes.size();
+        const quint64 a = n >= 8 ? load8(bytes.data()) : loadBytes(bytes.data(), n);
+        const quint64 b = n >= 8 ? load8(bytes.data() + n - 8) : 0;
+        const quint64 h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ quint64(n)) * 0xFF51AFD7ED558CCDull;
         return size_t(h ^ (h >> 32));
     }
 
@@ -477,9 +506,12 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Method:
         item.method = methods.get(v);
         break;
-    case Key::Encrypted:
-        item.encrypted = isChar(v, '+') || isChar(v, '-') ? ItemText::fromUtf8(v) : ItemText();
+    case Key::Encrypted: {
+        static const ItemText plus = ItemText::fromUtf8("+");
+        static const ItemText minus = ItemText::fromUtf8("-");
+        item.encrypted = isChar(v, '+') ? plus : isChar(v, '-') ? minus : ItemText();
         break;
+    }
     case Key::Comment:
         item.comment = ItemText::fromUtf8(v);
         break;
