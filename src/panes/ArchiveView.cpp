@@ -5,6 +5,12 @@
 
 #include <QSet>
 
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum class Form {
@@ -44,6 +50,36 @@ Form formOf(QStringView path)
     if (!named)
         return Form::Root;
     return spelled ? Form::Spelled : Form::Plain;
+}
+
+// Whether path is Plain at a glance: it starts with a name, and a name
+// follows every "/" (not "/", "." or the end). So are all paths of most
+// archives, and this reads eight characters at a time.
+bool plainAtAGlance(QStringView path)
+{
+    const char16_t *p = path.utf16();
+    const qsizetype n = path.size();
+    if (n == 0 || p[0] == u'/' || p[0] == u'.')
+        return false;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i slash = _mm_set1_epi16(short(u'/'));
+    const __m128i dot = _mm_set1_epi16(short(u'.'));
+    for (; i + 9 <= n; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+        const __m128i bad = _mm_and_si128(
+            _mm_cmpeq_epi16(here, slash),
+            _mm_or_si128(_mm_cmpeq_epi16(next, slash), _mm_cmpeq_epi16(next, dot)));
+        if (_mm_movemask_epi8(bad) != 0)
+            return false;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == u'/' && (i + 1 == n || p[i + 1] == u'/' || p[i + 1] == u'.'))
+            return false;
+    }
+    return true;
 }
 
 // The stored path up to the end of its depth-th named component ("./a/./b/c",
@@ -126,7 +162,7 @@ ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
                 continue;
             }
         }
-        switch (formOf(path)) {
+        switch (plainAtAGlance(path) ? Form::Plain : formOf(path)) {
         case Form::Unsafe:
             ++m_unsafe;
             break;
@@ -184,11 +220,21 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
     QList<Entry> rows;
     QHash<QStringView, qsizetype> byName; // views into the slots' paths
     QStringView lastImplied;              // the deeper name seen last: members come grouped
+    QStringView impliedHead;              // prefix, lastImplied and "/" as a path spelled them
     bool spelled = false;                 // a row stands for a member stored otherwise
     RowTexts texts;
 
     for (const Slot &slot : m_slots) {
         const QStringView path = pathOf(slot);
+        // Most members lie deeper in the folder whose row came last: told
+        // at a glance.
+        if (!impliedHead.isEmpty() && path.size() > impliedHead.size()
+            && std::memcmp(path.data(), impliedHead.data(),
+                           size_t(impliedHead.size()) * sizeof(QChar))
+                == 0) {
+            spelled = spelled || (slot.item & kCleaned);
+            continue;
+        }
         if (!path.startsWith(prefix) || path == inner)
             continue;
         QStringView rest = path.sliced(prefix.size());
@@ -205,6 +251,9 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
             if (name == lastImplied)
                 continue; // its row exists already
             lastImplied = name;
+            impliedHead = rest.data() == path.data() + prefix.size()
+                ? path.first(prefix.size() + slash + 1)
+                : QStringView();
             if (byName.contains(name))
                 continue;
             Entry e;
