@@ -10,10 +10,11 @@
 /// A short text of a member's listing (a date, a CRC, attributes, a method)
 /// in one machine word. A listing of a million members holds seven of them
 /// per member, and a string of its own for each would cost several times
-/// the text. Dates in the engine's form ("2024-01-02 03:04"), hexadecimal
-/// digits of up to 14 (CRCs) and ASCII texts of up to 7 characters are
-/// packed into the word itself; any other text is kept in a shared,
-/// reference-counted string, so copies of a repeated value cost a count.
+/// the text. Dates in the engine's form ("2024-01-02 03:04"), 8 to 14
+/// upper-case hexadecimal digits (CRCs) and ASCII texts of up to 7
+/// characters are packed into the word itself; any other text is kept in a
+/// shared, reference-counted string, so copies of a repeated value cost a
+/// count.
 ///
 /// To its users it is an immutable string: it converts to QString (a new
 /// string for the packed forms) and compares with strings; view() reads it

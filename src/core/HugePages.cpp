@@ -12,13 +12,13 @@ namespace {
 constexpr quintptr kHuge = quintptr(2) << 20;
 constexpr quintptr kPage = 4096;
 
-// The advice covers every page the range touches. A block the C library
-// mapped on its own starts a page before its data and ends on the page
-// after, so advice on its data covers the whole mapping, which then stays
-// one: advice on part of a mapping splits it, and the library then no
-// longer grows the block by remapping it (mremap refuses a range across
-// mappings) but copies it. A heap block's first and last pages are shared
-// with its neighbours; advice there is only a hint.
+// The advice covers every page the range touches. Advice on part of a
+// mapping splits it, and the C library then no longer grows the block by
+// remapping it (mremap refuses a range across mappings) but copies it. A
+// block the library mapped on its own holds little but the data, so advice
+// on the data covers all of the mapping, unless the library's few bytes
+// after the data begin a page of their own. A heap block's first and last
+// pages are shared with its neighbours; advice there is only a hint.
 void advise(quintptr begin, quintptr end)
 {
 #if defined(MADV_HUGEPAGE)
