@@ -10,16 +10,16 @@
 /// for blocks under 2 MB.
 void adviseHugePages(const void *block);
 
+/// The same for the bytes at data, inside a heap block whose start the
+/// caller does not know (the storage of a QList).
+void adviseHugePages(const void *data, qsizetype bytes);
+
 /// An empty list with room for capacity items, its storage advised as above.
 template <typename T>
 QList<T> listWithHugePages(qsizetype capacity)
 {
-    auto [header, data] = QTypedArrayData<T>::allocate(capacity);
-    if (!header) {
-        QList<T> list;
-        list.reserve(capacity);
-        return list;
-    }
-    adviseHugePages(static_cast<const void *>(header));
-    return QList<T>(QArrayDataPointer<T>(header, data, 0));
+    QList<T> list;
+    list.reserve(capacity);
+    adviseHugePages(list.constData(), list.capacity() * qsizetype(sizeof(T)));
+    return list;
 }

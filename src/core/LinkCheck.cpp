@@ -56,7 +56,7 @@ bool LinkCheck::isLink(const ArcItem &item)
     if (!item.link.isEmpty())
         return true;
     // "A lrwxrwxrwx": the Unix mode after the Windows attributes.
-    const QStringView attrs = item.attrs;
+    const QString attrs = item.attrs;
     const QStringView mode = attrs.sliced(attrs.lastIndexOf(u' ') + 1);
     return mode.size() == 10 && mode.front() == u'l';
 }

@@ -3,9 +3,10 @@
 #include "ExtractNames.h"
 #include "HugePages.h"
 #include "RawNames.h"
+#include "StringBlocks.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
+#include <QtEndian>
 
 #include <array>
 #include <cstring>
@@ -24,27 +25,48 @@
 
 namespace {
 
-// Repeated values (dates cut to the minute, attributes, methods) share one
+// n <= 8 bytes from p as one number, reading none after them: a value may
+// end its buffer.
+quint64 loadBytes(const char *p, qsizetype n)
+{
+    quint64 w = 0;
+    if (n >= 4) {
+        const quint64 low = qFromLittleEndian<quint32>(p);
+        const quint64 high = qFromLittleEndian<quint32>(p + n - 4);
+        w = low | high << (8 * (n - 4)); // the bytes both hold are the same
+    } else if (n > 0) {
+        w = quint64(uchar(p[0])) | quint64(uchar(p[n / 2])) << (8 * (n / 2))
+            | quint64(uchar(p[n - 1])) << (8 * (n - 1));
+    }
+    return w;
+}
+
+quint64 load8(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// Repeated values (attributes, methods) are made once; those that do not
+// pack into their ItemText ("D drwxr-xr-x", "LZMA2:24") then share one
 // string. Direct-mapped and fixed in size, with the keys stored in the slots,
 // so a listing of unique values costs a bounded amount and a miss costs no
-// more than decoding the value anyway.
+// more than making the value anyway.
 class ValueCache
 {
 public:
-    // make(bytes) decodes a value the cache does not hold.
-    template <typename Make>
-    QString get(QByteArrayView bytes, Make make)
+    ItemText get(QByteArrayView bytes)
     {
         if (bytes.isEmpty())
             return {};
         if (bytes.size() > kKeyMax)
-            return make(bytes);
+            return ItemText::fromUtf8(bytes);
         Slot &slot = m_slots[hash(bytes) & (kSlots - 1)];
-        if (slot.length != bytes.size()
-            || std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) != 0) {
+        if (slot.length != bytes.size() || !holds(slot, bytes)) {
             std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
             slot.length = bytes.size();
-            slot.value = make(bytes);
+            slot.value = ItemText::fromUtf8(bytes);
         }
         return slot.value;
     }
@@ -55,31 +77,39 @@ private:
 
     struct Slot
     {
-        QString value;
+        ItemText value;
         qsizetype length = -1;
-        char key[kKeyMax];
+        char key[kKeyMax] = {};
     };
 
-    // The first and last eight bytes and the length: dates differ in their
-    // last digits, attributes and methods in either end.
+    // Whether slot's key, as long as bytes, is bytes.
+    static bool holds(const Slot &slot, QByteArrayView bytes)
+    {
+        const char *p = bytes.data();
+        const qsizetype n = bytes.size();
+        if (n < 8)
+            return loadBytes(slot.key, n) == loadBytes(p, n);
+        quint64 differ = load8(slot.key + n - 8) ^ load8(p + n - 8);
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            differ |= load8(slot.key + i) ^ load8(p + i);
+        return differ == 0;
+    }
+
+    // The first and last eight bytes and the length: attributes and methods
+    // differ in either end.
     static size_t hash(QByteArrayView bytes)
     {
-        const quint64 n = quint64(bytes.size());
-        quint64 a = 0, b = 0;
-        if (n >= 8) {
-            std::memcpy(&a, bytes.data(), 8);
-            std::memcpy(&b, bytes.data() + n - 8, 8);
-        } else {
-            std::memcpy(&a, bytes.data(), n);
-        }
-        quint64 h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+        const qsizetype n = bytes.size();
+        const quint64 a = n >= 8 ? load8(bytes.data()) : loadBytes(bytes.data(), n);
+        const quint64 b = n >= 8 ? load8(bytes.data() + n - 8) : 0;
+        const quint64 h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ quint64(n)) * 0xFF51AFD7ED558CCDull;
         return size_t(h ^ (h >> 32));
     }
 
     std::array<Slot, kSlots> m_slots;
 };
 
-// The item list of a large archive is hundreds of megabytes, and a page fault
+// The item list of a large archive is a hundred megabytes, and a page fault
 // costs more than parsing the member that touches the page: on 2 MB pages the
 // list is faulted in a 512th as often (adviseHugePages, HugePages.h).
 
@@ -107,6 +137,37 @@ bool widenAscii(QByteArrayView in, char16_t *out)
         out[i] = c;
     }
     return true;
+}
+
+// A path keeps the bytes that are not UTF-8 (RawNames): commands give it
+// back to the engine. Decoded straight into its storage, as ASCII needs no
+// decoding and UTF-8 never gives more UTF-16 units than bytes. *ascii:
+// whether it is all ASCII, which most paths are and which rules out a name
+// in a code page.
+QString decodePath(StringBlocks &blocks, QByteArrayView v, bool *ascii)
+{
+    *ascii = true;
+    return blocks.make(v.size(), [v, ascii](char16_t *out) {
+        if (widenAscii(v, out))
+            return out + v.size();
+        *ascii = false;
+        return RawNames::decodeInto(v, out);
+    });
+}
+
+// The first line feed in [p, end), or nullptr. Most lines are a few dozen
+// bytes, where a call to memchr costs more than the search.
+const char *findLineFeed(const char *p, const char *end)
+{
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))
+            return p + qCountTrailingZeroBits(quint32(found));
+    }
+#endif
+    return static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
 }
 
 bool isAscii(QByteArrayView v)
@@ -278,6 +339,7 @@ struct ListingParser::Private
     bool folderSeen = false;
     bool attrsDir = false;
     bool unicodeMarked = false; // "Characteristics" names the UTF-8 flag or the Unicode path
+    bool pathAscii = true;
 
     // 7zz prints a value that has line breaks as "Key = " followed by the
     // lines "{", the value's lines, and "}". Read line by line, that would
@@ -292,18 +354,10 @@ struct ListingParser::Private
     QByteArray braced; // the lines of the value between "{" and "}"
     bool bracedFirst = true;
 
-    ValueCache dates;
+    ValueCache dates; // only those not in the engine's form: those pack
     ValueCache attrs;
     ValueCache methods;
-
-    // The texts of the items are cut from shared blocks (see decodeText()).
-    QStringPrivate block; // holds one reference while it is filled
-    char16_t *blockNext = nullptr;
-    qsizetype blockLeft = 0;
-    qsizetype nextBlockChars = 4096;
-    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-
-    QString decodeText(QByteArrayView utf8, bool lossless = false);
+    StringBlocks paths;
 
     void line(QByteArrayView text, bool terminated);
     void braceLine(QByteArrayView text);
@@ -314,7 +368,7 @@ struct ListingParser::Private
     QString unnamedMemberPath();
     void reserveForLargeListing();
     void reserveItems(qsizetype capacity);
-    QString date(QByteArrayView v);
+    ItemText date(QByteArrayView v);
 };
 
 // A list that grows inside the heap is copied at every doubling, each copy
@@ -341,53 +395,14 @@ void ListingParser::Private::reserveItems(qsizetype capacity)
     listing.items = std::move(larger);
 }
 
-// A string of its own for each path and CRC would cost a heap block each: a
-// 16-byte header, allocator overhead and rounding, about as much again as the
-// text, and a page fault every few dozen members. Instead the texts are cut
-// from large shared blocks: each QString refers to its slice of a block and
-// holds a reference to it, so the block lives while any of its texts does.
-// The strings are ordinary to every user (a change copies, as for any shared
-// string); each slice ends in a null like every QString's data. lossless:
-// bytes that are not UTF-8 are kept (RawNames) instead of becoming U+FFFD,
-// for the paths commands give back to the engine.
-QString ListingParser::Private::decodeText(QByteArrayView v, bool lossless)
-{
-    if (v.isEmpty())
-        return {};
-    constexpr qsizetype kMaxBlockChars = qsizetype(4) << 20; // 8 MB
-    const qsizetype need = v.size() + 1; // UTF-8 never gives more UTF-16 units than bytes
-    if (need > blockLeft) {
-        if (need > nextBlockChars / 4)
-            return lossless ? RawNames::fromBytes(v) : QString::fromUtf8(v);
-        auto [header, data] = QTypedArrayData<char16_t>::allocate(nextBlockChars);
-        if (!header)
-            return lossless ? RawNames::fromBytes(v) : QString::fromUtf8(v);
-        adviseHugePages(header);
-        block = QStringPrivate(header, data, 0);
-        blockNext = data;
-        blockLeft = nextBlockChars;
-        nextBlockChars = qMin(nextBlockChars * 2, kMaxBlockChars);
-    }
-    char16_t *const out = blockNext;
-    char16_t *end = out + v.size();
-    if (!widenAscii(v, out)) {
-        end = lossless
-            ? RawNames::decodeInto(v, out)
-            : reinterpret_cast<char16_t *>(utf8.appendToBuffer(reinterpret_cast<QChar *>(out), v));
-    }
-    *end = u'\0';
-    blockNext = end + 1;
-    blockLeft -= blockNext - out;
-    block.d_ptr()->ref();
-    return QString(QStringPrivate(block.d_ptr(), out, end - out));
-}
-
-QString ListingParser::Private::date(QByteArrayView v)
+ItemText ListingParser::Private::date(QByteArrayView v)
 {
     const QByteArrayView cut = v.first(qMin<qsizetype>(v.size(), 16));
+    if (ItemText packed = ItemText::packedFromUtf8(cut); !packed.isEmpty())
+        return packed; // the engine's form, all ASCII
     if (!isAscii(cut)) // the cut counts characters, not bytes
-        return QString::fromUtf8(v).left(16);
-    return dates.get(cut, [this](QByteArrayView b) { return decodeText(b); });
+        return ItemText(QString::fromUtf8(v).left(16));
+    return dates.get(cut);
 }
 
 void ListingParser::Private::line(QByteArrayView text, bool terminated)
@@ -471,7 +486,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
     case Key::Other:
         return;
     case Key::Path:
-        item.path = decodeText(v, true);
+        item.path = decodePath(paths, v, &pathAscii);
         break;
     case Key::Folder:
         folderPlus = isChar(v, '+');
@@ -490,23 +505,23 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         item.created = date(v);
         break;
     case Key::Attributes:
-        item.attrs = attrs.get(v, [this](QByteArrayView b) { return decodeText(b); });
+        item.attrs = attrs.get(v);
         attrsDir = !v.isEmpty() && v[0] == 'D';
         break;
     case Key::Crc:
-        item.crc = decodeText(v);
+        item.crc = ItemText::fromUtf8(v);
         break;
     case Key::Method:
-        item.method = methods.get(v, [this](QByteArrayView b) { return decodeText(b); });
+        item.method = methods.get(v);
         break;
     case Key::Encrypted: {
-        static const QString plus = QStringLiteral("+");
-        static const QString minus = QStringLiteral("-");
-        item.encrypted = isChar(v, '+') ? plus : isChar(v, '-') ? minus : QString();
+        static const ItemText plus = ItemText::fromUtf8("+");
+        static const ItemText minus = ItemText::fromUtf8("-");
+        item.encrypted = isChar(v, '+') ? plus : isChar(v, '-') ? minus : ItemText();
         break;
     }
     case Key::Comment:
-        item.comment = decodeText(v);
+        item.comment = ItemText::fromUtf8(v);
         break;
     case Key::Characteristics:
         // "UTF8": the zip's UTF-8 flag; "up": its Unicode path field, whose
@@ -525,7 +540,7 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         // A tar member's block has both lines, the one that does not apply
         // empty.
         if (!v.isEmpty()) {
-            item.link = decodeText(v, true);
+            item.link = RawNames::fromBytes(v); // rare: a string of its own
             item.hardLink = key == Key::HardLink;
         }
         break;
@@ -537,13 +552,15 @@ void ListingParser::Private::endBlock()
 {
     if (!blockTouched)
         return;
-    if (item.path.isEmpty())
+    if (item.path.isEmpty()) {
         item.path = unnamedMemberPath();
+        pathAscii = isAsciiText(item.path);
+    }
     if (!item.path.isEmpty()) {
         item.isDir = folderPlus || attrsDir;
-        item.legacyName = RawNames::hasRawBytes(item.path)
-            || (!unicodeMarked && !listing.types.isEmpty() && listing.types.last() == u"zip"
-                && !isAsciiText(item.path));
+        item.legacyName = !pathAscii
+            && (RawNames::hasRawBytes(item.path)
+                || (!unicodeMarked && !listing.types.isEmpty() && listing.types.last() == u"zip"));
         item.extractsAsDir = folderSeen ? folderPlus : attrsDir;
         reserveForLargeListing();
         listing.items.append(std::move(item)); // leaves the texts null
@@ -594,7 +611,7 @@ void ListingParser::feed(QByteArrayView chunk)
         p = nl + 1;
     }
     while (p < end) {
-        const auto *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *nl = findLineFeed(p, end);
         if (!nl) {
             d->carry.append(p, end - p);
             return;

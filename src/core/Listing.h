@@ -38,9 +38,11 @@ struct Listing
 /// read whole (an archive comment, say). Any other continuation line is not
 /// part of the value.
 ///
-/// Memory: equal values (dates, attributes, methods) share one string, and the
-/// other item texts are slices of large shared blocks, ordinary QStrings to
-/// their users; a block stays allocated while any text from it is alive.
+/// Memory: dates, CRCs and short values are packed into their ItemText,
+/// other repeated values (attributes, methods) share one string, and paths
+/// are cut from large shared blocks where the Qt version allows it
+/// (StringBlocks), ordinary QStrings to their users; a block stays allocated
+/// while any path from it is alive.
 Listing parseListing(QByteArrayView utf8);
 Listing parseListing(const QString &text);
 

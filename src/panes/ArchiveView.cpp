@@ -5,6 +5,12 @@
 
 #include <QSet>
 
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum class Form {
@@ -46,6 +52,36 @@ Form formOf(QStringView path)
     return spelled ? Form::Spelled : Form::Plain;
 }
 
+// Whether path is Plain at a glance: it starts with a name, and a name
+// follows every "/" (not "/", "." or the end). So are all paths of most
+// archives, and this reads eight characters at a time.
+bool plainAtAGlance(QStringView path)
+{
+    const char16_t *p = path.utf16();
+    const qsizetype n = path.size();
+    if (n == 0 || p[0] == u'/' || p[0] == u'.')
+        return false;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i slash = _mm_set1_epi16(short(u'/'));
+    const __m128i dot = _mm_set1_epi16(short(u'.'));
+    for (; i + 9 <= n; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+        const __m128i bad = _mm_and_si128(
+            _mm_cmpeq_epi16(here, slash),
+            _mm_or_si128(_mm_cmpeq_epi16(next, slash), _mm_cmpeq_epi16(next, dot)));
+        if (_mm_movemask_epi8(bad) != 0)
+            return false;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == u'/' && (i + 1 == n || p[i + 1] == u'/' || p[i + 1] == u'.'))
+            return false;
+    }
+    return true;
+}
+
 // The stored path up to the end of its depth-th named component ("./a/./b/c",
 // 2: "./a/./b"), for naming the folder of that level as the archive stores it.
 QStringView storedLevel(QStringView stored, int depth)
@@ -63,6 +99,43 @@ QStringView storedLevel(QStringView stored, int depth)
     }
     return stored;
 }
+
+// A member's data for its row. A packed text (ItemText) makes a new string at
+// each conversion, and members listed together mostly share their dates,
+// attributes and methods: the last string made for each field is reused.
+class RowTexts
+{
+public:
+    void fill(Entry &e, const ArcItem &item)
+    {
+        e.isDir = item.isDir;
+        e.size = item.isDir ? -1 : item.size;
+        e.packed = item.isDir ? -1 : item.packed;
+        e.modified = m_modified(item.modified);
+        e.created = m_created(item.created);
+        e.attrs = m_attrs(item.attrs);
+        e.crc = item.crc;
+        e.method = m_method(item.method);
+        e.encrypted = m_encrypted(item.encrypted);
+        e.comment = item.comment;
+    }
+
+private:
+    struct Last
+    {
+        ItemText text;
+        QString string;
+        const QString &operator()(const ItemText &t)
+        {
+            if (!(t == text)) {
+                text = t;
+                string = t.toString();
+            }
+            return string;
+        }
+    };
+    Last m_modified, m_created, m_attrs, m_method, m_encrypted;
+};
 
 } // namespace
 
@@ -89,7 +162,7 @@ ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
                 continue;
             }
         }
-        switch (formOf(path)) {
+        switch (plainAtAGlance(path) ? Form::Plain : formOf(path)) {
         case Form::Unsafe:
             ++m_unsafe;
             break;
@@ -147,10 +220,21 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
     QList<Entry> rows;
     QHash<QStringView, qsizetype> byName; // views into the slots' paths
     QStringView lastImplied;              // the deeper name seen last: members come grouped
+    QStringView impliedHead;              // prefix, lastImplied and "/" as a path spelled them
     bool spelled = false;                 // a row stands for a member stored otherwise
+    RowTexts texts;
 
     for (const Slot &slot : m_slots) {
         const QStringView path = pathOf(slot);
+        // Most members lie deeper in the folder whose row came last: told
+        // at a glance.
+        if (!impliedHead.isEmpty() && path.size() > impliedHead.size()
+            && std::memcmp(path.data(), impliedHead.data(),
+                           size_t(impliedHead.size()) * sizeof(QChar))
+                == 0) {
+            spelled = spelled || (slot.item & kCleaned);
+            continue;
+        }
         if (!path.startsWith(prefix) || path == inner)
             continue;
         QStringView rest = path.sliced(prefix.size());
@@ -167,6 +251,9 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
             if (name == lastImplied)
                 continue; // its row exists already
             lastImplied = name;
+            impliedHead = rest.data() == path.data() + prefix.size()
+                ? path.first(prefix.size() + slash + 1)
+                : QStringView();
             if (byName.contains(name))
                 continue;
             Entry e;
@@ -182,16 +269,7 @@ QList<Entry> ArchiveView::rows(const QString &inner) const
         Entry e;
         e.name = name.toString();
         e.path = (slot.item & kCleaned) ? path.toString() : item.path;
-        e.isDir = item.isDir;
-        e.size = item.isDir ? -1 : item.size;
-        e.packed = item.isDir ? -1 : item.packed;
-        e.modified = item.modified;
-        e.created = item.created;
-        e.attrs = item.attrs;
-        e.crc = item.crc;
-        e.method = item.method;
-        e.encrypted = item.encrypted;
-        e.comment = item.comment;
+        texts.fill(e, item);
         const auto found = byName.constFind(name);
         if (found != byName.constEnd()) {
             rows[*found] = std::move(e);
@@ -295,6 +373,8 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
     QHash<QStringView, qsizetype> folderRows; // folder rows by shown path
     QSet<QStringView> seenFolders;            // implied folders looked at
     QStringView lastFolder;
+    RowTexts texts;
+    const bool limitsDate = query.limitsDate();
 
     for (const Slot &slot : m_slots) {
         QStringView path = pathOf(slot);
@@ -328,7 +408,10 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
         }
         const QStringView name = path.sliced(slash + 1);
         const ArcItem &item = itemOf(slot);
-        if (!matcher.matches(name) || !query.accepts(item.isDir, item.size, item.modified))
+        ItemText::Buffer modified;
+        if (!matcher.matches(name)
+            || !query.accepts(item.isDir, item.size,
+                              limitsDate ? item.modified.view(modified) : QStringView()))
             continue;
         Entry e;
         e.name = name.toString();
@@ -338,16 +421,7 @@ QList<Entry> ArchiveView::search(const QString &inner, const SearchQuery &query)
         } else {
             e.path = item.path;
         }
-        e.isDir = item.isDir;
-        e.size = item.isDir ? -1 : item.size;
-        e.packed = item.isDir ? -1 : item.packed;
-        e.modified = item.modified;
-        e.created = item.created;
-        e.attrs = item.attrs;
-        e.crc = item.crc;
-        e.method = item.method;
-        e.encrypted = item.encrypted;
-        e.comment = item.comment;
+        texts.fill(e, item);
         if (item.isDir) {
             const auto known = folderRows.constFind(path);
             if (known != folderRows.constEnd()) {

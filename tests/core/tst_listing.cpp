@@ -92,6 +92,7 @@ private slots:
     void chunkedFeed();
     void manyRepeatedValues();
     void textsAreOrdinaryStrings();
+    void itemTexts();
     void realListing_data();
     void realListing();
     void legacyNames();
@@ -298,49 +299,128 @@ void TestListing::chunkedFeed()
     QCOMPARE(describe(fed.header), describe(whole.header));
 }
 
-// Repeated values are shared through a fixed-size cache; with far more
-// distinct values than it holds, every item must still get its own.
+// Repeated values that do not pack (ItemText) are shared through a
+// fixed-size cache; with far more distinct values than it holds, every item
+// must still get its own.
 void TestListing::manyRepeatedValues()
 {
     QByteArray text = "\n----------\n";
     for (int i = 0; i < 3000; ++i) {
         text += "Path = f" + QByteArray::number(i) + "\nModified = " + QByteArray::number(1000 + i)
-            + "-01-01 00:00:00\nAttributes = A " + QByteArray::number(i % 700) + "\nMethod = M"
-            + QByteArray::number(i % 7) + "\n\n";
+            + "-01-01\nAttributes = A -rw-r--r-- " + QByteArray::number(i % 700)
+            + "\nMethod = BCJ LZMA:" + QByteArray::number(i % 7) + "\n\n";
     }
     const Listing listing = parseListing(QByteArrayView(text));
     QCOMPARE(listing.items.size(), 3000);
     for (int i = 0; i < 3000; ++i) {
         const ArcItem &item = listing.items.at(i);
-        QCOMPARE(item.modified, QString::number(1000 + i) + u"-01-01 00:00"_s);
-        QCOMPARE(item.attrs, u"A "_s + QString::number(i % 700));
-        QCOMPARE(item.method, u"M"_s + QString::number(i % 7));
+        QCOMPARE(item.modified.toString(), QString::number(1000 + i) + u"-01-01"_s);
+        QCOMPARE(item.attrs.toString(), u"A -rw-r--r-- "_s + QString::number(i % 700));
+        QCOMPARE(item.method.toString(), u"BCJ LZMA:"_s + QString::number(i % 7));
     }
 }
 
-// Item texts share storage with each other; changing one must never show in
-// another, also when it is the last one left, and each is null-terminated.
+// Items hold ordinary strings: a change to one never shows in another, each
+// path is null-terminated, and texts shared between items outlive their
+// listing.
 void TestListing::textsAreOrdinaryStrings()
 {
     Listing listing = parseListing(
-        QByteArrayView("\n----------\nPath = a\nCRC = 0A\n\nPath = bé\n\nPath = c\n"));
+        QByteArrayView("\n----------\nPath = a\nCRC = 0A\nAttributes = D "
+                       "drwxr-xr-x\n\nPath = bé\nAttributes = D "
+                       "drwxr-xr-x\n\nPath = c\n"));
     QCOMPARE(listing.items.size(), 3);
     for (const ArcItem &i : listing.items)
         QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(i.path.utf16())), i.path);
     listing.items[0].path += u"zz"_s;
-    listing.items[0].crc[0] = u'X';
+    listing.items[0].attrs = u"A"_s;
     QCOMPARE(listing.items[0].path, u"azz"_s);
-    QCOMPARE(listing.items[0].crc, u"XA"_s);
+    QCOMPARE(listing.items[0].attrs.toString(), u"A"_s);
     QCOMPARE(listing.items[1].path, u"bé"_s);
+    QCOMPARE(listing.items[1].attrs.toString(), u"D drwxr-xr-x"_s);
     QCOMPARE(listing.items[2].path, u"c"_s);
 
     QString last = listing.items[1].path;
+    const ItemText attrs = listing.items[1].attrs;
+    const ItemText crc = listing.items[0].crc;
     listing = Listing();
     last.append(u"xyz"_s);
     last.prepend(u"12"_s);
     QCOMPARE(last, u"12béxyz"_s);
     last.squeeze();
     QCOMPARE(last, u"12béxyz"_s);
+    QCOMPARE(attrs.toString(), u"D drwxr-xr-x"_s);
+    QCOMPARE(crc.toString(), u"0A"_s);
+}
+
+// Each text reads back as it was given, from bytes and from text alike,
+// whichever form keeps it; texts are equal exactly when they read the same.
+// The forms that pack are the ones a large listing repeats per member.
+void TestListing::itemTexts()
+{
+    struct Case
+    {
+        QByteArray utf8;
+        QString text;
+        bool packs;
+    };
+    const QList<Case> cases{
+        {"", QString(), false},
+        {"2024-01-02 03:04", u"2024-01-02 03:04"_s, true},
+        {"1999-12-31 23:59", u"1999-12-31 23:59"_s, true},
+        {"2024-01-02 03:0x", u"2024-01-02 03:0x"_s, false},
+        {"2024/01/02 03:04", u"2024/01/02 03:04"_s, false},
+        {"2024-01-02 03:0", u"2024-01-02 03:0"_s, false},
+        {"2024-01-02 03:045", u"2024-01-02 03:045"_s, false},
+        {"2024-01-02 03:/4", u"2024-01-02 03:/4"_s, false},
+        {"2024-01-02 03::4", u"2024-01-02 03::4"_s, false},
+        {"2024-01-02T03:04", u"2024-01-02T03:04"_s, false},
+        {"+", u"+"_s, true},
+        {"-", u"-"_s, true},
+        {"\r", u"\r"_s, true},
+        {QByteArray("a\0b", 3), QString(u"a\0b"_s), true},
+        {"Deflate", u"Deflate"_s, true},
+        {"LZMA2:24", u"LZMA2:24"_s, false},
+        {"D drwxr-xr-x", u"D drwxr-xr-x"_s, false},
+        {"0A", u"0A"_s, true},
+        {"0A1B2C3D", u"0A1B2C3D"_s, true},
+        {"0A1B2C3E", u"0A1B2C3E"_s, true},
+        {"12345678", u"12345678"_s, true},
+        {"0123456789ABCD", u"0123456789ABCD"_s, true},
+        {"0123456789ABCDE", u"0123456789ABCDE"_s, false},
+        {"0a1b2c3d", u"0a1b2c3d"_s, false},
+        {"0A1B2C3G", u"0A1B2C3G"_s, false},
+        {"0A1B2C@D", u"0A1B2C@D"_s, false},
+        {"0A1B2C3:", u"0A1B2C3:"_s, false},
+        {"0A1B2C\xc3\xa9", u"0A1B2Cé"_s, false},
+        {"é", u"é"_s, false},
+        {"名字", u"名字"_s, false},
+        {"\xff", u"\uFFFD"_s, false},
+        {"二〇二四年一月二日三时四分五秒六", u"二〇二四年一月二日三时四分五秒六"_s, false},
+    };
+    for (const Case &c : cases) {
+        const ItemText bytes = ItemText::fromUtf8(c.utf8);
+        const ItemText text(c.text);
+        QCOMPARE(!ItemText::packedFromUtf8(c.utf8).isEmpty(), c.packs);
+        QCOMPARE(bytes.toString(), c.text);
+        QCOMPARE(QString(text), c.text);
+        QCOMPARE(bytes.size(), c.text.size());
+        QCOMPARE(bytes.isEmpty(), c.text.isEmpty());
+        ItemText::Buffer buffer;
+        QCOMPARE(bytes.view(buffer), QStringView(c.text));
+        QVERIFY(bytes == text);
+        QVERIFY(bytes == c.text);
+        QVERIFY(c.text == bytes);
+        ItemText copy = bytes;
+        ItemText moved = std::move(copy);
+        copy = moved;
+        QVERIFY(copy == text && moved == text);
+        for (const Case &other : cases) {
+            const bool same = other.text == c.text;
+            QCOMPARE(bytes == ItemText::fromUtf8(other.utf8), same);
+            QCOMPARE(bytes == QStringView(other.text), same);
+        }
+    }
 }
 
 void TestListing::realListing_data()
@@ -413,13 +493,13 @@ void TestListing::realListing()
         const bool dir = i.path == u"top" || i.path == u"top/empty" || i.path.endsWith(u"sub")
             || i.path.endsWith(u"deep");
         QCOMPARE(i.isDir, dir);
-        QCOMPARE(i.encrypted, i.path == u"secret.txt" ? u"+"_s : u"-"_s);
+        QCOMPARE(i.encrypted.toString(), i.path == u"secret.txt" ? u"+"_s : u"-"_s);
         if (!dir && i.size > 0)
             QCOMPARE(i.crc.size(), 8);
     }
     const ArcItem &file = byPath[u"top/sub/deep/f.txt"_s];
     QCOMPARE(file.size, 5);
-    QCOMPARE(file.modified, u"2021-03-04 05:06"_s);
+    QCOMPARE(file.modified.toString(), u"2021-03-04 05:06"_s);
     QVERIFY(!file.method.isEmpty());
     QCOMPARE(byPath[u"top/名字 ü.txt"_s].size, 0);
     QCOMPARE(byPath[u"secret.txt"_s].size, 10);
