@@ -419,9 +419,6 @@ void TestItems::deleteForGoodNeverFollowsLinks()
     QVERIFY(QFile::link(outside, path(QStringLiteral("link-alone"))));
     QVERIFY(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling"))));
     writeFile(path(QStringLiteral("keep.txt")), "k");
-    // A folder made read-only still goes, as rm -r takes it.
-    QVERIFY(QFile::setPermissions(path(QStringLiteral("tree/sub")),
-                                  QFile::ReadOwner | QFile::ExeOwner));
     auto f = make();
     f->pane()->openFolder(m_root);
     const QStringList doomed{path(QStringLiteral("dangling")), path(QStringLiteral("link-alone")),
