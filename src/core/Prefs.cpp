@@ -16,6 +16,7 @@ Prefs::Prefs(QSettings *store, QObject *parent)
     , m_workDir(Settings::read(*store, Settings::workDir))
     , m_viewMode(Settings::read(*store, Settings::viewMode))
     , m_dual(Settings::read(*store, Settings::dual))
+    , m_functionKeys(Settings::read(*store, Settings::functionKeys))
 {
     // A new language takes effect at the next launch, as the interface's does.
     m_languageEncoding = NameDecoding::forLanguage(interfaceLanguage(store));
@@ -87,6 +88,12 @@ void Prefs::setViewMode(const QString &value)
 void Prefs::setDual(bool value)
 {
     writeThrough(m_store, Settings::dual, m_dual, value, this, &Prefs::dualChanged);
+}
+
+void Prefs::setFunctionKeys(bool value)
+{
+    writeThrough(m_store, Settings::functionKeys, m_functionKeys, value, this,
+                 &Prefs::functionKeysChanged);
 }
 
 QString Prefs::workArea() const

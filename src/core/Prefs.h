@@ -9,7 +9,7 @@
 
 class QSettings;
 
-/// The user's preferences: seven settings of the settings table (Settings.h),
+/// The user's preferences: eight settings of the settings table (Settings.h),
 /// read from the settings store and written back on every change. One shared instance
 /// serves the application (shared()); tests make their own over a throw-away
 /// store. Changing showDotDot or showHidden emits reloadRequested() after the
@@ -28,6 +28,7 @@ class Prefs : public QObject
     Q_PROPERTY(QString workDir READ workDir WRITE setWorkDir NOTIFY workDirChanged)
     Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(bool dual READ dual WRITE setDual NOTIFY dualChanged)
+    Q_PROPERTY(bool functionKeys READ functionKeys WRITE setFunctionKeys NOTIFY functionKeysChanged)
 
 public:
     /// Reads every setting from store (not owned; must outlive this object).
@@ -46,6 +47,8 @@ public:
     QString workDir() const { return m_workDir; }
     QString viewMode() const { return m_viewMode; }
     bool dual() const { return m_dual; }
+    /// Whether the function-key bar shows (in two-pane mode).
+    bool functionKeys() const { return m_functionKeys; }
 
     void setShowDotDot(bool value);
     void setShowHidden(bool value);
@@ -54,6 +57,7 @@ public:
     void setWorkDir(const QString &value);
     void setViewMode(const QString &value);
     void setDual(bool value);
+    void setFunctionKeys(bool value);
 
     /// This instance's work area (see WorkArea): a folder of its own in
     /// "ondrale-work" under workDir, or under WorkArea::defaultBase() when
@@ -90,6 +94,7 @@ signals:
     void workDirChanged(const QString &value);
     void viewModeChanged(const QString &value);
     void dualChanged(bool value);
+    void functionKeysChanged(bool value);
     void reloadRequested();
     void nameEncodingChanged(const QString &archive);
 
@@ -103,6 +108,7 @@ private:
     QString m_workDir;
     QString m_viewMode;
     bool m_dual;
+    bool m_functionKeys;
     QHash<QString, NameEncoding> m_nameEncodings;
     NameEncoding m_languageEncoding = NameEncoding::Automatic;
     // Made and locked at first use, hence changed by const members.

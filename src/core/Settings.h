@@ -50,6 +50,8 @@ inline const Setting<bool> fullRow{QStringLiteral("fullRow"), true};
 inline const Setting<QString> workDir{QStringLiteral("workDir"), QString()};
 inline const Setting<QString> viewMode{QStringLiteral("viewMode"), QStringLiteral("details")};
 inline const Setting<bool> dual{QStringLiteral("dual"), false};
+/// The row of function keys (F4 edit ... F8 delete) under the two panes.
+inline const Setting<bool> functionKeys{QStringLiteral("functionKeys"), true};
 
 /// Recent locations, newest first.
 inline const Setting<QStringList> history{QStringLiteral("history"), {}};

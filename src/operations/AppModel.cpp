@@ -2,6 +2,7 @@
 
 #include "AddFlow.h"
 #include "AppView.h"
+#include "EditFlow.h"
 #include "ExtractFlow.h"
 #include "FileOps.h"
 #include "FolderAccess.h"
@@ -68,6 +69,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
     m_items = std::make_unique<ItemsFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
+    m_edit = std::make_unique<EditFlow>(this);
     m_access = std::make_unique<FolderAccess>(platform, questions, prefs->store(), [this] {
         if (m_view)
             m_view->bringToFront();
@@ -163,6 +165,13 @@ void AppModel::focusPane(int index)
     });
 }
 
+void AppModel::swapPanes()
+{
+    if (!m_prefs->dual() || m_panels.size() < 2)
+        return;
+    m_panels.at(0)->swapPlaces(*m_panels.at(1));
+}
+
 void AppModel::refreshAll()
 {
     for (Panel *pane : std::as_const(m_panels))
@@ -247,8 +256,17 @@ void AppModel::perform(const KeyAction &action)
     case KeyCommand::OpenSelected:
         openSelected();
         break;
+    case KeyCommand::OpenInside:
+        openAsArchive();
+        break;
+    case KeyCommand::OpenOutside:
+        openWithDefaultApp();
+        break;
     case KeyCommand::Rename:
         renameSelected();
+        break;
+    case KeyCommand::Edit:
+        editSelected();
         break;
     case KeyCommand::Copy:
         copyOrMoveSelected(false, false);
@@ -271,6 +289,12 @@ void AppModel::perform(const KeyAction &action)
     case KeyCommand::Delete:
         deleteSelected();
         break;
+    case KeyCommand::DeleteForGood:
+        deleteSelected(true);
+        break;
+    case KeyCommand::ToggleMark:
+    case KeyCommand::ContextMenu:
+        break; // the rows' own, handled by the window
     case KeyCommand::ShowHistory:
         showHistory();
         break;
@@ -540,6 +564,41 @@ void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
 {
     m_extract->quickExtract(files, toSubfolders);
 }
+QStringList AppModel::quickExtractFiles() const
+{
+    const Panel *pane = activePanel();
+    QStringList files;
+    if (!pane || pane->inArchive())
+        return files;
+    for (const Entry &row : pane->selectedEntries()) {
+        if (!row.isDir && !row.unreachable && row.archive.isEmpty())
+            files << row.path;
+    }
+    return files;
+}
+
+void AppModel::quickExtractSelected(bool toSubfolders)
+{
+    Panel *pane = activePanel();
+    if (!pane)
+        return;
+    QList<Entry> files;
+    if (!pane->inArchive()) {
+        for (const Entry &row : pane->selectedEntries()) {
+            if (!row.isDir)
+                files << row;
+        }
+    }
+    if (files.isEmpty()) {
+        m_questions->alert(tr("解压"), tr("请先选择压缩包文件。"));
+        return;
+    }
+    // Rows nothing can name are left out, and the user is told why.
+    const QList<Entry> rows = RowReach::usable(pane, files, m_questions);
+    if (!rows.isEmpty())
+        quickExtract(entryPaths(rows), toSubfolders);
+}
+
 QString AppModel::defaultExtractDest(const QString &archive, bool many)
 {
     return ExtractFlow::defaultExtractDest(archive, many);
@@ -594,9 +653,18 @@ bool AppModel::trashItems(const QStringList &paths)
     return failures.isEmpty();
 }
 
-void AppModel::deleteSelected()
+void AppModel::deleteSelected(bool forGood)
 {
-    m_items->deleteSelected();
+    m_items->deleteSelected(forGood);
+}
+
+void AppModel::editSelected()
+{
+    m_edit->editSelected();
+}
+void AppModel::editFile(const QString &path)
+{
+    m_edit->editFile(path);
 }
 
 void AppModel::splitSelected()
@@ -640,6 +708,10 @@ void AppModel::showProperties()
 void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 {
     m_members->openMembers(pane, rows);
+}
+void AppModel::editMembers(Panel *pane, const QList<Entry> &rows)
+{
+    m_members->openMembers(pane, rows, MemberFiles::Then::Edit);
 }
 QString AppModel::memberFile(Panel *pane, const Entry &row)
 {

@@ -18,6 +18,7 @@
 
 class AddFlow;
 class AppView;
+class EditFlow;
 class ExtractFlow;
 class FolderAccess;
 class ItemsFlow;
@@ -73,6 +74,9 @@ public:
     Panel *otherPanel() const;
     void toggleDual();
     void switchPane();
+    /// Two-pane mode: the panes trade their places (folders or archives,
+    /// with their histories and selections); the active side stays.
+    void swapPanes();
     void focusPane(int index);
     void setActive(int index);
     void refreshAll();
@@ -107,6 +111,12 @@ public:
 
     void extractSelected();
     void quickExtract(const QStringList &files, bool toSubfolders);
+    /// quickExtract() of the archive files selected in a folder pane: next
+    /// to them, or each into a folder of its name (toSubfolders).
+    void quickExtractSelected(bool toSubfolders);
+    /// The selected files quickExtractSelected() takes (none in an archive
+    /// pane).
+    QStringList quickExtractFiles() const;
     static QString defaultExtractDest(const QString &archive, bool many);
     /// See ExtractNames.h.
     static QString archiveBaseName(const QString &name);
@@ -133,7 +143,13 @@ public:
 
     void renameSelected();
     void newItem(bool folder);
-    void deleteSelected();
+    /// The selected items to the trash (forGood: deleted for good, links
+    /// removed, never followed), or out of the open archive; asked first.
+    void deleteSelected(bool forGood = false);
+    /// Opens the selected files in the desktop's editor for their type (see
+    /// EditFlow); archive members through a work folder, as Return does.
+    void editSelected();
+    void editFile(const QString &path);
     /// Moves items to the trash; those that cannot go stay where they are,
     /// and one alert ("未能移到废纸篓") names them with the reasons. True
     /// when all went.
@@ -155,6 +171,8 @@ public:
     void showProperties();
 
     void openMembers(Panel *pane, const QList<Entry> &rows) override;
+    /// As openMembers(), then each file to editFile().
+    void editMembers(Panel *pane, const QList<Entry> &rows);
     QString memberFile(Panel *pane, const Entry &row) override;
     std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
@@ -242,5 +260,6 @@ private:
     std::unique_ptr<ItemsFlow> m_items;
     std::unique_ptr<ReportsFlow> m_reports;
     std::unique_ptr<UtilitiesFlow> m_utilities;
+    std::unique_ptr<EditFlow> m_edit;
     std::unique_ptr<FolderAccess> m_access;
 };

@@ -150,12 +150,19 @@ int renameOrErrno(const QString &source, const QString &target)
 }
 
 // Removes name in dir and everything below it, whatever the names; 0 or the
-// errno of the first failure. A folder of our own half copy may have been
-// given a read-only mode already: ownCopy makes each writable first.
-int removeAt(int dir, const char *name, bool ownCopy)
+// errno of the first failure (ECANCELED when the control said to stop). A
+// folder of our own half copy may have been given a read-only mode
+// already: ownCopy makes each writable first. A link is removed itself:
+// unlinkat() does not follow one, and a folder is opened refusing links.
+int removeAt(int dir, const char *name, bool ownCopy, WorkControl *control = nullptr)
 {
-    if (::unlinkat(dir, name, 0) == 0)
+    if (control && !control->proceed())
+        return ECANCELED;
+    if (::unlinkat(dir, name, 0) == 0) {
+        if (control)
+            control->itemFinished();
         return 0;
+    }
     if (errno != EISDIR)
         return errno;
     int first = 0;
@@ -172,13 +179,19 @@ int removeAt(int dir, const char *name, bool ownCopy)
         if (errno != 0)
             first = errno;
         for (const QByteArray &child : std::as_const(names)) {
-            const int error = removeAt(::dirfd(folder.get()), child.constData(), ownCopy);
+            const int error = removeAt(::dirfd(folder.get()), child.constData(), ownCopy, control);
+            if (error == ECANCELED && control && control->cancelled())
+                return ECANCELED;
             if (first == 0)
                 first = error;
         }
     }
-    if (::unlinkat(dir, name, AT_REMOVEDIR) != 0 && first == 0)
-        first = errno;
+    if (::unlinkat(dir, name, AT_REMOVEDIR) != 0) {
+        if (first == 0)
+            first = errno;
+    } else if (control) {
+        control->itemFinished();
+    }
     return first;
 }
 
@@ -557,6 +570,20 @@ QString moveItem(const QString &source, const QString &target, WorkControl *cont
         return copied.error;
     }
     const int error = removeAt(AT_FDCWD, QFile::encodeName(source).constData(), false);
+    return error == 0 ? QString() : SystemError::text(error);
+}
+
+QString removeTree(const QString &path, WorkControl *control)
+{
+    QString p = path;
+    // "link/" would name what the link leads to.
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    if (control)
+        control->setCurrent(p);
+    const int error = removeAt(AT_FDCWD, QFile::encodeName(p).constData(), false, control);
+    if (error == ECANCELED && control && control->cancelled())
+        return cancelledText();
     return error == 0 ? QString() : SystemError::text(error);
 }
 

@@ -52,6 +52,15 @@ QString copyTree(const QString &source, const QString &target, WorkControl *cont
 /// removed again and the source stays).
 QString moveItem(const QString &source, const QString &target, WorkControl *control = nullptr);
 
+/// Deletes path for good, and all below it when it is a folder: a link is
+/// removed itself, never followed, and nothing outside path is touched
+/// (a folder is read only through a handle that refuses links). Goes on
+/// past an item that cannot go and reports the first failure. With a
+/// control, each item removed counts as one finished, and the work stops at
+/// its checkpoints (between items); once cancelled what is removed stays
+/// removed, the rest stays, and it says "已取消。".
+QString removeTree(const QString &path, WorkControl *control = nullptr);
+
 /// What copying paths writes: the bytes of their regular files and the
 /// number of items (files, links, folders), links not followed: a
 /// control's total for copyTree and moveItem, which report the same.

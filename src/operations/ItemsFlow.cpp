@@ -18,15 +18,18 @@
 #include "core/Runner.h"
 #include "core/SystemError.h"
 #include "core/Values.h"
+#include "core/WorkControl.h"
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -292,7 +295,7 @@ void ItemsFlow::newItem(bool folder)
     m_model->addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
 }
 
-void ItemsFlow::deleteSelected()
+void ItemsFlow::deleteSelected(bool forGood)
 {
     Panel *pane = m_model->activePanel();
     if (!pane || pane->selection().isEmpty() || m_model->refusesChange(pane, tr("删除")))
@@ -304,6 +307,10 @@ void ItemsFlow::deleteSelected()
                                                    m_model->questions());
         if (rows.isEmpty())
             return;
+        if (forGood) {
+            deleteForGood(pane, entryPaths(rows));
+            return;
+        }
         if (!m_model->questions()->confirm(
                 tr("确认删除"), tr("将 %Ln 个项目移到废纸篓？", nullptr, int(rows.size())),
                 tr("删除")))
@@ -313,6 +320,7 @@ void ItemsFlow::deleteSelected()
         return;
     }
 
+    // Deleting from an archive is for good already.
     const std::optional<MemberSelection> selection = MemberSelection::usable(
         *pane, m_model->questions(), MemberSelection::Use::Delete);
     if (!selection || selection->rows == 0)
@@ -335,5 +343,42 @@ void ItemsFlow::deleteSelected()
             EngineOutcome::of(status, output)
                 .report(m_model->questions(), EngineOutcome::Action::Delete);
             pane->refresh();
+        });
+}
+
+void ItemsFlow::deleteForGood(Panel *pane, const QStringList &paths)
+{
+    if (!m_model->questions()->confirm(
+            tr("确认永久删除"),
+            tr("永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。", nullptr,
+               int(paths.size())),
+            tr("永久删除"), Questions::Default::Cancel))
+        return;
+    // Off the main thread, as a tree may be large; the runner's window
+    // shows it and can stop it between items.
+    auto failures = std::make_shared<QStringList>();
+    const auto work = [paths, failures](WorkControl &control) {
+        for (const QString &path : paths) {
+            const QString error = FileOps::removeTree(path, &control);
+            if (control.cancelled())
+                break;
+            if (!error.isEmpty())
+                *failures << fillPlaceholders(tr("%@：%@"), {FileOps::lastComponent(path), error});
+        }
+        return QString();
+    };
+    QPointer<AppModel> model(m_model);
+    m_model->runner()->run(
+        tr("正在删除"), work,
+        [model, pane = QPointer<Panel>(pane), failures](int status, const QString &) {
+            if (!model)
+                return;
+            if (status != -2 && !failures->isEmpty())
+                model->questions()->alert(tr("未能全部删除"),
+                                          tr("这些项目没有删除或没有删完：") + u'\n'
+                                              + failures->join(u'\n'));
+            if (pane)
+                pane->refresh();
+            emit model->fileWorkFinished();
         });
 }

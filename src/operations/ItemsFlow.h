@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AppModel;
+class Panel;
 
 /// Renaming, deleting and creating items: in a folder pane with the file
 /// system (never replacing, deleting to the trash), in an archive pane with
@@ -29,9 +30,11 @@ public:
     /// archive the item is made in a work folder and offered to the add
     /// dialog.
     void newItem(bool folder);
-    /// Moves the selected rows to the trash, or deletes them from the open
-    /// archive with the engine's "d", after a confirmation.
-    void deleteSelected();
+    /// Moves the selected rows to the trash (forGood: deletes them for good,
+    /// FileOps::removeTree, after a question of its own whose default is
+    /// "取消"), or deletes them from the open archive with the engine's
+    /// "d", after a confirmation.
+    void deleteSelected(bool forGood = false);
 
     /// Why name cannot be given to a new or renamed item: empty when it
     /// can. A name is one path component, so never empty, "." or "..", and
@@ -46,5 +49,7 @@ public:
     static Questions::TextRange baseNameRange(const QString &name, bool folder);
 
 private:
+    void deleteForGood(Panel *pane, const QStringList &paths);
+
     AppModel *m_model;
 };

@@ -11,14 +11,20 @@ enum class KeyCommand {
     None,
     ShowProperties, // Alt+Return
     OpenSelected,   // Return, keypad Enter
+    OpenInside,     // Ctrl+Return: as an archive, whatever the name
+    OpenOutside,    // Shift+Return: with the desktop's application
     Rename,         // F2
+    Edit,           // F4
     Copy,           // F5
     Move,           // F6
     NewFolder,      // F7
     ToggleDual,     // F9
     SwitchPane,     // Tab
     GoUp,           // Backspace
-    Delete,         // Ctrl+Backspace, Delete
+    Delete,         // Ctrl+Backspace, Delete, F8
+    DeleteForGood,  // Shift+Delete, Shift+F8
+    ToggleMark,     // Space, Insert: the current row's mark, then the next row
+    ContextMenu,    // Shift+F10 (the Menu key comes as the system's context menu request)
     ShowHistory,    // Alt+F12
     SetFavorite,    // Alt+Shift+digit
     GoToFavorite,   // Alt+digit

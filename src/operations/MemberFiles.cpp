@@ -65,7 +65,7 @@ void MemberFiles::keepPassword(Panel *pane, const QString &archive,
         pane->setPassword(*password);
 }
 
-void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
+void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, Then then)
 {
     if (!pane || !pane->inArchive())
         return;
@@ -75,11 +75,11 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
     const auto password = passwordFor(pane, rows);
     if (!password)
         return;
-    runOpen(pane, rows, *password);
+    runOpen(pane, rows, *password, then);
 }
 
 void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
-                          const std::optional<QString> &password)
+                          const std::optional<QString> &password, Then then)
 {
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
@@ -95,28 +95,32 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
         return;
     }
     const EngineCommand &command = extraction.command();
-    m_model->runner()->run(title, command.args, command.cwd, 0, QString(),
-                           [this, pane = QPointer<Panel>(pane), archive, work, rows, password,
-                            extraction](int status, const QString &output) {
-                               const EngineOutcome outcome = EngineOutcome::of(status, output);
-                               if (outcome.wrongPassword() && pane && pane->archive() == archive) {
-                                   extraction.finish(false);
-                                   QDir(work).removeRecursively(); // what the failed run left
-                                   const std::optional<QString> again = askAgain(archive, password);
-                                   if (again)
-                                       runOpen(pane, rows, *again);
-                                   return;
-                               }
-                               outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-                               if (const QString problems = extraction.finish(outcome.ok());
-                                   !problems.isEmpty())
-                                   m_model->questions()->alert(tr("解压未全部完成"), problems);
-                               if (!outcome.ok())
-                                   return;
-                               keepPassword(pane, archive, password);
-                               for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
-                                   m_model->platform()->openWithDefaultApp(file);
-                           });
+    m_model->runner()->run(
+        title, command.args, command.cwd, 0, QString(),
+        [this, pane = QPointer<Panel>(pane), archive, work, rows, password, extraction,
+         then](int status, const QString &output) {
+            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            if (outcome.wrongPassword() && pane && pane->archive() == archive) {
+                extraction.finish(false);
+                QDir(work).removeRecursively(); // what the failed run left
+                const std::optional<QString> again = askAgain(archive, password);
+                if (again)
+                    runOpen(pane, rows, *again, then);
+                return;
+            }
+            outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+            if (const QString problems = extraction.finish(outcome.ok()); !problems.isEmpty())
+                m_model->questions()->alert(tr("解压未全部完成"), problems);
+            if (!outcome.ok())
+                return;
+            keepPassword(pane, archive, password);
+            for (const QString &file : WorkFolder(work).files(entryPaths(rows))) {
+                if (then == Then::Edit)
+                    m_model->editFile(file);
+                else
+                    m_model->platform()->openWithDefaultApp(file);
+            }
+        });
 }
 
 std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)

@@ -25,13 +25,17 @@ public:
     {
     }
 
+    /// What becomes of the extracted files: each opened with its default
+    /// application, or with the editor for its type (AppModel::editFile).
+    enum class Then { Open, Edit };
+
     /// Extracts rows of an archive pane into a new work folder as a tracked
-    /// job, then opens each with its default application. Rows the engine
+    /// job, then opens (or edits) each. Rows the engine
     /// cannot name are left out, and the user told (RowReach). Encrypted
     /// data the pane has no password for asks for one (again after a wrong
     /// one), and the password that worked is kept for the pane; the same
     /// holds for extractToWorkFolder().
-    void openMembers(Panel *pane, const QList<Entry> &rows);
+    void openMembers(Panel *pane, const QList<Entry> &rows, Then then = Then::Open);
     /// Extracts rows synchronously into a new work folder; the folder, or
     /// nothing (after an alert) when that failed or the pane shows no archive.
     /// The caller has left out the rows the engine cannot name (RowReach).
@@ -48,7 +52,8 @@ public:
 
 private:
     std::optional<std::optional<QString>> passwordFor(const Panel *pane, const QList<Entry> &rows);
-    void runOpen(Panel *pane, const QList<Entry> &rows, const std::optional<QString> &password);
+    void runOpen(Panel *pane, const QList<Entry> &rows, const std::optional<QString> &password,
+                 Then then);
     std::optional<QString> askAgain(const QString &archive, const std::optional<QString> &tried);
     static void keepPassword(Panel *pane, const QString &archive,
                              const std::optional<QString> &password);

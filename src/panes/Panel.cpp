@@ -819,6 +819,45 @@ void Panel::recordLocation()
     m_lastLoc = location;
 }
 
+void Panel::swapPlaces(Panel &other)
+{
+    if (&other == this)
+        return;
+    // Results and filters belong to the pane they were made in.
+    for (Panel *pane : {this, &other}) {
+        pane->leaveResults();
+        pane->setFilter(QString());
+    }
+    std::swap(m_dir, other.m_dir);
+    std::swap(m_archive, other.m_archive);
+    std::swap(m_shown, other.m_shown);
+    std::swap(m_outer, other.m_outer);
+    std::swap(m_extracted, other.m_extracted);
+    std::swap(m_inner, other.m_inner);
+    std::swap(m_selection, other.m_selection);
+    std::swap(m_address, other.m_address);
+    std::swap(m_raw, other.m_raw);
+    std::swap(m_view, other.m_view);
+    std::swap(m_header, other.m_header);
+    std::swap(m_password, other.m_password);
+    std::swap(m_backStack, other.m_backStack);
+    std::swap(m_fwdStack, other.m_fwdStack);
+    std::swap(m_lastLoc, other.m_lastLoc);
+    std::swap(m_unlisted, other.m_unlisted);
+    std::swap(m_note, other.m_note);
+    std::swap(m_folderState, other.m_folderState);
+    for (Panel *pane : {this, &other}) {
+        pane->m_watcher.watch(pane->inArchive() ? QString() : pane->m_dir);
+        pane->saveDir();
+        emit pane->dirChanged();
+        emit pane->archiveChanged();
+        emit pane->innerChanged();
+        emit pane->addressChanged();
+        pane->applySort(); // in the pane's own order
+        emit pane->selectionChanged();
+    }
+}
+
 // ---- Sorting and selection ----
 
 SortComparator Panel::sortComparator(int column, bool ascending)

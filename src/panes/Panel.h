@@ -197,6 +197,12 @@ public:
     void goTo(const QString &text);
     void goBack();
     void goForward();
+    /// Trades places with other: each shows what the other showed (a
+    /// folder, or an archive with its password and the archives around a
+    /// nested one) with its history and selection, sorted in its own order,
+    /// without listing anything again. Search results and filters end
+    /// first.
+    void swapPlaces(Panel &other);
     QString currentLocation() const;
     /// Called by every listing: pushes the previous location on the back
     /// stack when the location changed (not while going back or forward).

@@ -1,9 +1,11 @@
 #include "DesktopPlatform.h"
 
+#include "DesktopLaunch.h"
 #include "ServiceFiles.h"
 #include "Trash.h"
 #include "XdgAssociations.h"
 #include "XdgDirs.h"
+#include "core/Values.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -32,6 +34,32 @@ DesktopPlatform::~DesktopPlatform() = default;
 bool DesktopPlatform::openWithDefaultApp(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool DesktopPlatform::openWithApp(const QString &path, const QString &desktopId, QString *error)
+{
+    const auto fail = [error](const char *text, const QString &name) {
+        if (error)
+            *error = fillPlaceholders(QCoreApplication::translate("DesktopPlatform", text), {name});
+        return false;
+    };
+    const QString entryFile = XdgAssociations::desktopFile(desktopId);
+    if (entryFile.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "没有安装应用「%@」。"), desktopId);
+    const QHash<QString, QString> entry = XdgAssociations::desktopEntry(entryFile);
+    const QString name = entry.value(QStringLiteral("Name"), desktopId);
+    const QStringList command = DesktopLaunch::command(
+        entry, entryFile, path,
+        QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")));
+    if (command.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "无法从「%@」的描述中得到可运行的命令。"),
+                    name);
+    QString folder = entry.value(QStringLiteral("Path"));
+    if (folder.isEmpty())
+        folder = QFileInfo(path).absolutePath();
+    if (!QProcess::startDetached(command.first(), command.mid(1), folder))
+        return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "无法启动「%@」。"), name);
+    return true;
 }
 
 void DesktopPlatform::reveal(const QStringList &paths)

@@ -23,6 +23,8 @@ public:
     ~DesktopPlatform() override;
 
     bool openWithDefaultApp(const QString &path) override;
+    bool openWithApp(const QString &path, const QString &desktopId,
+                     QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
     bool moveToTrash(const QString &path, QString *error = nullptr) override;
     void setClipboardFiles(const QStringList &paths) override;

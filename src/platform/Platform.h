@@ -19,6 +19,13 @@ public:
     /// Opens a file or folder with the application the desktop associates with it.
     virtual bool openWithDefaultApp(const QString &path) = 0;
 
+    /// Opens a file with one application, named by its desktop entry id
+    /// ("org.gnome.TextEditor.desktop"), without waiting for it. False, with
+    /// the reason in *error, when the application is not installed or could
+    /// not be started.
+    virtual bool openWithApp(const QString &path, const QString &desktopId,
+                             QString *error = nullptr) = 0;
+
     /// Shows items selected in the system file browser (or their folder).
     virtual void reveal(const QStringList &paths) = 0;
 

@@ -109,6 +109,11 @@ QString XdgAssociations::desktopFile(const QString &desktopId)
     return QString();
 }
 
+QHash<QString, QString> XdgAssociations::desktopEntry(const QString &path)
+{
+    return readEntry(path);
+}
+
 void XdgAssociations::defaultApp(const QString &mime, Answer answer)
 {
     enqueue({false, [this, mime, answer](const Finished &finished) {

@@ -47,7 +47,10 @@ AddressBar::AddressBar(Panel *pane, AppModel *app, QWidget *parent)
     m_field->setClearButtonEnabled(false);
     m_field->setText(m_pane->address());
     connect(m_field, &QLineEdit::textEdited, m_pane, &Panel::setAddress);
-    connect(m_field, &QLineEdit::returnPressed, this, [this] { m_pane->goTo(m_field->text()); });
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        m_pane->goTo(m_field->text());
+        emit addressDone();
+    });
     connect(m_field, &QLineEdit::editingFinished, this, [this] {
         if (!m_field->hasFocus())
             restore();
@@ -131,7 +134,7 @@ bool AddressBar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_field && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         restore();
-        m_field->selectAll();
+        emit addressDone();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -12,7 +12,8 @@ class QToolButton;
 /// newest 20 recent locations; choosing one goes there in this pane) and the
 /// address field, which follows the pane's address and goes to what was
 /// typed on Return. Escape, or leaving the field, drops what was typed: the
-/// field names where the pane is unless the user is typing.
+/// field names where the pane is unless the user is typing. After Return and
+/// Escape there the keys go back to the rows (addressDone()).
 ///
 /// The filter field ("filter") shows beside it while the pane has a filter
 /// or the user opened it: what is typed there is the pane's filter
@@ -39,6 +40,7 @@ public:
 signals:
     void filterCleared();
     void rowsWanted();
+    void addressDone();
 
 public:
     static constexpr int historyItems = 20;

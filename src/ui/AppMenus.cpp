@@ -5,6 +5,7 @@
 #include "MenuText.h"
 #include "OpenArchiveDialog.h"
 #include "OptionsView.h"
+#include "PaneView.h"
 #include "TextWindows.h"
 
 #include "core/Engine.h"
@@ -50,14 +51,20 @@ void textCommand(const char *slot)
         QMetaObject::invokeMethod(w, slot);
 }
 
+// An item with several keys, each listed in the keys list.
+QAction *addItemKeys(QMenu *menu, const QString &title, const QList<QKeySequence> &keys,
+                     const std::function<void()> &run)
+{
+    QAction *action = menu->addAction(title);
+    action->setShortcuts(keys);
+    QObject::connect(action, &QAction::triggered, menu, run);
+    return action;
+}
+
 QAction *addItem(QMenu *menu, const QString &title, const QKeySequence &key,
                  const std::function<void()> &run)
 {
-    QAction *action = menu->addAction(title);
-    if (!key.isEmpty())
-        action->setShortcut(key);
-    QObject::connect(action, &QAction::triggered, menu, run);
-    return action;
+    return addItemKeys(menu, title, key.isEmpty() ? QList<QKeySequence>() : QList{key}, run);
 }
 
 constexpr int Cmd = Qt::CTRL;
@@ -97,6 +104,13 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
     connect(openMenus, &QAction::triggered, this, &AppMenus::openMenuBar);
     // So does Alt pressed and let go alone.
     qApp->installEventFilter(this);
+}
+
+PaneView *AppMenus::activeView() const
+{
+    const Panel *pane = m_model->activePanel();
+    return pane ? m_window->findChild<PaneView *>(QStringLiteral("pane%1").arg(pane->idx()))
+                : nullptr;
 }
 
 void AppMenus::openMenuBar()
@@ -151,22 +165,20 @@ void AppMenus::buildFile(QMenu *menu)
     addItem(menu, tr("新建文件夹(&N)"), keys(Shift | Cmd | Qt::Key_N), [m] { m->newItem(true); });
     addItem(menu, tr("新建文件(&W)"), keys(Opt | Cmd | Qt::Key_N), [m] { m->newItem(false); });
     menu->addSeparator();
-    addItem(menu, tr("打开(&O)"), keys(Cmd | Qt::Key_Down), [m] {
-        if (QLineEdit *line = focusedLine())
-            line->end(false);
-        else if (!textHasFocus())
-            m->openSelected();
-    });
+    // Return in the rows (the window's own key): Ctrl+Down moves the
+    // cursor there, as in every list of the desktop.
+    addItem(menu, tr("打开(&O)"), QKeySequence(), [m] { m->openSelected(); });
     addItem(menu, tr("打开压缩包(&R)…"), keys(Cmd | Qt::Key_O), [this] {
         Panel *pane = m_model->activePanel();
         const QString chosen = OpenArchiveDialog::choose(m_window, pane ? pane->dir() : QString());
         if (!chosen.isEmpty())
             m_model->openFiles({chosen});
     });
-    addItem(menu, tr("在压缩包内浏览(&B)"), keys(Opt | Cmd | Qt::Key_Down),
-            [m] { m->openAsArchive(); });
-    addItem(menu, tr("用默认应用打开(&D)"), keys(Shift | Cmd | Qt::Key_Down),
-            [m] { m->openWithDefaultApp(); });
+    // Ctrl+Return and Shift+Return in the rows (the window's own keys):
+    // Ctrl+Alt+arrows switch workspaces in the window managers, and Ctrl or
+    // Ctrl+Shift with an arrow moves the cursor in the lists.
+    addItem(menu, tr("在压缩包内浏览(&B)"), QKeySequence(), [m] { m->openAsArchive(); });
+    addItem(menu, tr("用默认应用打开(&D)"), QKeySequence(), [m] { m->openWithDefaultApp(); });
     menu->addSeparator();
     addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
             [m] { m->addSelected(); });
@@ -181,12 +193,16 @@ void AppMenus::buildFile(QMenu *menu)
             [m] { m->copyOrMoveSelected(true, false); });
     addItem(menu, tr("移到废纸篓(&H)"), keys(Cmd | Qt::Key_Backspace), [m] {
         if (QLineEdit *line = focusedLine()) {
-            line->home(true); // marks up to the line start
+            // In a text field the key deletes the word before the cursor.
+            if (!line->hasSelectedText())
+                line->cursorWordBackward(true);
             line->del();
         } else if (!textHasFocus()) {
             m->deleteSelected();
         }
     });
+    // Shift+Delete in the rows (the window's own key).
+    addItem(menu, tr("永久删除(&L)…"), QKeySequence(), [m] { m->deleteSelected(true); });
     menu->addSeparator();
     QMenu *sums = menu->addMenu(tr("校验和(&K)"));
     // Each with a mnemonic of its own, though they share their first letters.
@@ -274,16 +290,21 @@ void AppMenus::buildView(QMenu *menu)
     }
     menu->addSeparator();
     QAction *dual = addItem(menu, QString(), keys(Opt | Cmd | Qt::Key_S), [m] { m->toggleDual(); });
+    addItem(menu, tr("交换两栏(&W)"), keys(Cmd | Qt::Key_U), [m] { m->swapPanes(); });
+    QAction *keyBar = addItem(menu, QString(), QKeySequence(),
+                              [prefs] { prefs->setFunctionKeys(!prefs->functionKeys()); });
     // The preference reloads every pane itself.
     QAction *hidden = addItem(menu, QString(), keys(Shift | Cmd | Qt::Key_Period),
                               [prefs] { prefs->setShowHidden(!prefs->showHidden()); });
-    auto retitle = [this, prefs, dual, hidden] {
+    auto retitle = [this, prefs, dual, hidden, keyBar] {
         dual->setText(prefs->dual() ? tr("隐藏双栏(&U)") : tr("显示双栏(&U)"));
+        keyBar->setText(prefs->functionKeys() ? tr("隐藏功能键栏(&K)") : tr("显示功能键栏(&K)"));
         hidden->setText(prefs->showHidden() ? tr("隐藏隐藏文件(&H)") : tr("显示隐藏文件(&H)"));
     };
     retitle();
     connect(prefs, &Prefs::dualChanged, this, retitle);
     connect(prefs, &Prefs::showHiddenChanged, this, retitle);
+    connect(prefs, &Prefs::functionKeysChanged, this, retitle);
     addItem(menu, tr("刷新(&R)"), keys(Shift | Cmd | Qt::Key_R), [m] { m->refreshAll(); });
 }
 
@@ -296,15 +317,16 @@ void AppMenus::buildGo(QMenu *menu)
                 run(pane);
         };
     };
-    addItem(menu, tr("后退(&B)"), keys(Cmd | Qt::Key_BracketLeft),
-            onPane([](Panel *p) { p->goBack(); }));
-    addItem(menu, tr("前进(&F)"), keys(Cmd | Qt::Key_BracketRight),
-            onPane([](Panel *p) { p->goForward(); }));
-    addItem(menu, tr("上层文件夹(&E)"), keys(Cmd | Qt::Key_Up), [m] {
-        if (QLineEdit *line = focusedLine())
-            line->home(false);
-        else if (!textHasFocus() && m->activePanel())
-            m->activePanel()->goUp();
+    addItemKeys(menu, tr("后退(&B)"), {keys(Cmd | Qt::Key_BracketLeft), keys(Opt | Qt::Key_Left)},
+                onPane([](Panel *p) { p->goBack(); }));
+    addItemKeys(menu, tr("前进(&F)"), {keys(Cmd | Qt::Key_BracketRight), keys(Opt | Qt::Key_Right)},
+                onPane([](Panel *p) { p->goForward(); }));
+    // Alt+Up, as the desktops' file managers: Ctrl+Up moves the cursor.
+    addItem(menu, tr("上层文件夹(&E)"), keys(Opt | Qt::Key_Up),
+            onPane([](Panel *p) { p->goUp(); }));
+    addItem(menu, tr("输入地址(&I)"), keys(Cmd | Qt::Key_L), [this] {
+        if (PaneView *view = activeView())
+            view->focusAddress();
     });
     menu->addSeparator();
     const QString home = realHome();
@@ -314,7 +336,8 @@ void AppMenus::buildGo(QMenu *menu)
                 p->openFolder(
                     XdgDirs::userDir(QStringLiteral("DESKTOP"), QStringLiteral("Desktop")));
             }));
-    addItem(menu, tr("下载(&L)"), keys(Opt | Cmd | Qt::Key_L), onPane([](Panel *p) {
+    // Not Ctrl+Alt+L, which locks the screen on several desktops.
+    addItem(menu, tr("下载(&L)"), keys(Shift | Cmd | Qt::Key_L), onPane([](Panel *p) {
                 p->openFolder(
                     XdgDirs::userDir(QStringLiteral("DOWNLOAD"), QStringLiteral("Downloads")));
             }));
@@ -418,8 +441,9 @@ QString AppMenus::shortcutHelp() const
             const QString title = path + plainMenuText(a->text());
             if (a->menu())
                 walk(a->menu(), title + QStringLiteral(" › "));
-            else if (!a->shortcut().isEmpty())
-                menus.append({a->shortcut().toString(QKeySequence::NativeText), title});
+            else
+                for (const QKeySequence &key : a->shortcuts())
+                    menus.append({key.toString(QKeySequence::NativeText), title});
         }
     };
     for (const QAction *top : m_window->menuBar()->actions()) {

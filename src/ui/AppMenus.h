@@ -6,14 +6,17 @@
 class AppModel;
 class QAction;
 class QMainWindow;
+class PaneView;
 class QMenu;
 
 /// The main window's menu bar: every command of the application with its
 /// key (Ctrl where the Mac has Command, Alt for Option, Meta for Control).
 /// Items are always enabled; a command that needs a selection says so
 /// itself. Commands act on the active pane. A few keys first serve a focused
-/// text field (open moves its caret to the end, delete removes up to the
-/// line start, copy, paste and select all act on its text).
+/// text field (Ctrl+Backspace deletes the word before the caret, copy, paste
+/// and select all act on its text). Where a key of the Mac collides with
+/// the desktops' own (Ctrl+arrows move the cursor in lists, Ctrl+Alt+arrows
+/// switch workspaces, Ctrl+Alt+L locks the screen), the desktops' wins.
 class AppMenus : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,7 @@ protected:
 
 private:
     void openMenuBar();
+    PaneView *activeView() const;
     void buildFile(QMenu *menu);
     void buildEdit(QMenu *menu);
     void buildView(QMenu *menu);

@@ -1,7 +1,6 @@
 #include "DetailsTable.h"
 
 #include "EntryModel.h"
-#include "RowKeys.h"
 
 #include "core/Prefs.h"
 #include "panes/Panel.h"
@@ -332,12 +331,4 @@ QModelIndex DetailsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers 
         return model()->index(row, horizontalHeader()->logicalIndex(0));
     }
     return QTableView::moveCursor(action, modifiers);
-}
-
-QItemSelectionModel::SelectionFlags DetailsTable::selectionCommand(const QModelIndex &index,
-                                                                   const QEvent *event) const
-{
-    if (isCtrlMove(event))
-        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
-    return QTableView::selectionCommand(index, event);
 }

@@ -1,7 +1,6 @@
 #include "IconGrid.h"
 
 #include "GridDelegate.h"
-#include "RowKeys.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -66,8 +65,6 @@ void IconGrid::updateGrid()
 QItemSelectionModel::SelectionFlags IconGrid::selectionCommand(const QModelIndex &index,
                                                                const QEvent *event) const
 {
-    if (isCtrlMove(event))
-        return QItemSelectionModel::ClearAndSelect;
     if (event
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
             || event->type() == QEvent::MouseMove)) {

@@ -1,9 +1,12 @@
 #include "KeyFilter.h"
 
+#include "PaneView.h"
+
 #include "operations/AppModel.h"
 #include "operations/KeyCommand.h"
 #include "panes/Panel.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +31,19 @@ bool isTextEditor(const QWidget *w)
     return false;
 }
 
+// The pane view whose rows hold the keyboard focus, if any.
+PaneView *rowsOwner(QWidget *focus)
+{
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (auto *view = qobject_cast<PaneView *>(w))
+            return view->rowsView()
+                    && (focus == view->rowsView() || view->rowsView()->isAncestorOf(focus))
+                ? view
+                : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 KeyFilter::KeyFilter(AppModel *model, QObject *parent)
@@ -50,7 +66,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (window->objectName() != QLatin1StringView(mainWindowName)
         || QApplication::activeModalWidget())
         return false;
-    const QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = QApplication::focusWidget();
     if (receiver != (focus ? focus : window))
         return false;
     if (isTextEditor(focus))
@@ -60,6 +76,17 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     const KeyAction action = keyActionFor(key->key(), key->modifiers(), key->nativeScanCode());
     if (action.command == KeyCommand::None)
         return false;
+    if (action.command == KeyCommand::ToggleMark || action.command == KeyCommand::ContextMenu) {
+        // Keys of the rows themselves: elsewhere they are the widget's own.
+        PaneView *view = rowsOwner(focus);
+        if (!view)
+            return false;
+        if (action.command == KeyCommand::ToggleMark)
+            view->toggleMarkAndMoveDown();
+        else
+            view->openContextMenuAtCurrentRow();
+        return true;
+    }
     if (action.command == KeyCommand::ClearFilter) {
         // Escape is the rows' own unless there is something to clear.
         const Panel *pane = m_model->activePanel();

@@ -1,7 +1,5 @@
 #include "ListMode.h"
 
-#include "RowKeys.h"
-
 ListMode::ListMode(QWidget *parent)
     : QListView(parent)
 {
@@ -13,12 +11,4 @@ ListMode::ListMode(QWidget *parent)
     setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-}
-
-QItemSelectionModel::SelectionFlags ListMode::selectionCommand(const QModelIndex &index,
-                                                               const QEvent *event) const
-{
-    if (isCtrlMove(event))
-        return QItemSelectionModel::ClearAndSelect;
-    return QListView::selectionCommand(index, event);
 }

@@ -10,8 +10,4 @@ class ListMode : public QListView
     Q_OBJECT
 public:
     explicit ListMode(QWidget *parent = nullptr);
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override;
 };

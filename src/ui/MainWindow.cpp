@@ -3,6 +3,7 @@
 #include "AddDialog.h"
 #include "AppMenus.h"
 #include "ExtractDialog.h"
+#include "FunctionKeyBar.h"
 #include "Icons.h"
 #include "KeyFilter.h"
 #include "PaneView.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     column->addWidget(m_toolbar);
     column->addWidget(divider(content));
     column->addWidget(m_splitter, 1);
+    column->addWidget(new FunctionKeyBar(m_model, content));
     column->addWidget(divider(content));
     column->addWidget(m_status);
     setCentralWidget(content);

@@ -17,8 +17,9 @@ class ToolbarRow;
 
 /// The application's main window (object name "main-ondrale", which the key
 /// filter looks for): the toolbar row, one or two pane views side by side
-/// in a splitter (the second only while the dual preference is on), and the
-/// status line of the active pane; at least 760 × 460. Its position and
+/// in a splitter (the second only while the dual preference is on), the
+/// function keys under two panes (FunctionKeyBar), and the status line of
+/// the active pane; at least 760 × 460. Its position and
 /// size are kept in the settings store (Settings::mainWindow).
 ///
 /// It is the model's AppView (focus a pane, come to the front) and owns the

@@ -77,15 +77,20 @@ QWidget *OptionsView::generalTab()
     fullRow->setEnabled(false);
     auto *grid = boundBox(tr("显示网格线"), p->gridLines(), tab,
                           [p](bool on) { p->setGridLines(on); });
+    auto *keys = boundBox(tr("双栏时在下方显示功能键（F4–F8）"), p->functionKeys(), tab,
+                          [p](bool on) { p->setFunctionKeys(on); });
+    keys->setObjectName(QStringLiteral("functionKeys"));
     // The menus change some of these too.
     connect(p, &Prefs::showDotDotChanged, dotDot, &QCheckBox::setChecked);
     connect(p, &Prefs::showHiddenChanged, hidden, &QCheckBox::setChecked);
     connect(p, &Prefs::gridLinesChanged, grid, &QCheckBox::setChecked);
+    connect(p, &Prefs::functionKeysChanged, keys, &QCheckBox::setChecked);
     form->addRow(dotDot);
     form->addRow(hidden);
     form->addRow(fullRow);
     form->addRow(note(tr("（macOS 表格始终整行选择）"), tab));
     form->addRow(grid);
+    form->addRow(keys);
     return tab;
 }
 

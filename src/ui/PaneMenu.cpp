@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
 
 QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
@@ -21,8 +22,10 @@ QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
     add(tr("打开"), [app] { app->openSelected(); });
     add(tr("在内部打开"), [app] { app->openAsArchive(); });
     add(tr("在外部打开"), [app] { app->openWithDefaultApp(); });
+    add(tr("编辑"), [app] { app->editSelected(); });
     menu->addSeparator();
     add(tr("解压…"), [app] { app->extractSelected(); });
+    addQuickExtract(menu, app, pane);
     add(tr("测试"), [app] { app->testSelected(); });
     add(tr("添加到压缩包…"), [app] { app->addSelected(); })->setEnabled(!pane->inArchive());
     menu->addSeparator();
@@ -30,6 +33,8 @@ QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
     add(tr("复制到…"), [app] { app->copyOrMoveSelected(false, true); });
     add(tr("移动到…"), [app] { app->copyOrMoveSelected(true, true); });
     add(tr("删除"), [app] { app->deleteSelected(); });
+    // In an archive deleting is for good already.
+    add(tr("永久删除…"), [app] { app->deleteSelected(true); })->setEnabled(!pane->inArchive());
     menu->addSeparator();
 
     QMenu *sums = menu->addMenu(QStringLiteral("CRC SHA"));
@@ -43,6 +48,27 @@ QMenu *PaneMenu::create(AppModel *app, Panel *pane, QWidget *parent)
     add(tr("属性"), [app] { app->showProperties(); });
     addNameEncodings(menu, pane);
     return menu;
+}
+
+void PaneMenu::addQuickExtract(QMenu *menu, AppModel *app, const Panel *pane)
+{
+    const bool files = !pane->inArchive();
+    const QStringList chosen = app->quickExtractFiles();
+    QString subfolder = tr("解压到同名文件夹");
+    if (chosen.size() == 1)
+        subfolder = fillPlaceholders(
+            tr("解压到「%@」"),
+            {AppModel::archiveBaseName(QFileInfo(chosen.first()).fileName()) + u'/'});
+    else if (chosen.size() > 1)
+        subfolder = tr("解压到各自的文件夹");
+    QAction *here = menu->addAction(tr("解压到此处"));
+    here->setObjectName(QStringLiteral("extractHere"));
+    here->setEnabled(files);
+    QObject::connect(here, &QAction::triggered, menu, [app] { app->quickExtractSelected(false); });
+    QAction *own = menu->addAction(subfolder);
+    own->setObjectName(QStringLiteral("extractToFolders"));
+    own->setEnabled(files);
+    QObject::connect(own, &QAction::triggered, menu, [app] { app->quickExtractSelected(true); });
 }
 
 void PaneMenu::addNameEncodings(QMenu *menu, Panel *pane)

@@ -13,8 +13,10 @@
 
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopedValueRollback>
@@ -43,6 +45,7 @@ PaneView::PaneView(Panel *pane, AppModel *app, QWidget *parent)
 
     connect(m_pane, &Panel::entriesChanged, this, &PaneView::reloadRows);
     connect(m_address, &AddressBar::filterCleared, this, &PaneView::closeFilter);
+    connect(m_address, &AddressBar::addressDone, this, &PaneView::focusRows);
     connect(m_address, &AddressBar::rowsWanted, this, [this] {
         // From the filter to the rows: the first match is the row chosen.
         if (m_pane->selection().isEmpty()) {
@@ -179,6 +182,7 @@ void PaneView::reloadRows()
         m_rows->verticalScrollBar()->setValue(scrolled);
         m_rows->horizontalScrollBar()->setValue(scrolledAcross);
     }
+    bool currentKept = false;
     if (m_rows && !current.isEmpty()) {
         const QList<Entry> &entries = m_pane->entries();
         for (int row = 0; row < entries.size(); ++row) {
@@ -186,11 +190,16 @@ void PaneView::reloadRows()
                 QScopedValueRollback guard(m_syncing, true);
                 m_rows->selectionModel()->setCurrentIndex(m_model->index(row, currentColumn),
                                                           QItemSelectionModel::NoUpdate);
+                currentKept = true;
                 break;
             }
         }
     }
-    pushSelection();
+    {
+        // The cursor stays where the user left it, off the marked row too.
+        QScopedValueRollback keep(m_keepCurrent, currentKept);
+        pushSelection();
+    }
     // The arrow keys start from the top row of a new place.
     if (m_rows && !m_rows->currentIndex().isValid() && m_model->rowCount() > 0)
         m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0),
@@ -276,7 +285,7 @@ void PaneView::pushSelection()
     QScopedValueRollback guard(m_syncing, true);
     QItemSelectionModel *model = m_rows->selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (count == 1 && m_rows->currentIndex().row() != first) {
+    if (count == 1 && !m_keepCurrent && m_rows->currentIndex().row() != first) {
         // One row chosen by the model (the folder just left, a pasted
         // file): make it current and show it. Already current, it stays
         // where the user scrolled.
@@ -330,6 +339,50 @@ QMenu *PaneView::openContextMenu(const QPoint &globalPos)
     return menu;
 }
 
+QMenu *PaneView::openContextMenuAtCurrentRow()
+{
+    if (!m_rows)
+        return nullptr;
+    const QModelIndex current = m_rows->currentIndex();
+    QPoint at(0, 0);
+    if (current.isValid()) {
+        // As a right click on the row would: the commands have a row.
+        const Entry *e = m_model->entryAt(current.row());
+        if (e && !e->isParent && m_pane->selection().isEmpty())
+            m_pane->setSelection({e->path});
+        const QRect row = m_rows->visualRect(current);
+        if (m_rows->viewport()->rect().intersects(row))
+            at = QPoint(row.left() + row.height() / 2, row.bottom());
+    }
+    return openContextMenu(m_rows->viewport()->mapToGlobal(at));
+}
+
+void PaneView::toggleMarkAndMoveDown()
+{
+    if (!m_rows || m_model->rowCount() == 0)
+        return;
+    QModelIndex current = m_rows->currentIndex();
+    if (!current.isValid())
+        current = m_model->index(0, 0);
+    const Entry *e = m_model->entryAt(current.row());
+    if (e && !e->isParent)
+        m_rows->selectionModel()->select(current,
+                                         QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    const int below = current.row() + 1;
+    const QModelIndex next = below < m_model->rowCount() ? m_model->index(below, current.column())
+                                                         : current;
+    m_rows->selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    m_rows->scrollTo(next);
+}
+
+void PaneView::focusAddress()
+{
+    activate();
+    QLineEdit *field = m_address->field();
+    field->setFocus(Qt::ShortcutFocusReason);
+    field->selectAll();
+}
+
 void PaneView::watchClicks(QWidget *widget)
 {
     widget->installEventFilter(this);
@@ -356,7 +409,31 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        activate();
+    case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            // The press moves in the history; no part of the click reaches
+            // the rows, which would take it for a click on a row.
+            if (event->type() == QEvent::MouseButtonPress) {
+                activate();
+                if (button == Qt::BackButton)
+                    m_pane->goBack();
+                else
+                    m_pane->goForward();
+            }
+            return true;
+        }
+        if (event->type() != QEvent::MouseButtonRelease)
+            activate();
+        return false;
+    }
+    case QEvent::ContextMenu:
+        // The Menu key: at the current row, not where the pointer is.
+        if (m_rows && watched == m_rows
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+            openContextMenuAtCurrentRow();
+            return true;
+        }
         return false;
     default:
         break;

@@ -28,6 +28,9 @@ class QVBoxLayout;
 /// there or may not be read says so in the middle of the rows area, and so
 /// does a filter or a search that finds nothing.
 ///
+/// The mouse's back and forward buttons go back and forward in the history
+/// of the pane under the pointer.
+///
 /// The filter (openFilter()) shows its field in the address row; the rows
 /// follow what is typed. closeFilter() (Escape) clears it and brings back
 /// the selection and the scroll position from before it.
@@ -55,6 +58,15 @@ public:
     /// Opens the context menu at a global position and returns it (it
     /// deletes itself when closed).
     QMenu *openContextMenu(const QPoint &globalPos);
+    /// The context menu from the keyboard (Shift+F10, the Menu key): beside
+    /// the current row, which is chosen first when nothing is.
+    QMenu *openContextMenuAtCurrentRow();
+    /// Space and Insert: the current row marked, or unmarked when it was,
+    /// and the row below it current; the other rows keep their marks.
+    void toggleMarkAndMoveDown();
+    /// Keyboard focus to the address field, its text selected. Return or
+    /// Escape there brings the keys back to the rows.
+    void focusAddress();
     void openFilter();
     void closeFilter();
 
@@ -89,4 +101,5 @@ private:
     int m_scrollBeforeFilter = -1; // -1: no filter open
     bool m_targeted = false;
     bool m_syncing = false;
+    bool m_keepCurrent = false; // a reload found the current row again
 };

@@ -1,13 +1,16 @@
 #include "ToolbarRow.h"
 
 #include "Icons.h"
+#include "PaneMenu.h"
 
 #include "core/Runner.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"
+#include "panes/Panel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 
 #include <functional>
@@ -40,6 +43,21 @@ ToolbarRow::ToolbarRow(AppModel *app, QWidget *parent)
 
     add(tr("添加"), Symbol::Add, [this] { m_app->addSelected(); });
     add(tr("解压"), Symbol::Extract, [this] { m_app->extractSelected(); });
+    // Its menu: the dialog, or extracting at once, next to the archives or
+    // into folders of their names; made afresh for the selection of the
+    // moment.
+    auto *extractMenu = new QMenu(this);
+    extractMenu->setObjectName(QStringLiteral("extractMenu"));
+    connect(extractMenu, &QMenu::aboutToShow, this, [this, extractMenu] {
+        extractMenu->clear();
+        connect(extractMenu->addAction(tr("解压…")), &QAction::triggered, this,
+                [this] { m_app->extractSelected(); });
+        if (const Panel *pane = m_app->activePanel())
+            PaneMenu::addQuickExtract(extractMenu, m_app, pane);
+    });
+    QToolButton *extract = button(tr("解压"));
+    extract->setMenu(extractMenu);
+    extract->setPopupMode(QToolButton::MenuButtonPopup);
     add(tr("测试"), Symbol::Test, [this] { m_app->testSelected(); });
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);

@@ -7,7 +7,8 @@ class QToolButton;
 
 /// The row of command buttons at the top of the main window: "添加", "解压",
 /// "测试", a divider, "复制", "移动", "删除", "信息", each an icon above its
-/// caption running its operation on the active pane, and at the right edge
+/// caption running its operation on the active pane ("解压" with a menu of
+/// the dialog and the quick extractions as well), and at the right edge
 /// the background-task indicator "后台任务 n%", shown only while a job runs;
 /// clicking it brings the job's progress window back.
 class ToolbarRow : public QWidget

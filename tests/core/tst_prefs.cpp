@@ -130,6 +130,7 @@ void TstPrefs::defaultsOnEmptyStore()
     QCOMPARE(prefs.gridLines(), false);
     QCOMPARE(prefs.showHidden(), false);
     QCOMPARE(prefs.dual(), false);
+    QCOMPARE(prefs.functionKeys(), true);
     QCOMPARE(prefs.workDir(), QString());
     QCOMPARE(prefs.viewMode(), QStringLiteral("details"));
     // Reading writes nothing back.
@@ -154,6 +155,8 @@ void TstPrefs::storedValuesOfOtherTypes_data()
                                   << QVariant(true);
     QTest::newRow("dual text true")
         << QByteArray(R"({"dual": "true"})") << QByteArray("dual") << QVariant(true);
+    QTest::newRow("functionKeys text no")
+        << QByteArray(R"({"functionKeys": "no"})") << QByteArray("functionKeys") << QVariant(false);
     QTest::newRow("viewMode number") << QByteArray(R"({"viewMode": 5})") << QByteArray("viewMode")
                                      << QVariant(QStringLiteral("5"));
     QTest::newRow("viewMode list") << QByteArray(R"({"viewMode": ["list"]})")
@@ -186,6 +189,7 @@ void TstPrefs::settingStoresTypedValueAndNotifies_data()
     QTest::newRow("gridLines") << QByteArray("gridLines") << QVariant(true) << false;
     QTest::newRow("fullRow") << QByteArray("fullRow") << QVariant(false) << false;
     QTest::newRow("dual") << QByteArray("dual") << QVariant(true) << false;
+    QTest::newRow("functionKeys") << QByteArray("functionKeys") << QVariant(false) << false;
     QTest::newRow("workDir") << QByteArray("workDir") << QVariant(QStringLiteral("/srv/tmp"))
                              << false;
     QTest::newRow("viewMode") << QByteArray("viewMode") << QVariant(QStringLiteral("list"))

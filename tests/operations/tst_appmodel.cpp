@@ -25,6 +25,7 @@ private slots:
     void init();
 
     void panesAndModes();
+    void swapPanesTradesPlacesAndHistories();
     void addSelectedPreconditions();
     void proposedArchive_data();
     void proposedArchive();
@@ -97,6 +98,61 @@ void TestAppModel::panesAndModes()
     QCOMPARE(m.activePanel(), m.panels().at(0));
     m.toggleDual();
     QCOMPARE(m.active(), 0);
+}
+
+// Ctrl+U: each pane shows what the other did, an encrypted archive with its
+// password (nothing asked again), each with the other's history and
+// selection; one pane alone swaps nothing.
+void TestAppModel::swapPanesTradesPlacesAndHistories()
+{
+    const QString src = m_dir->filePath(QStringLiteral("locked-src"));
+    QVERIFY(writeFile(src + QStringLiteral("/inner/x.txt"), "x"));
+    const QString archive = m_root + QStringLiteral("/locked.7z");
+    int status = -1;
+    run7zz({u"a"_s, u"-pbe"_s, u"-mhe=on"_s, archive, u"inner"_s}, src, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+    AppModel &m = *f->model;
+    Panel *left = m.panels().at(0);
+    Panel *right = m.panels().at(1);
+    const QString photos = m_root + QStringLiteral("/Photos");
+    left->openFolder(photos);
+    f->questions.answerText(u"be"_s);
+    QVERIFY(right->openArchive(archive, false));
+    for (const Entry &e : right->entries()) {
+        if (e.name == u"inner")
+            right->openEntry(e);
+    }
+    QCOMPARE(right->currentLocation(), archive + QStringLiteral("/inner"));
+    right->setSelection({QStringLiteral("inner/x.txt")});
+    const QStringList leftBack = left->backStack();
+    const QStringList rightBack = right->backStack();
+    QVERIFY(!rightBack.isEmpty());
+    f->questions.clear();
+
+    m.swapPanes(); // one pane: nothing
+    QCOMPARE(left->dir(), photos);
+
+    f->twoPanes();
+    m.setActive(1);
+    m.swapPanes();
+    QCOMPARE(m.active(), 1);
+    QCOMPARE(left->currentLocation(), archive + QStringLiteral("/inner"));
+    QCOMPARE(rowNames(left), (QStringList{u".."_s, u"x.txt"_s}));
+    QCOMPARE(left->selection(), QSet<QString>{u"inner/x.txt"_s});
+    QCOMPARE(left->password(), std::optional<QString>(u"be"_s));
+    QCOMPARE(left->backStack(), rightBack);
+    QCOMPARE(right->currentLocation(), photos);
+    QVERIFY(!right->inArchive());
+    QCOMPARE(right->backStack(), leftBack);
+    QVERIFY(f->questions.asked().isEmpty());
+    // Each goes on from there: up in the archive, back in its history.
+    left->goUp();
+    QCOMPARE(left->currentLocation(), archive);
+    right->goBack();
+    QCOMPARE(right->currentLocation(), leftBack.isEmpty() ? photos : leftBack.last());
+    // The folders shown are what a restart shows.
+    QCOMPARE(f->store->value(u"pane1dir"_s).toString(), right->dir());
 }
 
 void TestAppModel::addSelectedPreconditions()

@@ -4,6 +4,7 @@
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
+#include "operations/FileOps.h"
 #include "options/AddOptions.h"
 
 #include "ModelFixture.h"
@@ -102,6 +103,11 @@ private slots:
     void newItemInArchive();
     void deleteInFolder();
     void deleteInArchive();
+    void deleteForGoodNeverFollowsLinks();
+    void deleteForGoodInArchiveIsTheArchivesDelete();
+    void editOpensTheEditorOfTheType_data();
+    void editOpensTheEditorOfTheType();
+    void editAMemberEditsItsCopy();
     void addIntoArchive();
     void formatForArchive_data();
     void formatForArchive();
@@ -395,6 +401,145 @@ void TestItems::deleteInArchive()
     // The archive is untouched.
     QVERIFY(run7zz({QStringLiteral("l"), QStringLiteral("-psecret"), locked})
                 .contains("docsold/x.txt"));
+}
+
+// Deleting for good removes the selected items and everything below a
+// folder, but only links themselves, never what they lead to; the question
+// names the count, and "取消" is its default.
+void TestItems::deleteForGoodNeverFollowsLinks()
+{
+    const QString outside = m_dir->filePath(QStringLiteral("outside"));
+    writeFile(outside + QStringLiteral("/precious.txt"), "keep");
+    writeFile(outside + QStringLiteral("/deep/more.txt"), "keep");
+    writeFile(path(QStringLiteral("tree/a.txt")), "a");
+    writeFile(path(QStringLiteral("tree/sub/b.txt")), "b");
+    QVERIFY(QFile::link(outside, path(QStringLiteral("tree/to-folder"))));
+    QVERIFY(QFile::link(outside + QStringLiteral("/precious.txt"),
+                        path(QStringLiteral("tree/sub/to-file"))));
+    QVERIFY(QFile::link(outside, path(QStringLiteral("link-alone"))));
+    QVERIFY(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling"))));
+    writeFile(path(QStringLiteral("keep.txt")), "k");
+    auto f = make();
+    f->pane()->openFolder(m_root);
+    const QStringList doomed{path(QStringLiteral("dangling")), path(QStringLiteral("link-alone")),
+                             path(QStringLiteral("tree"))};
+
+    f->select(doomed);
+    f->questions.answerButton(1); // 取消
+    f->model->deleteSelected(true);
+    QCOMPARE(f->questions.asked().size(), 1);
+    const ScriptedQuestions::Question &q = f->questions.asked().at(0);
+    QCOMPARE(q.title, QStringLiteral("确认永久删除"));
+    QCOMPARE(q.message, QStringLiteral("永久删除 3 个项目？它们不会移到废纸篓，此操作不可撤销。"));
+    QCOMPARE(q.buttons.first(), QStringLiteral("永久删除"));
+    QCOMPARE(q.defaultButton, 1);
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("tree/a.txt"))));
+
+    f->select(doomed);
+    f->questions.answerButton(0);
+    QVERIFY(f->fileWork([&] { f->model->deleteSelected(true); }));
+    QCOMPARE(f->questions.asked().size(), 2); // no failure to tell
+    for (const QString &gone : doomed)
+        QCOMPARE(FileOps::kindOf(gone, false), FileOps::Kind::Missing);
+    QVERIFY(f->platform.trashed.isEmpty());
+    QCOMPARE(readFile(outside + QStringLiteral("/precious.txt")), QByteArray("keep"));
+    QCOMPARE(readFile(outside + QStringLiteral("/deep/more.txt")), QByteArray("keep"));
+    QCOMPARE(rowPaths(*f), QStringList{path(QStringLiteral("keep.txt"))});
+}
+
+// Inside an archive the key asks what Delete asks: deleting a member is for
+// good in any case.
+void TestItems::deleteForGoodInArchiveIsTheArchivesDelete()
+{
+    const QString archive = makeArchive(QStringLiteral("g.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->select({QStringLiteral("docsold")});
+    f->questions.answerButton(0);
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(true); }));
+    QCOMPARE(f->questions.asked().at(0).title, QStringLiteral("确认删除"));
+    QCOMPARE(f->questions.asked().at(0).defaultButton, 1);
+    QVERIFY(!members(archive).contains(u"docsold/x.txt"));
+    QVERIFY(f->platform.trashed.isEmpty());
+}
+
+void TestItems::editOpensTheEditorOfTheType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("app");   // what opens it; empty: none, and said so
+    QTest::addColumn<QString>("alert"); // the alert's title, if any
+
+    QTest::newRow("text") << u"notes.txt"_s << QByteArray("hello\n") << u"editor.desktop"_s
+                          << QString();
+    // A text of another kind: the text editor, not the type's viewer.
+    QTest::newRow("html") << u"page.html"_s << QByteArray("<html><body>x</body></html>\n")
+                          << u"editor.desktop"_s << QString();
+    QTest::newRow("empty") << u"blank"_s << QByteArray() << u"editor.desktop"_s << QString();
+    QTest::newRow("image") << u"pic.png"_s << QByteArray("\x89PNG\r\n\x1a\n....", 12)
+                           << u"viewer.desktop"_s << QString();
+    QTest::newRow("nothing opens it")
+        << u"data.bin"_s << QByteArray("\x00\x01\x02\xff\xfe", 5) << QString() << u"无法编辑"_s;
+}
+
+// F4: the application of the file's type, a text's the text editor; a type
+// nothing opens is named.
+void TestItems::editOpensTheEditorOfTheType()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, app);
+    QFETCH(QString, alert);
+    writeFile(path(name), content);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("folder"))));
+    auto f = make();
+    f->platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
+                                          QStringLiteral("editor.desktop"));
+    f->platform.fileTypes.defaults.insert(QStringLiteral("text/html"),
+                                          QStringLiteral("browser.desktop"));
+    f->platform.fileTypes.defaults.insert(QStringLiteral("image/png"),
+                                          QStringLiteral("viewer.desktop"));
+    f->pane()->openFolder(m_root);
+    // A folder among the rows is left out.
+    f->select({path(name), path(QStringLiteral("folder"))});
+    f->model->editSelected();
+    if (!app.isEmpty()) {
+        QTRY_COMPARE(f->platform.openedWith.size(), 1);
+        QCOMPARE(f->platform.openedWith.first(), (std::pair{path(name), app}));
+        QCOMPARE(alerts(*f), QStringList());
+    } else {
+        QTRY_COMPARE(alerts(*f), QStringList{alert});
+        QVERIFY(f->questions.asked().first().message.contains(name));
+        QVERIFY(f->platform.openedWith.isEmpty());
+    }
+    QVERIFY(f->platform.opened.isEmpty());
+
+    // Folders alone: nothing to edit, and said so.
+    f->questions.clear();
+    f->select({path(QStringLiteral("folder"))});
+    f->model->editSelected();
+    QCOMPARE(alerts(*f), QStringList{u"编辑"_s});
+}
+
+// A member is extracted to a work folder, as Return does, and that copy is
+// what the editor gets.
+void TestItems::editAMemberEditsItsCopy()
+{
+    const QString archive = makeArchive(QStringLiteral("e.7z"));
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    f->platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
+                                          QStringLiteral("editor.desktop"));
+    QVERIFY(f->pane()->openArchive(archive, false));
+    f->pane()->goTo(archive + QStringLiteral("/docs"));
+    f->select({QStringLiteral("docs/a.txt")});
+    QVERIFY(f->jobs([&] { f->model->editSelected(); }));
+    QTRY_COMPARE(f->platform.openedWith.size(), 1);
+    const auto [file, app] = f->platform.openedWith.first();
+    QCOMPARE(app, QStringLiteral("editor.desktop"));
+    QVERIFY2(file.startsWith(f->prefs->workArea()) && file.endsWith(u"/a.txt"), qPrintable(file));
+    QCOMPARE(readFile(file), QByteArray("a"));
 }
 
 void TestItems::addIntoArchive()

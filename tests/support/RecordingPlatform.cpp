@@ -15,6 +15,12 @@ bool RecordingPlatform::openWithDefaultApp(const QString &path)
     return true;
 }
 
+bool RecordingPlatform::openWithApp(const QString &path, const QString &desktopId, QString *)
+{
+    openedWith.append({path, desktopId});
+    return true;
+}
+
 void RecordingPlatform::reveal(const QStringList &paths)
 {
     revealed << paths;

@@ -18,6 +18,8 @@ public:
     explicit RecordingPlatform(const QString &trashDir = QString());
 
     bool openWithDefaultApp(const QString &path) override;
+    bool openWithApp(const QString &path, const QString &desktopId,
+                     QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
     bool moveToTrash(const QString &path, QString *error = nullptr) override;
     void setClipboardFiles(const QStringList &paths) override;
@@ -34,6 +36,7 @@ public:
     bool openShortcutSettings() override;
 
     QStringList opened;
+    QList<std::pair<QString, QString>> openedWith; // (file, desktop entry id)
     QList<QStringList> revealed;
     QStringList trashed;
     QList<QStringList> compared;

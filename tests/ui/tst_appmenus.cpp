@@ -44,15 +44,18 @@ void TestAppMenus::keysServeTheTextFieldFirst()
     QLineEdit *field = window.paneView(0)->addressBar()->field();
     field->setFocus();
     QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    // Ctrl+Backspace deletes the word before the caret, as in any field of
+    // the desktop.
     field->setText(QStringLiteral("/some/typed/path"));
-    field->setCursorPosition(5);
-    QTest::keyClick(&window, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(field->cursorPosition(), field->text().size());
-    field->setCursorPosition(5);
+    field->setCursorPosition(11);
     QTest::keyClick(&window, Qt::Key_Backspace, Qt::ControlModifier);
-    QCOMPARE(field->text(), QStringLiteral("/typed/path"));
+    QCOMPARE(field->text(), QStringLiteral("/some//path"));
+    QCOMPARE(field->cursorPosition(), 6);
     QVERIFY(f.questions.asked().isEmpty()); // no deletion was asked about
     QVERIFY(QFileInfo::exists(file));
+    // Ctrl+Down is no command: it opens nothing.
+    QTest::keyClick(&window, Qt::Key_Down, Qt::ControlModifier);
+    QVERIFY(f.platform.opened.isEmpty());
 
     // Without a text field the keys act on the files: copy, then delete.
     window.paneView(0)->focusRows();

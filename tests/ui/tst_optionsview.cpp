@@ -74,10 +74,18 @@ void TestOptionsView::generalSettings()
     QVERIFY(f.prefs->gridLines());
     QVERIFY(!withText<QCheckBox>(&view, QStringLiteral("整行选择"))->isEnabled());
 
+    auto *keys = withText<QCheckBox>(&view, QStringLiteral("双栏时在下方显示功能键（F4–F8）"));
+    QVERIFY(keys->isChecked());
+    keys->click();
+    QVERIFY(!f.prefs->functionKeys());
+    QCOMPARE(f.store->value(Settings::functionKeys.key).toBool(), false);
+
     // A change made elsewhere (the menu) shows here too.
     f.prefs->setShowHidden(!f.prefs->showHidden());
     QCOMPARE(withText<QCheckBox>(&view, QStringLiteral("显示隐藏文件"))->isChecked(),
              f.prefs->showHidden());
+    f.prefs->setFunctionKeys(true);
+    QVERIFY(keys->isChecked());
 }
 
 void TestOptionsView::workFolder()

@@ -490,8 +490,11 @@ void TestPaneView::contextMenuActsOnTheActivePane()
     const QStringList titles{QStringLiteral("打开"),
                              QStringLiteral("在内部打开"),
                              QStringLiteral("在外部打开"),
+                             QStringLiteral("编辑"),
                              QString(),
                              QStringLiteral("解压…"),
+                             QStringLiteral("解压到此处"),
+                             QStringLiteral("解压到「r/」"),
                              QStringLiteral("测试"),
                              QStringLiteral("添加到压缩包…"),
                              QString(),
@@ -499,6 +502,7 @@ void TestPaneView::contextMenuActsOnTheActivePane()
                              QStringLiteral("复制到…"),
                              QStringLiteral("移动到…"),
                              QStringLiteral("删除"),
+                             QStringLiteral("永久删除…"),
                              QString(),
                              QStringLiteral("CRC SHA"),
                              QStringLiteral("属性"),
@@ -549,11 +553,15 @@ void TestPaneView::contextMenuInsideAnArchive()
                  .toString(),
              QStringLiteral("inner.txt"));
 
+    // What changes or extracts files, not members, is off; deleting a
+    // member is for good already.
+    const QStringList off{QStringLiteral("添加到压缩包…"), QStringLiteral("解压到此处"),
+                          QStringLiteral("解压到同名文件夹"), QStringLiteral("永久删除…")};
     QMenu *menu = view.openContextMenu(view.mapToGlobal(QPoint(10, 10)));
     for (QAction *action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        QCOMPARE(action->isEnabled(), action->text() != QStringLiteral("添加到压缩包…"));
+        QCOMPARE(action->isEnabled(), !off.contains(action->text()));
     }
     menu->close();
 }

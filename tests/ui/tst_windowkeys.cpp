@@ -4,12 +4,15 @@
 
 #include "ui/AddressBar.h"
 #include "ui/AppMenus.h"
+#include "ui/FunctionKeyBar.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuText.h"
 #include "ui/PaneView.h"
 #include "ui/StatusBar.h"
+#include "ui/ToolbarRow.h"
 
+#include "core/Runner.h"
 #include "panes/Panel.h"
 
 #include "UiFixture.h"
@@ -17,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +29,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 class TestWindowKeys : public QObject
 {
@@ -41,6 +49,10 @@ private slots:
     void keysListShowsEveryKey();
     void favoritesShowTheirKeysAndPathsAsTheyAre();
     void filterAndSearchByKeyboard();
+    void keysOfTheDesktopsFileManagers();
+    void quickExtractionFromTheMenus_data();
+    void quickExtractionFromTheMenus();
+    void functionKeyBar();
 };
 
 namespace {
@@ -83,8 +95,8 @@ void TestWindowKeys::movesSelectTheRowReached_data()
         QTest::newRow(mode) << QString::fromLatin1(mode);
 }
 
-// Whatever the modifiers, the row a key moves to is the one the next
-// command acts on.
+// A plain move selects the row reached; with Ctrl the cursor moves alone
+// and the selection stays, as in every list of the desktop; Shift extends.
 void TestWindowKeys::movesSelectTheRowReached()
 {
     QFETCH(QString, mode);
@@ -100,30 +112,42 @@ void TestWindowKeys::movesSelectTheRowReached()
     rows->setFocus();
     const QString first = pane->entries().first().path;
     const QString last = pane->entries().last().path;
+    const int lastRow = int(pane->entries().size()) - 1;
 
     const struct
     {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        QString expected;
+        int current; // -1: another row (a grid's line up or down)
+        QString selected;
     } steps[] = {
-        {Qt::Key_End, Qt::NoModifier, last},
-        {Qt::Key_Home, Qt::NoModifier, first},
-        {Qt::Key_End, Qt::ControlModifier, last},
-        {Qt::Key_Home, Qt::ControlModifier, first},
+        {Qt::Key_End, Qt::NoModifier, lastRow, last},
+        {Qt::Key_Home, Qt::NoModifier, 0, first},
+        {Qt::Key_End, Qt::ControlModifier, lastRow, first},
+        {Qt::Key_Up, Qt::ControlModifier, -1, first},
+        {Qt::Key_Home, Qt::ControlModifier, 0, first},
+        {Qt::Key_Down, Qt::ControlModifier, -1, first},
     };
     for (const auto &step : steps) {
+        const int before = rows->currentIndex().row();
         QTest::keyClick(rows, step.key, step.mods);
-        QCOMPARE(selectionOf(pane), QSet<QString>{step.expected});
+        if (step.current >= 0)
+            QCOMPARE(rows->currentIndex().row(), step.current);
+        else
+            QVERIFY(rows->currentIndex().row() != before);
+        QCOMPARE(selectionOf(pane), QSet<QString>{step.selected});
     }
-    // A page on as well: the row reached, and that row alone.
+    // A page on with Ctrl: the cursor only.
     QTest::keyClick(rows, Qt::Key_PageDown, Qt::ControlModifier);
-    const int reached = rows->currentIndex().row();
-    QVERIFY(reached > 0);
-    QCOMPARE(selectionOf(pane), QSet<QString>{pane->entries().at(reached).path});
-    // Shift still extends.
+    QVERIFY(rows->currentIndex().row() > 1);
+    QCOMPARE(selectionOf(pane), QSet<QString>{first});
+    // A plain move from there selects where it lands; Shift still extends.
+    QTest::keyClick(rows, Qt::Key_Up);
+    const int landed = rows->currentIndex().row();
+    QVERIFY(landed > 0);
+    QCOMPARE(selectionOf(pane), QSet<QString>{pane->entries().at(landed).path});
     QTest::keyClick(rows, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(selectionOf(pane).size(), pane->entries().size() - reached);
+    QCOMPARE(selectionOf(pane).size(), pane->entries().size() - landed);
 }
 
 // In the details view Home and End go up and down to the name column,
@@ -247,13 +271,43 @@ void TestWindowKeys::keysListShowsEveryKey()
         }
         return QString();
     };
-    for (const char *key :
-         {"F2", "F5", "F6", "F7", "F9", "Tab", "Backspace", "Del", "Alt+Return", "Alt+F12",
-          "Alt+1...Alt+9", "Alt+Shift+1...Alt+Shift+9", "Ctrl+Q", "F10"}) {
-        if (qstrcmp(key, "F10") == 0)
-            continue; // opens the menus, listed with them below
-        QVERIFY2(!lineOf(QString::fromUtf8(key)).isEmpty(), key);
-    }
+    // F10 opens the menus and is listed with them below.
+    const QStringList listed{u"F2"_s,
+                             u"F4"_s,
+                             u"F5"_s,
+                             u"F6"_s,
+                             u"F7"_s,
+                             u"F8"_s,
+                             u"F9"_s,
+                             u"Tab"_s,
+                             u"Backspace"_s,
+                             u"Del"_s,
+                             u"Shift+Del"_s,
+                             u"Shift+F8"_s,
+                             u"Space"_s,
+                             u"Ins"_s,
+                             u"Shift+F10"_s,
+                             u"Menu"_s,
+                             u"Alt+Return"_s,
+                             u"Ctrl+Return"_s,
+                             u"Shift+Return"_s,
+                             u"Alt+F12"_s,
+                             u"Alt+1...Alt+9"_s,
+                             u"Alt+Shift+1...Alt+Shift+9"_s,
+                             u"Ctrl+Q"_s,
+                             u"Alt+Left"_s,
+                             u"Alt+Right"_s,
+                             u"Ctrl+["_s,
+                             u"Alt+Up"_s,
+                             u"Ctrl+L"_s,
+                             u"Ctrl+U"_s,
+                             u"Ctrl+Shift+L"_s};
+    for (const QString &key : listed)
+        QVERIFY2(!lineOf(key).isEmpty(), qPrintable(key));
+    // Keys the lists and the desktop have for themselves: no command of ours.
+    for (const QString &key : {u"Ctrl+Up"_s, u"Ctrl+Down"_s, u"Ctrl+Shift+Down"_s,
+                               u"Ctrl+Alt+Down"_s, u"Ctrl+PgDown"_s, u"Ctrl+Alt+L"_s})
+        QVERIFY2(lineOf(key).isEmpty(), qPrintable(key));
     // The descriptions start in one column.
     const int column = int(lineOf(QStringLiteral("F2")).indexOf(QStringLiteral("重命名")));
     QVERIFY(column > 2);
@@ -393,6 +447,413 @@ void TestWindowKeys::filterAndSearchByKeyboard()
     QTRY_VERIFY(!pane->showsResults());
     QCOMPARE(pane->dir(), f.path(QStringLiteral("deep/er")));
     QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("deep/er/needle.txt"))});
+}
+
+namespace {
+
+// One key of a keyboard session and the state it leaves.
+struct Step
+{
+    const char *what;
+    Qt::Key key = Qt::Key_unknown;   // typed at the focus widget
+    Qt::KeyboardModifiers mods = {}; //
+    std::function<void()> act = {};  // before the key (answers, typing), or instead of it
+    QString current = {};            // the active pane's cursor row; empty: not checked
+    QStringList selected = {u"-"_s}; // its marked rows; "-": not checked
+    QString location = {};           // its place below the root; empty: not checked
+    const char *focus = "rows";      // "rows", "address" or "menu"; null: not checked
+    QStringList asked = {};          // the questions' titles, in order
+    std::function<bool()> then = {}; // what else must hold, waited for
+};
+
+QString currentName(const PaneView *view)
+{
+    const int row = view->rowsView()->currentIndex().row();
+    const QList<Entry> &rows = view->pane()->entries();
+    return row >= 0 && row < rows.size() ? rows.at(row).name : QString();
+}
+
+QStringList selectedNames(const Panel *pane)
+{
+    QStringList names;
+    for (const Entry &e : pane->entries()) {
+        if (pane->selection().contains(e.path))
+            names << e.name;
+    }
+    return names;
+}
+
+QString focusOf(const PaneView *view)
+{
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        return menu->objectName() == u"paneMenu" ? u"menu"_s : menu->objectName();
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus == view->rowsView())
+        return u"rows"_s;
+    if (focus == view->addressBar()->field())
+        return u"address"_s;
+    return focus
+        ? focus->objectName() + u'/' + QString::fromLatin1(focus->metaObject()->className())
+        : u"none"_s;
+}
+
+} // namespace
+
+// The keys of the desktops' file managers, typed at the real window as a
+// keyboard user would, each with the cursor row, the marks, the place, the
+// focus and the questions it leaves.
+void TestWindowKeys::keysOfTheDesktopsFileManagers()
+{
+    UiFixture f(QStringLiteral("L"), QStringLiteral("R"));
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt", "sub/s.txt"})
+        f.file(QStringLiteral("L/") + QLatin1StringView(name));
+    f.file(QStringLiteral("R/r.txt"));
+    f.prefs->setShowDotDot(false);
+    f.prefs->setViewMode(QStringLiteral("details"));
+    f.twoPanes();
+    f.platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
+                                         QStringLiteral("editor.desktop"));
+    MainWindow w(f.model.get());
+    KeyFilter keys(f.model.get()); // as the program installs it
+    qApp->installEventFilter(&keys);
+    w.resize(900, 560);
+    activate(&w);
+    PaneView *left = w.paneView(0);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    left->focusRows();
+    QTRY_VERIFY(left->rowsView()->hasFocus());
+    const auto place = [&f](const Panel *p) {
+        return QDir(f.root.path()).relativeFilePath(p->currentLocation());
+    };
+    const auto nearRow = [left](const QString &name) {
+        const QList<Entry> &rows = left->pane()->entries();
+        const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAbstractItemView *view = left->rowsView();
+        for (int row = 0; menu && row < rows.size(); ++row) {
+            if (rows.at(row).name != name)
+                continue;
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            const QPoint bottom = view->viewport()->mapToGlobal(r.bottomLeft());
+            return qAbs(menu->geometry().top() - bottom.y()) <= r.height();
+        }
+        return false;
+    };
+    const auto mouse = [left](Qt::MouseButton button) {
+        return [left, button] {
+            QTest::mouseClick(left->rowsView()->viewport(), button, {}, QPoint(20, 10));
+        };
+    };
+    QStringList backs[2];
+    const auto swapped = [&] {
+        return place(f.pane(1)) == u"L" && f.pane(1)->backStack() == backs[0]
+            && pane->backStack() == backs[1];
+    };
+    const QString doomed = f.path(QStringLiteral("L/a.txt"));
+
+    const Step steps[] = {
+        {"End", Qt::Key_End, {}, {}, u"d.txt"_s, {u"d.txt"_s}, u"L"_s},
+        {"Home", Qt::Key_Home, {}, {}, u"sub"_s, {u"sub"_s}, u"L"_s},
+        {"Down", Qt::Key_Down, {}, {}, u"a.txt"_s, {u"a.txt"_s}},
+        {"Ctrl+Down moves the cursor alone",
+         Qt::Key_Down,
+         Qt::ControlModifier,
+         {},
+         u"b.txt"_s,
+         {u"a.txt"_s}},
+        {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, {}, u"c.txt"_s, {u"a.txt"_s}},
+        {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, {}, u"b.txt"_s, {u"a.txt"_s}},
+        {"Space marks and moves down", Qt::Key_Space, {}, {}, u"c.txt"_s, {u"a.txt"_s, u"b.txt"_s}},
+        {"Insert too", Qt::Key_Insert, {}, {}, u"d.txt"_s, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}},
+        {"Space on the last row",
+         Qt::Key_Space,
+         {},
+         {},
+         u"d.txt"_s,
+         {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s}},
+        {"Space again unmarks",
+         Qt::Key_Space,
+         {},
+         {},
+         u"d.txt"_s,
+         {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}},
+        {"Shift+F10: the menu, at the current row",
+         Qt::Key_F10,
+         Qt::ShiftModifier,
+         {},
+         u"d.txt"_s,
+         {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s},
+         u"L"_s,
+         "menu",
+         {},
+         [&] { return nearRow(u"d.txt"_s); }},
+        {"Escape closes it",
+         Qt::Key_Escape,
+         {},
+         {},
+         u"d.txt"_s,
+         {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}},
+        {"the Menu key, as the system sends it",
+         Qt::Key_unknown,
+         {},
+         [left] {
+             QAbstractItemView *rows = left->rowsView();
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                     rows->mapToGlobal(QPoint(1, 1)));
+             QApplication::sendEvent(rows, &event);
+         },
+         u"d.txt"_s,
+         {u"-"_s},
+         {},
+         "menu",
+         {},
+         [&] { return nearRow(u"d.txt"_s); }},
+        {"Escape", Qt::Key_Escape},
+        {"Home", Qt::Key_Home, {}, {}, u"sub"_s, {u"sub"_s}},
+        {"Return opens the folder", Qt::Key_Return, {}, {}, u"s.txt"_s, {}, u"L/sub"_s},
+        {"Alt+Up: the enclosing folder",
+         Qt::Key_Up,
+         Qt::AltModifier,
+         {},
+         u"sub"_s,
+         {u"sub"_s},
+         u"L"_s},
+        {"Alt+Left: back", Qt::Key_Left, Qt::AltModifier, {}, {}, {u"-"_s}, u"L/sub"_s},
+        {"Alt+Right: forward", Qt::Key_Right, Qt::AltModifier, {}, {}, {u"-"_s}, u"L"_s},
+        {"the mouse's back button",
+         Qt::Key_unknown,
+         {},
+         mouse(Qt::BackButton),
+         {},
+         {u"-"_s},
+         u"L/sub"_s},
+        {"the mouse's forward button",
+         Qt::Key_unknown,
+         {},
+         mouse(Qt::ForwardButton),
+         {},
+         {u"-"_s},
+         u"L"_s},
+        {"Ctrl+L: the address field, its text selected",
+         Qt::Key_L,
+         Qt::ControlModifier,
+         {},
+         {},
+         {u"-"_s},
+         u"L"_s,
+         "address",
+         {},
+         [left] {
+             const QLineEdit *field = left->addressBar()->field();
+             return !field->text().isEmpty() && field->selectedText() == field->text();
+         }},
+        {"Escape: back to the rows", Qt::Key_Escape, {}, {}, {}, {u"-"_s}, u"L"_s},
+        {"Ctrl+L", Qt::Key_L, Qt::ControlModifier, {}, {}, {u"-"_s}, {}, "address"},
+        {"a place typed and Return: there, and the keys in the rows",
+         Qt::Key_Return,
+         {},
+         [&f] { QTest::keyClicks(QApplication::focusWidget(), f.path(QStringLiteral("R"))); },
+         {},
+         {u"-"_s},
+         u"R"_s},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, {}, {}, {u"-"_s}, u"L"_s},
+        {"Ctrl+U: the panes trade places and histories",
+         Qt::Key_U,
+         Qt::ControlModifier,
+         [&] {
+             backs[0] = f.pane(0)->backStack();
+             backs[1] = f.pane(1)->backStack();
+         },
+         u"r.txt"_s,
+         {u"-"_s},
+         u"R"_s,
+         "rows",
+         {},
+         swapped},
+        {"Ctrl+U again", Qt::Key_U, Qt::ControlModifier, {}, u"sub"_s, {u"-"_s}, u"L"_s},
+        {"End", Qt::Key_End, {}, {}, u"d.txt"_s, {u"d.txt"_s}},
+        {"Home", Qt::Key_Home, {}, {}, u"sub"_s, {u"sub"_s}},
+        {"Down", Qt::Key_Down, {}, {}, u"a.txt"_s, {u"a.txt"_s}},
+        {"F8: to the trash, asked first (cancelled here)",
+         Qt::Key_F8,
+         {},
+         [&f] { f.questions.answerButton(1); },
+         u"a.txt"_s,
+         {u"a.txt"_s},
+         u"L"_s,
+         "rows",
+         {u"确认删除"_s},
+         [&] { return QFileInfo::exists(doomed); }},
+        {"Shift+Delete: for good, asked first",
+         Qt::Key_Delete,
+         Qt::ShiftModifier,
+         [&f] { f.questions.answerButton(0); },
+         {},
+         {},
+         u"L"_s,
+         nullptr,
+         {u"确认永久删除"_s},
+         [&] {
+             return !QFileInfo::exists(doomed) && f.platform.trashed.isEmpty()
+                 && !f.model->runner()->running();
+         }},
+        {"End (the keys given back to the rows: the progress window's part)",
+         Qt::Key_End,
+         {},
+         [&w, left] {
+             w.activateWindow();
+             left->focusRows();
+             (void)QTest::qWaitFor([left] { return left->rowsView()->hasFocus(); });
+         },
+         u"d.txt"_s,
+         {u"d.txt"_s}},
+        {"Home", Qt::Key_Home, {}, {}, u"sub"_s, {u"sub"_s}},
+        {"Down", Qt::Key_Down, {}, {}, u"b.txt"_s, {u"b.txt"_s}},
+        {"F4: the text editor",
+         Qt::Key_F4,
+         {},
+         {},
+         u"b.txt"_s,
+         {u"b.txt"_s},
+         u"L"_s,
+         "rows",
+         {},
+         [&] {
+             return f.platform.openedWith
+                 == QList{std::pair{f.path(QStringLiteral("L/b.txt")), u"editor.desktop"_s}};
+         }},
+    };
+    int number = 0;
+    for (const Step &step : steps) {
+        const QString what = QString::number(++number) + u' ' + QString::fromLatin1(step.what);
+        f.questions.clear();
+        if (step.act)
+            step.act();
+        if (step.key != Qt::Key_unknown) {
+            QWidget *target = QApplication::activePopupWidget();
+            if (!target)
+                target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+            QTest::keyClick(target, step.key, step.mods);
+        }
+        if (step.then)
+            QVERIFY2(QTest::qWaitFor(step.then, 20000), qPrintable(what));
+        if (step.focus)
+            QTRY_COMPARE_WITH_TIMEOUT(focusOf(left) + u' ' + what,
+                                      QString::fromLatin1(step.focus) + u' ' + what, 10000);
+        if (!step.location.isEmpty())
+            QTRY_COMPARE(place(pane) + u' ' + what, step.location + u' ' + what);
+        if (!step.current.isEmpty())
+            QCOMPARE(currentName(left) + u' ' + what, step.current + u' ' + what);
+        if (step.selected != QStringList{u"-"_s})
+            QCOMPARE(selectedNames(pane).join(u',') + u' ' + what,
+                     step.selected.join(u',') + u' ' + what);
+        QCOMPARE(askedTitles(f.questions), step.asked);
+        QVERIFY2(f.questions.unanswered().isEmpty(), step.what);
+    }
+    qApp->removeEventFilter(&keys);
+}
+
+void TestWindowKeys::quickExtractionFromTheMenus_data()
+{
+    QTest::addColumn<bool>("toolbar"); // the extract button's menu, else the pane's
+    QTest::addColumn<bool>("ownFolder");
+    QTest::newRow("pane menu, here") << false << false;
+    QTest::newRow("pane menu, into box/") << false << true;
+    QTest::newRow("extract button, here") << true << false;
+    QTest::newRow("extract button, into box/") << true << true;
+}
+
+// "解压到此处" and "解压到「box/」" extract the selected archive at once,
+// from the pane's menu and the extract button's.
+void TestWindowKeys::quickExtractionFromTheMenus()
+{
+    QFETCH(bool, toolbar);
+    QFETCH(bool, ownFolder);
+    UiFixture f;
+    const QString archive = TestSupport::makeArchive(
+        f.path(QStringLiteral("box.7z")), f.settingsDir.filePath(QStringLiteral("src")),
+        {{QStringLiteral("inside.txt"), "inside"}, {QStringLiteral("deep/more.txt"), "more"}});
+    QVERIFY(!archive.isEmpty());
+    MainWindow w(f.model.get());
+    activate(&w);
+    f.pane(0)->refresh();
+    f.pane(0)->setSelection({archive});
+
+    QMenu *menu = nullptr;
+    if (toolbar) {
+        QToolButton *extract = w.toolbar()->button(QStringLiteral("解压"));
+        QVERIFY(extract && extract->menu());
+        menu = extract->menu();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("解压…"));
+    } else {
+        menu = w.paneView(0)->openContextMenuAtCurrentRow();
+    }
+    QVERIFY(menu);
+    QAction *here = menu->findChild<QAction *>(QStringLiteral("extractHere"));
+    QAction *own = menu->findChild<QAction *>(QStringLiteral("extractToFolders"));
+    QVERIFY(here && own);
+    QCOMPARE(here->text(), QStringLiteral("解压到此处"));
+    QCOMPARE(own->text(), QStringLiteral("解压到「box/」"));
+    QAction *chosen = ownFolder ? own : here;
+    QVERIFY(chosen->isEnabled());
+    QVERIFY(f.jobs([&] { chosen->trigger(); }));
+    menu->close();
+    const QString dest = ownFolder ? f.path(QStringLiteral("box")) : f.root.path();
+    QTRY_COMPARE(TestSupport::readFile(dest + QStringLiteral("/inside.txt")), QByteArray("inside"));
+    QCOMPARE(TestSupport::readFile(dest + QStringLiteral("/deep/more.txt")), QByteArray("more"));
+    QVERIFY(f.questions.unanswered().isEmpty());
+}
+
+// The function keys under two panes: each button does what its key does,
+// leaves the keys in the rows, and the row goes with one pane or the
+// setting.
+void TestWindowKeys::functionKeyBar()
+{
+    UiFixture f;
+    const QString file = f.file(QStringLiteral("one.txt"));
+    MainWindow w(f.model.get());
+    activate(&w);
+    auto *bar = w.findChild<FunctionKeyBar *>();
+    QVERIFY(bar);
+    QVERIFY(!f.prefs->dual());
+    QVERIFY(!bar->isVisibleTo(&w));
+    f.twoPanes();
+    QVERIFY(bar->isVisibleTo(&w));
+    QStringList captions;
+    for (const char *key : {"F4", "F5", "F6", "F7", "F8"})
+        captions << bar->button(QLatin1StringView(key))->text();
+    QCOMPARE(
+        captions,
+        (QStringList{u"F4 编辑"_s, u"F5 复制"_s, u"F6 移动"_s, u"F7 新建文件夹"_s, u"F8 删除"_s}));
+    // Under the panes, above the status line.
+    QVERIFY(bar->mapTo(&w, QPoint()).y()
+            >= w.splitter()->mapTo(&w, QPoint()).y() + w.splitter()->height());
+
+    f.pane(0)->refresh();
+    f.pane(0)->setSelection({file});
+    w.paneView(0)->focusRows();
+    QTRY_VERIFY(w.paneView(0)->rowsView()->hasFocus());
+    f.questions.cancelText();
+    QTest::mouseClick(bar->button(u"F7"_s), Qt::LeftButton);
+    QCOMPARE(askedTitles(f.questions), QStringList{u"新建文件夹"_s});
+    f.questions.answerButton(1);
+    QTest::mouseClick(bar->button(u"F8"_s), Qt::LeftButton);
+    QCOMPARE(askedTitles(f.questions), (QStringList{u"新建文件夹"_s, u"确认删除"_s}));
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(w.paneView(0)->rowsView()->hasFocus());
+
+    // The View menu hides it, and shows it again.
+    QAction *item = w.menus()->action(u"隐藏功能键栏"_s);
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY(!f.prefs->functionKeys());
+    QVERIFY(!bar->isVisibleTo(&w));
+    QCOMPARE(plainMenuText(item->text()), u"显示功能键栏"_s);
+    item->trigger();
+    QVERIFY(bar->isVisibleTo(&w));
+    f.model->toggleDual();
+    QVERIFY(!bar->isVisibleTo(&w));
 }
 
 QTEST_MAIN(TestWindowKeys)
