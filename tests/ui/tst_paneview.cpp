@@ -64,6 +64,19 @@ QSet<int> selectedRows(const PaneView &view)
     return rows;
 }
 
+// The width of the table's rows less the columns of fixed widths shown:
+// what the name (and a folder) column may take.
+int freeWidth(const DetailsTable *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    int free = table->viewport()->width();
+    for (int c = 0; c < header->count(); ++c) {
+        if (c != EntryModel::Name && c != EntryModel::Folder && !header->isSectionHidden(c))
+            free -= header->sectionSize(c);
+    }
+    return free;
+}
+
 void show(QWidget &widget, const QSize &size = QSize(640, 420))
 {
     widget.resize(size);
@@ -116,7 +129,8 @@ private slots:
     void gridClicksIgnoreShift();
     void headerClickSorts();
     void columnsSurviveARestart();
-    void nameColumnFitsUntilCustomized();
+    void nameColumnTakesTheFreeWidth_data();
+    void nameColumnTakesTheFreeWidth();
     void viewModesAndGridLines();
     void doubleClickOpensAndAddressGoes();
     void historyMenuShowsTwenty();
@@ -293,10 +307,6 @@ void TestPaneView::columnsSurviveARestart()
         table->setColumnVisible(EntryModel::Created, true);
         table->setColumnVisible(EntryModel::Name, false); // never hidden
         header->moveSection(header->visualIndex(EntryModel::Crc), 1);
-        header->resizeSection(EntryModel::Name, 222);
-        header->resizeSection(EntryModel::Name, 100); // below the name's minimum
-        QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
-        header->resizeSection(EntryModel::Name, 222);
     }
     QVERIFY(f.store->contains(Settings::columns(0).key));
     f.store->sync();
@@ -309,7 +319,8 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!header->isSectionHidden(EntryModel::Created));
     QVERIFY(!header->isSectionHidden(EntryModel::Name));
     QCOMPARE(header->visualIndex(EntryModel::Crc), 1);
-    QCOMPARE(header->sectionSize(EntryModel::Name), 222);
+    QCOMPARE(header->sectionSize(EntryModel::Name),
+             freeWidth(qobject_cast<DetailsTable *>(view.rowsView())));
     QCOMPARE(header->sectionSize(EntryModel::Created),
              qobject_cast<DetailsTable *>(view.rowsView())->neededWidth(EntryModel::Created));
 
@@ -319,28 +330,57 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!otherHeader->isSectionHidden(EntryModel::Size));
 }
 
-void TestPaneView::nameColumnFitsUntilCustomized()
+void TestPaneView::nameColumnTakesTheFreeWidth_data()
 {
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// The names get what the other columns leave, fitted or customized, and
+// search results share it with their folders.
+void TestPaneView::nameColumnTakesTheFreeWidth()
+{
+    QFETCH(bool, archive);
     UiFixture f;
-    PaneView view(f.pane(0), f.model.get());
+    const QString arc = TestSupport::makeArchive(f.path(QStringLiteral("a.7z")),
+                                                 f.path(QStringLiteral("src")),
+                                                 {{QStringLiteral("docs/a.txt"), "aaaa"}});
+    QVERIFY(!arc.isEmpty());
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    if (archive)
+        QVERIFY(pane->openArchive(arc, false));
+    PaneView view(pane, f.model.get());
     show(view, QSize(1200, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
     QHeaderView *header = table->horizontalHeader();
-    QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameIdealWidth);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), freeWidth(table));
+    QVERIFY(header->sectionSize(EntryModel::Name) > 600);
+    QCOMPARE(header->sectionSize(EntryModel::Modified), table->neededWidth(EntryModel::Modified));
     view.resize(PaneView::minWidth, 400);
-    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameFitWidth);
-    view.resize(400, 400);
-    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameFitWidth);
-    QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Name) < 300);
+    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
     QVERIFY(!f.store->contains(Settings::columns(0).key)); // fitting stores nothing
 
-    // The user's own width stays.
-    header->resizeSection(EntryModel::Name, 250);
+    // Customized: the other columns keep their widths, the names fill.
+    table->setColumnVisible(EntryModel::Created, true);
     QVERIFY(f.store->contains(Settings::columns(0).key));
-    const int narrower = table->viewport()->width();
     view.resize(1200, 400);
-    QTRY_VERIFY(table->viewport()->width() > narrower); // where the fitting would act
-    QCOMPARE(header->sectionSize(EntryModel::Name), 250);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), freeWidth(table));
+    QVERIFY(header->sectionSize(EntryModel::Name) > 500);
+    QCOMPARE(header->sectionSize(EntryModel::Created), table->neededWidth(EntryModel::Created));
+
+    // Results: the folder column widens with the pane.
+    SearchQuery query;
+    query.pattern = QStringLiteral("a");
+    pane->search(query);
+    QVERIFY(!header->isSectionHidden(EntryModel::Folder));
+    const int folder = header->sectionSize(EntryModel::Folder);
+    view.resize(1800, 400);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Folder) > folder + 200);
+    QCOMPARE(header->sectionSize(EntryModel::Name) + header->sectionSize(EntryModel::Folder),
+             freeWidth(table));
 }
 
 void TestPaneView::viewModesAndGridLines()
