@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +144,8 @@ private slots:
     void onlyVisibleRowsAreAsked();
     void gridRepaintsEveryVisibleSelectedCell();
     void iconsAreAskedOncePerType();
+    void imagesAndArchivesHaveTheirIcons_data();
+    void imagesAndArchivesHaveTheirIcons();
     void rowsDragOutAsFiles();
     void folderChangesShowByThemselves();
     void addressNamesTheLocationUnlessTyping_data();
@@ -745,6 +749,57 @@ void TestPaneView::iconsAreAskedOncePerType()
     member.name = QStringLiteral("other.PNG");
     RowIcons::shared().icon(member, true);
     QCOMPARE(RowIcons::shared().systemLookups(), afterOne);
+}
+
+void TestPaneView::imagesAndArchivesHaveTheirIcons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("member");
+    QTest::addColumn<QString>("icon");
+    const QString disc = QStringLiteral("media-optical");
+    const QString package = QStringLiteral("package-x-generic");
+    QTest::newRow("disc image") << QStringLiteral("disc.iso") << false << disc;
+    QTest::newRow("disc image member") << QStringLiteral("disc.iso") << true << disc;
+    QTest::newRow("disk image member")
+        << QStringLiteral("vm.vmdk") << true << QStringLiteral("drive-harddisk");
+    QTest::newRow("archive of a type with no icon")
+        << QStringLiteral("system.wim") << false << package;
+    QTest::newRow("member of a type unknown to the database")
+        << QStringLiteral("set.squashfs") << true << package;
+}
+
+// With a theme that has the kinds' icons and a generic one, as the usual
+// themes have them and nothing for the types themselves.
+void TestPaneView::imagesAndArchivesHaveTheirIcons()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, member);
+    QFETCH(QString, icon);
+    UiFixture f;
+    const QString theme = f.path(QStringLiteral("icons/kinds"));
+    QDir().mkpath(theme + QStringLiteral("/16x16/all"));
+    QVERIFY(TestSupport::writeFile(theme + QStringLiteral("/index.theme"),
+                                   "[Icon Theme]\nName=kinds\nDirectories=16x16/all\n\n"
+                                   "[16x16/all]\nSize=16\nType=Fixed\n"));
+    QImage square(16, 16, QImage::Format_ARGB32);
+    square.fill(Qt::blue);
+    for (const char *kind :
+         {"media-optical", "drive-harddisk", "package-x-generic", "application-x-generic"})
+        QVERIFY(
+            square.save(theme + QStringLiteral("/16x16/all/%1.png").arg(QLatin1StringView(kind))));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({f.path(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("kinds"));
+
+    Entry entry;
+    entry.name = name;
+    entry.path = member ? QStringLiteral("in/") + name : f.file(name);
+    QCOMPARE(RowIcons::shared().icon(entry, member).name(), icon);
 }
 
 void TestPaneView::rowsDragOutAsFiles()
