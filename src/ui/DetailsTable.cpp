@@ -224,9 +224,11 @@ void DetailsTable::fitColumns()
         others += col.width;
         shownColumns.append(c);
     }
-    // Still too wide: the columns least looked at go first, the user can
-    // show them again from the header's menu.
-    const int names = nameFitWidth + (m_pane->showsResults() ? folderMinWidth : 0);
+    // Too little left for the names, which are what a user reads: the
+    // columns least looked at go first, the user can show them again from
+    // the header's menu.
+    const int names = qMax(nameFitWidth, viewport()->width() * 2 / 5)
+        + (m_pane->showsResults() ? folderMinWidth : 0);
     for (const int c : {EntryModel::Encrypted, EntryModel::Method, EntryModel::Crc,
                         EntryModel::Comment, EntryModel::Attrs, EntryModel::Created}) {
         if (others + names <= viewport()->width())

@@ -22,8 +22,9 @@ class Prefs;
 /// column is as wide as its title and its widest usual text (a size, a
 /// date, a CRC) need, the columns only an archive fills are left out in a
 /// folder, then the columns least looked at (encryption, method, CRC) while
-/// the name column would get less than nameFitWidth, so a pane of half a
-/// window shows its columns whole.
+/// the name column would get less than two fifths of the pane (and
+/// nameFitWidth), so a pane of half a window shows its columns whole and
+/// names that can be read.
 /// Grid lines follow the gridLines preference.
 class DetailsTable : public QTableView
 {

@@ -944,7 +944,8 @@ void TestPaneView::columnsFitHalfAWindow()
             QVERIFY2(header->sectionSize(c) >= table->neededWidth(c),
                      qPrintable(EntryModel::columnTitle(c)));
     }
-    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
+    // Names that can be read: two fifths of the pane at least.
+    QVERIFY(header->sectionSize(EntryModel::Name) >= table->viewport()->width() * 2 / 5);
     QVERIFY(!f.store->contains(Settings::columns(0).key));
 }
 
