@@ -54,10 +54,11 @@ public:
         titleLabel->setFont(bold);
         m_column->addWidget(titleLabel);
 
-        // Some window managers (Openbox) show the title in the title bar
-        // only, in a font of their own, beside their buttons: a dialog as
-        // narrow as its text cuts it there. No minimize or maximize buttons,
-        // which a question has no use for, leaves the title more room.
+        // A window manager's title bar shows the title beside its buttons,
+        // in a font of its own (Openbox): a dialog as narrow as its text
+        // cuts it there. A question has no use for minimize or maximize;
+        // where the window manager follows the hint, the title gets their
+        // room too.
         m_dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                 | Qt::WindowCloseButtonHint);
         const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
