@@ -163,8 +163,8 @@ ProgressPanel::Texts ProgressPanel::textsFor(const State &state)
     t.remaining = timeText(remaining);
     t.total = known ? fileSizeText(state.total) : dash;
     t.speed = known ? (speed < 0 ? QString() : fileSizeText(speed)) + QStringLiteral("/s") : dash;
-    // The engine counts a file once it is done with it: while it works on
-    // the first (one big file), there is no count to show yet.
+    // The engine gives no count at first, and none while it works on one
+    // big file at the start: "0" would read as nothing being done.
     t.files = state.files > 0 ? QString::number(state.files) : dash;
     t.processed = known ? (processed < 0 ? QString() : fileSizeText(processed)) : dash;
 
