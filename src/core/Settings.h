@@ -49,7 +49,9 @@ inline const Setting<bool> fullRow{QStringLiteral("fullRow"), true};
 /// Where work folders go; empty means the default place (see WorkArea).
 inline const Setting<QString> workDir{QStringLiteral("workDir"), QString()};
 inline const Setting<QString> viewMode{QStringLiteral("viewMode"), QStringLiteral("details")};
-inline const Setting<bool> dual{QStringLiteral("dual"), false};
+/// Two panes side by side, as a two-pane manager starts; one once the user
+/// chose it.
+inline const Setting<bool> dual{QStringLiteral("dual"), true};
 /// The row of function keys (F4 edit ... F8 delete) under the two panes.
 inline const Setting<bool> functionKeys{QStringLiteral("functionKeys"), true};
 

@@ -278,8 +278,12 @@ int DiskSearch::walk(const Options &options, const std::function<void(Entry &&)>
                     ++unreadable;
                 continue;
             }
-            for (Entry &e : *rows)
-                found(std::move(e));
+            for (Entry &e : *rows) {
+                // A hidden member is left out as a hidden file is.
+                if (options.showHidden
+                    || !hasHiddenName(QStringView(e.path).sliced(path.size() + 1)))
+                    found(std::move(e));
+            }
         }
         // The folders of this one in the order read, the first on top.
         std::reverse(pending.begin() + qsizetype(firstChild), pending.end());

@@ -31,7 +31,8 @@
 ///
 /// With the query's inArchives, each file named like an archive is also
 /// listed by the engine, one listing at a time, and its matching members
-/// come as rows of Entry::archive. No password is ever given: an archive
+/// come as rows of Entry::archive (members with a hidden name on their
+/// path only with showHidden). No password is ever given: an archive
 /// the engine cannot list without one, or at all, is counted as unreadable.
 /// Stopping kills the listing running then.
 class DiskSearch : public QObject

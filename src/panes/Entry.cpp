@@ -67,3 +67,12 @@ QStringList memberPaths(const QList<Entry> &rows)
     }
     return paths;
 }
+
+bool hasHiddenName(QStringView path)
+{
+    for (const QStringView part : path.tokenize(u'/')) {
+        if (part.startsWith(u'.') && part != u"." && part != u"..")
+            return true;
+    }
+    return false;
+}

@@ -80,6 +80,11 @@ QStringList entryPaths(const QList<Entry> &rows);
 /// row's members, or its path when it has none.
 QStringList memberPaths(const QList<Entry> &rows);
 
+/// Whether a "/"-separated path has a hidden name (one starting with ".")
+/// among its components; "." and ".." are no names, and empty components
+/// are only spelling ("./.cache/x" is hidden, "./a//b" is not).
+bool hasHiddenName(QStringView path);
+
 // Every member is relocatable: lists of rows grow by moving memory.
 Q_DECLARE_TYPEINFO(Entry, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Entry)

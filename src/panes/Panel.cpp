@@ -91,6 +91,20 @@ QString fileName(const QString &path)
     return path.sliced(path.lastIndexOf(u'/') + 1);
 }
 
+// Archive rows follow "show hidden files" as a folder's do: a row is hidden
+// when a name below base (the folder shown or searched) starts with ".".
+QList<Entry> withoutHidden(QList<Entry> rows, const QString &base)
+{
+    const QString prefix = base.isEmpty() ? QString() : base + u'/';
+    rows.removeIf([&prefix](const Entry &e) {
+        const QStringView below = !prefix.isEmpty() && e.path.startsWith(prefix)
+            ? QStringView(e.path).sliced(prefix.size())
+            : QStringView(e.path);
+        return hasHiddenName(below);
+    });
+    return rows;
+}
+
 } // namespace
 
 struct Panel::ListingRun
@@ -556,6 +570,8 @@ void Panel::buildArchiveView()
     m_watcher.watch(QString());
     m_folderState = FolderState::Listed;
     m_raw = m_view.rows(m_inner);
+    if (!m_prefs->showHidden())
+        m_raw = withoutHidden(std::move(m_raw), m_inner);
     applySort();
 }
 
@@ -789,15 +805,27 @@ void Panel::goForward()
     moveInHistory(m_fwdStack, m_backStack);
 }
 
-void Panel::moveInHistory(QStringList &from, QStringList &to)
+void Panel::moveInHistory(QList<Step> &from, QList<Step> &to)
 {
     if (from.isEmpty())
         return;
-    const QString location = from.takeLast();
-    to.append(currentLocation());
+    const Step step = from.takeLast();
+    to.append({currentLocation(), m_results});
     m_navigating = true;
-    goTo(location);
+    goTo(step.location);
     m_navigating = false;
+    // Where the place could not be shown, its results are not either.
+    if (step.results && currentLocation() == step.location)
+        showSavedResults(step.results);
+}
+
+QStringList Panel::locationsOf(const QList<Step> &steps)
+{
+    QStringList locations;
+    locations.reserve(steps.size());
+    for (const Step &step : steps)
+        locations.append(step.location);
+    return locations;
 }
 
 QString Panel::currentLocation() const
@@ -810,13 +838,14 @@ QString Panel::currentLocation() const
 void Panel::recordLocation()
 {
     const QString location = currentLocation();
-    if (location == m_lastLoc)
+    if (location == m_lastLoc && m_results == m_lastResults)
         return;
     if (!m_lastLoc.isEmpty() && !m_navigating) {
-        m_backStack.append(m_lastLoc);
+        m_backStack.append({m_lastLoc, m_lastResults});
         m_fwdStack.clear();
     }
     m_lastLoc = location;
+    m_lastResults = m_results;
 }
 
 void Panel::swapPlaces(Panel &other)
@@ -994,13 +1023,13 @@ bool Panel::searching() const
 void Panel::search(const SearchQuery &query)
 {
     endResults();
-    Results results;
-    results.query = query;
-    results.inner = m_inner;
-    m_results = results;
+    m_results = std::make_shared<Results>();
+    m_results->query = query;
+    m_results->inner = m_inner;
+    recordLocation(); // a step of its own: Back returns to the place searched
     setSelection({});
     if (inArchive()) {
-        m_raw = m_view.search(m_inner, query);
+        m_raw = archiveResults(m_inner, query);
         applySort();
         emit resultsChanged();
         return;
@@ -1037,6 +1066,12 @@ void Panel::stopSearch()
         m_diskSearch->cancel();
 }
 
+QList<Entry> Panel::archiveResults(const QString &inner, const SearchQuery &query) const
+{
+    QList<Entry> rows = m_view.search(inner, query);
+    return m_prefs->showHidden() ? rows : withoutHidden(std::move(rows), inner);
+}
+
 // Quietly: the caller shows the place's own rows next.
 void Panel::endResults()
 {
@@ -1047,7 +1082,20 @@ void Panel::endResults()
     }
     if (!m_results)
         return;
+    // Kept with the results' history step, to be shown again from there.
+    m_results->rows = m_raw;
     m_results.reset();
+    emit resultsChanged();
+}
+
+void Panel::showSavedResults(const std::shared_ptr<Results> &results)
+{
+    m_results = results;
+    m_lastResults = results;
+    m_watcher.watch(QString()); // results change only when refreshed
+    m_raw = results->rows;
+    setSelection({});
+    applySort();
     emit resultsChanged();
 }
 
@@ -1107,7 +1155,7 @@ void Panel::refreshResults()
         ListingRun run = runListing(m_archive, m_password);
         if (run.status == 0)
             takeListing(m_archive, std::move(run.listing));
-        m_raw = m_view.search(m_results->inner, m_results->query);
+        m_raw = archiveResults(m_results->inner, m_results->query);
         applySort();
         return;
     }

@@ -107,8 +107,10 @@ public:
     const std::optional<QString> &password() const { return m_password; }
     /// Remembers a password that worked for the open archive (an extraction).
     void setPassword(const std::optional<QString> &password) { m_password = password; }
-    const QStringList &backStack() const { return m_backStack; }
-    const QStringList &fwdStack() const { return m_fwdStack; }
+    /// The locations of the steps back and forward, the nearest last; a
+    /// step of search results names the place searched.
+    QStringList backStack() const { return locationsOf(m_backStack); }
+    QStringList fwdStack() const { return locationsOf(m_fwdStack); }
     QString lastLoc() const { return m_lastLoc; }
     bool navigating() const { return m_navigating; }
     /// Items the current listing left out: archive members with unsafe paths
@@ -168,6 +170,8 @@ public:
     /// old member list stays. Rebuilds the rows.
     void relistArchive(const QString &path);
     /// Rebuilds the rows of inner from the member list (no engine run).
+    /// Members with a hidden name (".x") are rows only with showHidden, as
+    /// hidden files in a folder are; searches in the archive alike.
     void buildArchiveView();
     /// The code page chosen for the open archive's names (Automatic: the
     /// guess, which archiveView().decoding() tells). Choosing one reads the
@@ -237,9 +241,12 @@ public:
     /// command acts on them as on any row. In an archive the members
     /// already listed are searched at once; on disk a worker thread walks
     /// the folders (see DiskSearch) and rows arrive in batches while it
-    /// runs, with searching() true. Any navigation ends the results.
+    /// runs, with searching() true. Any navigation ends the results. They
+    /// are a step of the history of their own: going back (or forward) to
+    /// it shows the rows found again, kept with the step, with no new
+    /// search (a search left while it ran keeps what it had found).
     void search(const SearchQuery &query);
-    bool showsResults() const { return m_results.has_value(); }
+    bool showsResults() const { return m_results != nullptr; }
     /// The query of the results shown; null without results.
     const SearchQuery *resultsQuery() const { return m_results ? &m_results->query : nullptr; }
     bool searching() const;
@@ -285,7 +292,16 @@ private:
     void folderChanged();
     void setArchive(const QString &archive);
     void setInner(const QString &inner);
-    void moveInHistory(QStringList &from, QStringList &to);
+    struct Results;
+    // A place in the history, with the search results shown there, if any.
+    struct Step
+    {
+        QString location;
+        std::shared_ptr<Results> results;
+    };
+    static QStringList locationsOf(const QList<Step> &steps);
+    void moveInHistory(QList<Step> &from, QList<Step> &to);
+    void showSavedResults(const std::shared_ptr<Results> &results);
     void showArchivePath(const QString &target, const QString &innerPath);
     std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
@@ -295,6 +311,7 @@ private:
     void showResult(Entry entry); // a copy: navigating replaces the rows it may come from
     void takeResults(QList<Entry> rows);
     void refreshResults();
+    QList<Entry> archiveResults(const QString &inner, const SearchQuery &query) const;
 
     const int m_idx;
     Prefs *m_prefs;
@@ -339,8 +356,8 @@ private:
     ArchiveView m_view;
     QHash<QString, QString> m_header;
     std::optional<QString> m_password;
-    QStringList m_backStack;
-    QStringList m_fwdStack;
+    QList<Step> m_backStack;
+    QList<Step> m_fwdStack;
     QString m_lastLoc;
     bool m_navigating = false;
     int m_unlisted = 0;
@@ -359,7 +376,9 @@ private:
         SearchQuery query;
         QString inner; // archive mode: the folder searched
         int unreadable = 0;
+        QList<Entry> rows; // as last shown, once left
     };
-    std::optional<Results> m_results;
+    std::shared_ptr<Results> m_results;
+    std::shared_ptr<Results> m_lastResults; // those of the step recorded last
     std::unique_ptr<DiskSearch> m_diskSearch;
 };

@@ -38,15 +38,13 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     head->setSectionsClickable(true);
     head->setSortIndicatorShown(true);
     head->setHighlightSections(false);
-    // The last column takes the width left over, so the header reaches the
-    // edge; its stored width stays the fixed one.
-    head->setStretchLastSection(true);
+    // Every width is set here: the other columns' from the layout, the
+    // name's (and the folder's) from the width those leave.
+    head->setStretchLastSection(false);
     head->setMinimumSectionSize(24);
     head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     head->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (int c = 0; c < EntryModel::ColumnCount; ++c)
-        head->setSectionResizeMode(
-            c, c == EntryModel::Name ? QHeaderView::Interactive : QHeaderView::Fixed);
+    head->setSectionResizeMode(QHeaderView::Fixed);
 
     m_cust = ColumnLayout::defaults();
     if (const auto stored = m_pane->loadColumns())
@@ -59,16 +57,6 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     connect(head, &QHeaderView::sectionClicked, this,
             [this](int logical) { m_pane->setSortColumn(EntryModel::sortColumn(logical)); });
     connect(head, &QHeaderView::sectionMoved, this, [this] { captureAndSave(); });
-    connect(head, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (m_applying || logical != EntryModel::Name
-            || horizontalHeader()->isSectionHidden(logical))
-            return;
-        if (newSize < nameMinWidth) {
-            horizontalHeader()->resizeSection(logical, nameMinWidth);
-            return;
-        }
-        captureAndSave();
-    });
     connect(head, &QHeaderView::customContextMenuRequested, this, &DetailsTable::showHeaderMenu);
     connect(m_pane, &::Panel::archiveChanged, this, &DetailsTable::fitColumns);
     connect(m_pane, &::Panel::resultsChanged, this, &DetailsTable::showFolderColumn);
@@ -80,8 +68,10 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
 
 void DetailsTable::setColumnLayout(const ColumnLayout &layout)
 {
+    // The user's own from now on: no fitting hides a column they chose.
+    m_fit = false;
     apply(layout);
-    captureAndSave();
+    m_pane->saveColumns(m_cust);
 }
 
 void DetailsTable::setColumnVisible(int column, bool visible)
@@ -111,11 +101,8 @@ void DetailsTable::apply(const ColumnLayout &layout)
         ++visual;
         const bool visible = c.visible || logical == EntryModel::Name;
         head->setSectionHidden(logical, !visible);
-        int width = c.width > 0 ? c.width : 80;
-        if (logical == EntryModel::Name)
-            width = qMax(width, nameMinWidth);
-        if (visible)
-            head->resizeSection(logical, width);
+        if (visible && logical != EntryModel::Name)
+            head->resizeSection(logical, c.width > 0 ? c.width : 80);
     }
     m_cust = layout;
     showFolderColumn();
@@ -125,17 +112,16 @@ void DetailsTable::apply(const ColumnLayout &layout)
 // pane shows search results, else hidden.
 void DetailsTable::showFolderColumn()
 {
-    QScopedValueRollback guard(m_applying, true);
-    QHeaderView *head = horizontalHeader();
-    const bool shown = m_pane->showsResults();
-    head->setSectionHidden(EntryModel::Folder, !shown);
-    if (!shown)
-        return;
-    head->setSectionResizeMode(EntryModel::Folder, QHeaderView::Interactive);
-    const int after = head->visualIndex(EntryModel::Name) + 1;
-    if (head->visualIndex(EntryModel::Folder) != after)
-        head->moveSection(head->visualIndex(EntryModel::Folder), after);
-    head->resizeSection(EntryModel::Folder, qMax(120, viewport()->width() / 4));
+    {
+        QScopedValueRollback guard(m_applying, true);
+        QHeaderView *head = horizontalHeader();
+        const bool shown = m_pane->showsResults();
+        head->setSectionHidden(EntryModel::Folder, !shown);
+        const int after = head->visualIndex(EntryModel::Name) + 1;
+        if (shown && head->visualIndex(EntryModel::Folder) != after)
+            head->moveSection(head->visualIndex(EntryModel::Folder), after);
+    }
+    fitColumns();
 }
 
 void DetailsTable::setSelectionModel(QItemSelectionModel *selectionModel)
@@ -213,8 +199,10 @@ int DetailsTable::neededWidth(int column) const
 
 void DetailsTable::fitColumns()
 {
-    if (!m_fit || !model())
+    if (!m_fit || !model()) {
+        fillFreeWidth();
         return;
+    }
     QScopedValueRollback guard(m_applying, true);
     QHeaderView *head = horizontalHeader();
     int others = 0;
@@ -235,19 +223,41 @@ void DetailsTable::fitColumns()
         others += col.width;
         shownColumns.append(c);
     }
-    // Still too wide: the columns least looked at go first, the user can
-    // show them again from the header's menu.
+    // Too little left for the names, which are what a user reads: the
+    // columns least looked at go first, the user can show them again from
+    // the header's menu.
+    const int names = qMax(nameFitWidth, viewport()->width() * 2 / 5)
+        + (m_pane->showsResults() ? folderMinWidth : 0);
     for (const int c : {EntryModel::Encrypted, EntryModel::Method, EntryModel::Crc,
                         EntryModel::Comment, EntryModel::Attrs, EntryModel::Created}) {
-        if (others + nameFitWidth <= viewport()->width())
+        if (others + names <= viewport()->width())
             break;
         if (!shownColumns.contains(c))
             continue;
         head->setSectionHidden(c, true);
         others -= neededWidth(c);
     }
-    const int width = qBound(nameFitWidth, viewport()->width() - others, nameIdealWidth);
-    head->resizeSection(EntryModel::Name, width);
+    fillFreeWidth();
+}
+
+// The names take what the other columns leave, so no part of the pane is
+// an empty column while names are cut; search results share it with their
+// folders, which run longer.
+void DetailsTable::fillFreeWidth()
+{
+    QScopedValueRollback guard(m_applying, true);
+    QHeaderView *head = horizontalHeader();
+    int free = viewport()->width();
+    for (int c = 0; c < head->count(); ++c) {
+        if (c != EntryModel::Name && c != EntryModel::Folder && !head->isSectionHidden(c))
+            free -= head->sectionSize(c);
+    }
+    if (!head->isSectionHidden(EntryModel::Folder)) {
+        const int folder = qMax(folderMinWidth, free * 3 / 5);
+        head->resizeSection(EntryModel::Folder, folder);
+        free -= folder;
+    }
+    head->resizeSection(EntryModel::Name, qMax(m_fit ? nameFitWidth : nameMinWidth, free));
 }
 
 void DetailsTable::captureAndSave()
@@ -263,8 +273,8 @@ void DetailsTable::captureAndSave()
         ColumnLayout::Column column;
         column.id = EntryModel::columnId(logical);
         column.visible = !head->isSectionHidden(logical);
-        // Only the name column's width is the user's; the others are fixed
-        // (and the last one stretched, hidden ones have none).
+        // The widths are the layout's (the name's follows the pane), not the
+        // ones shown; hidden columns have none.
         for (const ColumnLayout::Column &old : std::as_const(m_cust.columns)) {
             if (old.id != column.id)
                 continue;
@@ -273,8 +283,6 @@ void DetailsTable::captureAndSave()
             if (m_fit)
                 column.visible = old.visible;
         }
-        if (logical == EntryModel::Name)
-            column.width = head->sectionSize(logical);
         layout.columns.append(column);
     }
     if (layout == m_cust)

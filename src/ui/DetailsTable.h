@@ -12,16 +12,19 @@ class Prefs;
 /// columns of EntryModel. Clicking a header sorts the pane by that column
 /// (again: the other direction); the sort indicator follows the pane's sort
 /// order. Columns can be shown and hidden from the header's context menu
-/// (the name column always stays), dragged into another order and, for the
-/// name column, resized; the other widths are fixed. The customization is
-/// read from the pane's stored layout when the table is made and stored
-/// again on every change. Until the user changes the columns, the columns
-/// fit the pane: every other column is as wide as its title and its widest
-/// usual text (a size, a date, a CRC) need, the columns only an archive fills
-/// are left out in a folder, then the columns least looked at (encryption,
-/// method, CRC) while they do not fit, and the name column takes the width
-/// the others leave, between 120 and 300, so a pane of half a window shows
-/// its columns whole.
+/// (the name column always stays) and dragged into another order. The
+/// customization is read from the pane's stored layout when the table is
+/// made and stored again on every change. The other columns keep their
+/// widths and the name column takes the width they leave (at least
+/// nameMinWidth), in a folder and in an archive alike; with search results
+/// the folder column, right after the names, shares that width with them.
+/// Until the user changes the columns, the columns fit the pane: every other
+/// column is as wide as its title and its widest usual text (a size, a
+/// date, a CRC) need, the columns only an archive fills are left out in a
+/// folder, then the columns least looked at (encryption, method, CRC) while
+/// the name column would get less than two fifths of the pane (and
+/// nameFitWidth), so a pane of half a window shows its columns whole and
+/// names that can be read.
 /// Grid lines follow the gridLines preference.
 class DetailsTable : public QTableView
 {
@@ -41,7 +44,7 @@ public:
 
     static constexpr int nameMinWidth = 160;
     static constexpr int nameFitWidth = 120;
-    static constexpr int nameIdealWidth = 300;
+    static constexpr int folderMinWidth = 120;
     static constexpr int rowHeight = 22;
 
     void setSelectionModel(QItemSelectionModel *selectionModel) override;
@@ -54,6 +57,7 @@ protected:
 private:
     void apply(const ColumnLayout &layout);
     void fitColumns();
+    void fillFreeWidth();
     void captureAndSave();
     void updateSortIndicator();
     void applyGridLines();

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
 
     connect(m_model, &AppModel::panelsChanged, this, &MainWindow::buildPanes);
     connect(m_model->prefs(), &Prefs::dualChanged, this, &MainWindow::showDual);
+    connect(m_model->prefs(), &Prefs::dualChanged, this, &MainWindow::updateTitle);
+    connect(m_model, &AppModel::activeChanged, this, &MainWindow::updateTitle);
     connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
     buildPanes();
@@ -110,9 +113,37 @@ void MainWindow::buildPanes()
         auto *view = new PaneView(pane, m_model, m_splitter);
         m_splitter->addWidget(view);
         m_panes.append(view);
+        for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged})
+            connect(pane, signal, this, &MainWindow::updateTitle);
     }
     m_splitter->setSizes({1, 1});
     showDual();
+    updateTitle();
+}
+
+// The window lists, switches and docks by its title: it names where the
+// user is, as a file manager's does.
+void MainWindow::updateTitle()
+{
+    const Panel *pane = m_panes.isEmpty() ? nullptr : m_model->activePanel();
+    if (!pane) {
+        setWindowTitle(tr("Ondrale"));
+        return;
+    }
+    QString place;
+    if (pane->inArchive()) {
+        place = QFileInfo(pane->shownArchive()).fileName();
+        if (!pane->inner().isEmpty())
+            place += u'/' + pane->inner();
+    } else {
+        place = QFileInfo(pane->dir()).fileName();
+        if (place.isEmpty())
+            place = pane->dir(); // "/"
+    }
+    // "[*]" in a title is Qt's placeholder for the modified mark; doubled it
+    // shows as itself.
+    place.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(place + QStringLiteral(" — ") + tr("Ondrale"));
 }
 
 void MainWindow::showDual()

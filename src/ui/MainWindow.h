@@ -19,8 +19,10 @@ class ToolbarRow;
 /// filter looks for): the toolbar row, one or two pane views side by side
 /// in a splitter (the second only while the dual preference is on), the
 /// function keys under two panes (FunctionKeyBar), and the status line of
-/// the active pane; at least 760 × 460. Its position and
-/// size are kept in the settings store (Settings::mainWindow).
+/// the active pane; at least 760 × 460. Its position and size are kept in
+/// the settings store (Settings::mainWindow). The title names the active
+/// pane's place: "<folder name> — Ondrale", in an archive "<archive
+/// name>/<inner path> — Ondrale".
 ///
 /// It is the model's AppView (focus a pane, come to the front) and owns the
 /// runner's progress window. While the model holds an add or extract
@@ -59,6 +61,7 @@ protected:
 private:
     void buildPanes();
     void showDual();
+    void updateTitle();
     void saveGeometryToStore();
     void openAddDialog();
     void returnFocus();

@@ -163,13 +163,18 @@ ProgressPanel::Texts ProgressPanel::textsFor(const State &state)
     t.remaining = timeText(remaining);
     t.total = known ? fileSizeText(state.total) : dash;
     t.speed = known ? (speed < 0 ? QString() : fileSizeText(speed)) + QStringLiteral("/s") : dash;
-    t.files = QString::number(state.files);
+    // The engine gives no count at first, and none while it works on one
+    // big file at the start: "0" would read as nothing being done.
+    t.files = state.files > 0 ? QString::number(state.files) : dash;
     t.processed = known ? (processed < 0 ? QString() : fileSizeText(processed)) : dash;
 
     t.ratio = dash;
     if (!state.ratioPath.isEmpty() && processed > 0) {
+        // The first bytes of an archive are its head, written before
+        // anything is packed (7z: 32 bytes): against what was read they
+        // would read as 0%.
         const QFileInfo file(state.ratioPath);
-        if (file.exists())
+        if (file.exists() && file.size() > ratioHeadBytes)
             t.ratio = QString::number(qint64(double(file.size()) * 100.0 / double(processed)))
                 + u'%';
     }

@@ -49,8 +49,11 @@ public:
     static State stateOf(const Runner &runner);
     /// Derives the texts: processed = percent × total ÷ 100; remaining =
     /// elapsed × (100 − percent) ÷ percent; speed = processed ÷ elapsed;
-    /// ratio = size of the file at ratioPath × 100 ÷ processed.
+    /// ratio = size of the file at ratioPath × 100 ÷ processed, once that
+    /// file holds more than ratioHeadBytes. A count of no files, and a ratio
+    /// not known yet, show as "—".
     static Texts textsFor(const State &state);
+    static constexpr qint64 ratioHeadBytes = 1024;
     /// "hh:mm:ss" with hours unbounded; "--:--:--" for an infinite or
     /// negative time.
     static QString timeText(double seconds);

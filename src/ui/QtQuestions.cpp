@@ -24,6 +24,10 @@ namespace {
 class Alert
 {
 public:
+    static constexpr int minWidth = 360;
+    static constexpr int maxWidth = 640;
+    static constexpr int titleBarButtons = 120; // a window menu and a close button, with margins
+
     Alert(QWidget *parent, const QString &title, const QString &message)
         : m_dialog(parent)
     {
@@ -49,6 +53,16 @@ public:
         bold.setBold(true);
         titleLabel->setFont(bold);
         m_column->addWidget(titleLabel);
+
+        // A window manager's title bar shows the title beside its buttons,
+        // in a font of its own (Openbox): a dialog as narrow as its text
+        // cuts it there. A question has no use for minimize or maximize;
+        // where the window manager follows the hint, the title gets their
+        // room too.
+        m_dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowCloseButtonHint);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        m_dialog.setMinimumWidth(qBound(minWidth, titleWidth * 3 / 2 + titleBarButtons, maxWidth));
 
         if (!message.isEmpty()) {
             auto *messageLabel = new QLabel(message, &m_dialog);

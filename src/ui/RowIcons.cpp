@@ -2,6 +2,9 @@
 
 #include "Icons.h"
 
+#include "core/ArchiveTypes.h"
+#include "core/Values.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -21,6 +24,34 @@ bool executable(const Entry &entry)
     bool ok = false;
     const uint bits = entry.attrs.toUInt(&ok, 8);
     return ok && (bits & 0111);
+}
+
+// The theme's icon for a file of type named name. The shared database gives
+// disc and disk images no icon a theme has (a plain file is all that would
+// show), nor some of the archive types the engine opens; these get the
+// freedesktop names of their kind before the type's generic one.
+QIcon themedIcon(const QMimeType &type, const QString &name)
+{
+    QStringList names;
+    if (type.isValid() && !type.isDefault())
+        names << type.iconName();
+    if (type.inherits(QStringLiteral("application/x-cd-image")))
+        names << QStringLiteral("application-x-cd-image") << QStringLiteral("media-optical")
+              << QStringLiteral("drive-optical");
+    else if (type.inherits(QStringLiteral("application/x-raw-disk-image"))
+             || type.name().endsWith(QLatin1StringView("-disk"))
+             || type.name() == u"application/x-apple-diskimage")
+        names << QStringLiteral("application-x-raw-disk-image") << QStringLiteral("drive-harddisk")
+              << QStringLiteral("media-optical");
+    if (isArchive(name))
+        names << QStringLiteral("package-x-generic") << QStringLiteral("application-x-archive");
+    if (type.isValid() && !type.isDefault())
+        names << type.genericIconName();
+    for (const QString &candidate : std::as_const(names)) {
+        if (QIcon::hasThemeIcon(candidate))
+            return QIcon::fromTheme(candidate);
+    }
+    return {};
 }
 
 } // namespace
@@ -60,13 +91,7 @@ QIcon RowIcons::fileOnDisk(const Entry &entry)
     // The content type's icon from the icon theme first: without a desktop
     // session the provider only knows one generic file icon.
     const QFileInfo info(entry.path);
-    const QMimeType type = m_mime.mimeTypeForFile(info);
-    QIcon icon;
-    if (type.isValid() && !type.isDefault()) {
-        icon = QIcon::fromTheme(type.iconName());
-        if (icon.isNull())
-            icon = QIcon::fromTheme(type.genericIconName());
-    }
+    QIcon icon = themedIcon(m_mime.mimeTypeForFile(info), entry.name);
     if (icon.isNull())
         icon = m_provider.icon(info);
     if (icon.isNull())
@@ -84,15 +109,10 @@ QIcon RowIcons::fileInArchive(const Entry &entry)
         return *found;
     ++m_lookups;
     QIcon icon;
-    if (!ext.isEmpty()) {
-        const QMimeType type = m_mime.mimeTypeForFile(QStringLiteral("x.") + ext,
-                                                      QMimeDatabase::MatchExtension);
-        if (!type.isDefault()) {
-            icon = QIcon::fromTheme(type.iconName());
-            if (icon.isNull())
-                icon = QIcon::fromTheme(type.genericIconName());
-        }
-    }
+    if (!ext.isEmpty())
+        icon = themedIcon(
+            m_mime.mimeTypeForFile(QStringLiteral("x.") + ext, QMimeDatabase::MatchExtension),
+            entry.name);
     if (icon.isNull())
         icon = QIcon::fromTheme(QStringLiteral("application-x-generic"),
                                 m_provider.icon(QAbstractFileIconProvider::File));

@@ -15,7 +15,10 @@
 ///    its extension names (a generic file icon when none);
 ///  - a file on disk: the icon of the content type of the first file of its
 ///    extension (and executability, for names without one), else the icon
-///    provider's.
+///    provider's;
+///  - of either, a disc image (.iso) the optical disc's icon, a disk image
+///    the drive's, and an archive type the engine opens the archive icon
+///    where the theme has none for the type itself.
 /// Views ask only for rows they draw. Main thread only.
 class RowIcons
 {

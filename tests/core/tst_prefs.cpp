@@ -129,7 +129,7 @@ void TstPrefs::defaultsOnEmptyStore()
     QCOMPARE(prefs.fullRow(), true);
     QCOMPARE(prefs.gridLines(), false);
     QCOMPARE(prefs.showHidden(), false);
-    QCOMPARE(prefs.dual(), false);
+    QCOMPARE(prefs.dual(), true); // a two-pane manager starts with two
     QCOMPARE(prefs.functionKeys(), true);
     QCOMPARE(prefs.workDir(), QString());
     QCOMPARE(prefs.viewMode(), QStringLiteral("details"));
@@ -153,8 +153,8 @@ void TstPrefs::storedValuesOfOtherTypes_data()
         << QByteArray(R"({"gridLines": 1})") << QByteArray("gridLines") << QVariant(true);
     QTest::newRow("fullRow list") << QByteArray(R"({"fullRow": ["x"]})") << QByteArray("fullRow")
                                   << QVariant(true);
-    QTest::newRow("dual text true")
-        << QByteArray(R"({"dual": "true"})") << QByteArray("dual") << QVariant(true);
+    QTest::newRow("dual text false")
+        << QByteArray(R"({"dual": "false"})") << QByteArray("dual") << QVariant(false);
     QTest::newRow("functionKeys text no")
         << QByteArray(R"({"functionKeys": "no"})") << QByteArray("functionKeys") << QVariant(false);
     QTest::newRow("viewMode number") << QByteArray(R"({"viewMode": 5})") << QByteArray("viewMode")
@@ -188,7 +188,7 @@ void TstPrefs::settingStoresTypedValueAndNotifies_data()
     QTest::newRow("showHidden") << QByteArray("showHidden") << QVariant(true) << true;
     QTest::newRow("gridLines") << QByteArray("gridLines") << QVariant(true) << false;
     QTest::newRow("fullRow") << QByteArray("fullRow") << QVariant(false) << false;
-    QTest::newRow("dual") << QByteArray("dual") << QVariant(true) << false;
+    QTest::newRow("dual") << QByteArray("dual") << QVariant(false) << false;
     QTest::newRow("functionKeys") << QByteArray("functionKeys") << QVariant(false) << false;
     QTest::newRow("workDir") << QByteArray("workDir") << QVariant(QStringLiteral("/srv/tmp"))
                              << false;

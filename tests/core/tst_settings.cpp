@@ -171,7 +171,7 @@ void TstSettings::storedFormsRead_data()
     QTest::newRow("fullRow text yes") << u"fullRow"_s << QByteArray(R"("yes")") << yes;
     QTest::newRow("dual number 1") << u"dual"_s << QByteArray("1") << yes;
     QTest::newRow("dual text No") << u"dual"_s << QByteArray(R"("No")") << no;
-    QTest::newRow("dual list") << u"dual"_s << QByteArray(R"(["x"])") << no;
+    QTest::newRow("dual list") << u"dual"_s << QByteArray(R"(["x"])") << yes;
     QTest::newRow("functionKeys absent") << u"functionKeys"_s << QByteArray() << yes;
     QTest::newRow("pane0asc false") << u"pane0asc"_s << QByteArray("false") << no;
     QTest::newRow("pane0asc text no") << u"pane0asc"_s << QByteArray(R"("no")") << no;

@@ -58,6 +58,7 @@ private slots:
     void namedPipes();
     void failedOpenKeepsEarlierArchiveAndPassword();
     void refreshListsArchiveAgain();
+    void hiddenMembers();
     void oddNames();
     void wildcardInArchiveName();
     void unsafeMemberPaths();
@@ -707,6 +708,52 @@ void TestArchive::refreshListsArchiveAgain()
     pane->refresh();
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a/"_s, u"secret.txt"_s}));
     QVERIFY(m_fx->questions.asked().isEmpty());
+}
+
+// Members with a hidden name follow "show hidden files" as a folder's items
+// do: in the rows, in a search of the archive and in a search on disk.
+void TestArchive::hiddenMembers()
+{
+    QTemporaryDir dir;
+    const QString archive = TestSupport::makeArchive(dir.filePath(u"tree/dots.7z"_s),
+                                                     dir.filePath(u"src"_s),
+                                                     {{u".profile"_s, "p"},
+                                                      {u".cache/a.txt"_s, "a"},
+                                                      {u"sub/.inner.txt"_s, "i"},
+                                                      {u"sub/b.txt"_s, "b"}});
+    QVERIFY(!archive.isEmpty());
+    auto pane = m_fx->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s}));
+    pane->goTo(archive + u"/sub"_s);
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
+    SearchQuery query;
+    query.pattern = u"txt"_s;
+    pane->goTo(archive);
+    pane->search(query);
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u"b.txt"_s}));
+    pane->openFolder(dir.filePath(u"tree"_s));
+    query.inArchives = true;
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(rowNames(pane->entries()), (QStringList{u"b.txt"_s}));
+
+    m_fx->prefs.setShowHidden(true);
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    QCOMPARE(sorted(rowNames(pane->entries())),
+             (QStringList{u".inner.txt"_s, u"a.txt"_s, u"b.txt"_s}));
+    QVERIFY(pane->openArchive(archive, false));
+    QCOMPARE(sorted(rowNames(pane->entries())),
+             (QStringList{u".."_s, u".cache/"_s, u".profile"_s, u"sub/"_s}));
+    query.inArchives = false;
+    pane->search(query);
+    QCOMPARE(sorted(rowNames(pane->entries())),
+             (QStringList{u".inner.txt"_s, u"a.txt"_s, u"b.txt"_s}));
 }
 
 // Blanks, quotes, per-cent signs, "%@" and a leading "-" in the archive's

@@ -66,6 +66,8 @@ private slots:
     void diskSearchCancel();
     void diskSearchInArchives();
     void vanishedResults();
+    void resultsInTheHistory_data();
+    void resultsInTheHistory();
 };
 
 void TestFind::matcher_data()
@@ -402,6 +404,69 @@ void TestFind::vanishedResults()
     QVERIFY(pane->showsResults());
     QCOMPARE(names(pane->entries()), QStringList({u"keep.txt"_s}));
     QCOMPARE(pane->selection(), QSet<QString>({dir.filePath(u"keep.txt"_s)}));
+}
+
+void TestFind::resultsInTheHistory_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("disk") << false;
+    QTest::newRow("archive") << true;
+}
+
+// The results are a step of the history: Back from where a result led shows
+// them again as found, from memory (a match made since is not among them),
+// Back once more the place searched; Forward retraces both.
+void TestFind::resultsInTheHistory()
+{
+    QFETCH(bool, archive);
+    PaneFixture f;
+    QTemporaryDir dir;
+    auto pane = f.pane();
+    QString place = dir.filePath(u"tree"_s);
+    const QMap<QString, QByteArray> files{{u"docs/needle.txt"_s, "1"}, {u"other.txt"_s, "2"}};
+    if (archive) {
+        place = makeArchive(dir.filePath(u"a.7z"_s), dir.filePath(u"src"_s), files);
+        QVERIFY(pane->openArchive(place, false));
+    } else {
+        write(place, files.keys());
+        pane->openFolder(place);
+    }
+    SearchQuery query;
+    query.pattern = QStringLiteral("needle");
+    pane->search(query);
+    QTRY_VERIFY(!pane->searching());
+    QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
+    QCOMPARE(pane->backStack().last(), place);
+
+    pane->openEntry(*findRow(pane->entries(), u"needle.txt"_s));
+    QVERIFY(!pane->showsResults());
+    const QString found = pane->currentLocation();
+    QCOMPARE(found, place + u"/docs"_s);
+    write(dir.filePath(u"more"_s), {u"needle-2.txt"_s});
+    if (archive) {
+        int status = -1;
+        run7zz({u"a"_s, place, u"needle-2.txt"_s}, dir.filePath(u"more"_s), &status);
+        QCOMPARE(status, 0);
+    } else {
+        QVERIFY(QFile::rename(dir.filePath(u"more/needle-2.txt"_s), place + u"/needle-2.txt"_s));
+    }
+
+    pane->goBack();
+    QVERIFY(pane->showsResults());
+    QVERIFY(!pane->searching());
+    QCOMPARE(pane->resultsQuery()->pattern, query.pattern);
+    QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
+    pane->goBack();
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->currentLocation(), place);
+    QVERIFY(findRow(pane->entries(), u"other.txt"_s));
+    pane->goForward();
+    QVERIFY(pane->showsResults());
+    QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
+    pane->goForward();
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(pane->currentLocation(), found);
+    QVERIFY(pane->fwdStack().isEmpty());
 }
 
 QTEST_MAIN(TestFind)

@@ -28,6 +28,7 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
 {
     store->setValue(Settings::paneDir(0).key, pane0);
     store->setValue(Settings::paneDir(1).key, pane1);
+    store->setValue(Settings::dual.key, false);
     if (!work.isEmpty())
         store->setValue(Settings::workDir.key, work);
     restart();

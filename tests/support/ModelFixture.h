@@ -44,6 +44,8 @@ struct ModelFixture
     /// pane0, pane1: where the panes start; storeFile: the settings; work:
     /// the work folder setting (empty: left unset); trash: where the
     /// recording platform puts trashed items (empty: trashing fails).
+    /// The store holds the choice of one pane, as a user's (twoPanes()
+    /// changes it); the first start's two panes are the tests' own.
     /// The model and its panes run on clock: dialogs and jobs follow a
     /// closed dialog at once (on the next pass of the event loop), and so do
     /// the panes' other delays; a test of a delay holds the clock.

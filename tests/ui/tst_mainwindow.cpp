@@ -83,6 +83,8 @@ class TestMainWindow : public QObject
 
 private slots:
     void frameAndPanes();
+    void firstStartShowsTwoPanes();
+    void titleNamesThePlace();
     void toolbarButtonsRunTheirOperations();
     void oneModeActsOnTheLeftPane();
     void statusLine_data();
@@ -120,6 +122,54 @@ void TestMainWindow::frameAndPanes()
     f.model->toggleDual();
     QVERIFY(!w.paneView(1)->isVisible());
     QCOMPARE(f.model->active(), 0);
+}
+
+// A two-pane manager starts with two panes; one, once the user chose it.
+void TestMainWindow::firstStartShowsTwoPanes()
+{
+    UiFixture f;
+    f.store->remove(Settings::dual.key);
+    f.restart();
+    {
+        MainWindow w(f.model.get());
+        activate(&w);
+        QVERIFY(w.paneView(0)->isVisible());
+        QVERIFY(w.paneView(1)->isVisible());
+        QVERIFY(w.paneView(0)->rowsView()->hasFocus());
+        f.model->toggleDual();
+    }
+    f.restart();
+    MainWindow w(f.model.get());
+    activate(&w);
+    QVERIFY(!w.paneView(1)->isVisible());
+}
+
+// The title names the active pane's place, as it changes and as the other
+// pane becomes the active one.
+void TestMainWindow::titleNamesThePlace()
+{
+    UiFixture f(QStringLiteral("left"), QStringLiteral("right"));
+    const QString arc = TestSupport::makeArchive(f.path(QStringLiteral("right/pack.7z")),
+                                                 f.path(QStringLiteral("src")),
+                                                 {{QStringLiteral("docs/a.txt"), "a"}});
+    QVERIFY(!arc.isEmpty());
+    MainWindow w(f.model.get());
+    activate(&w);
+    QCOMPARE(w.windowTitle(), QStringLiteral("left — Ondrale"));
+    f.twoPanes();
+    f.model->setActive(1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("right — Ondrale"));
+    QVERIFY(f.pane(1)->openArchive(arc, false));
+    QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z — Ondrale"));
+    f.pane(1)->goTo(arc + QStringLiteral("/docs"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z/docs — Ondrale"));
+    f.model->setActive(0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("left — Ondrale"));
+    f.pane(0)->openFolder(QStringLiteral("/"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("/ — Ondrale"));
+    f.model->toggleDual(); // one pane: the left one's place
+    f.model->setActive(1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("/ — Ondrale"));
 }
 
 void TestMainWindow::toolbarButtonsRunTheirOperations()

@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +64,19 @@ QSet<int> selectedRows(const PaneView &view)
     for (const QModelIndex &index : view.rowsView()->selectionModel()->selectedRows())
         rows.insert(index.row());
     return rows;
+}
+
+// The width of the table's rows less the columns of fixed widths shown:
+// what the name (and a folder) column may take.
+int freeWidth(const DetailsTable *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    int free = table->viewport()->width();
+    for (int c = 0; c < header->count(); ++c) {
+        if (c != EntryModel::Name && c != EntryModel::Folder && !header->isSectionHidden(c))
+            free -= header->sectionSize(c);
+    }
+    return free;
 }
 
 void show(QWidget &widget, const QSize &size = QSize(640, 420))
@@ -116,7 +131,8 @@ private slots:
     void gridClicksIgnoreShift();
     void headerClickSorts();
     void columnsSurviveARestart();
-    void nameColumnFitsUntilCustomized();
+    void nameColumnTakesTheFreeWidth_data();
+    void nameColumnTakesTheFreeWidth();
     void viewModesAndGridLines();
     void doubleClickOpensAndAddressGoes();
     void historyMenuShowsTwenty();
@@ -128,6 +144,8 @@ private slots:
     void onlyVisibleRowsAreAsked();
     void gridRepaintsEveryVisibleSelectedCell();
     void iconsAreAskedOncePerType();
+    void imagesAndArchivesHaveTheirIcons_data();
+    void imagesAndArchivesHaveTheirIcons();
     void rowsDragOutAsFiles();
     void folderChangesShowByThemselves();
     void addressNamesTheLocationUnlessTyping_data();
@@ -293,10 +311,6 @@ void TestPaneView::columnsSurviveARestart()
         table->setColumnVisible(EntryModel::Created, true);
         table->setColumnVisible(EntryModel::Name, false); // never hidden
         header->moveSection(header->visualIndex(EntryModel::Crc), 1);
-        header->resizeSection(EntryModel::Name, 222);
-        header->resizeSection(EntryModel::Name, 100); // below the name's minimum
-        QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameMinWidth);
-        header->resizeSection(EntryModel::Name, 222);
     }
     QVERIFY(f.store->contains(Settings::columns(0).key));
     f.store->sync();
@@ -309,7 +323,8 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!header->isSectionHidden(EntryModel::Created));
     QVERIFY(!header->isSectionHidden(EntryModel::Name));
     QCOMPARE(header->visualIndex(EntryModel::Crc), 1);
-    QCOMPARE(header->sectionSize(EntryModel::Name), 222);
+    QCOMPARE(header->sectionSize(EntryModel::Name),
+             freeWidth(qobject_cast<DetailsTable *>(view.rowsView())));
     QCOMPARE(header->sectionSize(EntryModel::Created),
              qobject_cast<DetailsTable *>(view.rowsView())->neededWidth(EntryModel::Created));
 
@@ -319,28 +334,57 @@ void TestPaneView::columnsSurviveARestart()
     QVERIFY(!otherHeader->isSectionHidden(EntryModel::Size));
 }
 
-void TestPaneView::nameColumnFitsUntilCustomized()
+void TestPaneView::nameColumnTakesTheFreeWidth_data()
 {
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// The names get what the other columns leave, fitted or customized, and
+// search results share it with their folders.
+void TestPaneView::nameColumnTakesTheFreeWidth()
+{
+    QFETCH(bool, archive);
     UiFixture f;
-    PaneView view(f.pane(0), f.model.get());
+    const QString arc = TestSupport::makeArchive(f.path(QStringLiteral("a.7z")),
+                                                 f.path(QStringLiteral("src")),
+                                                 {{QStringLiteral("docs/a.txt"), "aaaa"}});
+    QVERIFY(!arc.isEmpty());
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    if (archive)
+        QVERIFY(pane->openArchive(arc, false));
+    PaneView view(pane, f.model.get());
     show(view, QSize(1200, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
     QHeaderView *header = table->horizontalHeader();
-    QCOMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameIdealWidth);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), freeWidth(table));
+    QVERIFY(header->sectionSize(EntryModel::Name) > 600);
+    QCOMPARE(header->sectionSize(EntryModel::Modified), table->neededWidth(EntryModel::Modified));
     view.resize(PaneView::minWidth, 400);
-    QTRY_COMPARE(header->sectionSize(EntryModel::Name), DetailsTable::nameFitWidth);
-    view.resize(400, 400);
-    QTRY_VERIFY(header->sectionSize(EntryModel::Name) > DetailsTable::nameFitWidth);
-    QVERIFY(header->sectionSize(EntryModel::Name) < DetailsTable::nameIdealWidth);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Name) < 300);
+    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
     QVERIFY(!f.store->contains(Settings::columns(0).key)); // fitting stores nothing
 
-    // The user's own width stays.
-    header->resizeSection(EntryModel::Name, 250);
+    // Customized: the other columns keep their widths, the names fill.
+    table->setColumnVisible(EntryModel::Created, true);
     QVERIFY(f.store->contains(Settings::columns(0).key));
-    const int narrower = table->viewport()->width();
     view.resize(1200, 400);
-    QTRY_VERIFY(table->viewport()->width() > narrower); // where the fitting would act
-    QCOMPARE(header->sectionSize(EntryModel::Name), 250);
+    QTRY_COMPARE(header->sectionSize(EntryModel::Name), freeWidth(table));
+    QVERIFY(header->sectionSize(EntryModel::Name) > 500);
+    QCOMPARE(header->sectionSize(EntryModel::Created), table->neededWidth(EntryModel::Created));
+
+    // Results: the folder column widens with the pane.
+    SearchQuery query;
+    query.pattern = QStringLiteral("a");
+    pane->search(query);
+    QVERIFY(!header->isSectionHidden(EntryModel::Folder));
+    const int folder = header->sectionSize(EntryModel::Folder);
+    view.resize(1800, 400);
+    QTRY_VERIFY(header->sectionSize(EntryModel::Folder) > folder + 200);
+    QCOMPARE(header->sectionSize(EntryModel::Name) + header->sectionSize(EntryModel::Folder),
+             freeWidth(table));
 }
 
 void TestPaneView::viewModesAndGridLines()
@@ -715,6 +759,57 @@ void TestPaneView::iconsAreAskedOncePerType()
     QCOMPARE(RowIcons::shared().systemLookups(), afterOne);
 }
 
+void TestPaneView::imagesAndArchivesHaveTheirIcons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("member");
+    QTest::addColumn<QString>("icon");
+    const QString disc = QStringLiteral("media-optical");
+    const QString package = QStringLiteral("package-x-generic");
+    QTest::newRow("disc image") << QStringLiteral("disc.iso") << false << disc;
+    QTest::newRow("disc image member") << QStringLiteral("disc.iso") << true << disc;
+    QTest::newRow("disk image member")
+        << QStringLiteral("vm.vmdk") << true << QStringLiteral("drive-harddisk");
+    QTest::newRow("archive of a type with no icon")
+        << QStringLiteral("system.wim") << false << package;
+    QTest::newRow("member of a type unknown to the database")
+        << QStringLiteral("set.squashfs") << true << package;
+}
+
+// With a theme that has the kinds' icons and a generic one, as the usual
+// themes have them and nothing for the types themselves.
+void TestPaneView::imagesAndArchivesHaveTheirIcons()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, member);
+    QFETCH(QString, icon);
+    UiFixture f;
+    const QString theme = f.path(QStringLiteral("icons/kinds"));
+    QDir().mkpath(theme + QStringLiteral("/16x16/all"));
+    QVERIFY(TestSupport::writeFile(theme + QStringLiteral("/index.theme"),
+                                   "[Icon Theme]\nName=kinds\nDirectories=16x16/all\n\n"
+                                   "[16x16/all]\nSize=16\nType=Fixed\n"));
+    QImage square(16, 16, QImage::Format_ARGB32);
+    square.fill(Qt::blue);
+    for (const char *kind :
+         {"media-optical", "drive-harddisk", "package-x-generic", "application-x-generic"})
+        QVERIFY(
+            square.save(theme + QStringLiteral("/16x16/all/%1.png").arg(QLatin1StringView(kind))));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({f.path(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("kinds"));
+
+    Entry entry;
+    entry.name = name;
+    entry.path = member ? QStringLiteral("in/") + name : f.file(name);
+    QCOMPARE(RowIcons::shared().icon(entry, member).name(), icon);
+}
+
 void TestPaneView::rowsDragOutAsFiles()
 {
     UiFixture f;
@@ -857,7 +952,8 @@ void TestPaneView::columnsFitHalfAWindow()
             QVERIFY2(header->sectionSize(c) >= table->neededWidth(c),
                      qPrintable(EntryModel::columnTitle(c)));
     }
-    QVERIFY(header->sectionSize(EntryModel::Name) >= DetailsTable::nameFitWidth);
+    // Names that can be read: two fifths of the pane at least.
+    QVERIFY(header->sectionSize(EntryModel::Name) >= table->viewport()->width() * 2 / 5);
     QVERIFY(!f.store->contains(Settings::columns(0).key));
 }
 

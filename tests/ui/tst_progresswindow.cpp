@@ -67,6 +67,14 @@ void TestProgressWindow::texts_data()
                                                     fileSizeText(1000),
                                                     QStringLiteral("105%"),
                                                     QStringLiteral("100%")};
+    QTest::newRow("ratio file with its head only")
+        << 50.0 << qint64(1000000) << 1.0 << false << qint64(32)
+        << QStringList{QStringLiteral("00:00:01"),
+                       fileSizeText(1000000),
+                       fileSizeText(500000) + QStringLiteral("/s"),
+                       fileSizeText(500000),
+                       dash,
+                       QStringLiteral("50%")};
     QTest::newRow("ratio file not written yet")
         << 50.0 << qint64(1000) << 1.0 << false << qint64(-2)
         << QStringList{QStringLiteral("00:00:01"),
@@ -105,6 +113,9 @@ void TestProgressWindow::texts()
     QCOMPARE((QStringList{t.remaining, t.total, t.speed, t.processed, t.ratio, t.percent}),
              expected);
     QCOMPARE(t.files, QStringLiteral("7"));
+    ProgressPanel::State first = state; // the engine still at its first file
+    first.files = 0;
+    QCOMPARE(ProgressPanel::textsFor(first).files, QStringLiteral("—"));
 
     // The panel shows the same texts, and the pause button's caption.
     ProgressPanel panel(nullptr);

@@ -48,6 +48,8 @@ private slots:
     void askTextSecureHidesTypingAndReturnAccepts();
     void askButtonsReturnsIndexInListOrder();
     void askButtonsEscapeChoosesCancel();
+    void titleHasRoomInTheTitleBar_data();
+    void titleHasRoomInTheTitleBar();
     void closedQuestionGivesTheFocusBack();
     void askChoiceReturnsSelectedIndex();
     void chooseFolderPicksFoldersOnly();
@@ -214,6 +216,34 @@ void TstQtQuestions::askButtonsEscapeChoosesCancel()
         questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
                              {QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b")}),
         1);
+}
+
+void TstQtQuestions::titleHasRoomInTheTitleBar_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short") << QStringLiteral("压缩包已存在");
+    QTest::newRow("long") << QStringLiteral("The archive already exists in this folder");
+}
+
+// A window manager that shows the title only in its title bar, beside its
+// buttons, shows it whole: the dialog is wider than the title with room to
+// spare, and has no buttons to minimize or maximize.
+void TstQtQuestions::titleHasRoomInTheTitleBar()
+{
+    QFETCH(QString, title);
+    QtQuestions questions;
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), title);
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        QVERIFY(dialog->width() >= QFontMetrics(bold).horizontalAdvance(title) * 3 / 2 + 100);
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMinimizeButtonHint));
+        checked = true;
+    });
+    questions.alert(title, QStringLiteral("“a.tar.gz”已存在。"));
+    QVERIFY(checked);
 }
 
 void TstQtQuestions::closedQuestionGivesTheFocusBack()
