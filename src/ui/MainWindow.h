@@ -61,6 +61,7 @@ private:
     void saveGeometryToStore();
     void openAddDialog();
     void returnFocus();
+    void reclaimKeys();
     void openExtractDialog();
 
     AppMenus *m_menus = nullptr;
