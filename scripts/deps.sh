@@ -9,7 +9,7 @@ packages=(
     qt6-translations-l10n
     libgl-dev libxkbcommon-dev
     7zip
-    xvfb xauth
+    xvfb xauth openbox xdotool x11-utils
     fonts-noto-cjk adwaita-icon-theme libqt6svg6
     xdg-utils desktop-file-utils
     appstream dpkg-dev file lintian

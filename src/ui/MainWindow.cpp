@@ -7,6 +7,7 @@
 #include "Icons.h"
 #include "KeyFilter.h"
 #include "PaneView.h"
+#include "Placement.h"
 #include "ProgressWindow.h"
 #include "StatusBar.h"
 #include "TextWindows.h"
@@ -27,7 +28,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -80,6 +83,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model, &AppModel::activeChanged, this, &MainWindow::updateTitle);
     connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::reclaimKeys);
     buildPanes();
 
     const QByteArray geometry = Settings::read(*m_model->prefs()->store(), Settings::mainWindow);
@@ -191,6 +195,19 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
+// Under X11 a window that asked for the keys and hid before the window
+// manager answered can still be named the focus window: hidden, it would
+// swallow every key, and neither a click nor activateWindow() would bring
+// them back (see giveKeysTo). Once the events of the moment are handled,
+// such keys come back here.
+void MainWindow::reclaimKeys()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (const QWindow *focus = QGuiApplication::focusWindow(); focus && !focus->isVisible())
+            giveKeysTo(this);
+    });
+}
+
 void MainWindow::openTextWindow(const QString &title, const QString &text)
 {
     TextWindows::openTextWindow(title, text, m_model->platform());
@@ -263,6 +280,6 @@ void MainWindow::openExtractDialog()
 // to itself the window may come back with no focus, or not come back.
 void MainWindow::returnFocus()
 {
-    activateWindow();
+    giveKeysTo(this);
     focusPane(m_model->prefs()->dual() ? m_model->active() : 0);
 }

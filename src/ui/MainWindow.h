@@ -65,6 +65,7 @@ private:
     void saveGeometryToStore();
     void openAddDialog();
     void returnFocus();
+    void reclaimKeys();
     void openExtractDialog();
 
     AppMenus *m_menus = nullptr;

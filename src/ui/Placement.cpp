@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 
 void centreOnScreen(QWidget *window)
 {
@@ -34,7 +36,7 @@ protected:
         if (event->type() == QEvent::Close) {
             auto *window = static_cast<QWidget *>(watched);
             if (window->isActiveWindow() && m_opener && m_opener->isVisible())
-                m_opener->activateWindow();
+                giveKeysTo(m_opener);
         }
         return false;
     }
@@ -52,6 +54,29 @@ void closeWithEscape(QWidget *window)
     QWidget *opener = QApplication::activeWindow();
     if (opener && opener != window)
         new ReturnKeys(window, opener);
+}
+
+void giveKeysTo(QWidget *window)
+{
+    window = window->window();
+    QWindow *handle = window->windowHandle();
+    if (!handle || !window->isVisible() || window->isMinimized())
+        return;
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (!focus || focus == handle || focus->isVisible()) {
+        window->activateWindow();
+        return;
+    }
+    // While the hidden window is window's transient (the progress window, a
+    // question), Qt counts window as active already, so activateWindow()
+    // does nothing, and the X11 plugin would only set the input focus to
+    // where it is, which reports nothing. Asked for while the hidden window
+    // stands alone, the activation goes through the window manager and comes
+    // back as an event that moves Qt's focus here.
+    QWindow *parent = focus->transientParent();
+    focus->setTransientParent(nullptr);
+    handle->requestActivate();
+    focus->setTransientParent(parent);
 }
 
 void fitToContents(QWidget *window)

@@ -1,5 +1,7 @@
 #include "QtQuestions.h"
 
+#include "Placement.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +103,7 @@ public:
         const int chosen = m_dialog.exec() - 1;
         // Back to the window asked from, with its focus as it was.
         if (QWidget *parent = m_dialog.parentWidget())
-            parent->window()->activateWindow();
+            giveKeysTo(parent);
         return chosen;
     }
 
