@@ -697,6 +697,8 @@ void TestWindowKeys::keysOfTheDesktopsFileManagers()
              return !QFileInfo::exists(doomed) && f.platform.trashed.isEmpty()
                  && !f.model->runner()->running();
          }},
+        // Offscreen there is no window manager to hand activation back after
+        // a job; under one, ui/tst_wmkeys checks that the keys come back.
         {"End (the keys given back to the rows: the progress window's part)",
          Qt::Key_End,
          {},
