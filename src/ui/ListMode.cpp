@@ -1,11 +1,13 @@
 #include "ListMode.h"
 
+#include "RowDelegate.h"
 #include "RowKeys.h"
 
 ListMode::ListMode(QWidget *parent)
     : QListView(parent)
 {
     setObjectName(QStringLiteral("list"));
+    setItemDelegate(new RowDelegate(this));
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);
     setWrapping(false);
