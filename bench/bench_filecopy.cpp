@@ -172,7 +172,7 @@ int main(int argc, char **argv)
 
     QDir().mkpath(theirParts);
     compare(
-        QStringLiteral("filesplit"), 1.05,
+        QStringLiteral("filesplit"), 1.02,
         [&] {
             return ours({big}, [&](WorkControl *c) {
                 return FileSplit::splitFile(big, parts, kPartBytes, c).error;

@@ -223,7 +223,7 @@ int main(int argc, char **argv)
                  .arg(select, 0, 'f', 3)
                  .arg(listing, 0, 'f', 3));
         printFigure(QStringLiteral("paneview_scroll_select_%1").arg(mode),
-                    (scroll + select) / listing, 0.2, 3);
+                    (scroll + select) / listing, 0.15, 3);
         pane->openFolder(empty);
     }
     printFigure(QStringLiteral("paneview_offscreen_rows_asked"), offscreen, 0, 0);

@@ -86,7 +86,10 @@ QString openPart(UniqueFd &fd, const QString &path)
             : refused + QCoreApplication::translate("FileSplit", "不会写入它。");
     }
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    if (::ftruncate(fd.get(), 0) != 0) {
+    // Only a file with something in it is cut: ext4 takes a truncation to
+    // zero for a file being replaced and writes it out as it closes, which
+    // for a new part would be a wait on the disk per part.
+    if (st.st_size != 0 && ::ftruncate(fd.get(), 0) != 0) {
         const int error = errno;
         fd = UniqueFd();
         return SystemError::text(error);

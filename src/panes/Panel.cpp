@@ -157,12 +157,113 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
 
 Panel::~Panel() = default;
 
+namespace {
+
+qsizetype rowsIn(const std::vector<Panel::RowRun> &runs)
+{
+    qsizetype rows = 0;
+    for (const Panel::RowRun &run : runs)
+        rows += run.last - run.first + 1;
+    return rows;
+}
+
+} // namespace
+
+const QSet<QString> &Panel::selection() const
+{
+    if (!m_pathsMade) {
+        QSet<QString> paths;
+        paths.reserve(rowsIn(m_selectedRows));
+        for (const RowRun &run : m_selectedRows) {
+            for (qsizetype row = run.first; row <= run.last; ++row)
+                paths.insert(m_runsOf.at(row).path);
+        }
+        m_selection = std::move(paths);
+        m_pathsMade = true;
+    }
+    return m_selection;
+}
+
+const std::vector<Panel::RowRun> &Panel::selectedRows() const
+{
+    if (m_runsMade && m_runsOf.constData() == m_entries.constData()
+        && m_runsOf.size() == m_entries.size())
+        return m_selectedRows;
+    // The paths first: runs given for other rows are read in those.
+    const QSet<QString> &paths = selection();
+    std::vector<RowRun> runs;
+    if (!paths.isEmpty()) {
+        for (qsizetype row = 0; row < m_entries.size(); ++row) {
+            if (!paths.contains(m_entries.at(row).path))
+                continue;
+            if (!runs.empty() && runs.back().last == row - 1)
+                runs.back().last = row;
+            else
+                runs.push_back({row, row});
+        }
+    }
+    m_selectedRows = std::move(runs);
+    m_runsOf = m_entries;
+    m_runsMade = true;
+    return m_selectedRows;
+}
+
+bool Panel::hasSelection() const
+{
+    return m_pathsMade ? !m_selection.isEmpty() : !m_selectedRows.empty();
+}
+
 void Panel::setSelection(const QSet<QString> &paths)
 {
-    if (paths == m_selection)
+    const qsizetype had = m_pathsMade ? m_selection.size() : rowsIn(m_selectedRows);
+    if (paths.size() == had && (paths.isEmpty() || paths == selection()))
         return;
     m_selection = paths;
+    m_pathsMade = true;
+    m_runsMade = false;
+    m_selectedRows.clear();
+    m_runsOf = QList<Entry>();
     emit selectionChanged();
+}
+
+void Panel::setSelectedRows(std::vector<RowRun> runs)
+{
+    // Ascending and apart, within the rows.
+    const qsizetype rows = m_entries.size();
+    std::erase_if(runs, [rows](const RowRun &run) {
+        return run.first < 0 || run.first >= rows || run.last < run.first;
+    });
+    std::sort(runs.begin(), runs.end(),
+              [](const RowRun &a, const RowRun &b) { return a.first < b.first; });
+    std::vector<RowRun> merged;
+    merged.reserve(runs.size());
+    for (RowRun run : runs) {
+        run.last = qMin(run.last, rows - 1);
+        if (!merged.empty() && run.first <= merged.back().last + 1)
+            merged.back().last = qMax(merged.back().last, run.last);
+        else
+            merged.push_back(run);
+    }
+    // The same rows: no change. Paths of another count name other rows,
+    // without a look at them.
+    const qsizetype had = m_pathsMade ? m_selection.size() : rowsIn(m_selectedRows);
+    if (rowsIn(merged) == had && merged == selectedRows())
+        return;
+    m_selectedRows = std::move(merged);
+    m_runsOf = m_entries;
+    m_runsMade = true;
+    m_pathsMade = false;
+    m_selection = QSet<QString>();
+    emit selectionChanged();
+}
+
+// Before the rows change: the runs counted in them become paths.
+void Panel::forgetSelectedRows()
+{
+    selection();
+    m_runsMade = false;
+    m_selectedRows.clear();
+    m_runsOf = QList<Entry>();
 }
 
 void Panel::setAddress(const QString &text)
@@ -301,7 +402,7 @@ void Panel::folderChanged()
 
 void Panel::refresh()
 {
-    const QSet<QString> kept = m_selection;
+    const QSet<QString> kept = selection();
     if (showsResults())
         refreshResults();
     else if (inArchive())
@@ -940,6 +1041,7 @@ QString Panel::filterPlace() const
 
 void Panel::showFiltered(const QList<Entry> *narrowing)
 {
+    forgetSelectedRows();
     if (m_filter.isEmpty()) {
         m_entries = m_sorted;
         return;
@@ -983,7 +1085,7 @@ void Panel::setFilter(const QString &text)
     if (text == m_filter)
         return;
     if (m_filter.isEmpty()) {
-        m_beforeFilter = m_selection;
+        m_beforeFilter = selection();
         m_filterPlace = filterPlace();
     }
     // A longer text of the same kind narrows the rows shown now.
@@ -1177,12 +1279,13 @@ void Panel::refreshResults()
 QList<Entry> Panel::selectedEntries() const
 {
     QList<Entry> selected;
-    if (m_selection.isEmpty())
-        return selected;
-    selected.reserve(m_selection.size());
-    for (const Entry &e : m_entries) {
-        if (!e.isParent && m_selection.contains(e.path))
-            selected.append(e);
+    const std::vector<RowRun> &runs = selectedRows();
+    selected.reserve(rowsIn(runs));
+    for (const RowRun &run : runs) {
+        for (qsizetype row = run.first; row <= run.last; ++row) {
+            if (!m_entries.at(row).isParent)
+                selected.append(m_entries.at(row));
+        }
     }
     return selected;
 }

@@ -86,8 +86,24 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
     /// Paths of the selected rows. Rows the filter hides are never selected,
     /// so commands act only on rows the user sees.
-    const QSet<QString> &selection() const { return m_selection; }
+    const QSet<QString> &selection() const;
     void setSelection(const QSet<QString> &paths);
+    /// Neighbouring rows of entries(), from position first to last.
+    struct RowRun
+    {
+        qsizetype first = 0;
+        qsizetype last = 0;
+        friend bool operator==(const RowRun &, const RowRun &) = default;
+    };
+    /// Selects the rows at these positions of entries(), as a view holds its
+    /// selection. Their paths are read only when selection() is asked for,
+    /// so selecting every row of a large folder, and then one, costs what
+    /// the runs do, not what hashing each row's path would.
+    void setSelectedRows(std::vector<RowRun> runs);
+    /// The selected rows as runs of positions in entries(), ascending and
+    /// apart: the rows whose paths selection() holds.
+    const std::vector<RowRun> &selectedRows() const;
+    bool hasSelection() const;
     /// The address field's text; the location string after each listing.
     QString address() const { return m_address; }
     void setAddress(const QString &text);
@@ -221,7 +237,6 @@ public:
     void applySort();
     /// Selected rows in display order, without the parent row.
     QList<Entry> selectedEntries() const;
-    /// The selected rows' files; unreachable rows have none.
 
     // Filter as you type.
     /// Shows only the rows whose names match text (NameMatcher); empty
@@ -306,6 +321,7 @@ private:
     std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
     void showFiltered(const QList<Entry> *narrowing = nullptr);
+    void forgetSelectedRows();
     QString filterPlace() const;
     void endResults();
     void showResult(Entry entry); // a copy: navigating replaces the rows it may come from
@@ -349,7 +365,14 @@ private:
     QHash<QString, Extracted> m_extracted;
     QString m_inner;
     QList<Entry> m_entries;
-    QSet<QString> m_selection;
+    // The selection as it was last given, as paths or as runs of rows; the
+    // other form is made from it when first asked for. The runs count in
+    // m_runsOf, the rows they were given for (shared with m_entries).
+    mutable QSet<QString> m_selection;
+    mutable bool m_pathsMade = true;
+    mutable std::vector<RowRun> m_selectedRows;
+    mutable QList<Entry> m_runsOf;
+    mutable bool m_runsMade = false;
     QString m_address;
     QList<SortComparator> m_sortOrder;
     QList<Entry> m_raw;

@@ -1,6 +1,7 @@
 #include "DetailsTable.h"
 
 #include "EntryModel.h"
+#include "RowDelegate.h"
 
 #include "core/Prefs.h"
 #include "panes/Panel.h"
@@ -17,6 +18,7 @@ DetailsTable::DetailsTable(::Panel *pane, Prefs *prefs, EntryModel *model, QWidg
     , m_prefs(prefs)
 {
     setModel(model);
+    setItemDelegate(new RowDelegate(this));
     setObjectName(QStringLiteral("details"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

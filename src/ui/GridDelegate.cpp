@@ -1,5 +1,7 @@
 #include "GridDelegate.h"
 
+#include "TextPaint.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,13 +79,18 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         caption.setPointSizeF(caption.pointSizeF() * 0.9);
         painter->setFont(caption);
         const QFontMetrics fm(caption);
-        const QStringList lines = twoLines(name, caption, inner.width());
         int y = iconRect.bottom() + 4;
-        for (const QString &line : lines) {
-            const QString shown = fm.elidedText(line, Qt::ElideMiddle, inner.width());
-            painter->drawText(QRect(inner.left(), y, inner.width(), fm.height()),
-                              Qt::AlignHCenter | Qt::AlignTop, shown);
-            y += fm.height();
+        // Most names fit on the first line whole: laid out once, not split,
+        // measured and drawn.
+        if (!TextPaint::drawIfFits(painter, QRect(inner.left(), y, inner.width(), fm.height()),
+                                   Qt::AlignHCenter | Qt::AlignTop, name)) {
+            const QStringList lines = twoLines(name, caption, inner.width());
+            for (const QString &line : lines) {
+                const QString shown = fm.elidedText(line, Qt::ElideMiddle, inner.width());
+                painter->drawText(QRect(inner.left(), y, inner.width(), fm.height()),
+                                  Qt::AlignHCenter | Qt::AlignTop, shown);
+                y += fm.height();
+            }
         }
     } else {
         const QRect iconRect(inner.left(), inner.top() + (inner.height() - m_iconSize) / 2,
@@ -93,8 +100,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QRect textRect(iconRect.right() + 6, inner.top(),
                              inner.right() - iconRect.right() - 6, inner.height());
         painter->setFont(option.font);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                          fm.elidedText(name, Qt::ElideMiddle, textRect.width()));
+        if (!TextPaint::drawIfFits(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, name))
+            painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                              fm.elidedText(name, Qt::ElideMiddle, textRect.width()));
     }
     painter->restore();
 }

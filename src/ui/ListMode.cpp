@@ -1,9 +1,12 @@
 #include "ListMode.h"
 
+#include "RowDelegate.h"
+
 ListMode::ListMode(QWidget *parent)
     : QListView(parent)
 {
     setObjectName(QStringLiteral("list"));
+    setItemDelegate(new RowDelegate(this));
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);
     setWrapping(false);

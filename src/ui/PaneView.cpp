@@ -48,7 +48,7 @@ PaneView::PaneView(Panel *pane, AppModel *app, QWidget *parent)
     connect(m_address, &AddressBar::addressDone, this, &PaneView::focusRows);
     connect(m_address, &AddressBar::rowsWanted, this, [this] {
         // From the filter to the rows: the first match is the row chosen.
-        if (m_pane->selection().isEmpty()) {
+        if (!m_pane->hasSelection()) {
             for (const Entry &e : m_pane->entries()) {
                 if (!e.isParent) {
                     m_pane->setSelection({e.path});
@@ -256,31 +256,22 @@ void PaneView::pushSelection()
 {
     if (m_syncing || !m_rows)
         return;
-    const QSet<QString> &selected = m_pane->selection();
-    const QList<Entry> &entries = m_pane->entries();
     const int rows = m_model->rowCount();
     const int lastColumn = m_model->columnCount() - 1;
     QItemSelection selection;
     int first = -1;
-    int count = 0;
-    if (!selected.isEmpty()) {
-        // Runs of neighbouring rows become one range each, so selecting all
-        // of 200,000 rows is one range, not 200,000.
-        int start = -1;
-        for (int row = 0; row <= rows; ++row) {
-            const bool in = row < rows && selected.contains(entries.at(row).path);
-            if (in) {
-                ++count;
-                if (first < 0)
-                    first = row;
-                if (start < 0)
-                    start = row;
-            } else if (start >= 0) {
-                selection.append(QItemSelectionRange(m_model->index(start, 0),
-                                                     m_model->index(row - 1, lastColumn)));
-                start = -1;
-            }
-        }
+    qsizetype count = 0;
+    // A run of neighbouring rows is one range, so selecting all of 200,000
+    // rows is one range, not 200,000.
+    for (const Panel::RowRun &run : m_pane->selectedRows()) {
+        if (run.first >= rows)
+            break;
+        const int last = int(qMin<qsizetype>(run.last, rows - 1));
+        selection.append(QItemSelectionRange(m_model->index(int(run.first), 0),
+                                             m_model->index(last, lastColumn)));
+        count += last - run.first + 1;
+        if (first < 0)
+            first = int(run.first);
     }
     QScopedValueRollback guard(m_syncing, true);
     QItemSelectionModel *model = m_rows->selectionModel();
@@ -299,22 +290,19 @@ void PaneView::pullSelection()
 {
     if (m_syncing)
         return;
+    // Handed over as rows: the pane reads their paths only when asked for.
     const QItemSelection selection = m_rows->selectionModel()->selection();
-    const QList<Entry> &entries = m_pane->entries();
-    QSet<QString> paths;
-    qsizetype count = 0;
-    for (const QItemSelectionRange &range : selection)
-        count += range.height();
-    paths.reserve(count);
+    std::vector<Panel::RowRun> runs;
+    runs.reserve(size_t(selection.size()));
     for (const QItemSelectionRange &range : selection) {
-        for (int row = range.top(); row <= range.bottom() && row < entries.size(); ++row)
-            paths.insert(entries.at(row).path);
+        if (range.isValid())
+            runs.push_back({range.top(), range.bottom()});
     }
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_pane->setSelection(paths);
+        m_pane->setSelectedRows(std::move(runs));
     }
-    if (!paths.isEmpty() && m_prefs->dual())
+    if (m_pane->hasSelection() && m_prefs->dual())
         activate();
 }
 

@@ -74,8 +74,12 @@ void StatusBar::follow(Panel *pane)
         if (m_pane)
             disconnect(m_pane, nullptr, this, nullptr);
         m_pane = pane;
+        m_countsStale = true;
         if (m_pane) {
-            connect(m_pane, &Panel::entriesChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::entriesChanged, this, [this] {
+                m_countsStale = true;
+                scheduleRefresh();
+            });
             connect(m_pane, &Panel::selectionChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::archiveChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::filterChanged, this, &StatusBar::scheduleRefresh);
@@ -113,18 +117,27 @@ void StatusBar::refresh()
         return;
     }
     const QList<Entry> &entries = m_pane->entries();
-    const QSet<QString> &selection = m_pane->selection();
-    qint64 items = 0, total = 0, selected = 0, selectedSize = 0;
+    if (m_countsStale) {
+        m_items = 0;
+        m_total = 0;
+        for (const Entry &e : entries) {
+            if (e.isParent)
+                continue;
+            ++m_items;
+            m_total += qMax<qint64>(0, e.size);
+        }
+        m_countsStale = false;
+    }
+    const qint64 items = m_items, total = m_total;
+    qint64 selected = 0, selectedSize = 0;
     const Entry *single = nullptr;
-    for (const Entry &e : entries) {
-        if (e.isParent)
-            continue;
-        ++items;
-        const qint64 size = qMax<qint64>(0, e.size);
-        total += size;
-        if (!selection.isEmpty() && selection.contains(e.path)) {
+    for (const Panel::RowRun &run : m_pane->selectedRows()) {
+        for (qsizetype row = run.first; row <= run.last; ++row) {
+            const Entry &e = entries.at(row);
+            if (e.isParent)
+                continue;
             ++selected;
-            selectedSize += size;
+            selectedSize += qMax<qint64>(0, e.size);
             single = &e;
         }
     }

@@ -56,4 +56,8 @@ private:
     QLabel *m_search;
     QPushButton *m_stop;
     bool m_scheduled = false;
+    // The pane's rows counted once per change of rows, not per selection.
+    bool m_countsStale = true;
+    qint64 m_items = 0;
+    qint64 m_total = 0;
 };

@@ -121,6 +121,8 @@ void TestUtilities::splitFile()
     const QString source = m_dir->filePath(QStringLiteral("big.bin"));
     writeFile(source, data);
     writeFile(m_b + QStringLiteral("/big.bin.001"), "an old part, longer than nothing at all");
+    // Longer than the new part: cut to it.
+    writeFile(m_b + QStringLiteral("/big.bin.002"), randomBytes(qint64(9) << 20));
     WorkControl splitting;
     FileSplit::Outcome out = FileSplit::splitFile(source, m_b, qint64(9) << 20, &splitting);
     QCOMPARE(out.error, QString());

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +37,7 @@ private slots:
 
     void openFolderEmptiesSelection();
     void refreshKeepsSurvivingSelection();
+    void rowsSelectedStayWithTheirItems();
     void vanishedFolder();
     void unreadableFolder_data();
     void unreadableFolder();
@@ -295,6 +297,45 @@ void TestFolderListing::refreshKeepsSurvivingSelection()
     QCOMPARE(pane->selection(), (QSet<QString>{path(u"b"_qs)}));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b"_qs, u"c"_qs}));
     QCOMPARE(pane->backStack().size(), backSteps); // no history step
+}
+
+// Rows selected by position (as the views hand them over) name the same
+// items as their paths do, and keep naming them when the rows move.
+void TestFolderListing::rowsSelectedStayWithTheirItems()
+{
+    for (const char *name : {"a", "b", "c", "d"})
+        QVERIFY(writeFile(path(QString::fromLatin1(name)), "x"));
+    auto pane = m_fx->pane();
+    pane->openFolder(m_dir->path());
+    QCOMPARE(rowNames(pane->entries()),
+             (QStringList{u".."_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs}));
+    QSignalSpy changed(pane.get(), &Panel::selectionChanged);
+
+    // Out of order, overlapping, one beyond the rows: b to d.
+    pane->setSelectedRows({{4, 9}, {2, 3}, {3, 3}, {7, 8}});
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(pane->selectedRows(), (std::vector<Panel::RowRun>{{2, 4}}));
+    QCOMPARE(pane->selection(), (QSet<QString>{path(u"b"_qs), path(u"c"_qs), path(u"d"_qs)}));
+    pane->setSelectedRows({{2, 4}});
+    pane->setSelection({path(u"b"_qs), path(u"c"_qs), path(u"d"_qs)});
+    QCOMPARE(changed.size(), 1); // the same rows
+
+    // Sorted the other way: the same items, at their new rows.
+    pane->setSelectedRows({{1, 1}, {3, 3}});
+    pane->setSortColumn(0);
+    QCOMPARE(rowNames(pane->entries()),
+             (QStringList{u".."_qs, u"d"_qs, u"c"_qs, u"b"_qs, u"a"_qs}));
+    QCOMPARE(pane->selectedRows(), (std::vector<Panel::RowRun>{{2, 2}, {4, 4}}));
+    QCOMPARE(rowNames(pane->selectedEntries()), (QStringList{u"c"_qs, u"a"_qs}));
+    QCOMPARE(pane->selection(), (QSet<QString>{path(u"a"_qs), path(u"c"_qs)}));
+
+    // The parent row is a row like any, but no entry to act on.
+    pane->setSelectedRows({{0, 1}});
+    QCOMPARE(pane->selection(), (QSet<QString>{Entry::parentPath(), path(u"d"_qs)}));
+    QCOMPARE(rowNames(pane->selectedEntries()), QStringList{u"d"_qs});
+    pane->setSelectedRows({});
+    QVERIFY(!pane->hasSelection());
+    QVERIFY(pane->selection().isEmpty());
 }
 
 // A folder removed between listing and refresh: no rows but the parent row,

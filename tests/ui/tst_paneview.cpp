@@ -4,6 +4,7 @@
 #include "ui/IconGrid.h"
 #include "ui/PaneView.h"
 #include "ui/RowIcons.h"
+#include "ui/TextPaint.h"
 
 #include "core/Settings.h"
 
@@ -18,9 +19,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
 
@@ -143,6 +146,9 @@ private slots:
     void onlyVisibleRowsAreAsked_data() { addModes(); }
     void onlyVisibleRowsAreAsked();
     void gridRepaintsEveryVisibleSelectedCell();
+    void rowsDrawAsTheStyleDraws_data();
+    void rowsDrawAsTheStyleDraws();
+    void gridNamesDrawAsDrawTextDraws();
     void iconsAreAskedOncePerType();
     void imagesAndArchivesHaveTheirIcons_data();
     void imagesAndArchivesHaveTheirIcons();
@@ -724,6 +730,112 @@ void TestPaneView::gridRepaintsEveryVisibleSelectedCell()
         // A selection entirely off screen repaints nothing.
         QVERIFY(grid.visualRegionForSelection(QItemSelection(model.index(0, 0), model.index(2, 0)))
                     .isEmpty());
+    }
+}
+
+void TestPaneView::rowsDrawAsTheStyleDraws_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("details") << QStringLiteral("details");
+    QTest::newRow("list") << QStringLiteral("list");
+}
+
+// The details and list rows draw each cell the short way where they can;
+// the pixels are those Qt's own delegate gives, for names that fit, names
+// elided, written right to left, with blanks, marks and line feeds, for
+// selected rows and the one with the focus.
+void TestPaneView::rowsDrawAsTheStyleDraws()
+{
+    QFETCH(QString, mode);
+    if (QApplication::style()->name() != u"fusion")
+        QSKIP("the short way is taken under the Fusion style only");
+    UiFixture f(QStringLiteral("names"));
+    const QStringList names = {
+        QStringLiteral("plain.txt"),       QStringLiteral("with blanks & marks.txt"),
+        QStringLiteral("trailing blank "), QStringLiteral("שלום עולם.txt"),
+        QStringLiteral("报告 2027.docx"),  QStringLiteral("line\nfeed"),
+        QStringLiteral("tab\tin it"),      QString(200, u'w') + QStringLiteral(".txt")};
+    for (int i = 0; i < names.size(); ++i)
+        f.file(QStringLiteral("names/") + names.at(i), QByteArray(i * 700, 'x'));
+    QDir().mkpath(f.path(QStringLiteral("names/sub")));
+    f.prefs->setViewMode(mode);
+    Panel *pane = f.pane(0);
+    pane->refresh();
+    PaneView view(pane, f.model.get());
+    view.resize(640, 420);
+    activate(&view);
+    view.focusRows();
+    pane->setSelection({f.path(QStringLiteral("names/plain.txt")),
+                        f.path(QStringLiteral("names/报告 2027.docx"))});
+    QVERIFY(settled(&view));
+    QAbstractItemView *rows = view.rowsView();
+    QVERIFY(rows->hasFocus());
+    const QImage ours = rows->viewport()->grab().toImage();
+    rows->setItemDelegate(new QStyledItemDelegate(rows));
+    const QImage theirs = rows->viewport()->grab().toImage();
+    QCOMPARE(ours.size(), theirs.size());
+    QVERIFY(ours == theirs);
+}
+
+// The grid's names that fit are laid out once and drawn where drawText puts
+// them; the rest are left to drawText.
+void TestPaneView::gridNamesDrawAsDrawTextDraws()
+{
+    struct Case
+    {
+        QString text;
+        int width;
+        bool fits;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("plain.txt"), 180, true},
+        {QStringLiteral("with blanks & marks.txt"), 180, true},
+        {QStringLiteral("报告 2027.docx"), 140, true},
+        {QStringLiteral("Ünïcödé ﬁle.bin"), 160, true},
+        {QStringLiteral("abc שלום.txt"), 180, true},
+        {QStringLiteral("  leading blanks"), 180, true},
+        {QString(60, u'w'), 90, false},
+        {QStringLiteral("שלום.txt"), 180, false},
+        {QStringLiteral("trailing blank "), 180, false},
+        {QStringLiteral("line\nfeed"), 180, false},
+        {QStringLiteral("tab\tin it"), 180, false},
+    };
+    const int flagSets[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignTop};
+    QFont font = QApplication::font();
+    for (const qreal scale : {1.0, 0.9}) {
+        font.setPointSizeF(QApplication::font().pointSizeF() * scale);
+        for (const int flags : flagSets) {
+            for (const Case &c : cases) {
+                // One line's room, and less than a line's height.
+                for (const int height : {QFontMetrics(font).height(), 9}) {
+                    const QRect rect(7, 5, c.width, height);
+                    QImage ours(220, 40, QImage::Format_ARGB32_Premultiplied);
+                    QImage theirs = ours;
+                    ours.fill(Qt::white);
+                    theirs.fill(Qt::white);
+                    bool drawn = false;
+                    {
+                        QPainter p(&ours);
+                        p.translate(3, 2);
+                        p.setFont(font);
+                        drawn = TextPaint::drawIfFits(&p, rect, flags, c.text);
+                        if (!drawn)
+                            p.drawText(rect, flags, c.text);
+                    }
+                    {
+                        QPainter p(&theirs);
+                        p.translate(3, 2);
+                        p.setFont(font);
+                        p.drawText(rect, flags, c.text);
+                    }
+                    const QByteArray label = (c.text + u' ' + QString::number(flags) + u' '
+                                              + QString::number(height))
+                                                 .toUtf8();
+                    QVERIFY2(drawn == c.fits, label.constData());
+                    QVERIFY2(ours == theirs, label.constData());
+                }
+            }
+        }
     }
 }
 
