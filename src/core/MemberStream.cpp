@@ -173,7 +173,7 @@ void MemberStream::drop()
             p->kill();
             p->waitForFinished(-1);
         }
-        delete p;
+        p->deleteLater(); // it may be the one whose signal runs now
     }
     m_proc = nullptr;
     m_feeder = nullptr;

@@ -7,9 +7,11 @@
 #include "KeyFilter.h"
 #include "PaneView.h"
 #include "ProgressWindow.h"
+#include "QuickView.h"
 #include "StatusBar.h"
 #include "TextWindows.h"
 #include "ToolbarRow.h"
+#include "ViewerWindow.h"
 
 #include "core/Prefs.h"
 #include "core/Questions.h"
@@ -76,6 +78,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
     buildPanes();
+    m_quickView = new QuickView(this, m_model);
 
     const QByteArray geometry = Settings::read(*m_model->prefs()->store(), Settings::mainWindow);
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
@@ -131,8 +134,25 @@ void MainWindow::showDual()
         m_panes.at(0)->focusRows();
 }
 
+void MainWindow::openViewer()
+{
+    const int index = m_model->prefs()->dual() ? m_model->active() : 0;
+    PaneView *view = paneView(index);
+    if (!view || !view->isVisible())
+        return;
+    if (const Entry *row = view->currentEntry())
+        ViewerWindow::open(this, m_model, view->pane(), *row);
+}
+
+void MainWindow::toggleQuickView()
+{
+    m_quickView->toggle();
+}
+
 void MainWindow::focusPane(int index)
 {
+    if (m_quickView && m_quickView->tookFocus())
+        return;
     if (PaneView *view = paneView(index); view && view->isVisible())
         view->focusRows();
 }
