@@ -212,6 +212,50 @@ bool makeTarball(const QString &target, const QString &tree, const QStringList &
     return QFile::rename(partial, target);
 }
 
+// Log lines "<n> <time> INFO 请求完成 ..." from line first on, size bytes of them.
+QByteArray logLines(qint64 first, qint64 size)
+{
+    QByteArray text;
+    text.reserve(size + 256);
+    for (qint64 n = first; text.size() < size; ++n)
+        text += QByteArray::number(n) + " 2024-05-01T12:00:00 INFO 请求完成 id="
+            + QByteArray::number(n * 7919) + " path=/api/items status=200\n";
+    text.truncate(size);
+    return text;
+}
+
+// A 10 GiB log made at once: its first and last mebibyte are log lines,
+// the rest a hole that takes no disk space.
+bool writeSparseLog(const QString &target, qint64 size)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    const int fd = open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray head = logLines(0, 1 << 20);
+    const QByteArray tail = '\n' + logLines(1000000, (1 << 20) - 1);
+    bool ok = pwrite(fd, head.constData(), size_t(head.size()), 0) == head.size()
+        && pwrite(fd, tail.constData(), size_t(tail.size()), off_t(size - tail.size()))
+            == tail.size();
+    ok = close(fd) == 0 && ok;
+    return ok && QFile::rename(partial, target);
+}
+
+// A 7z holding one text file of size bytes of log lines, stored.
+bool writeTextArchive(const QString &target, const QString &member, qint64 size)
+{
+    const QString source = target + QStringLiteral(".src");
+    QDir(source).removeRecursively();
+    QFile file(source + u'/' + member);
+    if (!QDir().mkpath(source) || !file.open(QIODevice::WriteOnly)
+        || file.write(logLines(0, size)) != size)
+        return false;
+    file.close();
+    const bool ok = makeArchive(target, source, {member});
+    QDir(source).removeRecursively();
+    return ok;
+}
+
 struct Fixture
 {
     const char *name;
@@ -281,6 +325,12 @@ int main(int argc, char **argv)
          {QStringLiteral("flat-100k")}},
         {"file-1g.bin",
          [](const QString &target) { return writeBigFile(target, qint64(1) << 30); }},
+        {"text-10g.log",
+         [](const QString &target) { return writeSparseLog(target, qint64(10) << 30); }},
+        {"text-100m.7z",
+         [](const QString &target) {
+             return writeTextArchive(target, QStringLiteral("log-100m.txt"), qint64(100) << 20);
+         }},
         {"tree-20k",
          [](const QString &target) {
              QDir(target + QStringLiteral(".partial")).removeRecursively(); // an interrupted run

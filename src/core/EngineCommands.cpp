@@ -112,6 +112,14 @@ QStringList testMembers(const QString &archive, const QStringList &members,
         + QStringList{literalSwitch(), endOfSwitches(), archive} + members;
 }
 
+QStringList streamMember(const QString &archive, const QString &member,
+                         const std::optional<QString> &password)
+{
+    return QStringList{QStringLiteral("e"), QStringLiteral("-so"), QStringLiteral("-bso2"),
+                       QStringLiteral("-bsp0"), readingPassword(password)}
+    + typeSwitches(archive) + QStringList{literalSwitch(), endOfSwitches(), archive, member};
+}
+
 bool runsAlone(const QString &archive)
 {
     return isCompressedTarball(archive) || !typeSwitches(archive).isEmpty();

@@ -62,6 +62,12 @@ QStringList test(const QStringList &archives, const std::optional<QString> &pass
 QStringList testMembers(const QString &archive, const QStringList &members,
                         const std::optional<QString> &password);
 
+/// One member written to standard output ("e -so"), named literally, for
+/// the viewer: the engine's messages go to standard error ("-bso2"),
+/// without progress. A compressed tarball runs through throughTarStream().
+QStringList streamMember(const QString &archive, const QString &member,
+                         const std::optional<QString> &password);
+
 /// What an extraction takes.
 /// The two runs that read a compressed tarball as the tar it holds: the
 /// feeder unpacks the outer stream to its standard output, the consumer

@@ -14,7 +14,7 @@ constexpr std::array<NameEncoding, 5> kCodePages{NameEncoding::Gbk, NameEncoding
 
 // The converters' names (Windows' own tables: CP936 maps 0x80 to "€",
 // CP932 keeps 0x5C a backslash).
-const char *converterName(NameEncoding encoding)
+const char *converterFor(NameEncoding encoding)
 {
     switch (encoding) {
     case NameEncoding::Gbk:
@@ -125,7 +125,7 @@ int countControls(QByteArrayView bytes)
 // bytes in the code page, when it reads them cleanly.
 std::optional<QString> decodeClean(QByteArrayView bytes, NameEncoding encoding)
 {
-    const char *name = converterName(encoding);
+    const char *name = converterFor(encoding);
     if (!name)
         return std::nullopt;
     QStringDecoder decoder(name);
@@ -282,4 +282,9 @@ NameEncoding NameDecoding::forLanguage(QStringView code)
     if (code == u"ru")
         return NameEncoding::Cp866;
     return NameEncoding::Automatic;
+}
+
+const char *NameDecoding::converterName(NameEncoding encoding)
+{
+    return converterFor(encoding);
 }

@@ -79,6 +79,9 @@ public:
     /// The code page of an interface language ("zh-Hans" GBK, "zh-Hant"
     /// Big5, "ja" Shift-JIS, "ko" CP949, "ru" CP866); Automatic for others.
     static NameEncoding forLanguage(QStringView code);
+    /// The converter that reads the code page (QStringDecoder's name, the
+    /// Windows table); null for Automatic and Utf8.
+    static const char *converterName(NameEncoding encoding);
 
 private:
     NameEncoding m_encoding = NameEncoding::Utf8;

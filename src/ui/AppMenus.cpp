@@ -1,5 +1,6 @@
 #include "AppMenus.h"
 #include "AppIcon.h"
+#include "MainWindow.h"
 
 #include "BenchmarkView.h"
 #include "MenuText.h"
@@ -179,6 +180,14 @@ void AppMenus::buildFile(QMenu *menu)
     // Ctrl+Shift with an arrow moves the cursor in the lists.
     addItem(menu, tr("在压缩包内浏览(&B)"), QKeySequence(), [m] { m->openAsArchive(); });
     addItem(menu, tr("用默认应用打开(&D)"), QKeySequence(), [m] { m->openWithDefaultApp(); });
+    addItem(menu, tr("查看(&U)"), keys(Qt::Key_F3), [this] {
+        if (auto *main = qobject_cast<MainWindow *>(m_window))
+            main->openViewer();
+    });
+    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
+        if (auto *main = qobject_cast<MainWindow *>(m_window))
+            main->toggleQuickView();
+    });
     menu->addSeparator();
     addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
             [m] { m->addSelected(); });
@@ -222,7 +231,8 @@ void AppMenus::buildFile(QMenu *menu)
     addItem(menu, tr("压缩包注释(&M)…"), {}, [m] { m->showComment(); });
     menu->addSeparator();
     // As closing the window: it asks first while a job runs.
-    addItem(menu, tr("退出 Ondrale(&Q)"), keys(Cmd | Qt::Key_Q), [this] { m_window->close(); });
+    // Alt+F4, as the two-pane managers have it: Ctrl+Q is their quick view.
+    addItem(menu, tr("退出 Ondrale(&Q)"), keys(Opt | Qt::Key_F4), [this] { m_window->close(); });
 }
 
 void AppMenus::buildEdit(QMenu *menu)

@@ -1,6 +1,7 @@
 #include "KeyFilter.h"
 
 #include "PaneView.h"
+#include "ViewerWidget.h"
 
 #include "operations/AppModel.h"
 #include "operations/KeyCommand.h"
@@ -71,6 +72,11 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (isTextEditor(focus))
         return false;
+    // A viewer in a pane's place (quick view) takes its keys itself.
+    for (const QWidget *w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<const ViewerWidget *>(w))
+            return false;
+    }
 
     const auto *key = static_cast<QKeyEvent *>(event);
     const KeyAction action = keyActionFor(key->key(), key->modifiers(), key->nativeScanCode());

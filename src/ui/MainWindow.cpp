@@ -9,9 +9,11 @@
 #include "PaneView.h"
 #include "Placement.h"
 #include "ProgressWindow.h"
+#include "QuickView.h"
 #include "StatusBar.h"
 #include "TextWindows.h"
 #include "ToolbarRow.h"
+#include "ViewerWindow.h"
 
 #include "core/Prefs.h"
 #include "core/Questions.h"
@@ -85,6 +87,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::reclaimKeys);
     buildPanes();
+    m_quickView = new QuickView(this, m_model);
 
     const QByteArray geometry = Settings::read(*m_model->prefs()->store(), Settings::mainWindow);
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
@@ -168,8 +171,25 @@ void MainWindow::showDual()
         m_panes.at(0)->focusRows();
 }
 
+void MainWindow::openViewer()
+{
+    const int index = m_model->prefs()->dual() ? m_model->active() : 0;
+    PaneView *view = paneView(index);
+    if (!view || !view->isVisible())
+        return;
+    if (const Entry *row = view->currentEntry())
+        ViewerWindow::open(this, m_model, view->pane(), *row);
+}
+
+void MainWindow::toggleQuickView()
+{
+    m_quickView->toggle();
+}
+
 void MainWindow::focusPane(int index)
 {
+    if (m_quickView && m_quickView->tookFocus())
+        return;
     if (PaneView *view = paneView(index); view && view->isVisible())
         view->focusRows();
 }

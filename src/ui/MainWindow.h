@@ -12,6 +12,7 @@ class ExtractDialog;
 class PaneView;
 class ProgressWindow;
 class QSplitter;
+class QuickView;
 class StatusBar;
 class ToolbarRow;
 
@@ -44,6 +45,12 @@ public:
     QSplitter *splitter() const { return m_splitter; }
     ProgressWindow *progressWindow() const { return m_progress; }
 
+    /// F3: the current row of the active pane in a viewer window.
+    void openViewer();
+    /// Ctrl+Q: quick view in the other pane, on or off.
+    void toggleQuickView();
+    QuickView *quickView() const { return m_quickView; }
+
     void focusPane(int index) override;
     void bringToFront() override;
     void openTextWindow(const QString &title, const QString &text) override;
@@ -75,6 +82,7 @@ private:
     StatusBar *m_status;
     ProgressWindow *m_progress;
     QList<PaneView *> m_panes;
+    QuickView *m_quickView = nullptr;
     QPointer<AddDialog> m_addDialog;
     QPointer<ExtractDialog> m_extractDialog;
     bool m_shown = false;

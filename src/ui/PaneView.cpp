@@ -138,6 +138,7 @@ void PaneView::buildRows()
             [this](const QModelIndex &index) {
                 if (const Entry *e = m_model->entryAt(index.row()))
                     m_currentPath = e->path;
+                emit currentRowChanged();
             });
 
     m_layout->addWidget(m_rows, 1);
@@ -204,6 +205,7 @@ void PaneView::reloadRows()
     if (m_rows && !m_rows->currentIndex().isValid() && m_model->rowCount() > 0)
         m_rows->selectionModel()->setCurrentIndex(m_model->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
+    emit currentRowChanged();
 }
 
 void PaneView::openFilter()
@@ -223,6 +225,11 @@ void PaneView::closeFilter()
     focusRows();
     if (m_rows && scrolled >= 0)
         m_rows->verticalScrollBar()->setValue(scrolled);
+}
+
+const Entry *PaneView::currentEntry() const
+{
+    return m_rows ? m_model->entryAt(m_rows->currentIndex().row()) : nullptr;
 }
 
 QString PaneView::placeholder() const

@@ -5,6 +5,7 @@
 class AddressBar;
 class AppModel;
 class EntryModel;
+struct Entry;
 class Panel;
 class Prefs;
 class QAbstractItemView;
@@ -53,6 +54,8 @@ public:
 
     /// Keyboard focus to the rows, with a current row for the arrow keys.
     void focusRows();
+    /// The row the cursor is on, if any (valid until the rows change).
+    const Entry *currentEntry() const;
     /// The text in the middle of the rows area; empty when the rows show.
     QString placeholder() const;
     /// Opens the context menu at a global position and returns it (it
@@ -71,6 +74,10 @@ public:
     void closeFilter();
 
     static constexpr int minWidth = 300;
+
+signals:
+    /// The cursor moved to another row, or the rows were listed again.
+    void currentRowChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -535,7 +535,7 @@ void TestMainWindow::quitAsksWhileAJobRuns()
     // "取消": the window stays, the job goes on.
     f.questions.answerButton(1);
     activate(&w);
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
     QCOMPARE(f.asked().size(), 1);
     QVERIFY(f.asked().first().startsWith(
         QStringLiteral("后台任务|后台任务仍在进行。要停止并退出吗？")));
@@ -545,7 +545,7 @@ void TestMainWindow::quitAsksWhileAJobRuns()
     // "停止并退出": the job is stopped and the window closes.
     f.questions.answerButton(0);
     activate(&w);
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
     QTRY_COMPARE(result, -2);
     QVERIFY(!w.isVisible());
     setEnginePath(TestSupport::sevenZip());
@@ -591,7 +591,7 @@ void TestMainWindow::quitStopsWhatRuns()
 
     f.questions.answerButton(0); // "停止并退出"
     activate(&w);
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!w.isVisible());
     QVERIFY(!runner->running()); // stopped before the window went
     QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
