@@ -13,7 +13,6 @@
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"
@@ -47,11 +46,6 @@ QStringList selectablePaths(const Panel *pane)
 
 } // namespace
 
-namespace {
-// The model whose folder access guards the engine's writing commands.
-const AppModel *s_guardOwner = nullptr;
-} // namespace
-
 AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -70,21 +64,21 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, QObje
         if (m_view)
             m_view->bringToFront();
     });
-    setArgAccessGuard([access = m_access.get()](const QStringList &args, const QString &cwd) {
-        access->ensureArgAccess(args, cwd);
-    });
-    s_guardOwner = this;
     m_history = m_prefs->store()->value(SettingsKeys::history).toStringList();
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
 
-AppModel::~AppModel()
+AppModel::~AppModel() = default;
+
+void AppModel::runJob(const QString &title, const EngineCommand &command, qint64 total,
+                      const QString &ratioPath,
+                      std::function<void(const EngineResult &)> completion)
 {
-    // The newest model's guard stays when an older one goes.
-    if (s_guardOwner == this) {
-        setArgAccessGuard({});
-        s_guardOwner = nullptr;
-    }
+    // Before it starts, on this thread: a folder it writes may have to be
+    // granted first (inside a sandbox).
+    if (!m_runner->running())
+        m_access->ensureCommandAccess(command);
+    m_runner->run(title, command, total, ratioPath, std::move(completion));
 }
 
 bool AppModel::grantsAccess() const
@@ -653,9 +647,10 @@ QString AppModel::memberFile(Panel *pane, const Entry &row)
 {
     return m_members->memberFile(pane, row);
 }
-std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+void AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
+                                   std::function<void(const QString &work)> then)
 {
-    return m_members->extractToWorkFolder(pane, rows);
+    m_members->extractToWorkFolder(pane, rows, std::move(then));
 }
 std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyCommand.h"
+#include "core/EngineCommand.h"
 #include "core/SearchQuery.h"
 #include "options/AddRequest.h"
 #include "options/ExtractRequest.h"
@@ -11,11 +12,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class AddFlow;
+class EngineResult;
 class AppView;
 class ExtractFlow;
 class FolderAccess;
@@ -55,6 +58,10 @@ public:
     Questions *questions() const { return m_questions; }
     Platform *platform() const { return m_platform; }
     Runner *runner() const { return m_runner; }
+    /// Runs command as the tracked job (Runner::run()), after asking for
+    /// access to the folders it writes (FolderAccess).
+    void runJob(const QString &title, const EngineCommand &command, qint64 total,
+                const QString &ratioPath, std::function<void(const EngineResult &)> completion);
     AppView *view() const { return m_view; }
     void setView(AppView *view) { m_view = view; }
 
@@ -155,7 +162,10 @@ public:
 
     void openMembers(Panel *pane, const QList<Entry> &rows) override;
     QString memberFile(Panel *pane, const Entry &row) override;
-    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// Rows of an archive pane extracted into a new work folder as a
+    /// tracked job; then follows with the folder when that succeeded.
+    void extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
+                             std::function<void(const QString &work)> then);
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
     void copyToClipboard();
     void pasteFromClipboard();

@@ -7,9 +7,11 @@
 #include "RowReach.h"
 #include "WorkExtraction.h"
 
-#include "core/Engine.h"
+#include "FolderAccess.h"
+
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
@@ -72,14 +74,24 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected)
     const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
     if (rows.isEmpty())
         return;
+    extractToWorkFolder(pane, rows, [this, rows](const QString &work) {
+        for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
+            m_model->platform()->openWithDefaultApp(file);
+    });
+}
+
+void MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows, Then then)
+{
+    if (!pane || !pane->inArchive() || rows.isEmpty())
+        return;
     const auto password = passwordFor(pane, rows);
     if (!password)
         return;
-    runOpen(pane, rows, *password);
+    runExtraction(pane, rows, *password, std::move(then));
 }
 
-void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
-                          const std::optional<QString> &password)
+void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
+                                const std::optional<QString> &password, Then then)
 {
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
@@ -94,32 +106,31 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
         m_model->questions()->alert(tr("解压失败"), extraction.error());
         return;
     }
-    const EngineCommand &command = extraction.command();
-    m_model->runner()->run(title, command.args, command.cwd, 0, QString(),
-                           [this, pane = QPointer<Panel>(pane), archive, work, rows, password,
-                            extraction](int status, const QString &output) {
-                               const EngineOutcome outcome = EngineOutcome::of(status, output);
-                               if (outcome.wrongPassword() && pane && pane->archive() == archive) {
-                                   extraction.finish(false);
-                                   QDir(work).removeRecursively(); // what the failed run left
-                                   const std::optional<QString> again = askAgain(archive, password);
-                                   if (again)
-                                       runOpen(pane, rows, *again);
-                                   return;
-                               }
-                               outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-                               if (const QString problems = extraction.finish(outcome.ok());
-                                   !problems.isEmpty())
-                                   m_model->questions()->alert(tr("解压未全部完成"), problems);
-                               if (!outcome.ok())
-                                   return;
-                               keepPassword(pane, archive, password);
-                               for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
-                                   m_model->platform()->openWithDefaultApp(file);
-                           });
+    m_model->runJob(
+        title, extraction.command(), 0, QString(),
+        [this, pane = QPointer<Panel>(pane), archive, work, rows, password, extraction,
+         then = std::move(then)](const EngineResult &result) {
+            const EngineOutcome outcome = EngineOutcome::of(result, EngineOutcome::shortTailChars);
+            if (outcome.wrongPassword() && pane && pane->archive() == archive) {
+                extraction.finish(false);
+                QDir(work).removeRecursively(); // what the failed run left
+                const std::optional<QString> again = askAgain(archive, password);
+                if (again)
+                    runExtraction(pane, rows, *again, then);
+                return;
+            }
+            outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+            if (const QString problems = extraction.finish(outcome.ok()); !problems.isEmpty())
+                m_model->questions()->alert(tr("解压未全部完成"), problems);
+            if (!outcome.ok())
+                return;
+            keepPassword(pane, archive, password);
+            if (then)
+                then(work);
+        });
 }
 
-std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+std::optional<QString> MemberFiles::extractNow(Panel *pane, const QList<Entry> &rows)
 {
     if (!pane || !pane->inArchive())
         return std::nullopt;
@@ -139,10 +150,9 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
             m_model->questions()->alert(tr("解压失败"), extraction.error());
             return std::nullopt;
         }
-        const EngineCommand &command = extraction.command();
-        const EngineResult r = runEngine(command.args, command.cwd);
-        const EngineOutcome outcome = EngineOutcome::of(r.status, r.output,
-                                                        EngineOutcome::shortTailChars);
+        m_model->folderAccess().ensureCommandAccess(extraction.command());
+        const EngineResult r = EngineProcess::run(extraction.command());
+        const EngineOutcome outcome = EngineOutcome::of(r, EngineOutcome::shortTailChars);
         if (outcome.wrongPassword()) {
             extraction.finish(false);
             QDir(work).removeRecursively(); // what the failed run left
@@ -165,7 +175,7 @@ QString MemberFiles::memberFile(Panel *pane, const Entry &row)
 {
     if (RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return QString();
-    const auto work = extractToWorkFolder(pane, {row});
+    const auto work = extractNow(pane, {row});
     if (!work)
         return QString();
     const QString file = WorkFolder(*work).file(row.path);
@@ -183,7 +193,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
     m_model->markInternalDrag();
     if (!pane->inArchive())
         return row.path;
-    const auto work = extractToWorkFolder(pane, {row});
+    const auto work = extractNow(pane, {row});
     if (!work)
         return std::nullopt;
     const QString file = WorkFolder(*work).file(row.path);
@@ -198,16 +208,13 @@ void MemberFiles::copyToClipboard()
     const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(), m_model->questions());
     if (rows.isEmpty())
         return;
-    QStringList paths;
     if (!pane->inArchive()) {
-        paths = entryPaths(rows);
-    } else {
-        const auto work = extractToWorkFolder(pane, rows);
-        if (!work)
-            return;
-        paths = WorkFolder(*work).files(entryPaths(rows));
+        m_model->platform()->setClipboardFiles(entryPaths(rows));
+        return;
     }
-    m_model->platform()->setClipboardFiles(paths);
+    extractToWorkFolder(pane, rows, [this, rows](const QString &work) {
+        m_model->platform()->setClipboardFiles(WorkFolder(work).files(entryPaths(rows)));
+    });
 }
 
 void MemberFiles::pasteFromClipboard()

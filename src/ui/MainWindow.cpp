@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -193,7 +194,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        runner->stop();
+        // The window goes once the job has ended and cleaned up; it is
+        // never frozen waiting for that.
+        event->ignore();
+        runner->stop([window = QPointer<MainWindow>(this)] {
+            if (window)
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        });
+        return;
     }
     saveGeometryToStore();
     QMainWindow::closeEvent(event);

@@ -2,8 +2,8 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"

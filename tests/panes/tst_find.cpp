@@ -4,7 +4,7 @@
 
 #include "PaneFixture.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/NameMatcher.h"
 #include "panes/DiskSearch.h"
 
