@@ -3,14 +3,19 @@
 #include "EngineOutcome.h"
 #include "EngineProcess.h"
 
+#include <QCoreApplication>
+
 StreamJob::StreamJob(QObject *parent)
     : QObject(parent)
 {
 }
 
-// Children that were asked to end are this job's: each ends as an
-// EngineProcess that goes does (a moment after the request, then killed).
-StreamJob::~StreamJob() = default;
+// A child still running goes on winding down after the job has gone (its
+// window closed): never waited for here.
+StreamJob::~StreamJob()
+{
+    dropChild();
+}
 
 qint64 StreamJob::processId() const
 {
@@ -28,6 +33,9 @@ void StreamJob::dropChild()
         return;
     }
     // Let the old child end on its own time; its output no longer matters.
+    // The application keeps it till then, so it never outlives Ondrale.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        old->setParent(app);
     connect(old, &EngineProcess::finished, old, &QObject::deleteLater);
     old->cancel();
 }
