@@ -639,7 +639,21 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
         && (!outputPipe(FeederErr, &feederErr) || !makePipe(streamIn) || !makePipe(streamOut)))
         return fail(systemText());
 
-    proc = new QProcess(owner);
+    // Connected before it starts: a child can end while its start is
+    // waited for (its password written), and that end must not be missed;
+    // it is taken in once the start is over.
+    const auto watched = [this](QProcess *p) {
+        if (owner)
+            QObject::connect(
+                p, &QProcess::finished, owner,
+                [owner = owner, p = QPointer<QProcess>(p)] {
+                    if (p)
+                        owner->childFinished(p);
+                },
+                Qt::QueuedConnection);
+        return p;
+    };
+    proc = watched(new QProcess(owner));
     ChildSpec child{launch.args, pipeline ? QByteArray() : launch.input, launch.cwd, streamIn[0],
                     childOut,    childErr >= 0 ? childErr : childOut};
     if (!spawn(proc, child)) {
@@ -648,13 +662,14 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
         return fail(why);
     }
     if (pipeline) {
-        feeder = new QProcess(owner);
+        feeder = watched(new QProcess(owner));
         const ChildSpec feeding{launch.feederArgs, launch.input, launch.cwd, -1,
                                 streamOut[1],      feederErr};
         if (!spawn(feeder, feeding)) {
             const QString why = startFailure(*feeder);
             delete std::exchange(feeder, nullptr);
             // The consumer would wait for a stream that never comes.
+            proc->disconnect();
             proc->kill();
             proc->waitForFinished(-1);
             delete std::exchange(proc, nullptr);
@@ -905,10 +920,6 @@ bool EngineProcess::start(const EngineCommand &command, const Options &options)
         connect(s.notifier, &QSocketNotifier::activated, this,
                 [this, channel] { readStream(channel); });
     }
-    for (QProcess *proc : {r.proc, r.feeder}) {
-        if (proc)
-            connect(proc, &QProcess::finished, this, [this, proc] { childFinished(proc); });
-    }
     if (r.pipeline) {
         r.feederReady = new QSocketNotifier(r.relay.from, QSocketNotifier::Read, this);
         r.consumerReady = new QSocketNotifier(r.relay.to, QSocketNotifier::Write, this);
@@ -1002,7 +1013,7 @@ void EngineProcess::closeRelay()
 
 void EngineProcess::childFinished(QProcess *proc)
 {
-    if (!m_run)
+    if (!m_run || (proc != m_run->proc && proc != m_run->feeder))
         return;
     Run &r = *m_run;
     proc->disconnect(this);
