@@ -107,7 +107,6 @@ public:
     double elapsed() const;
 
     void setWindow(RunnerWindow *window) { m_window = window; }
-    RunnerWindow *window() const { return m_window; }
     void showWindow();
     void hideWindow();
 
