@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -14,7 +14,8 @@
 
 #include "BenchSupport.h"
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 
 #include <QCoreApplication>
@@ -87,17 +88,19 @@ void measure(const QString &archive, const QString &label)
         note(QStringLiteral("missing fixture %1").arg(archive));
         return;
     }
-    const QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
-                           archive};
-
+    const EngineCommand list = EngineCommands::list(archive, std::nullopt);
+    const QStringList args = list.render().args;
     QTemporaryFile listingFile;
     if (!listingFile.open())
         return;
-    const int status = runEngineStreaming(args, QString(), [&listingFile](QByteArrayView chunk) {
+    EngineProcess::Options options;
+    options.keep = EngineProcess::Keep::Ends;
+    options.onChunk = [&listingFile](QByteArrayView chunk) {
         listingFile.write(chunk.data(), chunk.size());
-    });
+    };
+    const EngineResult listed = EngineProcess::run(list, options);
     listingFile.flush();
-    if (status != 0) {
+    if (!listed.ok()) {
         note(QStringLiteral("7zz l failed on %1").arg(archive));
         return;
     }

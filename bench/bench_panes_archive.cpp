@@ -20,7 +20,7 @@
 #include "BenchSupport.h"
 
 #include "ScriptedQuestions.h"
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/SettingsStore.h"
 #include "core/Startup.h"

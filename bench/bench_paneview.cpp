@@ -16,7 +16,8 @@
 
 #include "RecordingPlatform.h"
 #include "ScriptedQuestions.h"
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
@@ -69,10 +70,13 @@ bool makeFixtures(const QString &dir, QString *folder, QString *archive)
     QDir(dir).removeRecursively();
     if (!makeFlatFolder(*folder))
         return false;
-    const EngineResult made = runEngine({QStringLiteral("a"), QStringLiteral("-mx=0"),
-                                         QStringLiteral("-bd"), *archive, QStringLiteral(".")},
-                                        *folder);
-    if (made.status != 0)
+    EngineCommands::Addition addition;
+    addition.options.level = 0;
+    addition.archive = *archive;
+    addition.names = {QStringLiteral(".")};
+    EngineCommand command = EngineCommands::add(addition);
+    command.cwd = *folder;
+    if (!EngineProcess::run(command).ok())
         return false;
     QFile mark(done);
     return mark.open(QIODevice::WriteOnly);

@@ -7,7 +7,8 @@
 
 #include "BenchSupport.h"
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "core/Startup.h"
 
@@ -48,9 +49,13 @@ QString makeBigArchive(const QString &fixtures)
     }
     const QString partial = archive + QStringLiteral(".partial.7z");
     QFile::remove(partial);
-    const EngineResult r = runEngine(
-        {QStringLiteral("a"), QStringLiteral("-mx=1"), partial, src.path() + QStringLiteral("/*")});
-    if (r.status != 0 || !QFile::rename(partial, archive))
+    EngineCommands::Addition addition;
+    addition.options.level = 1;
+    addition.archive = partial;
+    addition.names = {QStringLiteral(".")};
+    EngineCommand command = EngineCommands::add(addition);
+    command.cwd = src.path();
+    if (!EngineProcess::run(command).ok() || !QFile::rename(partial, archive))
         return QString();
     return archive;
 }
@@ -61,7 +66,7 @@ struct RunnerRun
     qint64 longestStallMs = 0;
 };
 
-RunnerRun runThroughRunner(const QStringList &args)
+RunnerRun runThroughRunner(const EngineCommand &command)
 {
     Runner runner(nullptr);
     QEventLoop loop;
@@ -75,17 +80,17 @@ RunnerRun runThroughRunner(const QStringList &args)
         result.longestStallMs = qMax(result.longestStallMs, now - lastTick);
         lastTick = now;
     });
-    int status = -1;
+    bool ok = false;
     clock.start();
     ticker.start();
-    runner.run(QStringLiteral("bench"), args, QString(), 0, QString(), [&](int s, const QString &) {
-        status = s;
+    runner.run(QStringLiteral("bench"), command, 0, QString(), [&](const EngineResult &r) {
+        ok = r.ok();
         result.seconds = double(clock.nsecsElapsed()) / 1e9;
         loop.quit();
     });
     if (runner.running())
         loop.exec();
-    if (status != 0)
+    if (!ok)
         result.seconds = -1;
     return result;
 }
@@ -107,16 +112,16 @@ int main(int argc, char **argv)
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                    : fixtures;
     auto job = [&](const QString &dest) {
-        return QStringList{QStringLiteral("x"), archive, QStringLiteral("-o") + dest,
-                           QStringLiteral("-aoa"), QStringLiteral("-p")};
+        EngineCommands::Extraction e;
+        e.archives = {archive};
+        e.destination = dest;
+        return EngineCommands::extract(e);
     };
-    // The command the Runner sends, switches included, so both sides do the same work.
+    // The command the Runner sends, progress included, so both sides do the same work.
     auto direct = [&](const QString &dest) {
-        QStringList args = job(dest);
-        args.insert(1, QStringLiteral("-bsp1"));
-        args.insert(2, QStringLiteral("-bb0"));
-        args.insert(3, QStringLiteral("-y"));
-        return args;
+        EngineCommand command = job(dest);
+        command.progress = true;
+        return command.render().args;
     };
 
     // Each pair runs back to back (order alternating); the median of the pairs'

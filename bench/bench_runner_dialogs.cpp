@@ -7,7 +7,8 @@
 
 #include "BenchSupport.h"
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "core/Startup.h"
 #include "operations/AddFlow.h"
@@ -23,33 +24,33 @@ using namespace BenchSupport;
 
 namespace {
 
-// The Runner's own switches, so the direct run does exactly the same work.
-QStringList withRunnerSwitches(QStringList args)
+// The command as the Runner sends it, progress included, so the direct run
+// does exactly the same work.
+QStringList withRunnerSwitches(EngineCommand command)
 {
-    args.insert(1, QStringLiteral("-bsp1"));
-    args.insert(2, QStringLiteral("-bb0"));
-    args.insert(3, QStringLiteral("-y"));
-    return args;
+    command.progress = true;
+    return command.render().args;
 }
 
-double throughRunner(const QStringList &args, const QString &cwd)
+double throughRunner(EngineCommand command, const QString &cwd)
 {
     Runner runner(nullptr);
     QEventLoop loop;
-    int status = -1;
+    bool ok = false;
+    command.cwd = cwd;
     const double s = seconds([&] {
-        runner.run(QStringLiteral("bench"), args, cwd, 0, QString(), [&](int st, const QString &) {
-            status = st;
+        runner.run(QStringLiteral("bench"), command, 0, QString(), [&](const EngineResult &r) {
+            ok = r.ok();
             loop.quit();
         });
         if (runner.running())
             loop.exec();
     });
-    return status == 0 ? s : -1;
+    return ok ? s : -1;
 }
 
 // prepare(folder) gives the command writing into a fresh folder.
-void compare(const QString &name, const std::function<QStringList(const QString &)> &prepare,
+void compare(const QString &name, const std::function<EngineCommand(const QString &)> &prepare,
              const QString &cwd)
 {
     // Into memory, each run into a fresh folder: the disk's write speed varies
@@ -94,11 +95,10 @@ int main(int argc, char **argv)
         note(QStringLiteral("big-500m.7z is missing: bench_runner makes it"));
         return 1;
     }
-    if (!QFile::exists(sources)
-        && runEngine({QStringLiteral("x"), archive, QStringLiteral("-o") + sources,
-                      QStringLiteral("-aoa"), QStringLiteral("-p")})
-                .status
-            != 0) {
+    EngineCommands::Extraction unpack;
+    unpack.archives = {archive};
+    unpack.destination = sources;
+    if (!QFile::exists(sources) && !EngineProcess::run(EngineCommands::extract(unpack)).ok()) {
         note(QStringLiteral("cannot unpack the sources"));
         return 1;
     }
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
             AddOptions addOptions;
             addOptions.applyRequest(add);
             addOptions.level = 1;
-            return AddFlow::arguments(add, addOptions).value_or(QStringList());
+            return AddFlow::command(add, addOptions).value_or(EngineCommand());
         },
         sources);
 
@@ -133,7 +133,7 @@ int main(int argc, char **argv)
             extractOptions.dest = extract.dest;
             OverwriteDecision decision;
             decision.overwriteSwitch = QStringLiteral("-aoa");
-            return ExtractFlow::command(extract, extractOptions, decision).args;
+            return ExtractFlow::command(extract, extractOptions, decision);
         },
         work.path());
     return 0;

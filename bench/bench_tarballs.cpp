@@ -18,8 +18,8 @@
 #include "BenchSupport.h"
 
 #include "ScriptedQuestions.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/SettingsStore.h"
@@ -74,22 +74,21 @@ double openInChild(const QString &archive, qint64 *members)
 }
 
 // Seconds of one job through the Runner, negative on failure.
-double throughRunner(const QStringList &args)
+double throughRunner(const EngineCommand &command)
 {
     Runner runner(nullptr);
     QEventLoop loop;
-    int status = -1;
+    bool ok = false;
     double elapsed = -1;
     const double wall = seconds([&] {
-        runner.run(QStringLiteral("bench"), args, QString(), 0, QString(),
-                   [&](int s, const QString &) {
-                       status = s;
-                       loop.quit();
-                   });
+        runner.run(QStringLiteral("bench"), command, 0, QString(), [&](const EngineResult &r) {
+            ok = r.ok();
+            loop.quit();
+        });
         if (runner.running())
             loop.exec();
     });
-    if (status == 0)
+    if (ok)
         elapsed = wall;
     return elapsed;
 }
@@ -164,27 +163,23 @@ void measure(const QString &fixtures, const QString &kind)
             EngineCommands::Extraction e;
             e.archives = {archive};
             e.destination = destination;
-            return EngineCommands::extract(e).args;
+            return EngineCommands::extract(e);
         };
-        const QStringList job = whole(one.path());
+        const EngineCommand job = whole(one.path());
         // The same two command lines the Runner starts, its switches included,
         // so both sides do the same work.
-        auto piped = EngineCommands::throughTarStream(whole(two.path()));
-        if (!piped) {
+        EngineCommand direct = whole(two.path());
+        direct.progress = true;
+        const EngineLaunch piped = direct.render();
+        if (piped.feederArgs.isEmpty()) {
             note(QStringLiteral("%1 is not read as a pipeline").arg(archive));
             return;
-        }
-        piped->feeder.insert(1, QStringLiteral("-bsp2"));
-        piped->consumer.insert(1, QStringLiteral("-bsp0"));
-        for (QStringList *args : {&piped->feeder, &piped->consumer}) {
-            args->insert(2, QStringLiteral("-bb0"));
-            args->insert(3, QStringLiteral("-y"));
         }
         double ours = -1;
         const bool runnerFirst = i % 2;
         if (runnerFirst)
             ours = throughRunner(job);
-        const double raw = enginePipeSecondsToNull(piped->feeder, piped->consumer);
+        const double raw = enginePipeSecondsToNull(piped.feederArgs, piped.args);
         if (!runnerFirst)
             ours = throughRunner(job);
         if (ours < 0 || raw < 0) {

@@ -10,7 +10,8 @@
 // Usage: make_fixtures <cache root> [fixture...]
 //   fixture   make only these (and those they are made from); default: all
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,13 +176,16 @@ bool makeArchive(const QString &target, const QString &tree, const QStringList &
 {
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
-    const EngineResult run = runEngine(QStringList{QStringLiteral("a"), QStringLiteral("-t7z"),
-                                                   QStringLiteral("-mx=0"), QStringLiteral("-bd"),
-                                                   partial, QStringLiteral("--")}
-                                           + names,
-                                       tree);
-    if (run.status != 0) {
-        say(QStringLiteral("7zz a failed: %1").arg(run.output.right(1000)));
+    EngineCommands::Addition addition;
+    addition.options.format = QStringLiteral("7z");
+    addition.options.level = 0;
+    addition.archive = partial;
+    addition.names = names;
+    EngineCommand command = EngineCommands::add(addition);
+    command.cwd = tree;
+    const EngineResult run = EngineProcess::run(command);
+    if (!run.ok()) {
+        say(QStringLiteral("7zz a failed: %1").arg(run.output().right(1000)));
         return false;
     }
     return QFile::rename(partial, target);

@@ -3,7 +3,7 @@
 #include "app/QuitSignals.h"
 #include "app/ServiceChannel.h"
 #include "core/BackgroundWork.h"
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
@@ -118,9 +118,10 @@ int main(int argc, char *argv[])
     // the menu, without a question, so a job cleans up and nothing of
     // ours is left behind.
     QuitSignals quitSignals([&model, &window] {
-        model.runner()->stop();
-        window.close(); // keeps its frame; asks nothing with no job running
-        QCoreApplication::quit();
+        model.runner()->stop([&window] {
+            window.close(); // keeps its frame; asks nothing with no job running
+            QCoreApplication::quit();
+        });
     });
 
     // Whatever this instance extracted for viewing goes when it does.

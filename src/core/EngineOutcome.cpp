@@ -32,25 +32,28 @@ bool mentionsEarlyEnd(QStringView cleaned)
 
 } // namespace
 
-EngineOutcome EngineOutcome::of(int status, const QString &output, qsizetype tail)
+EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
 {
+    using Kind = EngineResult::Kind;
     EngineOutcome outcome;
-    if (status == 0)
+    if (result.ok())
         return outcome;
-    if (status == -2) {
-        outcome.m_kind = Kind::Cancelled;
+    if (result.cancelled()) {
+        outcome.m_kind = EngineOutcome::Kind::Cancelled;
         return outcome;
     }
-    const QString cleaned = cleanText(output);
-    if ((status == 1 || status == 2) && onlyDataAfterEnd(cleaned)) {
+    const QString cleaned = cleanText(result.output());
+    if ((result.kind() == Kind::Warning
+         || (result.kind() == Kind::Failed && result.exitCode() == 2))
+        && onlyDataAfterEnd(cleaned)) {
         outcome.m_warning = tr("压缩包的数据之后还有多余的内容，已忽略。");
         return outcome;
     }
-    outcome.m_kind = status != -1 && mentionsWrongPassword(output) ? Kind::WrongPassword
-                                                                   : Kind::Failed;
-    if (status >= signalled) {
-        outcome.m_cause = tr("7zz 已被终止（信号 %1）").arg(status - signalled);
-    } else if (status != -1) {
+    outcome.m_kind = result.kind() == Kind::WrongPassword ? EngineOutcome::Kind::WrongPassword
+                                                          : EngineOutcome::Kind::Failed;
+    if (result.kind() == Kind::Signalled) {
+        outcome.m_cause = tr("7zz 已被终止（信号 %1）").arg(result.signal());
+    } else if (result.started()) {
         // The engine reports the errno of a failed file operation as a
         // number: "Failure to write block : errno=28 : ...".
         static const QRegularExpression reported(QStringLiteral("errno=(\\d+)"));

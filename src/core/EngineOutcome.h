@@ -1,19 +1,19 @@
 #pragma once
 
+#include "EngineResult.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 class Questions;
 
-// What an engine run came to, decided in one place from its exit status and
-// output, and the one way it is shown to the user.
+// What an engine run came to (EngineResult), read for people in one place,
+// and the one way it is shown to the user.
 //
-// Status 0 is success, -2 a job the user cancelled (never reported), -1 a
-// child that did not start (the output is the start error), signalled + n a
-// child killed by signal n. A failure whose
-// output carries one of the engine's wrong-password messages is
-// WrongPassword, which callers may answer with a password prompt; any other
-// is Failed, with the end of the cleaned output as the message and its
+// A failure whose output carries one of the engine's wrong-password
+// messages is WrongPassword, which callers may answer with a password
+// prompt; any other is Failed (a warning too: the engine did not do all it
+// was asked), with the end of the cleaned output as the message and its
 // error in one line as the summary. What caused a failure, when the system
 // says it (the signal, or the errno the engine reports for its own file
 // operations), comes first in words of our own; when the data ended early,
@@ -33,16 +33,13 @@ public:
     /// title wherever it happens.
     enum class Action { Extract, Add, Rename, Delete };
 
-    /// A status above this is a child killed by the signal status - signalled.
-    static constexpr int signalled = 256;
-
     /// Characters of output an alert shows.
     static constexpr qsizetype tailChars = 1500;
     /// ...and for the extraction that blocks the window (shorter, so the
     /// alert stays on a small screen).
     static constexpr qsizetype shortTailChars = 1200;
 
-    static EngineOutcome of(int status, const QString &output, qsizetype tail = tailChars);
+    static EngineOutcome of(const EngineResult &result, qsizetype tail = tailChars);
 
     /// Whether output holds one of the engine's wrong-password messages: a
     /// member merely named "encrypted" or "password" is no such message.

@@ -1,23 +1,22 @@
 #include "EngineVersion.h"
 
-#include "Engine.h"
+#include "EngineCommands.h"
+#include "EngineProcess.h"
 
-#include <QProcess>
-
-QString engineVersion(int timeoutMs)
+QString bannerLine(const QString &output)
 {
-    QProcess proc;
-    if (!startEngine(&proc, {}, QString()))
-        return {};
-    // A wrong program under the engine's name could wait for good.
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished();
-        return {};
-    }
-    for (const QString &line : QString::fromUtf8(proc.readAll()).split(u'\n')) {
+    for (const QString &line : output.split(u'\n')) {
         if (line.contains(u"Igor Pavlov"))
             return line.trimmed();
     }
     return {};
+}
+
+QString engineVersion(int timeoutMs)
+{
+    // A wrong program under the engine's name could wait for good.
+    EngineProcess::Wait wait;
+    wait.timeoutMs = timeoutMs;
+    const EngineResult r = EngineProcess::run(EngineCommands::banner(), {}, wait);
+    return r.cancelled() || !r.started() ? QString() : bannerLine(r.output());
 }

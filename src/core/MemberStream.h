@@ -9,7 +9,8 @@
 #include <memory>
 #include <optional>
 
-class QProcess;
+class EngineProcess;
+class EngineResult;
 
 /// One archive member read into memory from the engine's standard output
 /// (EngineCommands::streamMember(); a compressed tarball through its two
@@ -40,7 +41,7 @@ public:
     /// complete. No finished() follows.
     void cancel();
 
-    bool running() const { return m_proc != nullptr; }
+    bool running() const { return m_process != nullptr; }
     /// The process ids of the children now running (the consumer first).
     QList<qint64> processIds() const;
 
@@ -57,15 +58,15 @@ signals:
     void finished();
 
 private:
-    void readOutput();
-    void childEnded();
-    void conclude(int status, int feederStatus);
+    void take(QByteArrayView chunk);
+    void stopAtLimit();
+    void ended(const EngineResult &result);
+    void conclude(const EngineResult &result);
     void drop();
 
     std::shared_ptr<MemorySource> m_source;
-    QProcess *m_proc = nullptr;
-    QProcess *m_feeder = nullptr;
-    QByteArray m_messages;
+    EngineProcess *m_process = nullptr;
+    quint64 m_run = 0; // the current run; an older one's end is ignored
     QString m_member;
     QString m_failure;
     bool m_wrongPassword = false;

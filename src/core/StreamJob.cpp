@@ -1,123 +1,90 @@
 #include "StreamJob.h"
 
-#include "Engine.h"
 #include "EngineOutcome.h"
+#include "EngineProcess.h"
 
-#include <QSocketNotifier>
-
-#include <cerrno>
-
-#include <unistd.h>
+#include <QCoreApplication>
 
 StreamJob::StreamJob(QObject *parent)
     : QObject(parent)
 {
 }
 
+// A child still running goes on winding down after the job has gone (its
+// window closed): never waited for here.
 StreamJob::~StreamJob()
 {
     dropChild();
-    // Children that were asked to end keep this job as parent so that none is
-    // left behind: give each a moment after SIGTERM; QProcess kills the rest.
-    for (QProcess *old : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
-        old->waitForFinished(2000);
 }
 
 qint64 StreamJob::processId() const
 {
-    return m_proc ? m_proc->processId() : 0;
+    return m_process ? m_process->processId() : 0;
 }
 
 void StreamJob::dropChild()
 {
-    delete std::exchange(m_terminalReady, nullptr);
-    if (m_terminal >= 0)
-        ::close(std::exchange(m_terminal, -1));
-    if (!m_proc)
+    if (!m_process)
         return;
-    QProcess *old = std::exchange(m_proc, nullptr);
+    EngineProcess *old = std::exchange(m_process, nullptr);
     old->disconnect(this);
-    if (old->state() == QProcess::NotRunning) {
+    if (!old->running()) {
         old->deleteLater();
         return;
     }
     // Let the old child end on its own time; its output no longer matters.
-    QObject::connect(old, &QProcess::finished, old, &QObject::deleteLater);
-    old->terminate();
+    // The application keeps it till then, so it never outlives Ondrale.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        old->setParent(app);
+    connect(old, &EngineProcess::finished, old, &QObject::deleteLater);
+    old->cancel();
 }
 
-void StreamJob::launch(const QStringList &args, const QString &cwd)
+void StreamJob::launch(const EngineCommand &command)
 {
-    start(args, cwd, false);
+    start(command, false, {}, QString());
 }
 
-void StreamJob::launchLive(const QStringList &args)
+void StreamJob::launchLive(const EngineCommand &command)
 {
-    start(args, QString(), true);
+    start(command, true, {}, QString());
 }
 
-void StreamJob::start(const QStringList &args, const QString &cwd, bool live)
+void StreamJob::launchReport(const EngineCommand &command, const QString &prefix, Finish finish)
+{
+    start(command, false, std::move(finish), prefix);
+}
+
+void StreamJob::start(const EngineCommand &command, bool live, Finish finish, const QString &prefix)
 {
     dropChild();
-    m_text.clear();
+    m_text = prefix;
     m_pending.clear();
     m_blank = false;
+    m_collected.clear();
+    m_finish = std::move(finish);
     emit textChanged(m_text);
     setRunning(true);
-    m_decoder = QStringDecoder(QStringDecoder::Utf8);
 
-    m_proc = new QProcess(this);
-    connect(m_proc, &QProcess::readyReadStandardOutput, this, &StreamJob::read);
-    connect(m_proc, &QProcess::finished, this, &StreamJob::finish);
-    QString error;
-    const bool started = live ? startEngineOnTerminal(m_proc, args, &m_terminal, &error)
-                              : startEngine(m_proc, args, cwd, QProcess::MergedChannels, &error);
-    if (started && m_terminal >= 0) {
-        m_terminalReady = new QSocketNotifier(m_terminal, QSocketNotifier::Read, this);
-        connect(m_terminalReady, &QSocketNotifier::activated, this, &StreamJob::readTerminal);
+    m_process = new EngineProcess(this);
+    EngineProcess::Options options;
+    if (m_finish) {
+        // The whole output, as bytes: names that are not UTF-8 stay readable.
+        options.keep = EngineProcess::Keep::Ends;
+        options.onChunk = [this](QByteArrayView chunk) { m_collected.append(chunk); };
+    } else {
+        options.output = live ? EngineProcess::Output::Terminal : EngineProcess::Output::Merged;
+        connect(m_process, &EngineProcess::textArrived, this,
+                [this](const QString &piece) { append(piece); });
     }
-    if (!started) {
-        m_proc->disconnect(this);
-        m_proc->deleteLater();
-        m_proc = nullptr;
-        m_text = error;
-        emit textChanged(m_text);
-        setRunning(false);
-    }
+    connect(m_process, &EngineProcess::finished, this, &StreamJob::finish);
+    m_process->start(command, options);
 }
 
 void StreamJob::stop()
 {
-    if (m_proc)
-        m_proc->terminate();
-}
-
-void StreamJob::read()
-{
-    if (!m_proc)
-        return;
-    const QByteArray bytes = m_proc->readAllStandardOutput();
-    if (!bytes.isEmpty())
-        append(m_decoder.decode(bytes));
-}
-
-void StreamJob::readTerminal()
-{
-    char buffer[4096];
-    while (m_terminal >= 0) {
-        const ssize_t n = ::read(m_terminal, buffer, sizeof buffer);
-        if (n > 0) {
-            append(m_decoder.decode(QByteArrayView(buffer, n)));
-            continue;
-        }
-        // EIO: the child has ended and everything is read; its end comes
-        // with finish().
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0 || errno != EAGAIN)
-            m_terminalReady->setEnabled(false);
-        return;
-    }
+    if (m_process)
+        m_process->cancel();
 }
 
 void StreamJob::append(const QString &piece, bool last)
@@ -152,18 +119,24 @@ void StreamJob::append(const QString &piece, bool last)
     emit textChanged(m_text);
 }
 
-void StreamJob::finish()
+void StreamJob::finish(const EngineResult &result)
 {
-    read();
-    readTerminal();
-    delete std::exchange(m_terminalReady, nullptr);
-    if (m_terminal >= 0)
-        ::close(std::exchange(m_terminal, -1));
-    append(m_decoder.decode(QByteArrayView()), true);
-    if (m_proc) {
-        m_proc->disconnect(this);
-        m_proc->deleteLater();
-        m_proc = nullptr;
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+    if (m_finish) {
+        const QString piece = std::exchange(m_finish, nullptr)(m_collected, result);
+        m_collected.clear();
+        m_text += piece;
+        emit textAppended(piece);
+        emit textChanged(m_text);
+    } else if (!result.started()) {
+        m_text = result.output();
+        emit textChanged(m_text);
+    } else {
+        append(QString(), true);
     }
     setRunning(false);
 }

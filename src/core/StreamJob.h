@@ -1,18 +1,22 @@
 #pragma once
 
+#include "EngineCommand.h"
+#include "EngineResult.h"
+
+#include <QByteArray>
 #include <QObject>
-#include <QProcess>
-#include <QStringDecoder>
 
-class QSocketNotifier;
+#include <functional>
 
-/// A `7zz` run whose report (checksums, benchmark) streams live into a text
-/// window. Unlike the Runner there is no progress parsing and no one-job
-/// rule: every window has its own job. The text grows by whole lines,
-/// cleaned as every report of the engine is (EngineOutcome::cleanText():
-/// counters drawn over, prompts and the banner gone, blank runs as one). The
-/// output is read to its end before running turns false, so the last lines
-/// of a report are never lost.
+class EngineProcess;
+
+/// A `7zz` run whose report (checksums, benchmark, an archive's listing)
+/// shows in a text window while it runs. Unlike the Runner there is no
+/// progress and no one-job rule: every window has its own job. The text
+/// grows by whole lines, cleaned as every report of the engine is
+/// (EngineOutcome::cleanText(): counters drawn over, prompts and the banner
+/// gone, blank runs as one). The output is read to its end before running
+/// turns false, so the last lines of a report are never lost.
 class StreamJob : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,10 @@ class StreamJob : public QObject
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
+    /// What a report shows once its run has ended, made from the run's raw
+    /// output and its result.
+    using Finish = std::function<QString(const QByteArray &output, const EngineResult &result)>;
+
     explicit StreamJob(QObject *parent = nullptr);
     ~StreamJob() override;
 
@@ -28,12 +36,15 @@ public:
     /// Process id of the current child, 0 when there is none.
     qint64 processId() const;
 
-    /// Starts `7zz` with args verbatim; a child of an earlier launch is asked
-    /// to end first and its remaining output is dropped.
-    void launch(const QStringList &args, const QString &cwd = QString());
+    /// Starts command; a child of an earlier launch is asked to end first
+    /// and its remaining output is dropped.
+    void launch(const EngineCommand &command);
     /// As launch(), for a report whose lines come slowly (the benchmark):
     /// the child writes to a terminal, so each line shows as it is written.
-    void launchLive(const QStringList &args);
+    void launchLive(const EngineCommand &command);
+    /// As launch(), for a text that needs the whole output: prefix shows at
+    /// once, and finish's text follows it when the run has ended.
+    void launchReport(const EngineCommand &command, const QString &prefix, Finish finish);
 
     /// Asks the current child to end (the benchmark's stop button).
     void stop();
@@ -45,10 +56,8 @@ signals:
     void runningChanged(bool running);
 
 private:
-    void start(const QStringList &args, const QString &cwd, bool live);
-    void read();
-    void readTerminal();
-    void finish();
+    void start(const EngineCommand &command, bool live, Finish finish, const QString &prefix);
+    void finish(const EngineResult &result);
     void append(const QString &piece, bool last = false);
     void setRunning(bool value);
     void dropChild();
@@ -57,8 +66,7 @@ private:
     QString m_pending;    // the start of a line still being written
     bool m_blank = false; // the text ends with a blank line
     bool m_running = false;
-    QProcess *m_proc = nullptr;
-    int m_terminal = -1; // the live child's output, else -1
-    QSocketNotifier *m_terminalReady = nullptr;
-    QStringDecoder m_decoder;
+    EngineProcess *m_process = nullptr;
+    Finish m_finish;        // a report's, else empty
+    QByteArray m_collected; // a report's raw output
 };

@@ -30,17 +30,17 @@
 
 namespace {
 
-QString updateSwitch(int update)
+EngineCommand::UpdateMode updateMode(int update)
 {
     switch (update) {
     case 1:
-        return QStringLiteral("-up1q0r2x1y2z1w2");
+        return EngineCommand::UpdateMode::Update;
     case 2:
-        return QStringLiteral("-up1q0r0x1y2z1w2");
+        return EngineCommand::UpdateMode::Freshen;
     case 3:
-        return QStringLiteral("-up0q0r2x1y2z1w2");
+        return EngineCommand::UpdateMode::Synchronize;
     default:
-        return QString();
+        return EngineCommand::UpdateMode::None;
     }
 }
 
@@ -69,30 +69,7 @@ QString joined(const QString &folder, const QString &name)
 
 } // namespace
 
-std::optional<QStringList> AddFlow::arguments(const AddRequest &request, const AddOptions &o)
-{
-    if (!AddChoices::streamCompression(o.format).isEmpty())
-        return std::nullopt;
-    const auto made = addition(request, o);
-    if (!made)
-        return std::nullopt;
-    return EngineCommands::add(*made);
-}
-
-std::optional<EngineCommands::Pipeline> AddFlow::tarballArguments(const AddRequest &request,
-                                                                  const AddOptions &o)
-{
-    const QString compression = AddChoices::streamCompression(o.format);
-    if (compression.isEmpty())
-        return std::nullopt;
-    const auto made = addition(request, o);
-    if (!made)
-        return std::nullopt;
-    return EngineCommands::addTarball(*made, compression);
-}
-
-std::optional<EngineCommands::Addition> AddFlow::addition(const AddRequest &request,
-                                                          const AddOptions &o)
+std::optional<EngineCommand> AddFlow::command(const AddRequest &request, const AddOptions &o)
 {
     if (o.passwordsDiffer() || o.badParameter())
         return std::nullopt;
@@ -105,39 +82,43 @@ std::optional<EngineCommands::Addition> AddFlow::addition(const AddRequest &requ
     const bool zip = format == QLatin1String("zip");
     const bool storeOnly = format == QLatin1String("tar") || format == QLatin1String("wim");
 
-    // Everything but the password and the names.
-    QStringList args;
+    // The switches a format can use; the rest of the options do not apply.
+    EngineCommand::Addition s;
     if (!request.existing)
-        args << QStringLiteral("-t") + format;
-    if (const QString up = updateSwitch(o.update); !up.isEmpty() && compression.isEmpty())
-        args << up;
+        s.format = format;
+    s.streamCompression = compression;
+    if (compression.isEmpty())
+        s.update = updateMode(o.update);
     if (!storeOnly)
-        args << QStringLiteral("-mx=") + QString::number(o.level);
-    if (o.method != autoChoice && AddChoices::methodChoices(format).size() >= 2)
-        args << (zip ? QStringLiteral("-mm=") : QStringLiteral("-m0=")) + o.method;
+        s.level = o.level;
+    if (o.method != autoChoice && AddChoices::methodChoices(format).size() >= 2) {
+        s.method = o.method;
+        s.zipMethod = zip;
+    }
     if (sevenZip || format == QLatin1String("xz")) {
         if (o.dict != autoChoice)
-            args << QStringLiteral("-md=") + o.dict;
+            s.dictionary = o.dict;
         if (o.word != autoChoice)
-            args << QStringLiteral("-mfb=") + o.word;
+            s.wordSize = o.word;
     }
     if (sevenZip && o.solid != autoChoice) {
         if (o.solid == AddOptions::nonSolidChoice())
-            args << QStringLiteral("-ms=off");
+            s.solid = QStringLiteral("off");
         else if (o.solid == AddOptions::solidChoice())
-            args << QStringLiteral("-ms=on");
+            s.solid = QStringLiteral("on");
         else
-            args << QStringLiteral("-ms=") + o.solid;
+            s.solid = o.solid;
     }
     if (o.threads != autoChoice && !storeOnly)
-        args << QStringLiteral("-mmt=") + o.threads;
+        s.threads = o.threads;
     const bool encrypts = !o.password.isEmpty() && (sevenZip || zip);
     if (encrypts) {
         if (zip)
-            args << (o.encMethod == QLatin1String("ZipCrypto") ? QStringLiteral("-mem=ZipCrypto")
-                                                               : QStringLiteral("-mem=AES256"));
-        else if (o.encryptNames)
-            args << QStringLiteral("-mhe=on");
+            s.zipEncryption = o.encMethod == QLatin1String("ZipCrypto")
+                ? QStringLiteral("ZipCrypto")
+                : QStringLiteral("AES256");
+        else
+            s.encryptHeaders = o.encryptNames;
     }
     QString volume = o.volume;
     while (!volume.isEmpty() && (volume.front() == u' ' || volume.front() == u'\t'))
@@ -145,28 +126,29 @@ std::optional<EngineCommands::Addition> AddFlow::addition(const AddRequest &requ
     while (!volume.isEmpty() && (volume.back() == u' ' || volume.back() == u'\t'))
         volume.chop(1);
     if (!volume.isEmpty())
-        args << QStringLiteral("-v") + volume.toLower().remove(u'b');
-    if (o.pathMode == 1)
-        args << QStringLiteral("-spf2");
-    else if (o.pathMode == 2)
-        args << QStringLiteral("-spf");
-    args << o.paramList();
+        s.volumes = volume.toLower().remove(u'b');
+    s.paths = o.pathMode == 1 ? EngineCommand::AddPaths::Full
+        : o.pathMode == 2     ? EngineCommand::AddPaths::Absolute
+                              : EngineCommand::AddPaths::Relative;
+    s.extraSwitches = o.paramList();
 
-    EngineCommands::Addition result;
-    result.update = o.update != 0;
-    result.switches = args;
-    result.password = encrypts ? o.password : QString();
-    result.archive = o.archivePath;
-    result.followLinks = o.followLinks;
+    EngineCommands::Addition addition;
+    addition.update = o.update != 0;
+    addition.options = s;
+    addition.password = encrypts ? o.password : QString();
+    addition.archive = o.archivePath;
+    addition.followLinks = o.followLinks;
     if (o.pathMode != 0) {
-        result.names = request.files;
+        addition.names = request.files;
     } else if (request.names) {
-        result.names = *request.names;
+        addition.names = *request.names;
     } else {
         for (const QString &file : request.files)
-            result.names << FileOps::lastComponent(file);
+            addition.names << FileOps::lastComponent(file);
     }
-    return result;
+    EngineCommand made = EngineCommands::add(addition);
+    made.cwd = request.cwd;
+    return made;
 }
 
 bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
@@ -233,9 +215,8 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
             }
         }
     }
-    const std::optional<QStringList> args = arguments(request, options);
-    const std::optional<EngineCommands::Pipeline> pipeline = tarballArguments(request, options);
-    if (!args && !pipeline)
+    const std::optional<EngineCommand> command = AddFlow::command(request, options);
+    if (!command)
         return false;
 
     qint64 total = 0;
@@ -253,33 +234,29 @@ bool AddFlow::confirm(const AddRequest &request, const AddOptions &options)
     const QString password = options.password;
     const QString title = fillPlaceholders(tr("正在压缩 %@"),
                                            {FileOps::lastComponent(options.archivePath)});
-    const QString cwd = request.cwd;
 
     // The dialog closes first; the progress window follows when it is gone.
     m_model->clock()->singleShot(
         AppModel::dialogDelayMs(), m_model,
-        [this, title, args, pipeline, cwd, total, archive, trashList, password] {
-            auto completion = [this, trashList, archive, password,
-                               tarball = pipeline.has_value()](int status, const QString &output) {
-                // A tarball's compressor ends its stream when the tar writer
-                // stops: after a cancel or a fatal error what it wrote is
-                // cut short, and it was not there before.
-                if (tarball && status != 0 && status != 1)
-                    removeNewArchive(archive);
-                finish(status, output, trashList, archive, password);
-            };
-            if (pipeline)
-                m_model->runner()->run(title, *pipeline, cwd, total, archive, completion);
-            else
-                m_model->runner()->run(title, *args, cwd, total, archive, completion);
+        [this, title, command = *command, total, archive, trashList, password, tarball] {
+            m_model->runJob(
+                title, command, total, archive,
+                [this, trashList, archive, password, tarball](const EngineResult &result) {
+                    // A tarball's compressor ends its stream when the tar
+                    // writer stops: after a cancel or a fatal error what it
+                    // wrote is cut short, and it was not there before.
+                    if (tarball && !result.whole())
+                        removeNewArchive(archive);
+                    finish(result, trashList, archive, password);
+                });
         });
     return true;
 }
 
-void AddFlow::finish(int status, const QString &output, const QStringList &trashList,
+void AddFlow::finish(const EngineResult &result, const QStringList &trashList,
                      const QString &archivePath, const QString &password)
 {
-    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    const EngineOutcome outcome = EngineOutcome::of(result);
     if (!outcome.ok()) {
         outcome.report(m_model->questions(), EngineOutcome::Action::Add);
         m_model->refreshAll();
@@ -298,25 +275,24 @@ void AddFlow::finish(int status, const QString &output, const QStringList &trash
     if (const QString first = ArchiveTypes::volumeName(archivePath, 1);
         !QFileInfo::exists(tested) && QFileInfo::exists(first))
         tested = first;
-    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {FileOps::lastComponent(tested)}),
-                           EngineCommands::test({tested}, password), QString(), 0, QString(),
-                           [this, trashList, done](int status, const QString &output) {
-                               const EngineOutcome checked = EngineOutcome::of(status, output);
-                               if (checked.cancelled()) {
-                                   m_model->refreshAll();
-                                   return;
-                               }
-                               if (!checked.ok()) {
-                                   m_model->questions()->alert(
-                                       tr("压缩包检查失败"),
-                                       tr("新压缩包没有通过测试，源文件没有删除。") + u"\n\n"
-                                           + checked.details());
-                                   m_model->refreshAll();
-                                   return;
-                               }
-                               m_model->trashItems(trashList);
-                               done();
-                           });
+    m_model->runJob(fillPlaceholders(tr("正在测试 %@"), {FileOps::lastComponent(tested)}),
+                    EngineCommands::test({tested}, password), 0, QString(),
+                    [this, trashList, done](const EngineResult &result) {
+                        const EngineOutcome checked = EngineOutcome::of(result);
+                        if (checked.cancelled()) {
+                            m_model->refreshAll();
+                            return;
+                        }
+                        if (!checked.ok()) {
+                            m_model->questions()->alert(tr("压缩包检查失败"),
+                                                        tr("新压缩包没有通过测试，源文件没有删除。")
+                                                            + u"\n\n" + checked.details());
+                            m_model->refreshAll();
+                            return;
+                        }
+                        m_model->trashItems(trashList);
+                        done();
+                    });
 }
 
 std::pair<QString, QString> AddFlow::proposedArchive(const QStringList &files,

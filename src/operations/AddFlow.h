@@ -3,7 +3,8 @@
 #include "options/AddOptions.h"
 #include "options/AddRequest.h"
 
-#include "core/EngineCommands.h"
+#include "core/EngineCommand.h"
+#include "core/EngineResult.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -16,15 +17,15 @@ class AppModel;
 
 /// Adding to archives: the requests that open the add dialog (for the
 /// selection, with a format, for files going into an open archive), the
-/// dialog's OK with its command line and job, and the job's outcome. The
-/// command line itself comes from EngineCommands::add(): arguments() maps
-/// the dialog's options to the engine's switches,
+/// dialog's OK with its command and job, and the job's outcome. command()
+/// maps the dialog's options to the engine's typed switches (those a format
+/// can use), which EngineCommand renders as
 ///
 ///     "a" | "u", "-t<format>" (new archives only), <update switch>,
 ///     "-mx=<level>", method, dictionary, word, solid and thread switches,
 ///     "-mem=..." / "-mhe=on", "-v<size>", "-spf2" | "-spf", the free
-///     parameters, "-p<password>", "-snl" (unless links are followed),
-///     "-spd", "--", the archive, the items
+///     parameters, "-p" (the secret on standard input), "-snl" (unless
+///     links are followed), "-spd", "--", the archive, the items
 class AddFlow
 {
     Q_DECLARE_TR_FUNCTIONS(AddFlow)
@@ -54,17 +55,13 @@ public:
     static std::pair<QString, QString> proposedArchive(const QStringList &files,
                                                        const QString &extension);
 
-    /// The argument list, or nothing when the command must not run: the two
-    /// passwords differ (while both fields are shown), or a free parameter is
-    /// not a switch. Passwords go in as "-p<secret>"; the engine launcher
-    /// keeps the secret off the child's command line.
-    static std::optional<QStringList> arguments(const AddRequest &request,
+    /// The command, or nothing when it must not run: the two passwords
+    /// differ (while both fields are shown), or a free parameter is not a
+    /// switch. For the formats that make a compressed tarball in one step
+    /// ("tar.gz", "tar.xz", "tar.bz2") it is a pipeline of the tar writer and
+    /// the compressor. It runs in request.cwd.
+    static std::optional<EngineCommand> command(const AddRequest &request,
                                                 const AddOptions &options);
-    /// For the formats that make a compressed tarball in one step ("tar.gz",
-    /// "tar.xz", "tar.bz2"; arguments() gives nothing for them): the tar
-    /// writer and the compressor, or nothing as for arguments().
-    static std::optional<EngineCommands::Pipeline> tarballArguments(const AddRequest &request,
-                                                                    const AddOptions &options);
 
     /// The dialog's OK: checks the options (alerting the user and returning
     /// false when they do not pass: the dialog stays open), among them that
@@ -80,14 +77,9 @@ public:
     /// the trash (those that cannot are named in one alert and stay);
     /// otherwise "压缩包检查失败" and nothing moves. Then the panes refresh
     /// and the active one selects the archive (an absolute path).
-    void finish(int status, const QString &output, const QStringList &trashList,
+    void finish(const EngineResult &result, const QStringList &trashList,
                 const QString &archivePath, const QString &password = QString());
 
 private:
-    /// The engine's addition for the options, the switches of the chosen
-    /// format (or of a tarball's compression) in order.
-    static std::optional<EngineCommands::Addition> addition(const AddRequest &request,
-                                                            const AddOptions &options);
-
     AppModel *m_model;
 };

@@ -15,7 +15,6 @@
 #include "core/ExtractNames.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/Prefs.h"
@@ -48,11 +47,6 @@ QStringList selectablePaths(const Panel *pane)
 
 } // namespace
 
-namespace {
-// The model whose folder access guards the engine's writing commands.
-const AppModel *s_guardOwner = nullptr;
-} // namespace
-
 AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock *clock,
                    QObject *parent)
     : QObject(parent)
@@ -74,21 +68,21 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
         if (m_view)
             m_view->bringToFront();
     });
-    setArgAccessGuard([access = m_access.get()](const QStringList &args, const QString &cwd) {
-        access->ensureArgAccess(args, cwd);
-    });
-    s_guardOwner = this;
     m_history = Settings::read(*m_prefs->store(), Settings::history);
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
 
-AppModel::~AppModel()
+AppModel::~AppModel() = default;
+
+void AppModel::runJob(const QString &title, const EngineCommand &command, qint64 total,
+                      const QString &ratioPath,
+                      std::function<void(const EngineResult &)> completion)
 {
-    // The newest model's guard stays when an older one goes.
-    if (s_guardOwner == this) {
-        setArgAccessGuard({});
-        s_guardOwner = nullptr;
-    }
+    // Before it starts, on this thread: a folder it writes may have to be
+    // granted first (inside a sandbox).
+    if (!m_runner->running())
+        m_access->ensureCommandAccess(command);
+    m_runner->run(title, command, total, ratioPath, std::move(completion));
 }
 
 bool AppModel::grantsAccess() const
@@ -711,15 +705,16 @@ void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 }
 void AppModel::editMembers(Panel *pane, const QList<Entry> &rows)
 {
-    m_members->openMembers(pane, rows, MemberFiles::Then::Edit);
+    m_members->openMembers(pane, rows, true);
 }
 QString AppModel::memberFile(Panel *pane, const Entry &row)
 {
     return m_members->memberFile(pane, row);
 }
-std::optional<QString> AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+void AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
+                                   std::function<void(const QString &work)> then)
 {
-    return m_members->extractToWorkFolder(pane, rows);
+    m_members->extractToWorkFolder(pane, rows, std::move(then));
 }
 std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
 {

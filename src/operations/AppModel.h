@@ -2,6 +2,7 @@
 
 #include "KeyCommand.h"
 #include "core/Clock.h"
+#include "core/EngineCommand.h"
 #include "core/SearchQuery.h"
 #include "options/AddRequest.h"
 #include "options/ExtractRequest.h"
@@ -12,11 +13,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class AddFlow;
+class EngineResult;
 class AppView;
 class EditFlow;
 class ExtractFlow;
@@ -60,6 +63,10 @@ public:
     Platform *platform() const { return m_platform; }
     Runner *runner() const { return m_runner; }
     Clock *clock() const { return m_clock; }
+    /// Runs command as the tracked job (Runner::run()), after asking for
+    /// access to the folders it writes (FolderAccess).
+    void runJob(const QString &title, const EngineCommand &command, qint64 total,
+                const QString &ratioPath, std::function<void(const EngineResult &)> completion);
     AppView *view() const { return m_view; }
     void setView(AppView *view) { m_view = view; }
 
@@ -174,7 +181,10 @@ public:
     /// As openMembers(), then each file to editFile().
     void editMembers(Panel *pane, const QList<Entry> &rows);
     QString memberFile(Panel *pane, const Entry &row) override;
-    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// Rows of an archive pane extracted into a new work folder as a
+    /// tracked job; then follows with the folder when that succeeded.
+    void extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
+                             std::function<void(const QString &work)> then);
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
     void copyToClipboard();
     void pasteFromClipboard();

@@ -2,9 +2,9 @@
 
 #include "ReplaceVersions.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
 #include "core/LinkCheck.h"
 #include "core/Listing.h"
@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QSet>
 
 #include <sys/stat.h>
@@ -54,39 +53,6 @@ QByteArray renamedTarget(const QByteArray &target)
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = target.left(slash);
     return folder + '/' + engineFreeName(folder, target.sliced(slash + 1));
-}
-
-// Runs the engine to its end, its output merged; nothing when stop became
-// true first, the child (and a tarball's feeder) killed then.
-std::optional<EngineResult> runUnlessStopped(const QStringList &args, const std::atomic_bool *stop)
-{
-    if (!stop)
-        return runEngine(args);
-    QProcess proc;
-    QProcess feeder;
-    QString error;
-    const auto piped = EngineCommands::throughTarStream(args);
-    if (piped ? !startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString(),
-                                 QProcess::MergedChannels, &error)
-              : !startEngine(&proc, args, QString(), QProcess::MergedChannels, &error))
-        return EngineResult{-1, error};
-    // Waiting reads the output into proc, so the child never blocks on it.
-    while (!proc.waitForFinished(100) && proc.state() != QProcess::NotRunning) {
-        if (stop->load()) {
-            for (QProcess *p : {&proc, &feeder}) {
-                p->kill();
-                p->waitForFinished(-1);
-            }
-            return std::nullopt;
-        }
-    }
-    QByteArray output = proc.readAll();
-    if (piped) {
-        feeder.waitForFinished(-1);
-        output += feeder.readAllStandardError();
-    }
-    // A child killed by a signal reports the signal number: never 0.
-    return EngineResult{proc.exitCode(), QString::fromUtf8(output)};
 }
 
 // The links among members (each with the item and the parts of its path the
@@ -140,36 +106,19 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
                                     const QStringList &excluded)
 {
     // Standard error on a pipe of its own, so its lines never split the
-    // listing's; it is drained and dropped.
-    const QStringList args = EngineCommands::list(QFileInfo(archive).absoluteFilePath(),
-                                                  options.password);
-    QProcess proc;
-    QProcess feeder; // a compressed tarball's stream, listed as its tar
-    const auto piped = EngineCommands::throughTarStream(args);
-    if (piped ? !startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString(),
-                                 QProcess::SeparateChannels)
-              : !startEngine(&proc, args, QString(), QProcess::SeparateChannels))
-        return {};
+    // listing's; only its ends are kept. A compressed tarball's stream is
+    // listed as its tar.
     ListingParser parser;
-    proc.setReadChannel(QProcess::StandardOutput);
-    while (true) {
-        if (stop && stop->load()) {
-            for (QProcess *p : {&proc, &feeder}) {
-                p->kill();
-                p->waitForFinished(-1);
-            }
-            return {};
-        }
-        if (proc.waitForReadyRead(100)) {
-            parser.feed(proc.readAllStandardOutput());
-            proc.readAllStandardError();
-        } else if (proc.state() == QProcess::NotRunning) {
-            break;
-        }
-    }
-    parser.feed(proc.readAllStandardOutput());
-    if (piped && !feeder.waitForFinished(3000))
-        feeder.kill();
+    EngineProcess::Options run;
+    run.output = EngineProcess::Output::Separate;
+    run.keep = EngineProcess::Keep::Ends;
+    run.onChunk = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    EngineProcess::Wait wait;
+    wait.stop = stop;
+    const EngineResult listed = EngineProcess::run(
+        EngineCommands::list(QFileInfo(archive).absoluteFilePath(), options.password), run, wait);
+    if (listed.cancelled() || !listed.started())
+        return {};
     const Listing listing = parser.finish();
 
     // The members extracted, with the parts of their paths the engine keeps,
@@ -424,8 +373,10 @@ StagedExtraction ExtractConflicts::placing(const ConflictScan &scan,
 bool ExtractConflicts::passwordOpens(const QString &archive, const Conflict &member,
                                      const QString &password, const std::atomic_bool *stop)
 {
-    const QStringList args = EngineCommands::testMembers(QFileInfo(archive).absoluteFilePath(),
-                                                         {member.path}, password);
-    const std::optional<EngineResult> r = runUnlessStopped(args, stop);
-    return !r || !EngineOutcome::of(r->status, r->output).wrongPassword();
+    EngineProcess::Wait wait;
+    wait.stop = stop;
+    const EngineResult r = EngineProcess::run(
+        EngineCommands::testMembers(QFileInfo(archive).absoluteFilePath(), {member.path}, password),
+        {}, wait);
+    return r.cancelled() || !EngineOutcome::of(r).wrongPassword();
 }

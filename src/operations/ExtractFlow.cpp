@@ -10,9 +10,9 @@
 #include "RowReach.h"
 
 #include "core/BackgroundWork.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
 #include "core/Paths.h"
 #include "core/Prefs.h"
@@ -311,17 +311,17 @@ void ExtractFlow::runStep(const ExtractRequest &request, const ExtractOptions &o
     // A "*" in a folder's name: the job runs in that folder, made first.
     if (!command.cwd.isEmpty())
         QDir().mkpath(command.cwd);
-    m_model->runner()->run(
-        title, command.args, command.cwd, total, QString(),
-        [this, request, options, steps, index, staging, title](int status, const QString &output) {
+    m_model->runJob(
+        title, command, total, QString(),
+        [this, request, options, steps, index, staging, title](const EngineResult &result) {
             const Step &step = steps->at(index);
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
-            const auto next = [this, request, options, steps, index, status, output, outcome] {
+            const EngineOutcome outcome = EngineOutcome::of(result);
+            const auto next = [this, request, options, steps, index, result, outcome] {
                 if (!outcome.cancelled())
                     ExtractSafety::reportRefused(m_model->questions(), {steps->at(index).links});
                 if (index + 1 < steps->size() && outcome.ok())
                     return runStep(request, options, steps, index + 1);
-                finish(status, output, options.password, options.dest, request.archives);
+                finish(result, options.password, options.dest, request.archives);
             };
             if (staging.isEmpty()) {
                 // A file cut short (a full disk, the engine killed) is no file.
@@ -363,7 +363,7 @@ void ExtractFlow::placeStaged(const QString &title, const Step &step, const QStr
                 step.made.removeUnfinished();
             return QString();
         },
-        [this, placed, staging, destination = step.destination, then](int, const QString &) {
+        [this, placed, staging, destination = step.destination, then](const WorkResult &) {
             reportPlaced(*placed, staging, destination);
             then();
         });
@@ -396,10 +396,10 @@ void ExtractFlow::reportPlaced(const StagedExtraction::Placed &placed, const QSt
     m_model->questions()->alert(tr("解压未全部完成"), message);
 }
 
-void ExtractFlow::finish(int status, const QString &output, const QString &password,
-                         const QString &dest, const QStringList &archives)
+void ExtractFlow::finish(const EngineResult &result, const QString &password, const QString &dest,
+                         const QStringList &archives)
 {
-    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    const EngineOutcome outcome = EngineOutcome::of(result);
     if (outcome.cancelled())
         return;
     if (outcome.report(m_model->questions(), EngineOutcome::Action::Extract)) {
@@ -598,9 +598,13 @@ void ExtractFlow::runQuickExtract(const std::shared_ptr<QuickExtract> &job, qsiz
                                                             passwords.at(i), stop.get());
                 } else if (listedNothing(scan) && !stop->load()) {
                     // Encrypted names: nothing lists without the password.
-                    const EngineResult r = runEngine(
-                        EngineCommands::list(archives.at(i), passwords.at(i)));
-                    if (EngineOutcome::of(r.status, r.output).wrongPassword()) {
+                    EngineProcess::Wait wait;
+                    wait.stop = stop.get();
+                    EngineProcess::Options ends;
+                    ends.keep = EngineProcess::Keep::Ends;
+                    const EngineResult r = EngineProcess::run(
+                        EngineCommands::list(archives.at(i), passwords.at(i)), ends, wait);
+                    if (EngineOutcome::of(r).wrongPassword()) {
                         locked = true;
                         opens = false;
                     }
@@ -697,11 +701,11 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
 
     if (!command.cwd.isEmpty())
         QDir().mkpath(command.cwd);
-    m_model->runner()->run(
-        title, command.args, command.cwd, total, QString(),
-        [this, job, parts, index, staging, firstName](int status, const QString &output) {
+    m_model->runJob(
+        title, command, total, QString(),
+        [this, job, parts, index, staging, firstName](const EngineResult &result) {
             const QuickPart &part = parts->at(index);
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
+            const EngineOutcome outcome = EngineOutcome::of(result);
             if (!staging.isEmpty() && !outcome.wrongPassword())
                 placeNames(part.names, staging, part.destination, QStringLiteral("-aou"), outcome);
             else if (!staging.isEmpty())

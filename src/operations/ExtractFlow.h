@@ -111,7 +111,7 @@ public:
     /// is reported (EngineOutcome), then every pane is refreshed. Success
     /// remembers a non-empty password in the panes showing one of archives,
     /// reveals dest unless it holds "*", and refreshes.
-    void finish(int status, const QString &output, const QString &password, const QString &dest,
+    void finish(const EngineResult &result, const QString &password, const QString &dest,
                 const QStringList &archives);
 
 private:

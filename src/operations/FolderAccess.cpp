@@ -70,15 +70,13 @@ bool FolderAccess::ensureFolderAccess(const QString &folder, bool write)
     // run: the user is not asked again.
     if (isGranted(path) || m_asked.contains(path))
         return false;
-    m_asked.insert(path);
-
+    // The panel is a window: shown from the main thread only, never waited
+    // for from another.
     auto *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        return askAccess(path);
-    bool granted = false;
-    QMetaObject::invokeMethod(
-        app, [this, path, &granted] { granted = askAccess(path); }, Qt::BlockingQueuedConnection);
-    return granted;
+    if (app && QThread::currentThread() != app->thread())
+        return false;
+    m_asked.insert(path);
+    return askAccess(path);
 }
 
 bool FolderAccess::askAccess(const QString &path)
@@ -109,29 +107,26 @@ void FolderAccess::saveGrant(const QString &folder)
     SettingsStore::save(*m_store);
 }
 
-void FolderAccess::ensureArgAccess(const QStringList &args, const QString &cwd)
+void FolderAccess::ensureCommandAccess(const EngineCommand &command)
 {
-    if (!m_platform->sandboxed())
+    if (!m_platform->sandboxed() || !command.writesFiles())
         return;
-    if (!cwd.isEmpty())
-        ensureFolderAccess(cwd, true);
+    if (!command.cwd.isEmpty())
+        ensureFolderAccess(command.cwd, true);
+    const QString &out = command.extraction.outputFolder;
+    if (command.action == EngineCommand::Action::Extract && out.startsWith(u'/'))
+        ensureFolderAccess(out, true);
     const QString ownFolder = QCoreApplication::applicationDirPath();
     const QString temporary = QDir::tempPath();
-    for (const QString &arg : args) {
-        if (arg.startsWith(u"-o")) {
-            const QString out = arg.sliced(2);
-            if (out.startsWith(u'/'))
-                ensureFolderAccess(out, true);
-            continue;
-        }
+    for (const QString &path : command.archives + command.names) {
         // Our own folder and the temporary folder need no grant; a sibling
         // whose name merely begins like them ("/tmp-x") does.
-        if (!arg.startsWith(u'/') || Paths::sameOrInside(arg, ownFolder)
-            || Paths::sameOrInside(arg, temporary))
+        if (!path.startsWith(u'/') || Paths::sameOrInside(path, ownFolder)
+            || Paths::sameOrInside(path, temporary))
             continue;
-        const QFileInfo info(arg);
+        const QFileInfo info(path);
         if (info.exists() && info.isReadable() && QFileInfo(info.path()).isWritable())
             continue;
-        ensureFolderAccess(info.isDir() ? arg : info.path(), true);
+        ensureFolderAccess(info.isDir() ? path : info.path(), true);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EngineCommand.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QString>
@@ -16,10 +18,11 @@ class QSettings;
 /// user granted. Grants are kept (Settings::grantedFolders) across launches; a
 /// folder that cannot be reached is asked for once per run with a folder
 /// panel; the engine's writing commands are inspected for the folders they
-/// will touch. Outside a sandbox every call succeeds without asking.
+/// will touch before they start. Outside a sandbox every call succeeds
+/// without asking.
 ///
-/// One per application model, used on the main thread; a caller on another
-/// thread waits while the panel is shown on the main thread.
+/// One per application model, used on the main thread: asked from another
+/// thread, it answers from the grants it has and never shows the panel.
 class FolderAccess
 {
     Q_DECLARE_TR_FUNCTIONS(FolderAccess)
@@ -42,12 +45,12 @@ public:
     /// path a grant already covers.
     bool ensureFolderAccess(const QString &folder, bool write);
 
-    /// Before a writing engine command: asks for the folders it will write,
-    /// its working folder, its "-o" folder and the absolute paths it names
-    /// (outside the application's own folder and the temporary folder). The
-    /// command runs whatever the outcome: a missing grant shows as the
-    /// engine's own error.
-    void ensureArgAccess(const QStringList &args, const QString &cwd);
+    /// Before a command that writes files (EngineCommand::writesFiles()):
+    /// asks for the folders it will write, its working folder, its output
+    /// folder and the absolute paths it names (outside the application's
+    /// own folder and the temporary folder). The command runs whatever the
+    /// outcome: a missing grant shows as the engine's own error.
+    void ensureCommandAccess(const EngineCommand &command);
 
     const QStringList &grantedFolders() const { return m_granted; }
 

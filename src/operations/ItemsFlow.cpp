@@ -223,12 +223,11 @@ void ItemsFlow::renameSelected()
                 {row.name}));
         return;
     }
-    m_model->runner()->run(
-        tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()),
-        QString(), 0, QString(),
-        [this, pane, oldPath = row.path, newPath, name = row.name](int status,
-                                                                   const QString &output) {
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
+    m_model->runJob(
+        tr("正在重命名"), EngineCommands::rename(pane->archive(), pairs, pane->password()), 0,
+        QString(),
+        [this, pane, oldPath = row.path, newPath, name = row.name](const EngineResult &r) {
+            const EngineOutcome outcome = EngineOutcome::of(r);
             outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
             pane->refresh();
             // The engine reports success for a name it did not find, too.
@@ -331,17 +330,16 @@ void ItemsFlow::deleteSelected(bool forGood)
             tr("从压缩包中删除 %Ln 个项目？此操作不可撤销。", nullptr, int(selection->rows)),
             tr("删除"), Questions::Default::Cancel))
         return;
-    const std::optional<QStringList> emptying = selection->wholeFolder
+    const std::optional<EngineCommand> emptying = selection->wholeFolder
         ? EngineCommands::removeContents(pane->archive(), selection->folder, pane->password(),
                                          selection->excluded, selection->also)
         : std::nullopt;
-    m_model->runner()->run(
+    m_model->runJob(
         tr("正在删除"),
         emptying ? *emptying
                  : EngineCommands::remove(pane->archive(), selection->members, pane->password()),
-        QString(), 0, QString(), [this, pane](int status, const QString &output) {
-            EngineOutcome::of(status, output)
-                .report(m_model->questions(), EngineOutcome::Action::Delete);
+        0, QString(), [this, pane](const EngineResult &r) {
+            EngineOutcome::of(r).report(m_model->questions(), EngineOutcome::Action::Delete);
             pane->refresh();
         });
 }
@@ -370,10 +368,10 @@ void ItemsFlow::deleteForGood(Panel *pane, const QStringList &paths)
     QPointer<AppModel> model(m_model);
     m_model->runner()->run(
         tr("正在删除"), work,
-        [model, pane = QPointer<Panel>(pane), failures](int status, const QString &) {
+        [model, pane = QPointer<Panel>(pane), failures](const WorkResult &result) {
             if (!model)
                 return;
-            if (status != -2 && !failures->isEmpty())
+            if (!result.cancelled && !failures->isEmpty())
                 model->questions()->alert(tr("未能全部删除"),
                                           tr("这些项目没有删除或没有删完：") + u'\n'
                                               + failures->join(u'\n'));

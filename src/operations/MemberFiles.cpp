@@ -7,9 +7,11 @@
 #include "RowReach.h"
 #include "WorkExtraction.h"
 
-#include "core/Engine.h"
+#include "FolderAccess.h"
+
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
@@ -65,21 +67,35 @@ void MemberFiles::keepPassword(Panel *pane, const QString &archive,
         pane->setPassword(*password);
 }
 
-void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, Then then)
+void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, bool edit)
 {
     if (!pane || !pane->inArchive())
         return;
     const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
     if (rows.isEmpty())
         return;
+    extractToWorkFolder(pane, rows, [this, rows, edit](const QString &work) {
+        for (const QString &file : WorkFolder(work).files(entryPaths(rows))) {
+            if (edit)
+                m_model->editFile(file);
+            else
+                m_model->platform()->openWithDefaultApp(file);
+        }
+    });
+}
+
+void MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows, Then then)
+{
+    if (!pane || !pane->inArchive() || rows.isEmpty())
+        return;
     const auto password = passwordFor(pane, rows);
     if (!password)
         return;
-    runOpen(pane, rows, *password, then);
+    runExtraction(pane, rows, *password, std::move(then));
 }
 
-void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
-                          const std::optional<QString> &password, Then then)
+void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
+                                const std::optional<QString> &password, Then then)
 {
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
@@ -94,18 +110,17 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
         m_model->questions()->alert(tr("解压失败"), extraction.error());
         return;
     }
-    const EngineCommand &command = extraction.command();
-    m_model->runner()->run(
-        title, command.args, command.cwd, 0, QString(),
+    m_model->runJob(
+        title, extraction.command(), 0, QString(),
         [this, pane = QPointer<Panel>(pane), archive, work, rows, password, extraction,
-         then](int status, const QString &output) {
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
+         then = std::move(then)](const EngineResult &result) {
+            const EngineOutcome outcome = EngineOutcome::of(result, EngineOutcome::shortTailChars);
             if (outcome.wrongPassword() && pane && pane->archive() == archive) {
                 extraction.finish(false);
                 QDir(work).removeRecursively(); // what the failed run left
                 const std::optional<QString> again = askAgain(archive, password);
                 if (again)
-                    runOpen(pane, rows, *again, then);
+                    runExtraction(pane, rows, *again, then);
                 return;
             }
             outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
@@ -114,16 +129,12 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
             if (!outcome.ok())
                 return;
             keepPassword(pane, archive, password);
-            for (const QString &file : WorkFolder(work).files(entryPaths(rows))) {
-                if (then == Then::Edit)
-                    m_model->editFile(file);
-                else
-                    m_model->platform()->openWithDefaultApp(file);
-            }
+            if (then)
+                then(work);
         });
 }
 
-std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows)
+std::optional<QString> MemberFiles::extractNow(Panel *pane, const QList<Entry> &rows)
 {
     if (!pane || !pane->inArchive())
         return std::nullopt;
@@ -143,10 +154,9 @@ std::optional<QString> MemberFiles::extractToWorkFolder(Panel *pane, const QList
             m_model->questions()->alert(tr("解压失败"), extraction.error());
             return std::nullopt;
         }
-        const EngineCommand &command = extraction.command();
-        const EngineResult r = runEngine(command.args, command.cwd);
-        const EngineOutcome outcome = EngineOutcome::of(r.status, r.output,
-                                                        EngineOutcome::shortTailChars);
+        m_model->folderAccess().ensureCommandAccess(extraction.command());
+        const EngineResult r = EngineProcess::run(extraction.command());
+        const EngineOutcome outcome = EngineOutcome::of(r, EngineOutcome::shortTailChars);
         if (outcome.wrongPassword()) {
             extraction.finish(false);
             QDir(work).removeRecursively(); // what the failed run left
@@ -169,7 +179,7 @@ QString MemberFiles::memberFile(Panel *pane, const Entry &row)
 {
     if (RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return QString();
-    const auto work = extractToWorkFolder(pane, {row});
+    const auto work = extractNow(pane, {row});
     if (!work)
         return QString();
     const QString file = WorkFolder(*work).file(row.path);
@@ -187,7 +197,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
     m_model->markInternalDrag();
     if (!pane->inArchive())
         return row.path;
-    const auto work = extractToWorkFolder(pane, {row});
+    const auto work = extractNow(pane, {row});
     if (!work)
         return std::nullopt;
     const QString file = WorkFolder(*work).file(row.path);
@@ -202,16 +212,13 @@ void MemberFiles::copyToClipboard()
     const QList<Entry> rows = RowReach::usable(pane, pane->selectedEntries(), m_model->questions());
     if (rows.isEmpty())
         return;
-    QStringList paths;
     if (!pane->inArchive()) {
-        paths = entryPaths(rows);
-    } else {
-        const auto work = extractToWorkFolder(pane, rows);
-        if (!work)
-            return;
-        paths = WorkFolder(*work).files(entryPaths(rows));
+        m_model->platform()->setClipboardFiles(entryPaths(rows));
+        return;
     }
-    m_model->platform()->setClipboardFiles(paths);
+    extractToWorkFolder(pane, rows, [this, rows](const QString &work) {
+        m_model->platform()->setClipboardFiles(WorkFolder(work).files(entryPaths(rows)));
+    });
 }
 
 void MemberFiles::pasteFromClipboard()

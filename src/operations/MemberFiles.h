@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class AppModel;
@@ -25,35 +26,41 @@ public:
     {
     }
 
-    /// What becomes of the extracted files: each opened with its default
-    /// application, or with the editor for its type (AppModel::editFile).
-    enum class Then { Open, Edit };
+    /// What follows an extraction into a work folder that succeeded: the folder.
+    using Then = std::function<void(const QString &work)>;
 
     /// Extracts rows of an archive pane into a new work folder as a tracked
-    /// job, then opens (or edits) each. Rows the engine
+    /// job, then opens each with its default application. Rows the engine
     /// cannot name are left out, and the user told (RowReach). Encrypted
     /// data the pane has no password for asks for one (again after a wrong
     /// one), and the password that worked is kept for the pane; the same
     /// holds for extractToWorkFolder().
-    void openMembers(Panel *pane, const QList<Entry> &rows, Then then = Then::Open);
-    /// Extracts rows synchronously into a new work folder; the folder, or
-    /// nothing (after an alert) when that failed or the pane shows no archive.
-    /// The caller has left out the rows the engine cannot name (RowReach).
-    std::optional<QString> extractToWorkFolder(Panel *pane, const QList<Entry> &rows);
+    /// With edit, each file goes to the editor for its type
+    /// (AppModel::editFile) instead.
+    void openMembers(Panel *pane, const QList<Entry> &rows, bool edit = false);
+    /// Extracts rows into a new work folder as a tracked job (the window
+    /// never waits), then hands the folder to then; nothing follows (after
+    /// an alert) when that failed, was cancelled or the pane shows no
+    /// archive. The caller has left out the rows the engine cannot name
+    /// (RowReach).
+    void extractToWorkFolder(Panel *pane, const QList<Entry> &rows, Then then);
     /// One file row of an archive pane extracted on its own into a new work
-    /// folder (as extractToWorkFolder()), to be opened as a nested archive:
+    /// folder, waited for (the pane opens it as a nested archive at once):
     /// the file, or empty after the user was told why or cancelled.
     QString memberFile(Panel *pane, const Entry &row);
-    /// The file standing for a row dragged out of a pane; nothing for the
-    /// parent row or a failed extraction.
+    /// The file standing for a row dragged out of a pane, waited for (a drag
+    /// hands over its files as it starts); nothing for the parent row or a
+    /// failed extraction.
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
     void copyToClipboard();
     void pasteFromClipboard();
 
 private:
     std::optional<std::optional<QString>> passwordFor(const Panel *pane, const QList<Entry> &rows);
-    void runOpen(Panel *pane, const QList<Entry> &rows, const std::optional<QString> &password,
-                 Then then);
+    void runExtraction(Panel *pane, const QList<Entry> &rows,
+                       const std::optional<QString> &password, Then then);
+    // The extraction waited for: the work folder, or nothing after an alert.
+    std::optional<QString> extractNow(Panel *pane, const QList<Entry> &rows);
     std::optional<QString> askAgain(const QString &archive, const std::optional<QString> &tried);
     static void keepPassword(Panel *pane, const QString &archive,
                              const std::optional<QString> &password);

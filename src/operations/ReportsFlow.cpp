@@ -10,7 +10,6 @@
 #include "RowReach.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/NameDecoding.h"
@@ -58,15 +57,11 @@ QString unreadable(const QString &path)
 // shows read as a pane reads them (preference: the archive's choice of code
 // page, else the guess): the engine prints a name stored in a code page as
 // its bytes, which read as U+FFFD.
-QString readableListing(const QString &archive, const NamePreference &preference)
+QString readableListing(const QByteArray &output, const EngineResult &result,
+                        const NamePreference &preference)
 {
-    QByteArray output;
-    QString startError;
-    const int status = runEngineStreaming(
-        EngineCommands::list(archive, std::nullopt, false), QString(),
-        [&output](QByteArrayView chunk) { output.append(chunk); }, &startError);
-    if (status == -1 && !startError.isEmpty())
-        return EngineOutcome::cleanText(startError);
+    if (!result.started())
+        return EngineOutcome::cleanText(result.output());
     QStringList lines = EngineOutcome::cleanText(RawNames::fromBytes(output)).split(u'\n');
 
     // The table: a header line ending in "Name", a rule, the members' lines
@@ -141,32 +136,31 @@ void ReportsFlow::testSelected()
     qint64 total = 0;
     for (const QString &archive : std::as_const(archives))
         total += totalSize(archive);
-    const QStringList args = EngineCommands::test(archives, pane->password());
-
-    m_model->runner()->run(fillPlaceholders(tr("正在测试 %@"), {name}), args, QString(), total,
-                           QString(), [this, pane, firstName](int status, const QString &output) {
-                               const EngineOutcome outcome = EngineOutcome::of(status, output);
-                               if (outcome.cancelled())
-                                   return;
-                               if (outcome.wrongPassword()) {
-                                   const std::optional<QString> answer = pane->password()
-                                       ? m_model->questions()->askPasswordAgain(firstName)
-                                       : m_model->questions()->askPassword(firstName);
-                                   if (!answer)
-                                       return;
-                                   pane->setPassword(*answer);
-                                   testSelected();
-                                   return;
-                               }
-                               const QString title = status == 0 ? tr("测试完成：没有发现错误")
-                                                                 : tr("测试发现错误");
-                               // The verdict first, then what the engine said.
-                               const QString cleaned = EngineOutcome::cleanText(output);
-                               const QString text = EngineOutcome::testVerdict(status == 0, cleaned)
-                                   + u"\n\n" + cleaned;
-                               if (m_model->view())
-                                   m_model->view()->openTextWindow(title, text);
-                           });
+    m_model->runJob(
+        fillPlaceholders(tr("正在测试 %@"), {name}),
+        EngineCommands::test(archives, pane->password()), total, QString(),
+        [this, pane, firstName](const EngineResult &result) {
+            const EngineOutcome outcome = EngineOutcome::of(result);
+            const bool passed = result.ok();
+            if (outcome.cancelled())
+                return;
+            if (outcome.wrongPassword()) {
+                const std::optional<QString> answer = pane->password()
+                    ? m_model->questions()->askPasswordAgain(firstName)
+                    : m_model->questions()->askPassword(firstName);
+                if (!answer)
+                    return;
+                pane->setPassword(*answer);
+                testSelected();
+                return;
+            }
+            const QString title = passed ? tr("测试完成：没有发现错误") : tr("测试发现错误");
+            // The verdict first, then what the engine said.
+            const QString cleaned = EngineOutcome::cleanText(result.output());
+            const QString text = EngineOutcome::testVerdict(passed, cleaned) + u"\n\n" + cleaned;
+            if (m_model->view())
+                m_model->view()->openTextWindow(title, text);
+        });
 }
 
 void ReportsFlow::checksumSelected(const QString &algorithm)
@@ -185,18 +179,18 @@ void ReportsFlow::checksumSelected(const QString &algorithm)
     if (!pane->inArchive()) {
         files = entryPaths(rows);
         cwd = pane->dir();
-    } else {
-        const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
-        if (!work)
-            return;
-        // Named as in the pane: relative to the folder it shows.
-        const WorkFolder folder(*work);
-        cwd = pane->inner().isEmpty() ? Paths::canonical(*work) : folder.file(pane->inner());
-        files = folder.items(entryPaths(rows));
-        if (cwd.isEmpty() || files.isEmpty())
-            return;
+        runChecksums(files, algorithm, cwd);
+        return;
     }
-    runChecksums(files, algorithm, cwd);
+    const QString inner = pane->inner();
+    m_model->extractToWorkFolder(pane, rows, [this, rows, inner, algorithm](const QString &work) {
+        // Named as in the pane: relative to the folder it shows.
+        const WorkFolder folder(work);
+        const QString cwd = inner.isEmpty() ? Paths::canonical(work) : folder.file(inner);
+        const QStringList files = folder.items(entryPaths(rows));
+        if (!cwd.isEmpty() && !files.isEmpty())
+            runChecksums(files, algorithm, cwd);
+    });
 }
 
 void ReportsFlow::runChecksums(const QStringList &files, const QString &algorithm,
@@ -221,10 +215,8 @@ void ReportsFlow::runChecksums(const QStringList &files, const QString &algorith
             return;
         }
     }
-    const QStringList args = EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names);
-
     auto *job = new StreamJob(m_model); // the window takes it over
-    job->launch(args, cwd);
+    job->launch(EngineCommands::hash(algorithm.split(u',', Qt::SkipEmptyParts), names, cwd));
     const QString title = fillPlaceholders(tr("校验和 %@"),
                                            {algorithm == u"*" ? tr("全部") : algorithm});
     if (m_model->view())
@@ -233,7 +225,7 @@ void ReportsFlow::runChecksums(const QStringList &files, const QString &algorith
         job->deleteLater();
 }
 
-QString ReportsFlow::propertiesText()
+QString ReportsFlow::propertiesText(QString *listed)
 {
     Panel *pane = m_model->activePanel();
     if (!pane)
@@ -290,10 +282,9 @@ QString ReportsFlow::propertiesText()
             if (!value.isEmpty())
                 text += fillPlaceholders(format, {value});
         }
-        if (!inArchive && !row.isDir && !row.unreachable && row.archive.isEmpty()
-            && isArchive(row.path)) {
-            text += u'\n' + readableListing(row.path, m_model->prefs()->namePreference(row.path));
-        }
+        if (listed && !inArchive && !row.isDir && !row.unreachable && row.archive.isEmpty()
+            && isArchive(row.path))
+            *listed = row.path;
         return text;
     }
 
@@ -316,7 +307,21 @@ QString ReportsFlow::propertiesText()
 
 void ReportsFlow::showProperties()
 {
-    const QString text = propertiesText();
-    if (m_model->view())
+    QString archive;
+    const QString text = propertiesText(&archive);
+    if (!m_model->view())
+        return;
+    if (archive.isEmpty()) {
         m_model->view()->openTextWindow(tr("属性"), text);
+        return;
+    }
+    // An archive's listing follows, read by the engine while the window
+    // shows that it works.
+    auto *job = new StreamJob(m_model); // the window takes it over
+    job->launchReport(EngineCommands::list(archive, std::nullopt, false), text + u'\n',
+                      [preference = m_model->prefs()->namePreference(archive)](
+                          const QByteArray &output, const EngineResult &result) {
+                          return readableListing(output, result, preference);
+                      });
+    m_model->view()->openJobWindow(tr("属性"), job);
 }

@@ -31,8 +31,12 @@ public:
     void runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd);
     /// The properties text of the selected rows (all rows when none is
     /// selected), with the archive's own properties in an archive pane.
-    QString propertiesText();
-    /// Shows propertiesText() in a text window.
+    /// The one row of a folder pane that is an archive also shows its
+    /// listing, which takes an engine run: *listed (when given) is then that
+    /// archive.
+    QString propertiesText(QString *listed = nullptr);
+    /// Shows propertiesText() in a text window, followed by the listing it
+    /// names, which shows once the engine has read it.
     void showProperties();
 
 private:

@@ -1,8 +1,8 @@
 #include "RowReach.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 #include "core/Questions.h"
 #include "core/Values.h"
@@ -76,11 +76,13 @@ QStringList RowReach::unaddressed(const QString &archive, const std::optional<QS
     }
 
     QByteArray output;
-    const int status = runEngineStreaming(
-        EngineCommands::listMembers(archive, asked, password), QString(),
-        [&output](QByteArrayView chunk) { output.append(chunk); });
+    EngineProcess::Options options;
+    options.keep = EngineProcess::Keep::Ends;
+    options.onChunk = [&output](QByteArrayView chunk) { output.append(chunk); };
+    const EngineResult run = EngineProcess::run(
+        EngineCommands::listMembers(archive, asked, password), options);
     // A warning (data after a tarball's end) lists every member all the same.
-    if (status != 0 && !EngineOutcome::of(status, QString::fromUtf8(output)).ok())
+    if (!EngineOutcome::of(run).ok())
         return result;
     // The bytes themselves: names that are not UTF-8 are compared as listed.
     const Listing reached = parseListing(QByteArrayView(output));

@@ -98,12 +98,14 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
                                         other->password(), move);
                 return;
             }
-            const std::optional<QString> work = m_model->extractToWorkFolder(pane, rows);
-            if (!work)
-                return;
-            const QStringList staged = WorkFolder(*work).items(entryPaths(rows));
-            m_model->addIntoArchive(other->archive(), staged, other->inner(), other->password(),
-                                    false);
+            m_model->extractToWorkFolder(
+                pane, rows, [this, rows, other = QPointer<Panel>(other)](const QString &work) {
+                    if (!other || !other->inArchive())
+                        return;
+                    const QStringList staged = WorkFolder(work).items(entryPaths(rows));
+                    m_model->addIntoArchive(other->archive(), staged, other->inner(),
+                                            other->password(), false);
+                });
             return;
         }
         const QString proposal = other ? other->dir() : pane->dir();
@@ -143,20 +145,19 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         m_model->questions()->alert(tr("解压失败"), extraction.error());
         return;
     }
-    const EngineCommand &command = extraction.command();
-    m_model->runner()->run(
-        tr("正在解压"), command.args, command.cwd, 0, QString(),
-        [this, work, shown, destination, extraction](int status, const QString &output) {
-            const EngineOutcome outcome = EngineOutcome::of(status, output);
-            outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
-            if (const QString problems = extraction.finish(outcome.ok()); !problems.isEmpty())
-                m_model->questions()->alert(tr("解压未全部完成"), problems);
-            if (!outcome.ok())
-                return;
-            // Where the engine put each row: checked, as member names are
-            // outside input.
-            transferFiles(WorkFolder(work).items(shown), destination, true);
-        });
+    m_model->runJob(tr("正在解压"), extraction.command(), 0, QString(),
+                    [this, work, shown, destination, extraction](const EngineResult &result) {
+                        const EngineOutcome outcome = EngineOutcome::of(result);
+                        outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
+                        if (const QString problems = extraction.finish(outcome.ok());
+                            !problems.isEmpty())
+                            m_model->questions()->alert(tr("解压未全部完成"), problems);
+                        if (!outcome.ok())
+                            return;
+                        // Where the engine put each row: checked, as member names are
+                        // outside input.
+                        transferFiles(WorkFolder(work).items(shown), destination, true);
+                    });
 }
 
 void TransferFlow::transferFiles(const QStringList &sources, const QString &destination, bool move)
@@ -235,12 +236,12 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
     }
 
     QPointer<AppModel> self(m_model);
-    const auto finished = [self](int status, const QStringList &failures,
+    const auto finished = [self](bool cancelled, const QStringList &failures,
                                  const QStringList &arrived = {}) {
         if (!self)
             return;
         // A cancel is the user's own doing, and may come as Ondrale quits.
-        if (status != -2 && !failures.isEmpty()) {
+        if (!cancelled && !failures.isEmpty()) {
             QString message = failures.join(u'\n');
             if (!arrived.isEmpty())
                 message += u"\n\n" + tr("这些项目已完成：") + u'\n' + arrived.join(u'\n');
@@ -251,7 +252,7 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
     };
     if (transfers.isEmpty()) {
         QMetaObject::invokeMethod(
-            m_model, [finished, failures] { finished(0, failures); }, Qt::QueuedConnection);
+            m_model, [finished, failures] { finished(false, failures); }, Qt::QueuedConnection);
         return;
     }
 
@@ -322,8 +323,8 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
         return QString();
     };
     m_model->runner()->run(move ? tr("正在移动") : tr("正在复制"), work,
-                           [finished, report, arrived](int status, const QString &) {
-                               finished(status, *report, *arrived);
+                           [finished, report, arrived](const WorkResult &result) {
+                               finished(result.cancelled, *report, *arrived);
                            });
 }
 

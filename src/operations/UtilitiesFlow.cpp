@@ -11,12 +11,12 @@
 #include "RowReach.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/Listing.h"
 #include "core/Paths.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
+#include "core/StreamJob.h"
 #include "core/Values.h"
 #include "core/WorkControl.h"
 #include "panes/Panel.h"
@@ -113,14 +113,14 @@ void UtilitiesFlow::splitSelected()
             *parts = outcome.parts;
             return outcome.error;
         },
-        [self, parts](int status, const QString &error) {
+        [self, parts](const WorkResult &result) {
             if (!self)
                 return;
-            if (status == 0)
+            if (result.ok())
                 self->questions()->alert(tr("分割完成"),
                                          tr("已分割为 %Ln 个文件。", nullptr, int(*parts)));
-            else if (status != -2)
-                self->questions()->alert(tr("分割失败"), error);
+            else if (!result.cancelled)
+                self->questions()->alert(tr("分割失败"), result.error);
             self->refreshAll();
             emit self->fileWorkFinished();
         });
@@ -181,14 +181,14 @@ void UtilitiesFlow::mergeSelected()
             control.setTotal(total);
             return FileSplit::mergeFiles(parts, output, &control);
         },
-        [self, count = parts.size(), output](int status, const QString &error) {
+        [self, count = parts.size(), output](const WorkResult &result) {
             if (!self)
                 return;
-            if (status == 0)
+            if (result.ok())
                 self->questions()->alert(
                     tr("合并完成"), tr("已合并 %Ln 个分卷：\n%1", nullptr, int(count)).arg(output));
-            else if (status != -2)
-                self->questions()->alert(tr("合并失败"), error);
+            else if (!result.cancelled)
+                self->questions()->alert(tr("合并失败"), result.error);
             self->refreshAll();
             emit self->fileWorkFinished();
         });
@@ -246,11 +246,21 @@ void UtilitiesFlow::showComment()
             m_model->questions()->alert(tr("注释"), tr("请先打开或选中一个压缩包。"));
             return;
         }
-        const QString comment = parseListing(
-                                    runEngine(EngineCommands::list(row->path, std::nullopt)).output)
-                                    .header.value(QStringLiteral("Comment"));
-        text = comment.isEmpty() ? none : comment;
-        title = fillPlaceholders(tr("注释 - %@"), {row->name});
+        // Read by the engine while the window shows that it works.
+        const QString name = row->name;
+        auto *job = new StreamJob(m_model); // the window takes it over
+        job->launchReport(EngineCommands::list(row->path, std::nullopt), QString(),
+                          [none](const QByteArray &output, const EngineResult &) {
+                              const QString comment = parseListing(QString::fromUtf8(output))
+                                                          .header.value(QStringLiteral("Comment"));
+                              return comment.isEmpty() ? none : comment;
+                          });
+        title = fillPlaceholders(tr("注释 - %@"), {name});
+        if (m_model->view())
+            m_model->view()->openJobWindow(title, job);
+        else
+            job->deleteLater();
+        return;
     }
     if (m_model->view())
         m_model->view()->openTextWindow(title, text);

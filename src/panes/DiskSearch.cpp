@@ -4,9 +4,9 @@
 #include "FolderReader.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 #include "core/NameDecoding.h"
 #include "core/Values.h"
@@ -14,7 +14,6 @@
 #include "core/NameMatcher.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -140,39 +139,6 @@ bool isArchiveFile(int fd, const char *name, unsigned char type)
     return fstatat(fd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
-// Waits for proc (and feeder, for a tarball) to end, handing output to
-// parser, killing both when stop becomes true. Returns the exit status, or
-// nothing when stopped.
-std::optional<int> finishListing(QProcess &proc, QProcess *feeder, ListingParser &parser,
-                                 const std::atomic<bool> &stop)
-{
-    while (proc.state() != QProcess::NotRunning) {
-        if (stop.load(std::memory_order_relaxed)) {
-            for (QProcess *child : {&proc, feeder}) {
-                if (child && child->state() != QProcess::NotRunning) {
-                    child->kill();
-                    child->waitForFinished(-1);
-                }
-            }
-            return std::nullopt;
-        }
-        proc.waitForReadyRead(50);
-        parser.feed(proc.readAll());
-    }
-    parser.feed(proc.readAll());
-    if (feeder) {
-        // Both must succeed; data after the tarball's end is only a warning.
-        feeder->waitForFinished(-1);
-        const int status = feeder->exitStatus() == QProcess::NormalExit
-            ? feeder->exitCode()
-            : EngineOutcome::signalled + feeder->exitCode();
-        if (status != 0
-            && !EngineOutcome::of(status, QString::fromUtf8(feeder->readAllStandardError())).ok())
-            return 1;
-    }
-    return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : 1;
-}
-
 } // namespace
 
 std::optional<QList<Entry>> DiskSearch::searchArchive(const QString &archive,
@@ -180,20 +146,16 @@ std::optional<QList<Entry>> DiskSearch::searchArchive(const QString &archive,
                                                       const std::atomic<bool> &stop)
 {
     // A bare "-p": the engine fails on an encrypted listing instead of asking.
-    const QStringList args = EngineCommands::list(archive, QString());
-    QProcess proc;
-    QProcess feeder;
-    bool started = false;
-    const auto piped = EngineCommands::throughTarStream(args);
-    if (piped)
-        started = startEnginePipe(&feeder, &proc, piped->feeder, piped->consumer, QString());
-    else
-        started = startEngine(&proc, args, QString());
-    if (!started)
-        return std::nullopt;
     ListingParser parser;
-    const std::optional<int> status = finishListing(proc, piped ? &feeder : nullptr, parser, stop);
-    if (!status || *status != 0)
+    EngineProcess::Options options;
+    options.keep = EngineProcess::Keep::Ends;
+    options.onChunk = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    EngineProcess::Wait wait;
+    wait.stop = &stop;
+    const EngineResult result = EngineProcess::run(EngineCommands::list(archive, QString()),
+                                                   options, wait);
+    // Data after a tarball's end is only a warning: every member is there.
+    if (!EngineOutcome::of(result).ok())
         return std::nullopt;
     Listing listing = parser.finish();
     // Names read as an archive with no choice of its own reads them.

@@ -5,9 +5,9 @@
 #include "PanelHooks.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/HugePages.h"
 #include "core/Listing.h"
 #include "core/Paths.h"
@@ -29,56 +29,6 @@
 #include <cerrno>
 
 namespace {
-
-// The engine's output is kept only at its two ends: a listing of a million
-// members is hundreds of megabytes, and what matters when it fails (the
-// password question, the error text) is printed before the member blocks or
-// after them.
-class OutputEnds
-{
-public:
-    static constexpr qsizetype kEnd = 64 * 1024;
-
-    void add(QByteArrayView chunk)
-    {
-        m_total += chunk.size();
-        if (m_head.size() < kEnd) {
-            const qsizetype take = std::min(kEnd - m_head.size(), chunk.size());
-            m_head.append(chunk.first(take));
-            chunk = chunk.sliced(take);
-        }
-        if (chunk.size() > kEnd)
-            chunk = chunk.last(kEnd);
-        if (chunk.isEmpty())
-            return;
-        // Two buffers in turn, each keeping its allocation: the last kEnd
-        // bytes are always in them, without moving what came before.
-        if (m_last.size() + chunk.size() > kEnd) {
-            m_last.swap(m_before);
-            m_last.resize(0);
-        }
-        m_last.append(chunk);
-    }
-
-    /// Everything kept, decoded.
-    QString decoded() const { return QString::fromUtf8(text()); }
-
-private:
-    // The head and the kept end, joined; a gap between them is marked by a
-    // line feed so a search cannot match across it.
-    QByteArray text() const
-    {
-        const qsizetype kept = m_head.size() + m_before.size() + m_last.size();
-        if (m_total == kept)
-            return m_head + m_before + m_last;
-        return m_head + '\n' + m_before + m_last;
-    }
-
-    QByteArray m_head;
-    QByteArray m_before;
-    QByteArray m_last;
-    qsizetype m_total = 0;
-};
 
 QString parentFolder(const QString &path)
 {
@@ -109,7 +59,7 @@ QList<Entry> withoutHidden(QList<Entry> rows, const QString &base)
 
 struct Panel::ListingRun
 {
-    int status = -1;
+    bool listed = false;
     Listing listing;
     bool needsPassword = false;
     bool notAnArchive = false;
@@ -423,35 +373,25 @@ void Panel::refresh()
 Panel::ListingRun Panel::runListing(const QString &archivePath,
                                     const std::optional<QString> &password) const
 {
-    const QStringList args = EngineCommands::list(archivePath, password);
     ListingParser parser;
-    OutputEnds ends;
-    QString startError;
     ListingRun run;
     // Parsing while the engine writes: the engine runs on the other core.
-    run.status = runEngineStreaming(
-        args, QString(),
-        [&](QByteArrayView chunk) {
-            parser.feed(chunk);
-            ends.add(chunk);
-        },
-        &startError);
-    if (run.status == 0) {
-        run.listing = parser.finish();
-        return run;
-    }
-    const bool notStarted = run.status == -1 && !startError.isEmpty();
-    const EngineOutcome outcome = EngineOutcome::of(run.status,
-                                                    notStarted ? startError : ends.decoded());
+    EngineProcess::Options options;
+    options.keep = EngineProcess::Keep::Ends;
+    options.onChunk = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    const EngineResult result = EngineProcess::run(EngineCommands::list(archivePath, password),
+                                                   options);
+    const EngineOutcome outcome = EngineOutcome::of(result);
     if (outcome.ok()) {
-        // Only a warning (data after the end of the archive): every member is there.
-        run.status = 0;
+        // Perhaps only a warning (data after the end of the archive): every
+        // member is there.
+        run.listed = true;
         run.listing = parser.finish();
         run.warning = outcome.warning();
         return run;
     }
     run.needsPassword = outcome.wrongPassword();
-    run.notAnArchive = !notStarted && EngineOutcome::mentionsNotAnArchive(ends.decoded());
+    run.notAnArchive = result.started() && EngineOutcome::mentionsNotAnArchive(result.output());
     run.message = outcome.details();
     return run;
 }
@@ -503,7 +443,7 @@ Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listi
                                  std::optional<QString> *password, QString *warning)
 {
     ListingRun run = runListing(file, *password);
-    for (bool asked = password->has_value(); run.status != 0 && run.needsPassword; asked = true) {
+    for (bool asked = password->has_value(); !run.listed && run.needsPassword; asked = true) {
         const QString name = fileName(file);
         std::optional<QString> answer;
         if (m_questions)
@@ -513,7 +453,7 @@ Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listi
         *password = *answer;
         run = runListing(file, *answer);
     }
-    if (run.status != 0) {
+    if (!run.listed) {
         if (quiet && run.notAnArchive)
             return Opening::NotAnArchive;
         if (m_questions)
@@ -624,7 +564,7 @@ void Panel::leaveNested(size_t level)
 void Panel::relistArchive(const QString &path)
 {
     ListingRun run = runListing(path, m_password);
-    if (run.status == 0)
+    if (run.listed)
         takeListing(path, std::move(run.listing));
     buildArchiveView();
 }
@@ -1255,7 +1195,7 @@ void Panel::refreshResults()
 {
     if (inArchive()) {
         ListingRun run = runListing(m_archive, m_password);
-        if (run.status == 0)
+        if (run.listed)
             takeListing(m_archive, std::move(run.listing));
         m_raw = archiveResults(m_results->inner, m_results->query);
         applySort();

@@ -9,7 +9,8 @@
 #include "PaneView.h"
 #include "TextWindows.h"
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/EngineVersion.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
@@ -28,7 +29,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -484,18 +487,35 @@ QString AppMenus::shortcutHelp() const
 
 void AppMenus::showAbout()
 {
-    QString engineLine = engineVersion();
-    if (engineLine.isEmpty())
-        engineLine = QStringLiteral("7zz");
     const QString version = fillPlaceholders(tr("版本 %@"), {QStringLiteral(ONDRALE_VERSION)});
-    const QString text = tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n")
-        + tr("Linux 压缩/解压文件管理器") + QStringLiteral("\n\n") + tr("压缩引擎：")
-        + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n") + engineLine + QStringLiteral("\n\n")
-        + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 "
-             "https://www.7-zip.org/。");
+    const auto textWith = [version](const QString &engineLine) -> QString {
+        return tr("Ondrale") + u'\n' + version + QStringLiteral("\n\n")
+            + tr("Linux 压缩/解压文件管理器") + QStringLiteral("\n\n") + tr("压缩引擎：")
+            + QStringLiteral(" 7-Zip (7zz), GNU LGPL\n") + engineLine + QStringLiteral("\n\n")
+            + tr("7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 "
+                 "https://www.7-zip.org/。");
+    };
     // QMessageBox::about() would take the window's icon only when the
     // application set one; the box shows Ondrale's in any case.
-    QMessageBox box(QMessageBox::NoIcon, tr("关于 Ondrale"), text, QMessageBox::Ok, m_window);
+    QMessageBox box(QMessageBox::NoIcon, tr("关于 Ondrale"), textWith(QStringLiteral("7zz")),
+                    QMessageBox::Ok, m_window);
     box.setIconPixmap(appIcon().pixmap(64));
+    // The engine's own banner line joins the text once the engine has said
+    // it; the box does not wait for it. A wrong program under the engine's
+    // name is given 3 s.
+    QPointer<QMessageBox> shown = &box;
+    QPointer<EngineProcess> probe = new EngineProcess(m_window);
+    QObject::connect(probe, &EngineProcess::finished, probe,
+                     [probe, shown, textWith](const EngineResult &result) {
+                         const QString line = bannerLine(result.output());
+                         if (shown && !line.isEmpty())
+                             shown->setText(textWith(line));
+                         probe->deleteLater();
+                     });
+    QTimer::singleShot(3000, probe, &EngineProcess::cancel);
+    probe->start(EngineCommands::banner());
     box.exec();
+    // Closed first: the probe ends on its own.
+    if (probe)
+        probe->cancel();
 }

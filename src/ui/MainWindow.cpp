@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -262,7 +263,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        runner->stop();
+        // The window goes once the job has ended and cleaned up; it is
+        // never frozen waiting for that.
+        event->ignore();
+        runner->stop([window = QPointer<MainWindow>(this)] {
+            if (window)
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        });
+        return;
     }
     saveGeometryToStore();
     QMainWindow::closeEvent(event);

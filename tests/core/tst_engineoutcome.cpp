@@ -7,6 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// An exit status, or -n for a run killed by signal n.
+EngineResult resultOf(int status, const QString &output)
+{
+    return status < 0 ? EngineResult::killed(-status, output)
+                      : EngineResult::exited(status, output);
+}
+
+} // namespace
+
 class TestEngineOutcome : public QObject
 {
     Q_OBJECT
@@ -27,7 +38,7 @@ private slots:
 
 void TestEngineOutcome::causeComesFirst_data()
 {
-    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("status"); // a signal for killed
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("first"); // the first line of the alert
 
@@ -39,8 +50,7 @@ void TestEngineOutcome::causeComesFirst_data()
                                << u"目标位置只读"_s;
     QTest::newRow("no permission")
         << 2 << u"System ERROR:\nerrno=13 : Permission denied"_s << u"没有权限"_s;
-    QTest::newRow("killed") << EngineOutcome::signalled + 9 << u" 7% + big/r1.bin"_s
-                            << u"7zz 已被终止（信号 9）"_s;
+    QTest::newRow("killed") << -9 << u" 7% + big/r1.bin"_s << u"7zz 已被终止（信号 9）"_s;
     QTest::newRow("no cause given")
         << 2 << u"ERROR: CRC Failed : a.txt"_s << u"CRC Failed : a.txt"_s;
     // A stream's reader reports "errno=1" when the stream ends early.
@@ -63,12 +73,13 @@ void TestEngineOutcome::dataAfterTheEnd_data()
         u"ERROR: There are some data after the end of the payload data : x.tar"_s;
     QTest::newRow("only that, from the stream's unpacking")
         << 2 << u"Everything is Ok\n\nFiles: 3\n"_s + trailing << true;
+    QTest::newRow("only that, as a warning") << 1 << u"WARNING:\n"_s + trailing << true;
     QTest::newRow("a member damaged as well")
         << 2 << u"ERROR: CRC Failed : a.txt\n"_s + trailing << false;
     QTest::newRow("a member named like the phrase")
         << 2 << u"ERROR: CRC Failed : There are some data after the end of the payload data"_s
         << false;
-    QTest::newRow("the engine killed") << EngineOutcome::signalled + 9 << trailing << false;
+    QTest::newRow("the engine killed") << -9 << trailing << false;
     QTest::newRow("nothing said") << 2 << u"Everything is Ok"_s << false;
 }
 
@@ -78,7 +89,7 @@ void TestEngineOutcome::dataAfterTheEnd()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(bool, ok);
-    const EngineOutcome outcome = EngineOutcome::of(status, output);
+    const EngineOutcome outcome = EngineOutcome::of(resultOf(status, output));
     QCOMPARE(outcome.ok(), ok);
     QCOMPARE(outcome.warning().isEmpty(), !ok);
 }
@@ -90,7 +101,7 @@ void TestEngineOutcome::causeComesFirst()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, first);
-    const QString details = EngineOutcome::of(status, output).details();
+    const QString details = EngineOutcome::of(resultOf(status, output)).details();
     QCOMPARE(details.section(u'\n', 0, 0), first);
 }
 
@@ -202,7 +213,7 @@ void TestEngineOutcome::messageKeepsWholeLines()
     QString output = u"ERROR: CRC Failed : first\n"_s;
     for (int i = 0; i < 100; ++i)
         output += u"  0%\b\b\b\b    \b\b\b\bline number %1 of the report\n"_s.arg(i);
-    const EngineOutcome outcome = EngineOutcome::of(2, output, 300);
+    const EngineOutcome outcome = EngineOutcome::of(EngineResult::exited(2, output), 300);
     QCOMPARE(outcome.summary(), u"CRC Failed : first"_s);
     QVERIFY(outcome.message().size() <= 300);
     QVERIFY(outcome.message().startsWith(u"line number"));

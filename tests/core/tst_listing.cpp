@@ -1,4 +1,5 @@
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 #include "core/RawNames.h"
 
@@ -471,9 +472,9 @@ void TestListing::realListing()
         QCOMPARE(zip.write(data), data.size());
     }
 
-    const EngineResult run = runEngine({u"l"_s, u"-slt"_s, u"-p"_s, arc});
-    QCOMPARE(run.status, 0);
-    const Listing listing = parseListing(run.output);
+    const EngineResult run = EngineProcess::run(EngineCommands::list(arc, std::nullopt));
+    QVERIFY(run.ok());
+    const Listing listing = parseListing(run.output());
 
     QCOMPARE(listing.header.value(u"Type"_s), format);
     QCOMPARE(listing.header.value(u"Path"_s), arc);
@@ -506,9 +507,9 @@ void TestListing::realListing()
 
     // Streaming the same run through the incremental parser gives the same.
     ListingParser parser;
-    QCOMPARE(runEngineStreaming({u"l"_s, u"-slt"_s, u"-p"_s, arc}, QString(),
-                                [&parser](QByteArrayView chunk) { parser.feed(chunk); }),
-             0);
+    EngineProcess::Options streaming;
+    streaming.onChunk = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    QVERIFY(EngineProcess::run(EngineCommands::list(arc, std::nullopt), streaming).ok());
     const Listing streamed = parser.finish();
     QCOMPARE(describe(streamed.items), describe(listing.items));
     QCOMPARE(describe(streamed.header), describe(listing.header));
@@ -530,9 +531,9 @@ void TestListing::legacyNames()
     QVERIFY(!zip.isEmpty());
 
     QByteArray output;
-    QCOMPARE(runEngineStreaming({u"l"_s, u"-slt"_s, u"-p"_s, zip}, QString(),
-                                [&output](QByteArrayView chunk) { output.append(chunk); }),
-             0);
+    EngineProcess::Options collect;
+    collect.onChunk = [&output](QByteArrayView chunk) { output.append(chunk); };
+    QVERIFY(EngineProcess::run(EngineCommands::list(zip, std::nullopt), collect).ok());
     QMap<QByteArray, bool> listed; // the engine's bytes of each path: legacy or not
     for (const ArcItem &item : parseListing(QByteArrayView(output)).items)
         listed.insert(RawNames::toBytes(item.path), item.legacyName);

@@ -2,8 +2,8 @@
 // 7z, zip with a password, compressed tarballs; the limit stops the engine;
 // a member that cannot be read says why; a cancel leaves no child.
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/MemberStream.h"
 #include "core/RawNames.h"
 
@@ -140,9 +140,9 @@ void TestMemberStream::passwords()
     }
     // The password never shows among the children's arguments: it went
     // through standard input (the launcher's rule for every command).
-    const QStringList args = EngineCommands::streamMember(zip, u"s.txt"_s, u"secret"_s);
-    QVERIFY(!prepareInvocation(args).args.contains(u"-psecret"_s));
-    QCOMPARE(prepareInvocation(args).input, "secret\nsecret\n"_ba);
+    const EngineLaunch launch = EngineCommands::streamMember(zip, u"s.txt"_s, u"secret"_s).render();
+    QVERIFY(!launch.args.contains(u"-psecret"_s));
+    QCOMPARE(launch.input, "secret\nsecret\n"_ba);
 }
 
 void TestMemberStream::failuresSayWhy()
@@ -214,16 +214,17 @@ void TestMemberStream::cancelKillsAtOnce()
 
 void TestMemberStream::commandNamesTheMemberLiterally()
 {
-    QCOMPARE(EngineCommands::streamMember(u"/t/a*.7z"_s, u"-x!a*.txt"_s, std::nullopt),
-             (QStringList{u"e"_s, u"-so"_s, u"-bso2"_s, u"-bsp0"_s, u"-p"_s, u"-spd"_s, u"--"_s,
-                          u"/t/a*.7z"_s, u"-x!a*.txt"_s}));
-    const auto piped = EngineCommands::throughTarStream(
-        EngineCommands::streamMember(u"/t/b.tar.gz"_s, u"@list"_s, u"pw"_s));
-    QVERIFY(piped);
-    QCOMPARE(piped->consumer.last(), u"@list"_s);
-    QCOMPARE(piped->consumer.at(piped->consumer.size() - 2), u"--"_s);
-    QVERIFY(piped->feeder.contains(u"-ppw"_s));
-    QVERIFY(!piped->consumer.contains(u"-ppw"_s));
+    QCOMPARE(
+        EngineCommands::streamMember(u"/t/a*.7z"_s, u"-x!a*.txt"_s, std::nullopt).render().args,
+        (QStringList{u"e"_s, u"-so"_s, u"-bso2"_s, u"-bsp0"_s, u"-p"_s, u"-spd"_s, u"--"_s,
+                     u"/t/a*.7z"_s, u"-x!a*.txt"_s}));
+    const EngineLaunch piped =
+        EngineCommands::streamMember(u"/t/b.tar.gz"_s, u"@list"_s, u"pw"_s).render();
+    QVERIFY(!piped.feederArgs.isEmpty());
+    QCOMPARE(piped.args.last(), u"@list"_s);
+    QCOMPARE(piped.args.at(piped.args.size() - 2), u"--"_s);
+    QCOMPARE(piped.input, "pw\npw\n"_ba); // to the feeder, which opens the tarball
+    QVERIFY(!piped.args.join(u' ').contains(u"pw"_s));
 }
 
 QTEST_GUILESS_MAIN(TestMemberStream)

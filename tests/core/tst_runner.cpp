@@ -1,6 +1,6 @@
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/EngineProcess.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
 #include "core/StreamJob.h"
@@ -57,9 +57,25 @@ public:
 struct Outcome
 {
     bool done = false;
-    int status = 0;
-    QString output;
+    EngineResult result;
 };
+
+// Commands are described by naming just the fields that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+// An archive made of names with compression level (the real engine at
+// level 9 takes seconds over random data).
+EngineCommand adding(const QString &archive, const QStringList &names, int level = 5)
+{
+    EngineCommand::Addition options;
+    options.level = level;
+    return EngineCommands::add({.options = options, .archive = archive, .names = names});
+}
+
+EngineCommand testing(const QString &archive)
+{
+    return EngineCommands::test({archive}, std::nullopt);
+}
 
 // User plus system CPU ticks of a process.
 qint64 cpuTicks(qint64 pid)
@@ -92,19 +108,6 @@ char processState(qint64 pid)
             result = state.at(0);
     }
     return result;
-}
-
-// Whether a process has set the termination signal to be ignored.
-bool ignoresTermination(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigIgn:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    }
-    return false;
 }
 
 // Handles events until done() holds, looked at after each change of the
@@ -161,10 +164,7 @@ private slots:
     void cancel();
     void secondRunRefused();
     void startFailure();
-    void childIgnoringTerminationIsKilled();
     void pipelineStopsBothChildren();
-    void pipelineStatus_data();
-    void pipelineStatus();
     void damagedTarballFails_data();
     void damagedTarballFails();
     void tarballProgressIsTheCompressors();
@@ -183,7 +183,7 @@ private slots:
 
 private:
     // Starts a job and returns where its completion lands.
-    std::shared_ptr<Outcome> start(Runner &runner, const QStringList &args, qint64 total = 0,
+    std::shared_ptr<Outcome> start(Runner &runner, const EngineCommand &command, qint64 total = 0,
                                    const QString &ratioPath = QString());
     QString fake(const QByteArray &body);
     // A FIFO for a fake engine to wait on: "exec 3<>GATE" first, then each
@@ -206,16 +206,15 @@ void TestRunner::initTestCase()
     QVERIFY(writeFile(m_big, random.read(48 << 20)));
 }
 
-std::shared_ptr<Outcome> TestRunner::start(Runner &runner, const QStringList &args, qint64 total,
-                                           const QString &ratioPath)
+std::shared_ptr<Outcome> TestRunner::start(Runner &runner, const EngineCommand &command,
+                                           qint64 total, const QString &ratioPath)
 {
     auto outcome = std::make_shared<Outcome>();
-    runner.run(QStringLiteral("job"), args, QString(), total, ratioPath,
-               [outcome](int status, const QString &output) {
+    runner.run(QStringLiteral("job"), command, total, ratioPath,
+               [outcome](const EngineResult &result) {
                    QVERIFY(!outcome->done);
                    outcome->done = true;
-                   outcome->status = status;
-                   outcome->output = output;
+                   outcome->result = result;
                });
     return outcome;
 }
@@ -268,7 +267,7 @@ void TestRunner::parseProgress()
     QFETCH(qint64, files);
     QFETCH(QString, current);
 
-    const auto p = Runner::parseProgress(chunk);
+    const auto p = EngineProgress::parse(chunk);
     QCOMPARE(p.has_value(), matches);
     if (!p)
         return;
@@ -289,7 +288,7 @@ void TestRunner::progressArrivesWhileTheJobRuns()
                          "printf '\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b\\b 40%% 2 + c.txt'; "
                          "read -u 3\n"
                          "printf '\\nEverything is Ok\\n'\n"));
-    auto outcome = start(runner, {u"a"_s, u"--"_s, m_dir.filePath(u"held.7z"_s), u"c.txt"_s});
+    auto outcome = start(runner, adding(m_dir.filePath(u"held.7z"_s), {u"c.txt"_s}));
     setEnginePath(m_real);
     QTRY_COMPARE(runner.percent(), 5.0);
     QCOMPARE(runner.current(), u"a/b.txt"_s);
@@ -302,8 +301,8 @@ void TestRunner::progressArrivesWhileTheJobRuns()
     QVERIFY(!outcome->done);
     release(QString::fromLocal8Bit(door));
     QTRY_VERIFY(outcome->done);
-    QCOMPARE(outcome->status, 0);
-    QVERIFY(outcome->output.contains(u"Everything is Ok"));
+    QVERIFY(outcome->result.ok());
+    QVERIFY(outcome->result.output().contains(u"Everything is Ok"));
     QCOMPARE(percents.size(), 2);
     QVERIFY(!runner.running());
 }
@@ -315,15 +314,14 @@ void TestRunner::realJobReportsProgressAndOutput()
     RecordingQuestions questions;
     Runner runner(&questions);
     const QString archive = m_dir.filePath(QStringLiteral("progress.7z"));
-    auto outcome = start(runner, {u"a"_s, u"-mx=0"_s, u"--"_s, archive, m_big},
-                         QFileInfo(m_big).size(), archive);
+    auto outcome = start(runner, adding(archive, {m_big}, 0), QFileInfo(m_big).size(), archive);
     QVERIFY(runner.running());
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 120000);
 
-    QCOMPARE(outcome->status, 0);
+    QVERIFY(outcome->result.ok());
     QVERIFY(!runner.running());
-    QVERIFY2(Runner::parseProgress(outcome->output), qPrintable(outcome->output));
-    QVERIFY(outcome->output.contains(u"Everything is Ok"));
+    QVERIFY2(EngineProgress::parse(outcome->result.output()), qPrintable(outcome->result.output()));
+    QVERIFY(outcome->result.output().contains(u"Everything is Ok"));
     QVERIFY(questions.asked.isEmpty());
     int status = -1;
     run7zz({u"t"_s, archive}, QString(), &status);
@@ -335,8 +333,7 @@ void TestRunner::pauseStopsTheChild()
     Runner runner(nullptr);
     QElapsedTimer sinceStart;
     sinceStart.start();
-    auto outcome = start(
-        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("pause.7z")), m_big});
+    auto outcome = start(runner, adding(m_dir.filePath(QStringLiteral("pause.7z")), {m_big}, 9));
     QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     const qint64 pid = runner.processId();
     QVERIFY(pid > 0);
@@ -362,7 +359,7 @@ void TestRunner::pauseStopsTheChild()
     QVERIFY(runner.elapsed() <= double(sinceStart.elapsed() - pausedMs) / 1000.0 + 0.01);
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
-    QCOMPARE(outcome->status, -2);
+    QVERIFY(outcome->result.cancelled());
 }
 
 void TestRunner::cancel_data()
@@ -376,15 +373,14 @@ void TestRunner::cancel()
 {
     QFETCH(bool, paused);
     Runner runner(nullptr);
-    auto outcome = start(
-        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("cancel.7z")), m_big});
+    auto outcome = start(runner, adding(m_dir.filePath(QStringLiteral("cancel.7z")), {m_big}, 9));
     QTRY_COMPARE_WITH_TIMEOUT(runner.current(), QStringLiteral("big.bin"), 10000); // at work
     if (paused)
         runner.togglePause();
     runner.cancel();
     // Well before the forced kill: the engine acts on the request itself.
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs - 500);
-    QCOMPARE(outcome->status, -2);
+    QVERIFY(outcome->result.cancelled());
     QVERIFY(!runner.running());
     QVERIFY(!runner.paused());
 }
@@ -393,14 +389,13 @@ void TestRunner::secondRunRefused()
 {
     RecordingQuestions questions;
     Runner runner(&questions);
-    auto first = start(
-        runner, {u"a"_s, u"-mx=9"_s, u"--"_s, m_dir.filePath(QStringLiteral("one.7z")), m_big});
-    auto second = start(runner, {u"t"_s, m_dir.filePath(QStringLiteral("one.7z"))});
+    auto first = start(runner, adding(m_dir.filePath(QStringLiteral("one.7z")), {m_big}, 9));
+    auto second = start(runner, testing(m_dir.filePath(QStringLiteral("one.7z"))));
     QCOMPARE(questions.asked, QStringList{QStringLiteral("请稍候|已有任务正在进行。")});
     QVERIFY(runner.running());
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(first->done, 10000);
-    QCOMPARE(first->status, -2);
+    QVERIFY(first->result.cancelled());
     QTest::qWait(100); // time for a completion that must never come
     QVERIFY(!second->done);
 }
@@ -409,30 +404,15 @@ void TestRunner::startFailure()
 {
     Runner runner(nullptr);
     setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
-    auto outcome = start(runner, {u"t"_s, u"x.7z"_s});
+    auto outcome = start(runner, testing(u"x.7z"_s));
     setEnginePath(m_real);
     QVERIFY(outcome->done);
-    QCOMPARE(outcome->status, -1);
+    QCOMPARE(outcome->result.kind(), EngineResult::Kind::NotStarted);
     // Our words for the cause first, naming the engine, then the system's.
-    QVERIFY2(
-        outcome->output.startsWith(u"找不到 7zz：" + m_dir.filePath(QStringLiteral("missing-7zz"))),
-        qPrintable(outcome->output));
+    QVERIFY2(outcome->result.output().startsWith(u"找不到 7zz："
+                                                 + m_dir.filePath(QStringLiteral("missing-7zz"))),
+             qPrintable(outcome->result.output()));
     QVERIFY(!runner.running());
-}
-
-void TestRunner::childIgnoringTerminationIsKilled()
-{
-    Runner runner(nullptr);
-    setEnginePath(fake("trap '' TERM\necho started\nwhile true; do sleep 0.05; done\n"));
-    auto outcome = start(runner, {u"t"_s, u"x.7z"_s});
-    setEnginePath(m_real);
-    QTRY_VERIFY(ignoresTermination(runner.processId()));
-    runner.cancel();
-    QTest::qWait(500); // the request alone must not end it
-    QVERIFY(!outcome->done);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs + 2000);
-    QCOMPARE(outcome->status, -2);
-    QVERIFY(outcome->output.contains(u"started"));
 }
 
 void TestRunner::pipelineStopsBothChildren()
@@ -442,9 +422,9 @@ void TestRunner::pipelineStopsBothChildren()
     const QString pids = m_dir.filePath(QStringLiteral("pipeline-pids"));
     Runner runner(nullptr);
     setEnginePath(fake("echo $$ >> '" + QFile::encodeName(pids) + "'\nexec sleep 30\n"));
-    auto outcome = start(
-        runner,
-        {u"x"_s, u"-o"_s + m_dir.filePath(u"out"_s), u"--"_s, m_dir.filePath(u"never.tar.gz"_s)});
+    auto outcome = start(runner,
+                         EngineCommands::extract({.archives = {m_dir.filePath(u"never.tar.gz"_s)},
+                                                  .destination = m_dir.filePath(u"out"_s)}));
     setEnginePath(m_real);
     QList<qint64> children;
     QTRY_VERIFY([&] {
@@ -461,58 +441,9 @@ void TestRunner::pipelineStopsBothChildren()
         QTRY_COMPARE(processState(pid), 'T');
     runner.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, Runner::killDelayMs - 500);
-    QCOMPARE(outcome->status, -2);
+    QVERIFY(outcome->result.cancelled());
     for (qint64 pid : children)
         QTRY_COMPARE(processState(pid), char(0));
-}
-
-void TestRunner::pipelineStatus_data()
-{
-    QTest::addColumn<QByteArray>("feeder");
-    QTest::addColumn<QByteArray>("consumer");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("said"); // in the output
-    QTest::addColumn<int>("withinMs");
-
-    const QByteArray eightMiB = "head -c 8388608 /dev/zero\n";
-    QTest::newRow("both succeed") << eightMiB << QByteArray("cat >/dev/null; echo read") << 0
-                                  << "read" << 30000;
-    // The reading side can end before the stream does: the rest is still
-    // read, so that the feeder is not stuck writing to nobody.
-    QTest::newRow("consumer done first")
-        << eightMiB << QByteArray("head -c 1 >/dev/null; echo early") << 0 << "early" << 30000;
-    QTest::newRow("feeder fails after the consumer is done")
-        << eightMiB + "echo 'Data Error' >&2; exit 2" << QByteArray("head -c 1 >/dev/null") << 2
-        << "Data Error" << 30000;
-    QTest::newRow("feeder fails first")
-        << QByteArray("echo 'CRC Failed' >&2; exit 2") << QByteArray("cat >/dev/null") << 2
-        << "CRC Failed" << 30000;
-    // One that fails decides; an endless feeder ends with its stream, well
-    // before the forced kill.
-    QTest::newRow("consumer fails, feeder endless")
-        << QByteArray("exec cat /dev/zero")
-        << QByteArray("head -c 1 >/dev/null; echo broken; exit 7") << 7 << "broken"
-        << Runner::killDelayMs - 500;
-}
-
-// The status of a pipeline is the first failure of either child, and it
-// comes when both have ended.
-void TestRunner::pipelineStatus()
-{
-    QFETCH(QByteArray, feeder);
-    QFETCH(QByteArray, consumer);
-    QFETCH(int, status);
-    QFETCH(QString, said);
-    QFETCH(int, withinMs);
-    Runner runner(nullptr);
-    setEnginePath(
-        fake("case \" $* \" in\n*' -so '*)\n" + feeder + "\n;;\n*)\n" + consumer + "\n;;\nesac\n"));
-    auto outcome = start(runner, {u"t"_s, u"--"_s, m_dir.filePath(u"never.tar.gz"_s)});
-    setEnginePath(m_real);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome->done, withinMs);
-    QCOMPARE(outcome->status, status);
-    QVERIFY2(outcome->output.contains(said), qPrintable(outcome->output));
-    QCOMPARE(childProcesses(), QList<qint64>());
 }
 
 void TestRunner::damagedTarballFails_data()
@@ -556,25 +487,24 @@ void TestRunner::damagedTarballFails()
     }
     file.close();
 
-    QStringList args;
-    if (command == u"x")
-        args = {u"x"_s, u"-o"_s + folder + u"/out"_s, u"--"_s, archive};
-    else if (command == u"t")
-        args = {u"t"_s, u"--"_s, archive};
-    else
-        args = {u"l"_s, u"-slt"_s, u"--"_s, archive};
+    const EngineCommand job = command == u"x"
+        ? EngineCommands::extract({.archives = {archive}, .destination = folder + u"/out"_s})
+        : command == u"t" ? testing(archive)
+                          : EngineCommands::list(archive, std::nullopt);
     Runner runner(nullptr);
-    auto outcome = start(runner, args);
+    auto outcome = start(runner, job);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 30000);
+    const EngineResult &r = outcome->result;
     if (damage == u"none") {
-        QCOMPARE(outcome->status, 0);
+        QVERIFY(r.ok());
         if (command == u"x")
             QCOMPARE(readFile(folder + u"/out/b.bin"_s), QByteArray(200000, 'b'));
         if (command == u"l")
-            QVERIFY(outcome->output.contains(u"Path = b.bin"));
+            QVERIFY(r.output().contains(u"Path = b.bin"));
     } else {
-        QVERIFY2(outcome->status > 0, qPrintable(outcome->output));
-        QVERIFY2(outcome->status < EngineOutcome::signalled, qPrintable(outcome->output));
+        // A failure the engine reports, no signal.
+        QVERIFY2(r.kind() == EngineResult::Kind::Failed || r.kind() == EngineResult::Kind::Warning,
+                 qPrintable(r.output()));
     }
 }
 
@@ -595,16 +525,12 @@ void TestRunner::tarballProgressIsTheCompressors()
     setEnginePath(
         fake("case \" $* \" in\n*' -so '*)\n" + feeder + "\n;;\n*)\n" + consumer + "\n;;\nesac\n"));
     EngineCommands::Addition addition;
+    addition.options.streamCompression = u"gzip"_s;
     addition.archive = m_dir.filePath(u"made.tar.gz"_s);
     addition.names = {payload};
     Runner runner(nullptr);
-    auto outcome = std::make_shared<Outcome>();
     // The files' total is less than the tar: the stream's own length counts.
-    runner.run(u"job"_s, EngineCommands::addTarball(addition, u"gzip"_s), QString(), 2 << 20,
-               addition.archive, [outcome](int status, const QString &) {
-                   outcome->done = true;
-                   outcome->status = status;
-               });
+    auto outcome = start(runner, EngineCommands::add(addition), 2 << 20, addition.archive);
     setEnginePath(m_real);
     QTRY_COMPARE(runner.percent(), 25.0); // 1 MiB of the 4 passed
     QVERIFY(runner.running());
@@ -612,7 +538,7 @@ void TestRunner::tarballProgressIsTheCompressors()
     QTRY_COMPARE(runner.percent(), 75.0);
     release(QString::fromLocal8Bit(door));
     QTRY_VERIFY(outcome->done);
-    QCOMPARE(outcome->status, 0);
+    QVERIFY(outcome->result.ok());
     // Whole, and ended where the feeder's output ended.
     QCOMPARE(readFile(passed), readFile(payload));
 }
@@ -625,14 +551,20 @@ void TestRunner::splitCharactersStayWhole()
     setEnginePath(fake("printf '5%% 1 + \\xe4\\xb8'; sleep 0.3; printf '\\xad.txt'; sleep 0.3\n"
                        "printf '\\xe6\\x96' >&2; sleep 0.3; printf '\\x87\\n' >&2\n"
                        "echo \"$@\" >&2; exit 3\n"));
-    auto outcome = start(runner, {u"x"_s, u"-pk"_s, u"a.7z"_s});
+    EngineCommand command = EngineCommands::extract(
+        {.archives = {u"a.7z"_s}, .destination = m_dir.filePath(u"o"_s), .password = u"k"_s});
+    auto outcome = start(runner, command);
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 5000);
-    QCOMPARE(outcome->status, 3);
-    QVERIFY2(outcome->output.endsWith(u"x -bsp1 -bb0 -y a.7z\n"), qPrintable(outcome->output));
-    QVERIFY(outcome->output.contains(u"5% 1 + 中.txt"));
-    QVERIFY(outcome->output.contains(u"文\n"));
-    QVERIFY(!outcome->output.contains(QChar::ReplacementCharacter));
+    const EngineResult &r = outcome->result;
+    QCOMPARE(r.exitCode(), 3);
+    command.progress = true;
+    const QStringList sent = command.render().args;
+    QCOMPARE(sent.mid(1, 3), (QStringList{u"-bsp1"_s, u"-bb0"_s, u"-y"_s}));
+    QVERIFY2(r.output().endsWith(sent.join(u' ') + u'\n'), qPrintable(r.output()));
+    QVERIFY(r.output().contains(u"5% 1 + 中.txt"));
+    QVERIFY(r.output().contains(u"文\n"));
+    QVERIFY(!r.output().contains(QChar::ReplacementCharacter));
     QCOMPARE(runner.percent(), 5.0);
 }
 
@@ -645,12 +577,12 @@ void TestRunner::manyCyclesLeaveNoChild()
     qsizetype descriptors = -1;
     for (int i = 0; i < 100; ++i) {
         // Every other job a pipeline of two children, reading a tarball.
-        const QStringList args = i % 2
-            ? QStringList{u"x"_s, u"-o"_s + m_dir.filePath(u"out"_s), u"--"_s,
-                          m_dir.filePath(QStringLiteral("cycle%1.tar.gz").arg(i))}
-            : QStringList{u"a"_s, u"--"_s, m_dir.filePath(QStringLiteral("cycle%1.7z").arg(i)),
-                          m_big};
-        auto outcome = start(runner, args);
+        const EngineCommand command = i % 2
+            ? EngineCommands::extract(
+                {.archives = {m_dir.filePath(QStringLiteral("cycle%1.tar.gz").arg(i))},
+                 .destination = m_dir.filePath(u"out"_s)})
+            : adding(m_dir.filePath(QStringLiteral("cycle%1.7z").arg(i)), {m_big});
+        auto outcome = start(runner, command);
         QVERIFY(runner.running());
         // Stopped at different moments: at once, paused, and paused at work.
         if (i % 3 == 2)
@@ -659,7 +591,7 @@ void TestRunner::manyCyclesLeaveNoChild()
             runner.togglePause();
         runner.cancel();
         QVERIFY(settle(runner, [&] { return outcome->done; }));
-        QCOMPARE(outcome->status, -2);
+        QVERIFY(outcome->result.cancelled());
         if (i == 5)
             descriptors = openDescriptors(); // past whatever the first runs set up
     }
@@ -722,7 +654,7 @@ void TestRunner::unfinishedArchiveGoes()
     std::shared_ptr<Outcome> outcome;
     {
         Runner runner(nullptr);
-        outcome = start(runner, {u"a"_s, u"-mx=9"_s, u"--"_s, archive, m_big});
+        outcome = start(runner, adding(archive, {m_big}, 9));
         // Cut short once the engine has written part of it.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(written).size() > 0, 20000);
         if (end == u"quit paused")
@@ -730,8 +662,9 @@ void TestRunner::unfinishedArchiveGoes()
         if (end == u"killed") {
             ::kill(pid_t(runner.processId()), SIGKILL);
             QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 10000);
-            QCOMPARE(outcome->status, EngineOutcome::signalled + SIGKILL);
-            const EngineOutcome outcomeSeen = EngineOutcome::of(outcome->status, outcome->output);
+            QCOMPARE(outcome->result.kind(), EngineResult::Kind::Signalled);
+            QCOMPARE(outcome->result.signal(), SIGKILL);
+            const EngineOutcome outcomeSeen = EngineOutcome::of(outcome->result);
             QVERIFY(outcomeSeen.details().startsWith(u"7zz 已被终止（信号 9）"));
         }
     }
@@ -747,11 +680,15 @@ void TestRunner::fileWork()
 {
     Runner runner(nullptr);
     std::atomic<int> steps{0};
-    auto outcome = std::make_shared<Outcome>();
-    const auto done = [outcome](int status, const QString &output) {
+    struct Worked
+    {
+        bool done = false;
+        WorkResult result;
+    };
+    auto outcome = std::make_shared<Worked>();
+    const auto done = [outcome](const WorkResult &result) {
         outcome->done = true;
-        outcome->status = status;
-        outcome->output = output;
+        outcome->result = result;
     };
     // Ten steps of 10 bytes each, endless unless stopped.
     const auto work = [&steps](bool fails) {
@@ -787,14 +724,14 @@ void TestRunner::fileWork()
     QVERIFY(steps <= pausedAt + 1); // at most the step under way when paused
     runner.cancel();                // while paused: the worker wakes to stop
     QTRY_VERIFY(outcome->done);
-    QCOMPARE(outcome->status, -2);
+    QVERIFY(outcome->result.cancelled);
     QVERIFY(!runner.running() && !runner.paused());
 
     *outcome = {};
     runner.run(u"复制"_s, work(true), done);
     QTRY_VERIFY(outcome->done);
-    QCOMPARE(outcome->status, 1);
-    QCOMPARE(outcome->output, u"disk full"_s);
+    QVERIFY(!outcome->result.cancelled);
+    QCOMPARE(outcome->result.error, u"disk full"_s);
 }
 
 void TestRunner::discardedRunnerStopsFileWork()
@@ -811,7 +748,7 @@ void TestRunner::discardedRunnerStopsFileWork()
                 ended = true;
                 return QString();
             },
-            [&completed](int, const QString &) { completed = true; });
+            [&completed](const WorkResult &) { completed = true; });
         QTest::qWait(20);
     }
     QVERIFY(ended);      // the worker was stopped and waited for
@@ -822,7 +759,7 @@ void TestRunner::streamJobReport()
 {
     StreamJob job;
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("h.txt")), "hello"));
-    job.launch({u"h"_s, u"-scrcCRC32"_s, m_dir.filePath(QStringLiteral("h.txt"))});
+    job.launch(EngineCommands::hash({u"CRC32"_s}, {m_dir.filePath(QStringLiteral("h.txt"))}));
     QVERIFY(job.running());
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 10000);
     QVERIFY2(job.text().contains(u"3610A686"), qPrintable(job.text())); // CRC32 of "hello"
@@ -832,14 +769,14 @@ void TestRunner::streamJobRelaunchEndsPreviousChild()
 {
     StreamJob job;
     setEnginePath(fake("echo \"first $1\"\nsleep 30\n"));
-    job.launch({u"one"_s});
-    QTRY_VERIFY(job.text().contains(u"first one"));
+    job.launch(EngineCommands::benchmark(1, u"20"_s));
+    QTRY_VERIFY(job.text().contains(u"first b"));
     const qint64 oldPid = job.processId();
     setEnginePath(fake("echo \"second $1\"\n"));
-    job.launch({u"two"_s});
+    job.launch(EngineCommands::hash({u"CRC32"_s}, {u"f"_s}));
     setEnginePath(m_real);
     QTRY_VERIFY(!job.running());
-    QCOMPARE(job.text(), QStringLiteral("second two\n"));
+    QCOMPARE(job.text(), QStringLiteral("second h\n"));
     QTRY_VERIFY(::kill(static_cast<pid_t>(oldPid), 0) != 0 || cpuTicks(oldPid) < 0);
 }
 
@@ -851,7 +788,7 @@ void TestRunner::streamJobKeepsLastLinesAndCleans()
     setEnginePath(fake("printf '\\n7-Zip (z) 26.02\\n\\n\\nScanning\\n  0%%\\b\\b\\b\\b    "
                        "\\b\\b\\b\\bdone\\n\\n\\n'\n"
                        "for i in $(seq 1 20000); do echo \"line $i\"; done\nprintf end\n"));
-    job.launch({});
+    job.launch(EngineCommands::banner());
     setEnginePath(m_real);
     QTRY_VERIFY_WITH_TIMEOUT(!job.running(), 20000);
     QVERIFY2(job.text().startsWith(u"Scanning\ndone\n\nline 1\n"), qPrintable(job.text().left(80)));
@@ -862,7 +799,7 @@ void TestRunner::streamJobStartFailure()
 {
     StreamJob job;
     setEnginePath(m_dir.filePath(QStringLiteral("missing-7zz")));
-    job.launch({u"b"_s});
+    job.launch(EngineCommands::benchmark(1, u"20"_s));
     setEnginePath(m_real);
     QVERIFY(!job.running());
     QVERIFY(!job.text().isEmpty());
@@ -874,9 +811,8 @@ int main(int argc, char **argv)
     if (argc == 4 && qstrcmp(argv[1], "--job") == 0) {
         Runner runner(nullptr);
         runner.run(QStringLiteral("job"),
-                   {u"a"_s, u"-mx=9"_s, u"--"_s, QString::fromLocal8Bit(argv[3]),
-                    QString::fromLocal8Bit(argv[2])},
-                   QString(), 0, QString(), [](int, const QString &) {});
+                   adding(QString::fromLocal8Bit(argv[3]), {QString::fromLocal8Bit(argv[2])}, 9), 0,
+                   QString(), [](const EngineResult &) {});
         runner.togglePause();
         std::printf("%lld\n", runner.processId());
         std::fflush(stdout);

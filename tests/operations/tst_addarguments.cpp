@@ -127,19 +127,19 @@ const std::vector<Case> &cases()
              o.password = o.password2 = QStringLiteral("pw");
              o.encMethod = QStringLiteral("ZipCrypto");
          },
-         L({"a", "-tzip", "-mx=5", "-mem=ZipCrypto", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
+         L({"a", "-tzip", "-mx=5", "-mem=ZipCrypto", "-p", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
         {"zip AES-256",
          [](AddRequest &r, AddOptions &o) {
              useFormat(r, o, "zip");
              o.password = o.password2 = QStringLiteral("pw");
          },
-         L({"a", "-tzip", "-mx=5", "-mem=AES256", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
+         L({"a", "-tzip", "-mx=5", "-mem=AES256", "-p", "-snl", "-spd", "--", "/tmp/w/w.zip", "a.txt", "docs"})},
         {"7z encrypted names",
          [](AddRequest &, AddOptions &o) {
              o.password = o.password2 = QStringLiteral("pw");
              o.encryptNames = true;
          },
-         L({"a", "-t7z", "-mx=5", "-mhe=on", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-mhe=on", "-p", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"encrypted names need a password",
          [](AddRequest &, AddOptions &o) { o.encryptNames = true; },
          L({"a", "-t7z", "-mx=5", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
@@ -158,7 +158,7 @@ const std::vector<Case> &cases()
              o.password = QStringLiteral("pw");
              o.password2 = QStringLiteral("other");
          },
-         L({"a", "-t7z", "-mx=5", "-ppw", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
+         L({"a", "-t7z", "-mx=5", "-p", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume 650M", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("650M"); },
          L({"a", "-t7z", "-mx=5", "-v650m", "-snl", "-spd", "--", "/tmp/w/w.7z", "a.txt", "docs"})},
         {"volume 100MB", [](AddRequest &, AddOptions &o) { o.volume = QStringLiteral("100MB"); },
@@ -232,7 +232,7 @@ const std::vector<Case> &cases()
              o.deleteAfter = true;
              o.params = QStringLiteral("-mf=off");
          },
-         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-pp w", "-snl", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
+         L({"u", "-t7z", "-up1q0r2x1y2z1w2", "-mx=9", "-m0=LZMA2", "-md=64m", "-mfb=273", "-ms=1g", "-mmt=2", "-mhe=on", "-v10m", "-spf2", "-mf=off", "-p", "-snl", "-spd", "--", "/tmp/w/w.7z", "/tmp/w/a.txt", "/tmp/w/docs"})},
     };
     Q_UNUSED(A);
     return table;
@@ -274,10 +274,19 @@ void TestAddArguments::arguments()
     o.applyRequest(req);
     c.setup(req, o);
     const QStringList none{QStringLiteral("(none)")};
-    std::optional<QStringList> actual = AddFlow::arguments(req, o);
-    if (const auto tarball = AddFlow::tarballArguments(req, o)) {
-        QVERIFY(!actual);
-        actual = tarball->feeder + QStringList{QStringLiteral("|")} + tarball->consumer;
+    std::optional<QStringList> actual;
+    if (const std::optional<EngineCommand> command = AddFlow::command(req, o)) {
+        QCOMPARE(command->cwd, req.cwd);
+        // A tarball: the tar writer, "|", the compressor.
+        const EngineLaunch launch = command->render();
+        actual = launch.feederArgs.isEmpty()
+            ? launch.args
+            : launch.feederArgs + QStringList{QStringLiteral("|")} + launch.args;
+        // The secret never among the arguments: on standard input, for the
+        // bare "-p" that makes the engine encrypt.
+        const QByteArray secret = (o.password + u'\n').toUtf8();
+        QCOMPARE(launch.input,
+                 actual->contains(QStringLiteral("-p")) ? secret + secret : QByteArray());
     }
     QCOMPARE(actual.value_or(none), c.expected.value_or(none));
 }

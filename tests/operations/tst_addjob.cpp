@@ -1,7 +1,7 @@
 #include "operations/AddFlow.h"
 #include "options/AddOptions.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 #include "panes/Panel.h"
@@ -577,13 +577,14 @@ void TestAddJob::finishAddOutcomes()
     const QString archive = m_root + QStringLiteral("/w.7z");
 
     // Cancelled: no message, nothing trashed.
-    f->model->adding().finish(-2, QStringLiteral("whatever"), {a}, archive);
+    f->model->adding().finish(EngineResult::stoppedByUser(QStringLiteral("whatever")), {a},
+                              archive);
     QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(f->platform.trashed.isEmpty());
 
     // Warnings count as failure; the alert shows the last 1500 characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
-    f->model->adding().finish(1, output, {a}, archive);
+    f->model->adding().finish(EngineResult::exited(1, output), {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
     QCOMPARE(f->questions.asked().first().message, output.right(1500));
     QVERIFY(f->platform.trashed.isEmpty());
@@ -591,7 +592,8 @@ void TestAddJob::finishAddOutcomes()
     // Success, but the archive does not pass its test: nothing moves.
     f->questions.clear();
     QVERIFY(writeFile(archive, "not an archive"));
-    QVERIFY(f->jobs([&] { f->model->adding().finish(0, QString(), {a}, archive); }));
+    QVERIFY(f->jobs(
+        [&] { f->model->adding().finish(EngineResult::exited(0, QString()), {a}, archive); }));
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩包检查失败")});
     QVERIFY(f->platform.trashed.isEmpty());
 
@@ -600,7 +602,9 @@ void TestAddJob::finishAddOutcomes()
     QVERIFY(QFile::remove(archive));
     QCOMPARE(run7zz({QStringLiteral("a"), archive, QStringLiteral("a.txt")}, m_root).isEmpty(),
              false);
-    QVERIFY(f->jobs([&] { f->model->adding().finish(0, QString(), {missing, a}, archive); }));
+    QVERIFY(f->jobs([&] {
+        f->model->adding().finish(EngineResult::exited(0, QString()), {missing, a}, archive);
+    }));
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("未能移到废纸篓")});
     QCOMPARE(f->platform.trashed, QStringList{a});
     QCOMPARE(f->model->activePanel()->selection(), QSet<QString>{archive});

@@ -384,7 +384,7 @@ void TestAppModel::archiveMembersThroughWorkFolder()
 
     // Copy with three rows: one run, three locations inside one work folder.
     f->model->selectAll();
-    f->model->copyToClipboard();
+    QVERIFY(f->jobs([&] { f->model->copyToClipboard(); }));
     const QStringList paths = f->platform.clipboardPaths;
     QCOMPARE(paths.size(), 3);
     const QString work = paths.first().left(paths.first().indexOf(QStringLiteral("/docs/")));
@@ -403,7 +403,11 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     // A failed extraction (the archive went away): the end of the engine's output in an alert.
     QVERIFY(QFile::remove(archive));
     f->questions.clear();
-    QVERIFY(!f->model->extractToWorkFolder(pane, {one}));
+    bool followed = false;
+    QVERIFY(f->jobs([&] {
+        f->model->extractToWorkFolder(pane, {one}, [&](const QString &) { followed = true; });
+    }));
+    QVERIFY(!followed);
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("解压出错"));
     QVERIFY(f->questions.asked().first().message.size() <= 1200);
@@ -471,9 +475,10 @@ void TestAppModel::encryptedMembersAskForThePassword()
         QTRY_VERIFY(!f->model->runner()->running());
         file = f->platform.opened.value(0);
     } else {
-        const auto work = f->model->extractToWorkFolder(pane, {entry});
-        if (work)
-            file = *work + QStringLiteral("/d/b.txt");
+        f->model->extractToWorkFolder(pane, {entry}, [&file](const QString &work) {
+            file = work + QStringLiteral("/d/b.txt");
+        });
+        QTRY_VERIFY(!f->model->runner()->running());
     }
     QCOMPARE(askedTitles(f->questions), titles);
     QCOMPARE(f->questions.pendingAnswers(), 0);
@@ -487,7 +492,11 @@ void TestAppModel::encryptedMembersAskForThePassword()
 
     // Remembered: the next member opens without a question.
     f->questions.clear();
-    QVERIFY(f->model->extractToWorkFolder(pane, {entry}));
+    file.clear();
+    QVERIFY(f->jobs([&] {
+        f->model->extractToWorkFolder(pane, {entry}, [&file](const QString &work) { file = work; });
+    }));
+    QVERIFY(!file.isEmpty());
     QVERIFY(f->questions.asked().isEmpty());
 }
 

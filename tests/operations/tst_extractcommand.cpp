@@ -109,10 +109,9 @@ void TestExtractCommand::arguments_data()
         << u"-aos"_s << none
         << QStringList{u"x"_s,  u"-o/tmp/a"_s,   u"-aos"_s, u"-p"_s, u"-spd"_s,
                        u"--"_s, u"/tmp/a.zip"_s, u"-r"_s,   u"--"_s, u"-psecret"_s};
-    QTest::newRow("password joined to -p")
+    QTest::newRow("a password: none among the arguments")
         << one << QStringList() << u"/tmp/a"_s << u"pa ss"_s << 0 << false << u"-aot"_s << none
-        << QStringList{u"x"_s,    u"-o/tmp/a"_s, u"-aot"_s,      u"-ppa ss"_s,
-                       u"-spd"_s, u"--"_s,       u"/tmp/a.zip"_s};
+        << QStringList{u"x"_s, u"-o/tmp/a"_s, u"-aot"_s, u"-spd"_s, u"--"_s, u"/tmp/a.zip"_s};
     QTest::newRow("destination with blanks and a star, as typed")
         << one << QStringList() << u"/tmp/my out/*"_s << u""_s << 0 << false << u"-aoa"_s << none
         << QStringList{u"x"_s,  u"-o/tmp/my out/*"_s, u"-aoa"_s, u"-p"_s, u"-spd"_s,
@@ -150,7 +149,11 @@ void TestExtractCommand::arguments()
     options.elimRoot = elimRoot;
     const EngineCommand command = ExtractFlow::command(request(archives, items), options,
                                                        {overwrite, exclusions});
-    QCOMPARE(command.args, expected);
+    const EngineLaunch launch = command.render();
+    QCOMPARE(launch.args, expected);
+    // The secret on standard input, never among the arguments.
+    QCOMPARE(launch.input,
+             password.isEmpty() ? QByteArray() : (password + u"\n"_s).toUtf8().repeated(2));
     QCOMPARE(command.cwd, dest.contains(u"a*b") ? QStringLiteral("/tmp/a*b") : QString());
 }
 

@@ -3,8 +3,8 @@
 // extraction with its password retries, and the two open commands.
 
 #include "core/ArchiveTypes.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"

@@ -990,7 +990,7 @@ void TestExtractRun::cancelLargeExtraction()
 
 void TestExtractRun::finishOutcomes_data()
 {
-    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("status"); // the exit status; -1 not started, -2 cancelled
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("dest");
     QTest::addColumn<QString>("alert"); // title; empty: none
@@ -1041,7 +1041,11 @@ void TestExtractRun::finishOutcomes()
 
     auto f = make();
     QVERIFY(writeFile(path(QStringLiteral("marker")), ""));
-    f->model->extraction().finish(status, output, QString(), dest, {path(QStringLiteral("a.7z"))});
+    // -1: the engine did not start, with output as the reason; -2: cancelled.
+    const EngineResult result = status == -1 ? EngineResult::notStarted(output)
+        : status == -2                       ? EngineResult::stoppedByUser(output)
+                                             : EngineResult::exited(status, output);
+    f->model->extraction().finish(result, QString(), dest, {path(QStringLiteral("a.7z"))});
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
         const QString message = f->questions.asked().first().message;

@@ -7,6 +7,7 @@
 #include "operations/FileOps.h"
 #include "operations/FileSplit.h"
 
+#include "core/EngineCommands.h"
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 
@@ -29,6 +30,9 @@
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
+
+// Commands are described by naming just the fields that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
 
@@ -297,8 +301,12 @@ void TestFaults::addOnAFullDisk()
     auto f = ModelFixture::inFolder<Fixture>(m_dir.path(), m_dir);
     const QString archive = mount + u"/new.7z"_s;
     QVERIFY(f->jobs([&] {
-        f->model->runner()->run(u"job"_s, {u"a"_s, u"-mx=0"_s, u"--"_s, archive, u"proj"_s},
-                                m_source, 0, QString(), [](int, const QString &) {});
+        EngineCommand::Addition store;
+        store.level = 0;
+        EngineCommand add = EngineCommands::add(
+            {.options = store, .archive = archive, .names = {u"proj"_s}});
+        add.cwd = m_source;
+        f->model->runner()->run(u"job"_s, add, 0, QString(), [](const EngineResult &) {});
     }));
     QCOMPARE(QDir(mount).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());

@@ -62,7 +62,9 @@ void TestFindResults::archiveResults()
 
     // A checksum of one deep result.
     f->select({u"two/deep/hit-b.txt"_s});
+    // Extracted first as a job of its own: the window never waits.
     f->model->checksumSelected(u"SHA256"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(f->view.jobs.size(), size_t(1), 60000);
     StreamJob *job = f->view.jobs.back().get();
     QVERIFY(QTest::qWaitFor([job] { return !job->running(); }, 60000));
     const QByteArray sha = QCryptographicHash::hash("beta", QCryptographicHash::Sha256).toHex();

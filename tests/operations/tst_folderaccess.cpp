@@ -1,12 +1,13 @@
 // Folder grants inside a sandbox, with a platform that says which folders
 // cannot be reached: a pane that cannot list its folder asks once, lists it
 // after a grant, never asks again after a refusal; grants come back after a
-// restart; writing engine commands ask for the folders they will write.
+// restart; writing engine commands ask for the folders they will write,
+// before they start and on the main thread only.
 
 #include "operations/FolderAccess.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineResult.h"
 #include "core/Settings.h"
 
 #include "ModelFixture.h"
@@ -22,6 +23,9 @@
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
+// Commands are described by naming just the fields that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 class TestFolderAccess : public QObject
 {
     Q_OBJECT
@@ -32,11 +36,11 @@ private slots:
     void paneAsksOnceAndListsAfterAGrant();
     void refusedGrantIsNotAskedAgain();
     void grantsSurviveARestart();
-    void argumentsAskForWhatTheyWrite_data();
-    void argumentsAskForWhatTheyWrite();
-    void engineCommandsAreGuarded();
+    void commandsAskForWhatTheyWrite_data();
+    void commandsAskForWhatTheyWrite();
+    void engineJobsAreGuarded();
     void temporaryFolderIsAFolderNotAPrefix();
-    void askedOnTheMainThread();
+    void neverAskedOffTheMainThread();
 
 private:
     std::unique_ptr<ModelFixture> make(bool sandbox = true)
@@ -77,8 +81,10 @@ void TestFolderAccess::outsideASandboxNothingIsAsked()
     auto f = make(false);
     f->clock.hold();
     QVERIFY(f->model->folderAccess().ensureFolderAccess(m_locked, true));
-    f->model->folderAccess().ensureArgAccess({u"x"_s, u"-o"_s + m_locked, u"--"_s, u"/a.7z"_s},
-                                             m_locked);
+    EngineCommand extraction = EngineCommands::extract(
+        {.archives = {u"/a.7z"_s}, .destination = m_locked});
+    extraction.cwd = m_locked;
+    f->model->folderAccess().ensureCommandAccess(extraction);
     f->pane()->openFolder(m_locked);
     f->clock.advance(Panel::accessPromptMs); // past when a pane in a sandbox asks
     QVERIFY(f->questions.asked().isEmpty());
@@ -144,28 +150,37 @@ void TestFolderAccess::grantsSurviveARestart()
     QVERIFY(f->questions.asked().isEmpty());
 }
 
-void TestFolderAccess::argumentsAskForWhatTheyWrite_data()
+void TestFolderAccess::commandsAskForWhatTheyWrite_data()
 {
-    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("action"); // "x", "a", "d", "l"
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("out"); // an extraction's folder
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("cwd");
     QTest::addColumn<QString>("asked"); // the folder asked for, relative to root; "-": none
-    QTest::newRow("-o not made yet: its nearest folder")
-        << QStringList{u"x"_s, u"-o@/locked/out/deeper"_s, u"--"_s, u"a.7z"_s} << QString()
+    QTest::newRow("the output folder not made yet: its nearest folder")
+        << u"x"_s << u"a.7z"_s << u"@/locked/out/deeper"_s << QStringList() << QString()
         << u"locked"_s;
     QTest::newRow("a new archive: its folder")
-        << QStringList{u"a"_s, u"-t7z"_s, u"--"_s, u"@/locked/new.7z"_s, u"b.txt"_s} << QString()
+        << u"a"_s << u"@/locked/new.7z"_s << QString() << QStringList{u"b.txt"_s} << QString()
         << u"locked"_s;
     QTest::newRow("the working folder")
-        << QStringList{u"d"_s, u"--"_s, u"x.7z"_s, u"m"_s} << u"@/locked"_s << u"locked"_s;
+        << u"d"_s << u"x.7z"_s << QString() << QStringList{u"m"_s} << u"@/locked"_s << u"locked"_s;
     QTest::newRow("reachable paths and relative names")
-        << QStringList{u"a"_s, u"--"_s, u"@/new.7z"_s, u"locked/b.txt"_s} << QString() << u"-"_s;
-    QTest::newRow("the temporary folder")
-        << QStringList{u"a"_s, u"--"_s, u"@tmp/new.7z"_s, u"b.txt"_s} << QString() << u"-"_s;
+        << u"a"_s << u"@/new.7z"_s << QString() << QStringList{u"locked/b.txt"_s} << QString()
+        << u"-"_s;
+    QTest::newRow("the temporary folder") << u"a"_s << u"@tmp/new.7z"_s << QString()
+                                          << QStringList{u"b.txt"_s} << QString() << u"-"_s;
+    QTest::newRow("a reading command")
+        << u"l"_s << u"@/locked/a.7z"_s << QString() << QStringList() << u"@/locked"_s << u"-"_s;
 }
 
-void TestFolderAccess::argumentsAskForWhatTheyWrite()
+void TestFolderAccess::commandsAskForWhatTheyWrite()
 {
-    QFETCH(QStringList, args);
+    QFETCH(QString, action);
+    QFETCH(QString, archive);
+    QFETCH(QString, out);
+    QFETCH(QStringList, names);
     QFETCH(QString, cwd);
     QFETCH(QString, asked);
     // The test's folders lie in the system's temporary folder, which the
@@ -181,12 +196,18 @@ void TestFolderAccess::argumentsAskForWhatTheyWrite()
         else
             qunsetenv("TMPDIR");
     });
-    for (QString &arg : args)
-        arg.replace(u"@/"_s, m_root + u'/').replace(u"@tmp/"_s, temporary + u'/');
-    cwd.replace(u"@/"_s, m_root + u'/');
+    const auto place = [&](QString path) {
+        return path.replace(u"@/"_s, m_root + u'/').replace(u"@tmp/"_s, temporary + u'/');
+    };
+    EngineCommand command = action == u"x"
+        ? EngineCommands::extract({.archives = {place(archive)}, .destination = place(out)})
+        : action == u"a" ? EngineCommands::add({.archive = place(archive), .names = names})
+        : action == u"d" ? EngineCommands::remove(place(archive), names, std::nullopt)
+                         : EngineCommands::list(place(archive), std::nullopt);
+    command.cwd = place(cwd);
     auto f = make();
     f->questions.cancelFolder();
-    f->model->folderAccess().ensureArgAccess(args, cwd);
+    f->model->folderAccess().ensureCommandAccess(command);
     QCOMPARE(folderQuestions(*f),
              asked == u"-" ? QStringList()
                            : QStringList{message(m_root + u'/' + asked) + u" @ "_s + m_root});
@@ -209,45 +230,55 @@ void TestFolderAccess::temporaryFolderIsAFolderNotAPrefix()
     });
     auto f = make();
     f->questions.cancelFolder();
-    f->model->folderAccess().ensureArgAccess(
-        {u"a"_s, u"--"_s, m_root + u"/lock/new.7z"_s, u"b.txt"_s}, QString());
+    f->model->folderAccess().ensureCommandAccess(
+        EngineCommands::add({.archive = m_root + u"/lock/new.7z"_s, .names = {u"b.txt"_s}}));
     QVERIFY(folderQuestions(*f).isEmpty());
-    f->model->folderAccess().ensureArgAccess({u"a"_s, u"--"_s, m_locked + u"/new.7z"_s, u"b.txt"_s},
-                                             QString());
+    f->model->folderAccess().ensureCommandAccess(
+        EngineCommands::add({.archive = m_locked + u"/new.7z"_s, .names = {u"b.txt"_s}}));
     QCOMPARE(folderQuestions(*f), QStringList{message(m_locked) + u" @ "_s + m_root});
 }
 
-void TestFolderAccess::engineCommandsAreGuarded()
+void TestFolderAccess::engineJobsAreGuarded()
 {
-    // A real extraction into the unreachable folder: asked for first, and
-    // run whatever the answer (here the engine can write, so it works).
+    // A real extraction into the unreachable folder: asked for before it
+    // starts, and run whatever the answer (here the engine can write, so it
+    // works).
     const QString archive = makeArchive(m_root + u"/a.7z"_s, m_dir->filePath(u"src"_s),
                                         {{u"b.txt"_s, "b"}});
     auto f = make();
     f->questions.cancelFolder();
-    EngineCommands::Extraction e;
-    e.archives = {archive};
-    e.destination = m_locked;
-    const EngineResult run = runEngine(EngineCommands::extract(e).args);
-    QCOMPARE(run.status, 0);
+    std::optional<EngineResult> result;
+    QVERIFY(f->jobs([&] {
+        f->model->runJob(u"job"_s,
+                         EngineCommands::extract({.archives = {archive}, .destination = m_locked}),
+                         0, QString(), [&result](const EngineResult &r) { result = r; });
+    }));
+    QVERIFY(result && result->ok());
     QCOMPARE(folderQuestions(*f), QStringList{message(m_locked) + u" @ "_s + m_root});
     QCOMPARE(readFile(m_locked + u"/b.txt"_s), QByteArray("b"));
     // Reading commands are not guarded.
-    runEngine(EngineCommands::list(archive, std::nullopt));
+    QVERIFY(f->jobs([&] {
+        f->model->runJob(u"job"_s, EngineCommands::test({archive}, std::nullopt), 0, QString(),
+                         [](const EngineResult &) {});
+    }));
     QCOMPARE(f->questions.asked().size(), 1);
 }
 
-void TestFolderAccess::askedOnTheMainThread()
+void TestFolderAccess::neverAskedOffTheMainThread()
 {
+    // The panel is a window: another thread gets what the grants say, and
+    // nothing is asked; on the main thread it is.
     auto f = make();
     f->questions.answerFolder(m_locked);
-    bool granted = false;
+    bool granted = true;
     QThread *worker = QThread::create(
         [&] { granted = f->model->folderAccess().ensureFolderAccess(m_locked, false); });
     worker->start();
     QTRY_VERIFY(worker->isFinished());
     delete worker;
-    QVERIFY(granted);
+    QVERIFY(!granted);
+    QVERIFY(f->questions.asked().isEmpty());
+    QVERIFY(f->model->folderAccess().ensureFolderAccess(m_locked, false));
     QCOMPARE(f->questions.asked().size(), 1);
 }
 

@@ -11,8 +11,8 @@
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 
 #include <QDir>
@@ -190,7 +190,8 @@ void TestHostileNames::archiveCommands()
     QVERIFY(untouched(copied, {name}));
 
     // Checksums of the one member.
-    f->model->checksumSelected(u"CRC32"_s);
+    // The member extracted first, as a job of its own.
+    QVERIFY(f->jobs([&] { f->model->checksumSelected(u"CRC32"_s); }));
     const QString sums = finishedJobText(*f);
     QVERIFY2(sums.contains(name) && !sums.contains(u"other.txt"), qPrintable(sums));
     if (!decoy.isEmpty())
@@ -273,7 +274,8 @@ void TestHostileNames::tarballCommands()
     QVERIFY(f->jobs([&] { f->model->openMembers(arc, arc->selectedEntries()); }));
     QCOMPARE(f->platform.opened.size(), 1);
     QCOMPARE(readFile(f->platform.opened.first()), QByteArray("hostile"));
-    f->model->checksumSelected(u"CRC32"_s);
+    // The member extracted first, as a job of its own.
+    QVERIFY(f->jobs([&] { f->model->checksumSelected(u"CRC32"_s); }));
     const QString sums = finishedJobText(*f);
     QVERIFY2(sums.contains(name) && !sums.contains(u"other.txt"), qPrintable(sums));
     QVERIFY(f->jobs([&] { f->model->testSelected(); }));

@@ -343,7 +343,8 @@ void TestNested::commandsReadTheNestedFile()
     QCOMPARE(readFile(path(u"inner/b.txt"_s)), QByteArray("beta"));
 
     f->select({u"b.txt"_s});
-    f->model->checksumSelected(u"SHA256"_s);
+    // The member extracted first, as a job of its own.
+    QVERIFY(f->jobs([&] { f->model->checksumSelected(u"SHA256"_s); }));
     QCOMPARE(f->view.jobTitles, QStringList{u"校验和 SHA256"_s});
     StreamJob *job = f->view.jobs.back().get();
     QVERIFY(QTest::qWaitFor([job] { return !job->running(); }, 60000));

@@ -27,6 +27,19 @@ QString finishedJobText(const ModelFixture &f)
     return job->text();
 }
 
+// The properties window's text once it is complete: an archive's listing
+// follows when the engine has read it.
+QString shownProperties(ModelFixture &f)
+{
+    const size_t jobs = f.view.jobs.size();
+    f.model->showProperties();
+    if (f.view.jobs.size() == jobs)
+        return QStringLiteral("<no listing>");
+    if (f.view.jobTitles.last() != QStringLiteral("属性"))
+        return QStringLiteral("<another window>");
+    return finishedJobText(f);
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -215,8 +228,9 @@ void TestReports::checksumsOfMembers()
     f->pane()->openEntry(f->pane()->entries().at(1)); // docs (after the parent row)
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs"));
     f->select({QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub")});
+    // Extracted first as a job of its own: the window never waits.
     f->model->checksumSelected(QStringLiteral("CRC32,SHA1"));
-    QCOMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 CRC32,SHA1")});
+    QTRY_COMPARE(f->view.jobTitles, QStringList{QStringLiteral("校验和 CRC32,SHA1")});
     const QString text = finishedJobText(*f);
     // Relative names inside the work folder's docs folder; the folder's file
     // counts too.
@@ -246,9 +260,10 @@ void TestReports::propertiesOfFolderRows()
     QVERIFY(text.contains(u"\n创建时间：") && text.contains(u"\n属性：D "));
     QVERIFY(!text.contains(u"压缩后大小"));
 
-    // One archive: its listing without the banner after an empty line.
+    // One archive: its listing without the banner after an empty line, once
+    // the engine has read it (its window shows that it works meanwhile).
     f->select({archive});
-    text = f->model->propertiesText();
+    text = shownProperties(*f);
     const qsizetype listing = text.indexOf(u"Listing archive: " + archive);
     QVERIFY2(listing > 0 && text.indexOf(u"\n属性：") < text.indexOf(u"\n\n"), qPrintable(text));
     QVERIFY(text.contains(u"docs/sub/b.txt") && !text.contains(u"7-Zip"));
@@ -316,7 +331,7 @@ void TestReports::propertiesReadLegacyNamesAsThePane()
     auto f = make();
     f->pane()->openFolder(m_root);
     f->select({zip});
-    QString text = f->model->propertiesText();
+    QString text = shownProperties(*f);
     QVERIFY2(text.contains(QStringLiteral("  中文目录/报告.txt\n"))
                  && text.contains(QStringLiteral("  统一.txt\n")) && !text.contains(QChar(0xfffd)),
              qPrintable(text));
@@ -330,7 +345,7 @@ void TestReports::propertiesReadLegacyNamesAsThePane()
     QVERIFY(rowNames(f->pane()).at(1).contains(QChar(0xfffd)));
     f->pane()->goUp();
     f->select({zip});
-    text = f->model->propertiesText();
+    text = shownProperties(*f);
     QVERIFY2(!text.contains(QStringLiteral("中文目录")) && text.contains(QChar(0xfffd))
                  && text.contains(QStringLiteral("  统一.txt\n")),
              qPrintable(text));

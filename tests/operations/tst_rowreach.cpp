@@ -138,6 +138,7 @@ QString TestRowReach::run(ModelFixture &f, const QString &command, const Entry &
     }
     if (command == u"copy to clipboard") {
         f.model->copyToClipboard();
+        jobsEnded(f); // members are extracted first, as a job
         return f.platform.clipboardPaths.size() == 1
             ? QString::fromUtf8(readFile(f.platform.clipboardPaths.first()))
             : u"<nothing copied>"_s;
@@ -187,6 +188,7 @@ QString TestRowReach::run(ModelFixture &f, const QString &command, const Entry &
     }
     if (command == u"checksum") {
         f.model->checksumSelected(u"CRC32"_s);
+        jobsEnded(f); // members are extracted first, as a job
         return f.view.jobs.empty() ? u"<no job>"_s : finishedJobText(f);
     }
     return u"<unknown command>"_s;

@@ -7,8 +7,8 @@
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 
 #include <QDir>

@@ -307,10 +307,13 @@ void TestUtilities::comment()
     f->model->showComment();
     QCOMPARE(f->questions.asked().at(0).message, QStringLiteral("请先打开或选中一个压缩包。"));
 
+    // Read by the engine while its window shows that it works.
     f->pane(0)->setSelection({plain});
     f->model->showComment();
-    QCOMPARE(f->view.texts.last().first, QStringLiteral("注释 - plain.7z"));
-    QCOMPARE(f->view.texts.last().second, QStringLiteral("（此压缩包没有注释）"));
+    QCOMPARE(f->view.jobTitles.last(), QStringLiteral("注释 - plain.7z"));
+    StreamJob *job = f->view.jobs.back().get();
+    QTRY_VERIFY(!job->running());
+    QCOMPARE(job->text(), QStringLiteral("（此压缩包没有注释）"));
 
     QVERIFY(f->pane(0)->openArchive(plain, false));
     f->model->showComment();

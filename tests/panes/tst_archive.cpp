@@ -6,8 +6,8 @@
 
 #include "panes/ArchiveView.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Values.h"
 
 #include <QElapsedTimer>
@@ -344,12 +344,12 @@ void TestArchive::spelledPathsInRealArchives()
     e.archives = {archive};
     e.members = memberPaths({sub, a});
     e.destination = fixture(u"dotout-"_s + name);
-    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QVERIFY(EngineProcess::run(EngineCommands::extract(e)).ok());
     QCOMPARE(readFile(e.destination + u"/a.txt"_s), QByteArray("a"));
     QCOMPARE(readFile(e.destination + u"/sub/b.txt"_s), QByteArray("b"));
 
-    QCOMPARE(runEngine(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).status,
-             0);
+    QVERIFY(
+        EngineProcess::run(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).ok());
     pane->refresh();
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a.txt"_s}));
 }
@@ -393,7 +393,7 @@ void TestArchive::unnamedMembers()
     e.archives = {archive};
     e.members = {pane->entries().last().path};
     e.destination = fixture(u"one-"_s + name);
-    QCOMPARE(runEngine(EngineCommands::extract(e).args).status, 0);
+    QVERIFY(EngineProcess::run(EngineCommands::extract(e)).ok());
     QCOMPARE(readFile(e.destination + u'/' + written.first()),
              readFile(whole + u'/' + written.first()));
 }

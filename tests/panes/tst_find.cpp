@@ -5,7 +5,7 @@
 #include "PaneFixture.h"
 #include "TestClock.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/NameMatcher.h"
 #include "panes/DiskSearch.h"
 

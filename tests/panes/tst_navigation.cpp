@@ -3,7 +3,7 @@
 
 #include "PaneFixture.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 
 #include <QSignalSpy>
 

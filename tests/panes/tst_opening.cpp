@@ -9,7 +9,7 @@
 
 #include "panes/DiskSearch.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "core/Engine.h"
 #include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Listing.h"
 #include "core/WorkControl.h"
 
@@ -200,8 +200,9 @@ QSet<QString> archiveMembers(const QString &archive)
     QSet<QString> paths;
     // The listing's bytes: names that are not UTF-8 kept as the engine lists them.
     QByteArray listing;
-    runEngineStreaming(EngineCommands::list(archive, std::nullopt), QString(),
-                       [&listing](QByteArrayView chunk) { listing.append(chunk); });
+    EngineProcess::Options options;
+    options.onChunk = [&listing](QByteArrayView chunk) { listing.append(chunk); };
+    EngineProcess::run(EngineCommands::list(archive, std::nullopt), options);
     for (const ArcItem &item : parseListing(QByteArrayView(listing)).items)
         paths << item.path;
     return paths;

@@ -92,11 +92,13 @@ void setControl(QWidget *dialog, const QString &setting)
     }
 }
 
-// The dialog's command line; "(none)" when it would not run.
+// The dialog's command line as the engine gets it; "(none)" when it would
+// not run.
 QStringList argsOf(const AddDialog *dialog)
 {
-    return AddFlow::arguments(dialog->request(), dialog->options())
-        .value_or(QStringList{QStringLiteral("(none)")});
+    const std::optional<EngineCommand> command = AddFlow::command(dialog->request(),
+                                                                  dialog->options());
+    return command ? command->render().args : QStringList{QStringLiteral("(none)")};
 }
 
 } // namespace
@@ -200,7 +202,7 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
         << u"7z"_s << QStringList{u"format=zip"_s,  u"method=Deflate64"_s, u"level=9"_s,
                                   u"password=pw"_s, u"password2=pw"_s,     u"encMethod=ZipCrypto"_s}
         << QStringList({u"a"_s, u"-tzip"_s, u"-mx=9"_s, u"-mm=Deflate64"_s, u"-mem=ZipCrypto"_s,
-                        u"-ppw"_s, u"-snl"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s,
+                        u"-p"_s, u"-snl"_s, u"-spd"_s, u"--"_s, u"ROOT/root.zip"_s, u"a.txt"_s,
                         u"docs"_s});
     QTest::newRow("every 7z control")
         << u"7z"_s
@@ -223,7 +225,7 @@ void TestAddDialog::controlsMakeTheCommandLine_data()
                         u"-mx=7"_s,      u"-m0=PPMd"_s, u"-md=64m"_s,
                         u"-mfb=273"_s,   u"-ms=16g"_s,  u"-mmt=2"_s,
                         u"-mhe=on"_s,    u"-v650m"_s,   u"-spf"_s,
-                        u"-mf=off"_s,    u"-mqs=on"_s,  u"-pp w"_s,
+                        u"-mf=off"_s,    u"-mqs=on"_s,  u"-p"_s,
                         u"-spd"_s,       u"--"_s,       u"ROOT/root.7z"_s,
                         u"ROOT/a.txt"_s, u"ROOT/docs"_s});
     QTest::newRow("solid and non-solid markers")
@@ -262,6 +264,14 @@ void TestAddDialog::controlsMakeTheCommandLine()
         setControl(d, setting);
     args.replaceInStrings(QStringLiteral("ROOT"), m_root);
     QCOMPARE(argsOf(d), args);
+    // The password never among them: on standard input, for the bare "-p".
+    QString password;
+    for (const QString &setting : settings)
+        if (setting.startsWith(u"password="))
+            password = setting.sliced(9);
+    const QByteArray line = (password + u'\n').toUtf8();
+    QCOMPARE(AddFlow::command(d->request(), d->options())->render().input,
+             args.contains(u"-p"_s) ? line + line : QByteArray());
     d->reject();
 }
 
@@ -377,11 +387,11 @@ void TestAddDialog::passwordFields()
     setControl(d, QStringLiteral("showPw=1"));
     QVERIFY(!password2->isVisible());
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
-    QVERIFY(AddFlow::arguments(d->request(), d->options())); // one field: nothing to compare
+    QVERIFY(AddFlow::command(d->request(), d->options())); // one field: nothing to compare
     setControl(d, QStringLiteral("showPw=0"));
     QVERIFY(password2->isVisible());
     QCOMPARE(password2->text(), QStringLiteral("typo"));
-    QVERIFY(!AddFlow::arguments(d->request(), d->options()));
+    QVERIFY(!AddFlow::command(d->request(), d->options()));
 
     setControl(d, QStringLiteral("presets=8128M - DVD DL"));
     QCOMPARE(child<QLineEdit>(d, "volume")->text(), QStringLiteral("8128M"));
@@ -397,8 +407,7 @@ void TestAddDialog::pathModeFixedByNames()
     auto *pathMode = child<QComboBox>(d, "pathMode");
     QVERIFY(!pathMode->isEnabled());
     QCOMPARE(pathMode->currentIndex(), 0);
-    QCOMPARE(AddFlow::arguments(d->request(), d->options()).value().last(),
-             QStringLiteral("x/a.txt"));
+    QCOMPARE(argsOf(d).last(), QStringLiteral("x/a.txt"));
     d->reject();
 }
 

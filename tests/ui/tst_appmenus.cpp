@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,21 +136,32 @@ void TestAppMenus::aboutShowsTheVersion()
     QVERIFY(about);
 
     // The about box is modal: its text is read and the box closed from
-    // inside its own event loop.
+    // inside its own event loop. It shows at once, and the engine's banner
+    // line joins it once the engine has said it.
+    QString first;
     QString shown;
     QPixmap icon; // Ondrale's own, rendered at build time
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&shown, &icon, &poll] {
+    QElapsedTimer open;
+    connect(&poll, &QTimer::timeout, this, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (!open.isValid()) {
+                open.start();
+                first = box->text();
+            }
             shown = box->text();
             icon = box->iconPixmap();
-            poll.stop();
-            box->accept();
+            if (shown.contains(u"Igor Pavlov") || open.hasExpired(30000)) {
+                poll.stop();
+                box->accept();
+            }
         }
     });
     poll.start(20);
     about->trigger();
+    QVERIFY2(first.contains(u"版本 " + version), qPrintable(first));
     QVERIFY2(shown.contains(u"版本 " + version), qPrintable(shown));
+    QVERIFY2(shown.contains(u"7-Zip (z) ") && shown.contains(u"Igor Pavlov"), qPrintable(shown));
     QCOMPARE(icon.size(), QSize(64, 64));
     QCOMPARE(icon.toImage(), appIcon().pixmap(64).toImage());
 }

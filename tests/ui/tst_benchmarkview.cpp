@@ -6,7 +6,7 @@
 #include "ui/BenchmarkView.h"
 
 #include "RecordingPlatform.h"
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/StreamJob.h"
 
 #include "TestSupport.h"

@@ -5,7 +5,7 @@
 #include "ui/ExtractDialog.h"
 
 #include "core/BackgroundWork.h"
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "operations/AppModel.h"
 

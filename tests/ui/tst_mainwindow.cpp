@@ -6,7 +6,8 @@
 #include "ui/StatusBar.h"
 #include "ui/ToolbarRow.h"
 
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "core/Settings.h"
 #include "core/Values.h"
@@ -20,6 +21,9 @@
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
+
+// Commands are described by naming just the fields that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
 
@@ -67,12 +71,12 @@ void useEndlessEngine(const QTemporaryDir &dir)
                                  "#!/bin/sh\nprintf ' 42%% 3 + a/b.txt'\nexec sleep 30\n"));
 }
 
-// A test job titled "正在测试"; *result gets its status.
-void startJob(Runner *runner, int *result)
+// A test job titled "正在测试"; *result gets its result.
+void startJob(Runner *runner, std::optional<EngineResult> *result)
 {
-    runner->run(QStringLiteral("正在测试"), {QStringLiteral("t"), QStringLiteral("x.7z")},
-                QString(), 0, QString(),
-                [result](int status, const QString &) { *result = status; });
+    runner->run(QStringLiteral("正在测试"),
+                EngineCommands::test({QStringLiteral("x.7z")}, std::nullopt), 0, QString(),
+                [result](const EngineResult &r) { *result = r; });
 }
 
 } // namespace
@@ -493,7 +497,7 @@ void TestMainWindow::jobShowsProgressAndIndicator()
     MainWindow w(f.model.get());
     activate(&w);
     Runner *runner = f.model->runner();
-    int result = 0;
+    std::optional<EngineResult> result;
     startJob(runner, &result);
 
     ProgressWindow *window = w.progressWindow();
@@ -512,7 +516,7 @@ void TestMainWindow::jobShowsProgressAndIndicator()
 
     activate(window);
     QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_COMPARE(result, -2);
+    QTRY_VERIFY(result && result->cancelled());
     QVERIFY(!window->isVisible());
     QVERIFY(!indicator->isVisible());
     // The keys come back to the main window (Return opens, not nothing).
@@ -528,7 +532,7 @@ void TestMainWindow::quitAsksWhileAJobRuns()
     MainWindow w(f.model.get());
     activate(&w);
     Runner *runner = f.model->runner();
-    int result = 0;
+    std::optional<EngineResult> result;
     startJob(runner, &result);
     QTRY_VERIFY(runner->processId() > 0);
 
@@ -546,8 +550,8 @@ void TestMainWindow::quitAsksWhileAJobRuns()
     f.questions.answerButton(0);
     activate(&w);
     QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
-    QTRY_COMPARE(result, -2);
-    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(result && result->cancelled());
+    QTRY_VERIFY(!w.isVisible());
     setEnginePath(TestSupport::sevenZip());
 }
 
@@ -581,10 +585,12 @@ void TestMainWindow::quitStopsWhatRuns()
         runner->togglePause(); // holds the copy wherever it got to
     } else {
         const QString archive = target + QStringLiteral("/new.7z");
-        runner->run(QStringLiteral("正在压缩"),
-                    {QStringLiteral("a"), QStringLiteral("-mx=9"), QStringLiteral("--"), archive,
-                     sources.first()},
-                    QString(), 0, QString(), [](int, const QString &) {});
+        EngineCommand::Addition slow;
+        slow.level = 9;
+        runner->run(
+            QStringLiteral("正在压缩"),
+            EngineCommands::add({.options = slow, .archive = archive, .names = {sources.first()}}),
+            0, QString(), [](const EngineResult &) {});
         QTRY_VERIFY_WITH_TIMEOUT(!runner->current().isEmpty(), 10000); // at work
     }
     QVERIFY(runner->running());
@@ -592,7 +598,8 @@ void TestMainWindow::quitStopsWhatRuns()
     f.questions.answerButton(0); // "停止并退出"
     activate(&w);
     QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
-    QVERIFY(!w.isVisible());
+    // The window goes once the job has stopped, never frozen meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 10000);
     QVERIFY(!runner->running()); // stopped before the window went
     QCOMPARE(TestSupport::childProcesses(), QList<qint64>());
     QCOMPARE(TestSupport::readFile(sources.first()), first);

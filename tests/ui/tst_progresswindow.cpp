@@ -2,7 +2,8 @@
 #include "ui/ProgressWindow.h"
 
 #include "ScriptedQuestions.h"
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 
@@ -160,10 +161,10 @@ void TestProgressWindow::followsARealJob()
     runner.setWindow(&window);
     QCOMPARE(window.size(), QSize(480, 280));
 
-    int result = 0;
-    runner.run(QStringLiteral("正在测试 x.7z"), {QStringLiteral("t"), QStringLiteral("x.7z")},
-               QString(), 1000, QString(),
-               [&result](int status, const QString &) { result = status; });
+    std::optional<EngineResult> result;
+    runner.run(QStringLiteral("正在测试 x.7z"),
+               EngineCommands::test({QStringLiteral("x.7z")}, std::nullopt), 1000, QString(),
+               [&result](const EngineResult &r) { result = r; });
     QTRY_VERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("正在测试 x.7z"));
     auto *percent = window.findChild<QLabel *>(QStringLiteral("percent"));
@@ -197,7 +198,7 @@ void TestProgressWindow::followsARealJob()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
-    QTRY_COMPARE(result, -2);
+    QTRY_VERIFY(result && result->cancelled());
     QVERIFY(!window.isVisible()); // hidden at the end, kept for the next job
     runner.setWindow(nullptr);
     setEnginePath(TestSupport::sevenZip());

@@ -3,7 +3,8 @@
 #include "ui/TextWindows.h"
 
 #include "RecordingPlatform.h"
-#include "core/Engine.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/StreamJob.h"
 
 #include "TestSupport.h"
@@ -81,7 +82,7 @@ void TestTextWindows::jobWindowFollowsTheJob()
     RecordingPlatform platform;
     auto *job = new StreamJob;
     QPointer<StreamJob> guard(job);
-    job->launch({QStringLiteral("h"), QStringLiteral("-scrcCRC32"), file});
+    job->launch(EngineCommands::hash({QStringLiteral("CRC32")}, {file}));
     QWidget *w = TextWindows::openJobWindow(QStringLiteral("校验和"), job, &platform);
     QCOMPARE(w->size(), QSize(760, 460));
     auto *view = w->findChild<JobView *>();
@@ -94,7 +95,7 @@ void TestTextWindows::jobWindowFollowsTheJob()
     QVERIFY(view->textView()->text().contains(QStringLiteral("363A3020"))); // CRC32 of "hello\n"
 
     // Launched again: the text starts over and follows the new run.
-    job->launch({QStringLiteral("h"), QStringLiteral("-scrcSHA256"), file});
+    job->launch(EngineCommands::hash({QStringLiteral("SHA256")}, {file}));
     QTRY_VERIFY(!job->running());
     QCOMPARE(view->textView()->text(), job->text());
     QVERIFY(!view->textView()->text().contains(QStringLiteral("363A3020")));
@@ -110,7 +111,7 @@ void TestTextWindows::jobThatCannotStart()
     setEnginePath(QStringLiteral("/nonexistent/7zz"));
     RecordingPlatform platform;
     auto *job = new StreamJob;
-    job->launch({QStringLiteral("h")});
+    job->launch(EngineCommands::hash({QStringLiteral("CRC32")}, {}));
     QWidget *w = TextWindows::openJobWindow(QStringLiteral("校验和"), job, &platform);
     auto *view = w->findChild<JobView *>();
     QVERIFY(!view->busyShown());

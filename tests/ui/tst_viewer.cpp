@@ -11,7 +11,7 @@
 #include "ui/ViewerWidget.h"
 #include "ui/ViewerWindow.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/MemberStream.h"
 #include "panes/Panel.h"
 

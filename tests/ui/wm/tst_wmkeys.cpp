@@ -13,7 +13,7 @@
 #include "ui/QtQuestions.h"
 #include "ui/TextWindows.h"
 
-#include "core/Engine.h"
+#include "core/EngineProcess.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "core/Settings.h"
