@@ -175,6 +175,8 @@ void AppMenus::buildFile(QMenu *menu)
     menu->addSeparator();
     addItem(menu, tr("显示简介(&I)"), keys(Cmd | Qt::Key_I), [m] { m->showProperties(); });
     addItem(menu, tr("重命名(&E)"), keys(Cmd | Qt::Key_R), [m] { m->renameSelected(); });
+    addItem(menu, tr("批量重命名(&U)…"), keys(Cmd | Qt::Key_M), [m] { m->multiRenameSelected(); });
+    addItem(menu, tr("撤销上次重命名(&Z)"), {}, [m] { m->undoRename(); });
     addItem(menu, tr("复制到(&C)…"), keys(Opt | Cmd | Qt::Key_C),
             [m] { m->copyOrMoveSelected(false, false); });
     addItem(menu, tr("移动到(&V)…"), keys(Opt | Cmd | Qt::Key_V),

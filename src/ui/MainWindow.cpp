@@ -7,6 +7,7 @@
 #include "KeyFilter.h"
 #include "PaneView.h"
 #include "ProgressWindow.h"
+#include "RenameDialog.h"
 #include "StatusBar.h"
 #include "TextWindows.h"
 #include "ToolbarRow.h"
@@ -75,6 +76,10 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model->prefs(), &Prefs::dualChanged, this, &MainWindow::showDual);
     connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
+    connect(&m_model->renaming(), &RenameFlow::requested, this, [this] {
+        if (RenameDialog *dialog = RenameDialog::showFor(m_model, this))
+            connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
+    });
     buildPanes();
 
     const QByteArray geometry = Settings::read(*m_model->prefs()->store(), Settings::mainWindow);
