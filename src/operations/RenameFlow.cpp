@@ -280,8 +280,9 @@ RenameFlow::Outcome RenameFlow::renameInFolder(const QString &folder,
     bool settled = true;
     for (qsizetype s = 0; s < steps.size(); ++s) {
         const RenameStep &step = steps.at(s);
+        // Between two items: the first is always renamed.
         if (settled) {
-            if (control && !control->proceed()) {
+            if (control && s > 0 && !control->proceed()) {
                 outcome.cancelled = true;
                 break;
             }
@@ -387,7 +388,7 @@ void RenameFlow::finishFolder(const QString &folder,
             const auto &[from, to] = pairs.at(i);
             if (done.contains(i))
                 renamed << fillPlaceholders(tr("%@ → %@"), {from, to});
-            else if (i != outcome.strandedPair)
+            else if (i != outcome.strandedPair && i != outcome.failed)
                 kept << from;
         }
         QString message;
@@ -449,11 +450,15 @@ void RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
                 pane->refresh();
                 // The engine reports success for a name it did not find, too.
                 const ArchiveView &view = pane->archiveView();
+                QSet<QString> given;
+                for (const auto &pair : moved)
+                    given << pair.second;
                 QStringList missed;
                 QSet<QString> selected;
                 for (const auto &[from, to] : moved) {
                     if (view.kindOf(to) == ArchiveView::Kind::Missing
-                        || view.kindOf(from) != ArchiveView::Kind::Missing)
+                        || (!given.contains(from)
+                            && view.kindOf(from) != ArchiveView::Kind::Missing))
                         missed << from.sliced(from.lastIndexOf(u'/') + 1);
                     else
                         selected << to;
