@@ -250,17 +250,14 @@ bool RenameFlow::run(const RenameRequest &request, const RenameOptions &options)
         m_model->questions()->alert(tr("无法重命名"), message);
         return false;
     }
-    if (now.inArchive()) {
-        runInArchive(now, planned);
-        return true;
-    }
+    if (now.inArchive())
+        return runInArchive(now, planned);
     QList<std::pair<QString, QString>> pairs;
     for (const RenameRow &row : planned.rows) {
         if (row.changes())
             pairs.append({row.oldName, row.newName});
     }
-    runInFolder(now.folder, pairs, false);
-    return true;
+    return runInFolder(now.folder, pairs, false);
 }
 
 RenameFlow::Outcome RenameFlow::renameInFolder(const QString &folder,
@@ -339,13 +336,14 @@ RenameFlow::Outcome RenameFlow::renameInFolder(const QString &folder,
     return outcome;
 }
 
-void RenameFlow::runInFolder(const QString &folder, const QList<std::pair<QString, QString>> &pairs,
+bool RenameFlow::runInFolder(const QString &folder, const QList<std::pair<QString, QString>> &pairs,
                              bool undoing)
 {
     if (pairs.size() <= syncLimit) {
         finishFolder(folder, pairs, renameInFolder(folder, pairs), undoing);
-        return;
+        return true;
     }
+    const bool busy = m_model->runner()->running(); // then run() refuses, and says so
     auto outcome = std::make_shared<Outcome>();
     QPointer<RenameFlow> self(this);
     m_model->runner()->run(
@@ -360,6 +358,7 @@ void RenameFlow::runInFolder(const QString &folder, const QList<std::pair<QStrin
             self->finishFolder(folder, pairs, *outcome, undoing);
             emit self->m_model->fileWorkFinished();
         });
+    return !busy;
 }
 
 void RenameFlow::finishFolder(const QString &folder,
@@ -423,7 +422,7 @@ void RenameFlow::finishFolder(const QString &folder,
     emit finished();
 }
 
-void RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &plan)
+bool RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &plan)
 {
     QStringList pairs;
     QList<std::pair<QString, QString>> moved; // the rows' paths, old and new
@@ -438,6 +437,7 @@ void RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
     }
     QPointer<RenameFlow> self(this);
     QPointer<Panel> pane(request.pane);
+    const bool busy = m_model->runner()->running(); // then run() refuses, and says so
     m_model->runner()->run(
         tr("正在重命名"), EngineCommands::rename(request.archive, pairs, request.password),
         QString(), 0, QString(),
@@ -471,6 +471,7 @@ void RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
             }
             emit self->finished();
         });
+    return !busy;
 }
 
 void RenameFlow::undoLast()

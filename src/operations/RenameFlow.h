@@ -73,7 +73,8 @@ public:
     static RenamePlan plan(const RenameRequest &request, const RenameOptions &options);
     /// Runs the plan of the request, its folder read again first: false,
     /// after an alert naming the first problems, when the plan cannot run
-    /// (something changed since the preview).
+    /// (something changed since the preview), or when it needs the runner
+    /// and a job is running (the runner says so).
     bool run(const RenameRequest &request, const RenameOptions &options);
 
     /// Whether there is a rename to undo.
@@ -118,11 +119,12 @@ private:
         QList<std::pair<quint64, quint64>> ids;   // device and inode under each new name
     };
 
-    void runInFolder(const QString &folder, const QList<std::pair<QString, QString>> &pairs,
+    // Whether the rename ran or started.
+    bool runInFolder(const QString &folder, const QList<std::pair<QString, QString>> &pairs,
                      bool undoing);
     void finishFolder(const QString &folder, const QList<std::pair<QString, QString>> &pairs,
                       const Outcome &outcome, bool undoing);
-    void runInArchive(const RenameRequest &request, const RenamePlan &plan);
+    bool runInArchive(const RenameRequest &request, const RenamePlan &plan);
 
     AppModel *m_model;
     std::optional<RenameRequest> m_request;

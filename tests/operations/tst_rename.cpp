@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 Q_DECLARE_METATYPE(RenameOptions)
 
@@ -120,6 +123,7 @@ private slots:
     void archiveRuns_data();
     void archiveRuns();
     void archiveListFile();
+    void refusedWhileAJobRuns();
     void hostileNames_data();
     void hostileNames();
 
@@ -582,6 +586,49 @@ void TestRename::archiveListFile()
         expected << u"r-"_s + name;
     QCOMPARE(archiveMembers(archive), expected);
     QVERIFY2(f->questions.asked().isEmpty(), qPrintable(f->asked().join(u'\n')));
+}
+
+// While another job holds the runner, a rename that needs it says so and
+// reports that it did not start (the dialog stays open); a few items in a
+// folder need no runner.
+void TestRename::refusedWhileAJobRuns()
+{
+    auto f = make();
+    QStringList many;
+    for (int i = 0; i < 100; ++i)
+        many << u"%1.txt"_s.arg(i);
+    const QString folder = folderOf(*f, u"busy"_s, many);
+    const std::optional<RenameRequest> inFolder = requestFor(*f, many);
+    QVERIFY(inFolder);
+    const std::optional<RenameRequest> few = requestFor(*f, {u"1.txt"_s});
+    QVERIFY(few);
+    const QString archive = makeArchive(path(u"busy.7z"_s), m_dir->filePath(u"src"_s),
+                                        {{u"a.txt"_s, "a"}});
+    QVERIFY(!archive.isEmpty());
+    QVERIFY(f->pane()->openArchive(archive, false));
+    const std::optional<RenameRequest> inArchive = requestFor(*f, {u"a.txt"_s});
+    QVERIFY(inArchive);
+    const Snapshot before = snapshot(folder);
+
+    std::atomic<bool> release{false};
+    bool ended = false;
+    f->model->runner()->run(
+        u"held"_s,
+        [&release](WorkControl &) {
+            while (!release.load())
+                QThread::msleep(5);
+            return QString();
+        },
+        [&ended](int, const QString &) { ended = true; });
+    QVERIFY(f->model->runner()->running());
+    QVERIFY(!f->model->renaming().run(*inFolder, pattern(u"x[N].[E]"_s)));
+    QVERIFY(!f->model->renaming().run(*inArchive, pattern(u"x[N].[E]"_s)));
+    QCOMPARE(alerts(*f), QStringList({u"请稍候"_s, u"请稍候"_s}));
+    QVERIFY(f->model->renaming().run(*few, pattern(u"x[N].[E]"_s)));
+    release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    QCOMPARE(snapshot(folder), renamed(before, {u"1.txt>x1.txt"_s}));
+    QCOMPARE(archiveMembers(archive), QSet<QString>{u"a.txt"_s});
 }
 
 void TestRename::hostileNames_data()
