@@ -161,6 +161,7 @@ RenameDialog::RenameDialog(AppModel *model, const RenameRequest &request, QWidge
     m_case->addItem(tr("小写"), int(RenameOptions::Case::Lower));
     m_case->addItem(tr("大写"), int(RenameOptions::Case::Upper));
     m_case->addItem(tr("每个词首字母大写"), int(RenameOptions::Case::Title));
+    m_case->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(tr("大小写："), m_case);
     column->addLayout(form);
 
