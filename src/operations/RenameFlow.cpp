@@ -396,7 +396,7 @@ void RenameFlow::finishFolder(const QString &folder,
                                        {shownName(pairs.at(outcome.failed).first),
                                         shownName(pairs.at(outcome.failed).second), outcome.error})
                 + u"\n\n";
-        message += tr("已重命名 %Ln 个项目，", nullptr, int(renamed.size()))
+        message += tr("已重命名 %Ln 个项目。", nullptr, int(renamed.size()))
             + tr("%Ln 个项目保留原名。", nullptr, int(kept.size()));
         if (!renamed.isEmpty())
             message += u"\n\n" + tr("已重命名：") + u'\n' + nameList(renamed);
@@ -419,7 +419,6 @@ void RenameFlow::finishFolder(const QString &folder,
             selected << joined(folder, pairs.at(i).second);
         pane->setSelection(selected);
     }
-    emit finished();
 }
 
 bool RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &plan)
@@ -469,7 +468,6 @@ bool RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
                                                           + nameList(missed));
                 pane->setSelection(selected);
             }
-            emit self->finished();
         });
     return !busy;
 }

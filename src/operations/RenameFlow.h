@@ -108,8 +108,6 @@ public:
 signals:
     /// start() made a request.
     void requested();
-    /// A rename ended (in a folder or an archive), whatever its outcome.
-    void finished();
 
 private:
     struct Undo

@@ -382,12 +382,12 @@ void TestRename::failureMidway_data()
     QTest::newRow("a chain, at once")
         << 4 << pattern(u"r[N].[E]"_s) << 2 << 1
         << u"「2.txt」没有改名为「r2.txt」：文件或文件夹不存在\n\n"
-           "已重命名 1 个项目，2 个项目保留原名。\n\n已重命名：\n1.txt → r1.txt\n\n"
+           "已重命名 1 个项目。2 个项目保留原名。\n\n已重命名：\n1.txt → r1.txt\n\n"
            "保留原名：\n3.txt\n4.txt"_s;
     QTest::newRow("a chain, in the background")
         << 100 << pattern(u"r[N].[E]"_s) << 50 << 49
         << u"「50.txt」没有改名为「r50.txt」：文件或文件夹不存在\n\n"
-           "已重命名 49 个项目，50 个项目保留原名。"_s;
+           "已重命名 49 个项目。50 个项目保留原名。"_s;
     // 1 goes aside, 2 fails to follow into its name: 1 comes back.
     QTest::newRow("a cycle, undone")
         << 2
@@ -398,7 +398,7 @@ void TestRename::failureMidway_data()
                    })
         << 2 << 0
         << u"「2.txt」没有改名为「1.txt」：文件或文件夹不存在\n\n"
-           "已重命名 0 个项目，1 个项目保留原名。\n\n保留原名：\n1.txt"_s;
+           "已重命名 0 个项目。1 个项目保留原名。\n\n保留原名：\n1.txt"_s;
 }
 
 // An item gone when its turn comes stops the run there: those before it
