@@ -8,6 +8,7 @@
 #include "FolderAccess.h"
 #include "ItemsFlow.h"
 #include "MemberFiles.h"
+#include "RenameFlow.h"
 #include "ReportsFlow.h"
 #include "RowReach.h"
 #include "TransferFlow.h"
@@ -61,6 +62,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
     m_members = std::make_unique<MemberFiles>(this);
     m_transfer = std::make_unique<TransferFlow>(this);
     m_items = std::make_unique<ItemsFlow>(this);
+    m_rename = std::make_unique<RenameFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
     m_edit = std::make_unique<EditFlow>(this);
@@ -628,6 +630,14 @@ bool AppModel::refusesChange(const Panel *pane, const QString &title)
 void AppModel::renameSelected()
 {
     m_items->renameSelected();
+}
+void AppModel::multiRenameSelected()
+{
+    m_rename->start();
+}
+void AppModel::undoRename()
+{
+    m_rename->undoLast();
 }
 void AppModel::newItem(bool folder)
 {

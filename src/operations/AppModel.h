@@ -26,6 +26,7 @@ class ExtractFlow;
 class FolderAccess;
 class ItemsFlow;
 class MemberFiles;
+class RenameFlow;
 class ReportsFlow;
 class TransferFlow;
 class UtilitiesFlow;
@@ -149,6 +150,11 @@ public:
     bool refusesChange(const Panel *pane, const QString &title);
 
     void renameSelected();
+    /// The multi-rename of the active pane's selection (RenameFlow), and
+    /// the undo of the last one in a folder.
+    RenameFlow &renaming() { return *m_rename; }
+    void multiRenameSelected();
+    void undoRename();
     void newItem(bool folder);
     /// The selected items to the trash (forGood: deleted for good, links
     /// removed, never followed), or out of the open archive; asked first.
@@ -268,6 +274,7 @@ private:
     std::unique_ptr<MemberFiles> m_members;
     std::unique_ptr<TransferFlow> m_transfer;
     std::unique_ptr<ItemsFlow> m_items;
+    std::unique_ptr<RenameFlow> m_rename;
     std::unique_ptr<ReportsFlow> m_reports;
     std::unique_ptr<UtilitiesFlow> m_utilities;
     std::unique_ptr<EditFlow> m_edit;

@@ -137,6 +137,29 @@ Questions::TextRange ItemsFlow::baseNameRange(const QString &name, bool folder)
     return {0, dot > 0 ? dot : all};
 }
 
+QList<std::pair<QString, QString>> ItemsFlow::rowMembers(const ArchiveView &view, const Entry &row)
+{
+    QList<std::pair<QString, QString>> members;
+    if (!row.isDir) {
+        for (const QString &member : memberPaths({row}))
+            members.append({member, QString()});
+        return members;
+    }
+    // Every member at or below the folder, whether the folder is a member
+    // of its own or only implied by deeper ones, named as stored.
+    QString oldPath = row.path;
+    while (oldPath.endsWith(u'/'))
+        oldPath.chop(1);
+    for (const ArchiveView::Member &m : view.membersAt(oldPath))
+        members.append({m.item->path, restBelow(view, m, oldPath.size())});
+    return members;
+}
+
+bool ItemsFlow::namesOneEach(const QList<ArcItem> &items, const QStringList &paths)
+{
+    return addressable(items, paths);
+}
+
 void ItemsFlow::renameSelected()
 {
     Panel *pane = m_model->activePanel();
@@ -190,19 +213,8 @@ void ItemsFlow::renameSelected()
         return;
     }
     QStringList pairs;
-    if (!row.isDir) {
-        for (const QString &member : memberPaths({row}))
-            pairs << member << newPath;
-    } else {
-        // Every member at or below the folder, whether the folder is a member
-        // of its own or only implied by deeper ones, named as stored.
-        QString oldPath = row.path;
-        while (oldPath.endsWith(u'/'))
-            oldPath.chop(1);
-        const ArchiveView &view = pane->archiveView();
-        for (const ArchiveView::Member &m : view.membersAt(oldPath))
-            pairs << m.item->path << newPath + restBelow(view, m, oldPath.size());
-    }
+    for (const auto &[member, rest] : rowMembers(pane->archiveView(), row))
+        pairs << member << newPath + rest;
     if (pairs.isEmpty())
         return;
     // A member the engine cannot name (a line feed, a code page's bytes
@@ -215,7 +227,7 @@ void ItemsFlow::renameSelected()
         RowReach::tellUnaddressed(m_model->questions(), {row.name});
         return;
     }
-    if (!addressable(items, oldNames)) {
+    if (!namesOneEach(items, oldNames)) {
         m_model->questions()->alert(
             tr("重命名失败"),
             fillPlaceholders(

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/ArcItem.h"
 #include "core/Questions.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class AppModel;
 class Panel;
+class ArchiveView;
+struct Entry;
 
 /// Renaming, deleting and creating items: in a folder pane with the file
 /// system (never replacing, deleting to the trash), in an archive pane with
@@ -47,6 +53,15 @@ public:
     /// "notes.txt"), all of a folder's name or of one with no extension
     /// (".bashrc").
     static Questions::TextRange baseNameRange(const QString &name, bool folder);
+
+    /// What renaming an archive row renames: each of its members as stored,
+    /// and the rest of that member's path below the row ("" for the row's
+    /// own member), which goes on after the new name. A folder row stands
+    /// for every member at or below it, listed or only implied.
+    static QList<std::pair<QString, QString>> rowMembers(const ArchiveView &view, const Entry &row);
+    /// Whether each of these member paths names one member only: "rn"
+    /// would rename every member that shares the name.
+    static bool namesOneEach(const QList<ArcItem> &items, const QStringList &paths);
 
 private:
     void deleteForGood(Panel *pane, const QStringList &paths);

@@ -183,7 +183,7 @@ void AppMenus::buildFile(QMenu *menu)
     // Ctrl+Shift with an arrow moves the cursor in the lists.
     addItem(menu, tr("在压缩包内浏览(&B)"), QKeySequence(), [m] { m->openAsArchive(); });
     addItem(menu, tr("用默认应用打开(&D)"), QKeySequence(), [m] { m->openWithDefaultApp(); });
-    addItem(menu, tr("查看(&U)"), keys(Qt::Key_F3), [this] {
+    addItem(menu, tr("查看(&F)"), keys(Qt::Key_F3), [this] {
         if (auto *main = qobject_cast<MainWindow *>(m_window))
             main->openViewer();
     });
@@ -199,6 +199,8 @@ void AppMenus::buildFile(QMenu *menu)
     menu->addSeparator();
     addItem(menu, tr("显示简介(&I)"), keys(Cmd | Qt::Key_I), [m] { m->showProperties(); });
     addItem(menu, tr("重命名(&E)"), keys(Cmd | Qt::Key_R), [m] { m->renameSelected(); });
+    addItem(menu, tr("批量重命名(&U)…"), keys(Cmd | Qt::Key_M), [m] { m->multiRenameSelected(); });
+    addItem(menu, tr("撤销上次重命名(&Z)"), {}, [m] { m->undoRename(); });
     addItem(menu, tr("复制到(&C)…"), keys(Opt | Cmd | Qt::Key_C),
             [m] { m->copyOrMoveSelected(false, false); });
     addItem(menu, tr("移动到(&V)…"), keys(Opt | Cmd | Qt::Key_V),

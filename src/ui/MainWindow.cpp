@@ -10,6 +10,7 @@
 #include "Placement.h"
 #include "ProgressWindow.h"
 #include "QuickView.h"
+#include "RenameDialog.h"
 #include "StatusBar.h"
 #include "TextWindows.h"
 #include "ToolbarRow.h"
@@ -87,6 +88,10 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_model, &AppModel::addReqChanged, this, &MainWindow::openAddDialog);
     connect(m_model, &AppModel::extractReqChanged, this, &MainWindow::openExtractDialog);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::reclaimKeys);
+    connect(&m_model->renaming(), &RenameFlow::requested, this, [this] {
+        if (RenameDialog *dialog = RenameDialog::showFor(m_model, this))
+            connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
+    });
     buildPanes();
     m_quickView = new QuickView(this, m_model);
 
