@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -823,11 +824,11 @@ void TestWindowKeys::functionKeyBar()
     f.twoPanes();
     QVERIFY(bar->isVisibleTo(&w));
     QStringList captions;
-    for (const char *key : {"F4", "F5", "F6", "F7", "F8"})
+    for (const char *key : {"F3", "F4", "F5", "F6", "F7", "F8"})
         captions << bar->button(QLatin1StringView(key))->text();
-    QCOMPARE(
-        captions,
-        (QStringList{u"F4 编辑"_s, u"F5 复制"_s, u"F6 移动"_s, u"F7 新建文件夹"_s, u"F8 删除"_s}));
+    QCOMPARE(captions,
+             (QStringList{u"F3 查看"_s, u"F4 编辑"_s, u"F5 复制"_s, u"F6 移动"_s,
+                          u"F7 新建文件夹"_s, u"F8 删除"_s}));
     // Under the panes, above the status line.
     QVERIFY(bar->mapTo(&w, QPoint()).y()
             >= w.splitter()->mapTo(&w, QPoint()).y() + w.splitter()->height());
@@ -844,6 +845,10 @@ void TestWindowKeys::functionKeyBar()
     QCOMPARE(askedTitles(f.questions), (QStringList{u"新建文件夹"_s, u"确认删除"_s}));
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(w.paneView(0)->rowsView()->hasFocus());
+    // F3: the viewer on the current row.
+    QSignalSpy viewed(bar, &FunctionKeyBar::viewRequested);
+    QTest::mouseClick(bar->button(u"F3"_s), Qt::LeftButton);
+    QCOMPARE(viewed.size(), 1);
 
     // The View menu hides it, and shows it again.
     QAction *item = w.menus()->action(u"隐藏功能键栏"_s);
