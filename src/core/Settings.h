@@ -51,6 +51,11 @@ inline const Setting<QString> workDir{QStringLiteral("workDir"), QString()};
 inline const Setting<QString> viewMode{QStringLiteral("viewMode"), QStringLiteral("details")};
 inline const Setting<bool> dual{QStringLiteral("dual"), false};
 
+/// Whether a finished extraction (and every other "show the result") opens
+/// the desktop's file manager instead of showing the result in Ondrale's
+/// own other pane.
+inline const Setting<bool> revealInDesktop{QStringLiteral("revealInDesktop"), false};
+
 /// Recent locations, newest first.
 inline const Setting<QStringList> history{QStringLiteral("history"), {}};
 /// The main window's saveGeometry() bytes.

@@ -115,7 +115,7 @@ void MemberFiles::runOpen(Panel *pane, const QList<Entry> &rows,
                                    return;
                                keepPassword(pane, archive, password);
                                for (const QString &file : WorkFolder(work).files(entryPaths(rows)))
-                                   m_model->platform()->openWithDefaultApp(file);
+                                   m_model->openDocument(file);
                            });
 }
 
@@ -180,7 +180,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 {
     if (row.isParent || RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return std::nullopt;
-    m_model->markInternalDrag();
+    m_model->markInternalDrag(pane->currentLocation());
     if (!pane->inArchive())
         return row.path;
     const auto work = extractToWorkFolder(pane, {row});

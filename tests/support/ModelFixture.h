@@ -44,7 +44,8 @@ struct ModelFixture
     /// pane0, pane1: where the panes start; storeFile: the settings; work:
     /// the work folder setting (empty: left unset); trash: where the
     /// recording platform puts trashed items (empty: trashing fails).
-    /// The model and its panes run on clock: dialogs and jobs follow a
+    /// Results are revealed through the platform (Settings::revealInDesktop
+    /// on). The model and its panes run on clock: dialogs and jobs follow a
     /// closed dialog at once (on the next pass of the event loop), and so do
     /// the panes' other delays; a test of a delay holds the clock.
     ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,

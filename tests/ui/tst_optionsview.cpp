@@ -74,6 +74,17 @@ void TestOptionsView::generalSettings()
     QVERIFY(f.prefs->gridLines());
     QVERIFY(!withText<QCheckBox>(&view, QStringLiteral("整行选择"))->isEnabled());
 
+    // Where results show: the box holds the stored choice, and every click
+    // is stored at once.
+    Settings::clear(*f.store, Settings::revealInDesktop);
+    OptionsView fresh(f.prefs.get(), &f.questions, &f.platform);
+    auto *desktop = withText<QCheckBox>(&fresh, QStringLiteral("在桌面的文件管理器中显示解压结果"));
+    QVERIFY(desktop && !desktop->isChecked()); // Ondrale's own pane by default
+    desktop->click();
+    QVERIFY(Settings::read(*f.store, Settings::revealInDesktop));
+    desktop->click();
+    QVERIFY(!Settings::read(*f.store, Settings::revealInDesktop));
+
     // A change made elsewhere (the menu) shows here too.
     f.prefs->setShowHidden(!f.prefs->showHidden());
     QCOMPARE(withText<QCheckBox>(&view, QStringLiteral("显示隐藏文件"))->isChecked(),
