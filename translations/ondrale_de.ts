@@ -875,14 +875,13 @@
         <translation>Es ist auch keine Anwendung installiert, die angibt, diesen Dateityp zu öffnen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>„%@“ konnte nicht gestartet werden.</translation>
+        <translation type="vanished">„%@“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>Die Anwendung „%@“ ist nicht installiert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>Aus der Beschreibung von „%@“ ergibt sich kein ausführbarer Befehl.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>„%@“ kann nicht gestartet werden.</translation>
     </message>
@@ -4010,7 +4009,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) ist nicht installiert</translation>
     </message>

@@ -875,14 +875,13 @@
         <translation>No installed application declares that it opens this type of file either.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>Could not start “%@”.</translation>
+        <translation type="vanished">Could not start “%@”.</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>The application “%@” is not installed.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>The description of “%@” gives no command that can be run.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>Cannot start “%@”.</translation>
     </message>
@@ -4010,7 +4009,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) is not installed</translation>
     </message>

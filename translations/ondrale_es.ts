@@ -875,14 +875,13 @@
         <translation>Tampoco hay instalada ninguna aplicación que declare abrir este tipo de archivo.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>No se puede abrir</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>No se pudo iniciar «%@».</translation>
+        <translation type="vanished">No se pudo iniciar «%@».</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>La aplicación «%@» no está instalada.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>La descripción de «%@» no ofrece ningún comando que se pueda ejecutar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>No se puede iniciar «%@».</translation>
     </message>
@@ -4010,7 +4009,7 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) no está instalado</translation>
     </message>

@@ -875,14 +875,13 @@
         <translation>Aucune application installée ne déclare non plus ouvrir ce type de fichier.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Ouverture impossible</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>Impossible de lancer « %@ ».</translation>
+        <translation type="vanished">Impossible de lancer « %@ ».</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>L’application «&#xa0;%@&#xa0;» n’est pas installée.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>La description de «&#xa0;%@&#xa0;» ne donne aucune commande exécutable.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>Impossible de lancer «&#xa0;%@&#xa0;».</translation>
     </message>
@@ -4010,7 +4009,7 @@ Remarque&#xa0;: la ligne de commande 7zz ne peut pas écrire de commentaires&#xa
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) n’est pas installé</translation>
     </message>

@@ -875,14 +875,13 @@
         <translation>Non è installata nemmeno un&apos;applicazione che dichiari di aprire questo tipo di file.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>Impossibile avviare “%@”.</translation>
+        <translation type="vanished">Impossibile avviare “%@”.</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>L&apos;applicazione “%@” non è installata.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>Dalla descrizione di “%@” non si ricava alcun comando eseguibile.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>Impossibile avviare “%@”.</translation>
     </message>
@@ -4010,7 +4009,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) non è installato</translation>
     </message>

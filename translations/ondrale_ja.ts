@@ -874,14 +874,13 @@
         <translation>この種類のファイルを開けると宣言しているアプリケーションもインストールされていません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>「%@」を起動できませんでした。</translation>
+        <translation type="vanished">「%@」を起動できませんでした。</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -998,17 +997,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>アプリケーション「%@」はインストールされていません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>「%@」の説明から実行できるコマンドを得られません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>「%@」を起動できません。</translation>
     </message>
@@ -3979,7 +3978,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime（xdg-utils）がインストールされていません</translation>
     </message>

@@ -874,14 +874,13 @@
         <translation>이 종류의 파일을 열 수 있다고 선언한 응용 프로그램도 설치되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>“%@”을(를) 시작하지 못했습니다.</translation>
+        <translation type="vanished">“%@”을(를) 시작하지 못했습니다.</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -998,17 +997,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>“%@” 프로그램이 설치되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>“%@”의 설명에서 실행할 수 있는 명령을 얻을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>“%@”을(를) 시작할 수 없습니다.</translation>
     </message>
@@ -3979,7 +3978,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime(xdg-utils)이 설치되어 있지 않습니다</translation>
     </message>

@@ -875,14 +875,13 @@
         <translation>Também não há nenhum aplicativo instalado que declare abrir este tipo de arquivo.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Não é possível abrir</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>Não foi possível iniciar “%@”.</translation>
+        <translation type="vanished">Não foi possível iniciar “%@”.</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -999,17 +998,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>O aplicativo “%@” não está instalado.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>A descrição de “%@” não fornece nenhum comando executável.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>Não é possível iniciar “%@”.</translation>
     </message>
@@ -4010,7 +4009,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) não está instalado</translation>
     </message>

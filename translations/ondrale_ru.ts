@@ -876,14 +876,13 @@
         <translation>Не установлено и приложений, которые заявляют, что открывают файлы этого типа.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>Не удалось запустить «%@».</translation>
+        <translation type="vanished">Не удалось запустить «%@».</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -1000,17 +999,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>Приложение «%@» не установлено.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>Из описания «%@» не удаётся получить команду для запуска.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>Не удаётся запустить «%@».</translation>
     </message>
@@ -4041,7 +4040,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) не установлен</translation>
     </message>

@@ -874,13 +874,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>未能启动「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -998,17 +993,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3944,7 +3939,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation type="unfinished"></translation>
     </message>

@@ -874,14 +874,13 @@
         <translation>也沒有安裝宣告能開啟這種檔案的應用程式。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>未能启动「%@」。</source>
-        <translation>無法啟動「%@」。</translation>
+        <translation type="vanished">無法啟動「%@」。</translation>
     </message>
     <message>
         <location line="+214"/>
@@ -998,17 +997,17 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+127"/>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
         <translation>沒有安裝應用程式「%@」。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
         <translation>無法從「%@」的描述中取得可執行的命令。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
         <translation>無法啟動「%@」。</translation>
     </message>
@@ -3979,7 +3978,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+172"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>找不到 xdg-mime（xdg-utils）</translation>
     </message>
