@@ -574,6 +574,7 @@ void ListingParser::Private::endBlock()
         listing.items.append(std::move(item)); // leaves the texts null
         item.size = item.packed = -1;
         item.hardLink = false;
+        item.modifiedSeconds = -1;
     } else {
         item = ArcItem();
     }

@@ -344,7 +344,7 @@ void CompareFlow::addCopySteps(Run &run, SyncAction::Kind kind)
         QString staging;
     };
     auto where = std::make_shared<Where>();
-    const auto sourceOf = [from, where](const QString &path) {
+    const auto sourceOf = [from, where](const QString &path) -> QString {
         return from.inArchive() ? where->extracted + u'/' + joined(from.inner, path)
                                 : from.folder + u'/' + path;
     };

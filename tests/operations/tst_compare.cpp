@@ -672,7 +672,7 @@ void TestCompare::overlappingSidesRefused()
 void TestCompare::hostileNames_data()
 {
     QTest::addColumn<int>("row");
-    const QList<HostileName> names = hostileNames();
+    const QList<HostileName> names = TestSupport::hostileNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i).reach != Reach::Refused) // no file bears those
             QTest::newRow(names.at(i).label) << i;
@@ -687,7 +687,7 @@ void TestCompare::hostileNames_data()
 void TestCompare::hostileNames()
 {
     QFETCH(int, row);
-    const HostileName h = hostileNames().at(row);
+    const HostileName h = TestSupport::hostileNames().at(row);
     auto f = model();
     CompareFlow &flow = f->model->comparing();
     const QString scratch = m_dir->filePath(u"scratch"_s);
