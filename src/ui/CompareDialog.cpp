@@ -255,7 +255,8 @@ public:
         case 0:
             return SyncPlanner::actionName(a);
         case 1:
-            return QString(Comparer::shownPath(a.path) + (a.isDir ? QStringLiteral("/") : QString()));
+            return QString(Comparer::shownPath(a.path)
+                           + (a.isDir ? QStringLiteral("/") : QString()));
         case 2:
             return a.kind == SyncAction::Kind::ToLeft || a.kind == SyncAction::Kind::ToRight
                 ? fileSizeText(a.bytes)
