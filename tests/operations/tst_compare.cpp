@@ -6,6 +6,7 @@
 // never run after a copy that failed, and the hostile-name table through
 // comparing and synchronising.
 
+#include "core/EngineProcess.h"
 #include "core/RawNames.h"
 #include "core/Runner.h"
 #include "operations/CompareFlow.h"
@@ -16,11 +17,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -234,6 +237,8 @@ private slots:
     void conflictsRefused_data();
     void conflictsRefused();
     void noDeletionAfterAFailedCopy();
+    void cancelledLeavesBothSides_data();
+    void cancelledLeavesBothSides();
     void overlappingSidesRefused();
     void hostileNames_data();
     void hostileNames();
@@ -650,6 +655,59 @@ void TestCompare::noDeletionAfterAFailedCopy()
              u"同步未全部完成：出错的步骤之后（包括删除）都没有进行。"_s);
     QCOMPARE(readFile(r.folder + u"/r.txt"_s), "r");
     QVERIFY(f->platform.trashed.isEmpty());
+}
+
+void TestCompare::cancelledLeavesBothSides_data()
+{
+    QTest::addColumn<bool>("intoArchive");
+    QTest::newRow("out of a 7z") << false;
+    QTest::newRow("into a 7z") << true;
+}
+
+// A synchronisation cancelled while its engine job runs (held on a pipe
+// until the cancel) changes neither side: nothing replaced, nothing
+// trashed, no deletion after it, and it says so.
+void TestCompare::cancelledLeavesBothSides()
+{
+    QFETCH(bool, intoArchive);
+    const QString hold = m_dir->filePath(u"hold"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+    const QByteArray held = intoArchive ? "a" : "x";
+    setEnginePath(writeScript(m_dir->filePath(u"7zz"_s),
+                              "#!/bin/sh\n[ \"$1\" = " + held + " ] && read -r _ <'" + hold.toUtf8()
+                                  + "'\nexec '" + sevenZip().toUtf8() + "' \"$@\"\n"));
+    const auto restoreEngine = qScopeGuard([] { setEnginePath(sevenZip()); });
+    auto f = model();
+    const Items newer{{u"a.txt"_s, "new"}, {u"b.txt"_s, "b"}};
+    const Items older{{u"a.txt"_s, "old", 100}, {u"r.txt"_s, "r"}};
+    const CompareSide l = side(intoArchive ? Form::Folder : Form::SevenZip, u"left"_s, newer);
+    const CompareSide r = side(intoArchive ? Form::SevenZip : Form::Folder, u"right"_s, older);
+    const auto shot = [&](const CompareSide &s) {
+        return s.inArchive() ? archiveSnapshot(s.archive, m_dir->filePath(u"shot"_s))
+                             : snapshot(s.folder);
+    };
+    const Snapshot leftBefore = shot(l);
+    const Snapshot rightBefore = shot(r);
+    QVERIFY(f->model->comparing().setSides(l, r));
+    const Comparison *c = compared(*f, byMethod(CompareMethod::SizeDate));
+    QVERIFY(c);
+    QCOMPARE(rowsOf(*c), (QStringList{u"a.txt NL"_s, u"b.txt L"_s, u"r.txt R"_s}));
+    QList<SyncChoice> choices;
+    for (const CompareRow &row : c->rows)
+        choices << (row.status == CompareStatus::RightOnly ? SyncChoice::DeleteRight
+                                                           : SyncChoice::ToRight);
+    QVERIFY(f->model->comparing().synchronise(f->model->comparing().plan(choices)));
+    // The engine waits on the pipe: the job is under way until cancelled.
+    QTRY_VERIFY_WITH_TIMEOUT(f->model->runner()->running(), 60000);
+    f->model->runner()->cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!f->model->comparing().synchronising()
+                                 && !f->model->comparing().comparing()
+                                 && !f->model->runner()->running(),
+                             60000);
+    QCOMPARE(f->model->comparing().outcome(), u"同步已取消，之后的步骤都没有进行。"_s);
+    QVERIFY(f->platform.trashed.isEmpty());
+    QCOMPARE(shot(l), leftBefore);
+    QCOMPARE(shot(r), rightBefore);
 }
 
 // The same place twice, or one inside the other, is not compared.
