@@ -396,6 +396,12 @@ CompareDialog::CompareDialog(AppModel *model, QWidget *parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The dates whole, without measuring every row (there may be 200,000).
+    const int dateWidth = m_table->fontMetrics().horizontalAdvance(
+                              QStringLiteral("0000-00-00 00:00:00"))
+        + 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    for (const int section : {2, 6})
+        m_table->horizontalHeader()->resizeSection(section, dateWidth);
     m_table->setMinimumHeight(300);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(m_table, 1);
