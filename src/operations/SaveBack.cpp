@@ -219,8 +219,12 @@ void SaveBack::watch(const Source &source, const Entry &row, const QString &work
     copy.seen = state;
     const int id = m_nextId++;
     m_copies.insert(id, copy);
+    // The folder too: an editor that writes a new file and renames it over
+    // the copy takes the file's watch with the old one.
     if (!m_watcher->files().contains(file))
         m_watcher->addPath(file);
+    if (!m_watcher->directories().contains(copy.folder))
+        m_watcher->addPath(copy.folder);
 
     // What the archive holds, as long as nothing wrote to the copy first.
     readLater(file, [this, id](const Reading &reading) {
@@ -267,8 +271,6 @@ void SaveBack::fileChanged(const QString &path)
         const Copy &copy = m_copies.value(id);
         if (copy.file != path)
             continue;
-        // Written anew and renamed over: the watch went with the old file.
-
         settle(id);
     }
 }
@@ -279,7 +281,6 @@ void SaveBack::folderChanged(const QString &folder)
         const Copy &copy = m_copies.value(id);
         if (copy.folder != folder)
             continue;
-
         settle(id);
     }
 }
@@ -302,7 +303,12 @@ void SaveBack::settled(int id, int generation)
     if (it == m_copies.end() || it->generation != generation)
         return;
     const FileState now = stateOf(it->file);
-    if (!now.exists || now == it->seen)
+    if (!now.exists)
+        return;
+    // Written anew and renamed over: the watch went with the old file.
+    if (!m_watcher->files().contains(it->file))
+        m_watcher->addPath(it->file);
+    if (now == it->seen)
         return;
     readLater(it->file,
               [this, id, generation](const Reading &reading) { looked(id, generation, reading); });
