@@ -510,19 +510,67 @@ void SaveBack::startNext()
     }
     // The engine takes the member's path from where the file lies: a copy
     // of it at that path in a staging folder of its own (the work copy
-    // stays the editor's).
+    // stays the editor's). The copy, and the look at a 7z's header, are
+    // made on a thread of their own: a large file would hold up the window.
     QString error;
     const QString staging = m_model->prefs()->newWorkFolder(&error);
-    if (!staging.isEmpty()) {
-        const QString target = staging + u'/' + copy.member;
-        QDir().mkpath(QFileInfo(target).path());
-        error = FileOps::copyTree(copy.file, target);
-    }
-    if (!error.isEmpty()) {
-        finished(update, staging, false, false, error);
+    if (staging.isEmpty()) {
+        finished(update, QString(), false, false, error);
         return;
     }
+    m_updating = true;
+    const QString file = copy.file;
+    const QString target = staging + u'/' + copy.member;
+    const QString archive = copy.source.archive;
+    const bool sevenZip = sameText(copy.source.type, QLatin1StringView("7z"));
+    const QPointer<SaveBack> alive(this);
+    BackgroundWork::start(
+        [alive, update, file, target, archive, sevenZip, staging, stop = m_stop] {
+            Staged staged;
+            const FileState before = stateOf(file);
+            QDir().mkpath(QFileInfo(target).path());
+            staged.error = FileOps::copyTree(file, target);
+            if (staged.error.isEmpty()) {
+                // What goes back is what was copied: its content, and the
+                // copy's state unless the application wrote to it meanwhile.
+                staged.hash = read(target, stop).hash;
+                staged.state = stateOf(file) == before ? before : FileState();
+            }
+            staged.hiddenNames = sevenZip && SevenZipHeaders::encrypted(archive).value_or(false);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, update, staging, staged] {
+                    if (alive)
+                        alive->stagedCopy(update, staging, staged);
+                    else
+                        FileOps::removeTree(staging);
+                },
+                Qt::QueuedConnection);
+        },
+        m_stop);
+}
 
+void SaveBack::stagedCopy(Update update, const QString &staging, const Staged &staged)
+{
+    const auto it = m_copies.find(update.id);
+    if (it == m_copies.end()) {
+        finished(update, staging, false, true, QString());
+        return;
+    }
+    if (!staged.error.isEmpty()) {
+        finished(update, staging, false, false, staged.error);
+        return;
+    }
+    if (m_model->runner()->running()) {
+        // Another job started meanwhile: this one waits for it, first in line.
+        FileOps::removeTree(staging);
+        m_updating = false;
+        m_queue.prepend(update);
+        return;
+    }
+    update.state = staged.state;
+    update.hash = staged.hash;
+    const Copy &copy = *it;
     const bool zip = sameText(copy.source.type, QLatin1StringView("zip"));
     const bool sevenZip = sameText(copy.source.type, QLatin1StringView("7z"));
     EngineCommands::MemberUpdate u;
@@ -531,8 +579,7 @@ void SaveBack::startNext()
     u.member = copy.member;
     // Hidden names stay hidden; the engine is told so rather than trusted
     // to keep them.
-    u.encryptHeaders = sevenZip && copy.password
-        && SevenZipHeaders::encrypted(copy.source.archive).value_or(false);
+    u.encryptHeaders = sevenZip && copy.password && staged.hiddenNames;
     if (copy.encrypted || u.encryptHeaders)
         u.password = copy.password;
     if (zip) {
@@ -544,11 +591,10 @@ void SaveBack::startNext()
     } else if (sevenZip) {
         u.method = sevenZipMethod(copy.method);
     }
-    m_updating = true;
     const QPointer<SaveBack> alive(this);
     m_model->runJob(fillPlaceholders(tr("正在更新 %@"), {fileName(copy.source.shown)}),
-                    EngineCommands::updateMember(u), 0, QString(),
-                    [alive, update, staging](const EngineResult &result) {
+                    EngineCommands::updateMember(u), QFileInfo(staging + u'/' + copy.member).size(),
+                    QString(), [alive, update, staging](const EngineResult &result) {
                         const EngineOutcome outcome = EngineOutcome::of(result);
                         if (alive)
                             alive->finished(update, staging, outcome.ok(), outcome.cancelled(),

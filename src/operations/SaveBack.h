@@ -164,9 +164,19 @@ private:
     void askDeferred();
     void leftArchive();
 
+    // A copy of the file under the member's path, ready to go back.
+    struct Staged
+    {
+        QString error;
+        FileState state;
+        QByteArray hash;
+        bool hiddenNames = false; // a 7z's, read from its header
+    };
+
     void enqueue(const Update &update);
     void enqueueNow(int id);
     void startNext();
+    void stagedCopy(Update update, const QString &staging, const Staged &staged);
     void finished(const Update &update, const QString &staging, bool ok, bool cancelled,
                   const QString &details);
     void forget(int id);
