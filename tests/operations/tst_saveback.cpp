@@ -141,6 +141,7 @@ private slots:
     void copiesThatCannotGoBackStay();
     void leavingTheArchiveAsks();
     void quitAsksAboutPendingCopies();
+    void sessionEndKeepsUndecidedCopies();
     void hostileNames_data();
     void hostileNames();
 
@@ -490,6 +491,32 @@ void TestSaveBack::quitAsksAboutPendingCopies()
     f->questions.clear();
     QVERIFY(f->model->saveBack().settleBeforeQuit([] {}));
     QVERIFY(f->questions.asked().isEmpty());
+}
+
+// The session ends with nobody to ask: a copy modified and not put back
+// leaves the work area before it goes; one put back does not stay behind.
+void TestSaveBack::sessionEndKeepsUndecidedCopies()
+{
+    const QString archive = makeArchive(path(u"a.zip"_s), m_dir->filePath(u"src"_s),
+                                        {{u"kept.md"_s, original}, {u"back.md"_s, original}});
+    QVERIFY(!archive.isEmpty());
+    auto f = fixture();
+    const QString kept = open(*f, archive, u"kept.md"_s, std::nullopt);
+    const QString back = open(*f, archive, u"back.md"_s, std::nullopt);
+    QVERIFY(!kept.isEmpty() && !back.isEmpty());
+    f->questions.clear();
+    QVERIFY(saveAndAnswer(*f, u"in place"_s, kept, "kept edit", 1));
+    QVERIFY(saveAndAnswer(*f, u"rename"_s, back, "put back", 0));
+
+    const QStringList places = f->model->saveBack().keepUndecided();
+    QCOMPARE(places.size(), 1);
+    QVERIFY(places.first().startsWith(SaveBack::keptFolder() + u'/'));
+    QVERIFY(places.first().endsWith(u"/a.zip/kept.md"_s));
+    f->prefs->removeWorkArea();
+    QCOMPARE(readFile(places.first()), QByteArray("kept edit"));
+    QCOMPARE(memberBytes(archive, u"back.md"_s, std::nullopt),
+             std::optional(QByteArray("put back")));
+    QCOMPARE(memberBytes(archive, u"kept.md"_s, std::nullopt), std::optional(original));
 }
 
 void TestSaveBack::hostileNames_data()
