@@ -21,7 +21,6 @@ public:
     /// false for a path in noDefaultApp.
     void openWithDefaultApp(const QString &path, std::function<void(bool)> opened) override;
     QList<Application> applicationsFor(const QString &path) override;
-    bool openWith(const QString &desktopId, const QString &path) override;
     bool openWithApp(const QString &path, const QString &desktopId,
                      QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
@@ -44,7 +43,7 @@ public:
     int openAnswers = 0;                           // how many openWithDefaultApp() answers came
     QList<Application> applications;               // what applicationsFor() offers
     QList<std::pair<QString, QString>> openedWith; // (file, desktop entry id)
-    bool refuseStart = false;                      // openWith() fails
+    bool refuseStart = false;                      // openWithApp() fails
     QList<QStringList> revealed;
     QStringList trashed;
     QList<QStringList> compared;
