@@ -635,10 +635,11 @@ void SaveBack::finished(const Update &update, const QString &staging, bool ok, b
         return;
     }
     if (m_afterQuit && !m_updating) {
-        const auto then = std::exchange(m_afterQuit, nullptr);
-        m_quitting = false;
-        if (finishQuit())
+        auto then = std::exchange(m_afterQuit, nullptr);
+        if (finishQuit(then)) {
+            m_quitting = false;
             then();
+        }
     }
     askDeferred();
 }
@@ -664,14 +665,15 @@ void SaveBack::forget(int id)
 
 // ---------------------------------------------------------------- quit
 
-QStringList SaveBack::keep(const QList<int> &kept, QStringList *failures)
+QList<SaveBack::Keeping> SaveBack::placesToKeep(const QList<int> &kept) const
 {
-    QStringList places;
+    QList<Keeping> places;
     const QString stamp = QDateTime::currentDateTime().toString(
         QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    QSet<QString> taken;
     for (const int id : kept) {
-        const auto it = m_copies.find(id);
-        if (it == m_copies.end())
+        const auto it = m_copies.constFind(id);
+        if (it == m_copies.cend())
             continue;
         // keptFolder()/<time>/<archive>/<member>, "<time> (2)" when taken.
         QString target;
@@ -681,18 +683,35 @@ QStringList SaveBack::keep(const QList<int> &kept, QStringList *failures)
             target = keptFolder() + u'/' + run + u'/' + fileName(it->source.shown) + u'/'
                 + it->member;
             ++n;
-        } while (QFileInfo::exists(target) || QFileInfo(target).isSymLink());
-        QDir().mkpath(QFileInfo(target).path());
-        const QString error = FileOps::moveItem(it->file, target);
-        if (error.isEmpty()) {
-            places << target;
-            forget(id);
-        } else if (failures) {
-            *failures << fillPlaceholders(tr("「%@」没有移到「%@」：%@"), {it->name, target, error})
-                    + u'\n' + tr("修改后的文件在：") + u'\n' + it->file;
-        }
+        } while (taken.contains(target) || QFileInfo::exists(target)
+                 || QFileInfo(target).isSymLink());
+        taken << target;
+        places << Keeping{id, it->file, target, it->name, QString()};
     }
     return places;
+}
+
+void SaveBack::move(QList<Keeping> &places)
+{
+    for (Keeping &k : places) {
+        QDir().mkpath(QFileInfo(k.to).path());
+        k.error = FileOps::moveItem(k.from, k.to);
+    }
+}
+
+QStringList SaveBack::kept(const QList<Keeping> &places, QStringList *failures)
+{
+    QStringList done;
+    for (const Keeping &k : places) {
+        if (k.error.isEmpty()) {
+            done << k.to;
+            forget(k.id);
+        } else if (failures) {
+            *failures << fillPlaceholders(tr("「%@」没有移到「%@」：%@"), {k.name, k.to, k.error})
+                    + u'\n' + tr("修改后的文件在：") + u'\n' + k.from;
+        }
+    }
+    return done;
 }
 
 bool SaveBack::settleBeforeQuit(std::function<void()> then)
@@ -727,39 +746,72 @@ bool SaveBack::settleBeforeQuit(std::function<void()> then)
         m_afterQuit = std::move(then);
         return false;
     }
+    if (!finishQuit(then))
+        return false;
     m_quitting = false;
-    return finishQuit();
+    return true;
 }
 
 // The copies to keep, and those whose update failed or was cancelled, leave
-// the work area; the user is told where they are.
-bool SaveBack::finishQuit()
+// the work area, moved on a thread of their own (to another file system, a
+// large file takes a while); the user is told where they are. True when
+// nothing is to move; otherwise then() follows the move unless a copy could
+// not be kept (the user was told, and the application stays).
+bool SaveBack::finishQuit(std::function<void()> then)
 {
-    QList<int> kept = std::exchange(m_keepAtQuit, {});
+    QList<int> ids = std::exchange(m_keepAtQuit, {});
     for (const int id : std::exchange(m_updatesAtQuit, {}))
-        if (m_copies.contains(id) && modifiedNow(m_copies.value(id)) && !kept.contains(id))
-            kept << id;
-    QStringList failures;
-    const QStringList places = keep(kept, &failures);
-    if (!places.isEmpty())
-        tell(tr("修改过的文件已保留"),
-             tr("这些文件的修改没有放回压缩包，已保存在：") + u'\n' + places.join(u'\n'));
-    if (failures.isEmpty())
+        if (m_copies.contains(id) && modifiedNow(m_copies.value(id)) && !ids.contains(id))
+            ids << id;
+    QList<Keeping> places = placesToKeep(ids);
+    if (places.isEmpty())
         return true;
-    tell(tr("无法保留修改过的文件"),
-         failures.join(u"\n\n") + u"\n\n"
-             + tr("Ondrale 没有退出，以免这些修改随工作文件夹一起删除。"));
+    m_quitting = true;
+    const QPointer<SaveBack> alive(this);
+    BackgroundWork::start(
+        [alive, places, then = std::move(then)]() mutable {
+            move(places);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, places, then] {
+                    if (alive)
+                        alive->keptAtQuit(places, then);
+                },
+                Qt::QueuedConnection);
+        },
+        m_stop);
     return false;
+}
+
+void SaveBack::keptAtQuit(const QList<Keeping> &places, const std::function<void()> &then)
+{
+    m_quitting = false;
+    QStringList failures;
+    const QStringList done = kept(places, &failures);
+    if (!done.isEmpty())
+        tell(tr("修改过的文件已保留"),
+             tr("这些文件的修改没有放回压缩包，已保存在：") + u'\n' + done.join(u'\n'));
+    if (!failures.isEmpty()) {
+        tell(tr("无法保留修改过的文件"),
+             failures.join(u"\n\n") + u"\n\n"
+                 + tr("Ondrale 没有退出，以免这些修改随工作文件夹一起删除。"));
+        return;
+    }
+    if (then)
+        then();
 }
 
 QStringList SaveBack::keepUndecided()
 {
-    QList<int> kept;
+    QList<int> undecided;
     for (const int id : ids())
         if (modifiedNow(m_copies.value(id)))
-            kept << id;
+            undecided << id;
+    // The application is ending: no window waits for this.
+    QList<Keeping> moves = placesToKeep(undecided);
+    move(moves);
     QStringList failures;
-    const QStringList places = keep(kept, &failures);
+    const QStringList places = kept(moves, &failures);
     for (const QString &place : places)
         std::fprintf(stderr, "%s\n",
                      qPrintable(fillPlaceholders(tr("修改过的文件已保留在：%@"), {place})));

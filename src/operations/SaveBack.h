@@ -78,7 +78,8 @@ public:
 
     /// At quit, before the window goes: asks about each copy modified and
     /// not put back, puts back those the user wants (jobs the quit waits
-    /// for) and moves those to keep out of the work area, saying where.
+    /// for) and moves those to keep out of the work area (on a thread of
+    /// their own), saying where.
     /// True when the window may close now; otherwise then() follows once
     /// all is done, unless a copy could not be kept (the user was told, and
     /// the application stays).
@@ -180,10 +181,22 @@ private:
     void finished(const Update &update, const QString &staging, bool ok, bool cancelled,
                   const QString &details);
     void forget(int id);
-    // Moves copies out of the work area: the places they went; what could
-    // not go is told in failures.
-    QStringList keep(const QList<int> &ids, QStringList *failures);
-    bool finishQuit();
+    // A copy moving out of the work area: where to, and what went wrong.
+    struct Keeping
+    {
+        int id = 0;
+        QString from;
+        QString to;
+        QString name;
+        QString error;
+    };
+    QList<Keeping> placesToKeep(const QList<int> &ids) const;
+    static void move(QList<Keeping> &places);
+    // Forgets the copies moved: the places they went; what could not go is
+    // told in failures.
+    QStringList kept(const QList<Keeping> &places, QStringList *failures);
+    bool finishQuit(std::function<void()> then);
+    void keptAtQuit(const QList<Keeping> &places, const std::function<void()> &then);
     QList<int> ids() const;
 
     AppModel *m_model;

@@ -398,7 +398,9 @@ void TestSaveBack::copiesThatCannotGoBackStay()
     const qsizetype asked = kind == u"fails" ? 2 : 1;
     if (kind == u"fails")
         f->questions.answerButton(2);
-    QVERIFY(f->model->saveBack().settleBeforeQuit([] { QFAIL("nothing to wait for"); }));
+    bool closed = false;
+    QVERIFY(!f->model->saveBack().settleBeforeQuit([&] { closed = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 60000);
     QCOMPARE(f->questions.asked().size(), asked);
     QCOMPARE(f->questions.asked().last().title, u"修改过的文件已保留"_s);
     const QString kept = f->questions.asked().last().message.section(u'\n', 1, 1);
