@@ -15,7 +15,7 @@ void RecordingPlatform::openWithDefaultApp(const QString &path, std::function<vo
 {
     opened << path;
     const bool found = !noDefaultApp.contains(path);
-    QTimer::singleShot(0, QCoreApplication::instance(), [this, then, found] {
+    QTimer::singleShot(0, &m_answers, [this, then, found] {
         ++openAnswers;
         then(found);
     });

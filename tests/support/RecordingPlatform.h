@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QMutex>
+#include <QObject>
 
 /// A Platform for tests: records what was opened, revealed and trashed, keeps
 /// an in-memory clipboard, and moves trashed items into a folder of its own
@@ -68,5 +69,7 @@ public:
 
 private:
     QString m_trashDir;
+    // Answers still queued when the platform goes are dropped with it.
+    QObject m_answers;
     QMutex m_trashLock; // moveToTrash() comes from worker threads too
 };
