@@ -844,7 +844,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Auswählen</translation>
     </message>
@@ -1061,7 +1061,10 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>mit %Ln Element darin</numerusform><numerusform>mit %Ln Elementen darin</numerusform></translation>
+        <translation>
+            <numerusform>mit %Ln Element darin</numerusform>
+            <numerusform>mit %Ln Elementen darin</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1093,7 +1096,10 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln Element</numerusform><numerusform>%Ln Elemente</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Element</numerusform>
+            <numerusform>%Ln Elemente</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1128,7 +1134,10 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln Element kann nicht abgeglichen werden (der Grund ist angegeben) und bleibt unverändert.</numerusform><numerusform>%Ln Elemente können nicht abgeglichen werden (die Gründe sind angegeben) und bleiben unverändert.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Element kann nicht abgeglichen werden (der Grund ist angegeben) und bleibt unverändert.</numerusform>
+            <numerusform>%Ln Elemente können nicht abgeglichen werden (die Gründe sind angegeben) und bleiben unverändert.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1469,12 +1478,18 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Zeiten, die höchstens %n Sekunde auseinanderliegen, gelten als gleich: Das Archiv speichert Zeiten nur auf %n Sekunde genau.</numerusform><numerusform> Zeiten, die höchstens %n Sekunden auseinanderliegen, gelten als gleich: Das Archiv speichert Zeiten nur auf %n Sekunden genau.</numerusform></translation>
+        <translation>
+            <numerusform> Zeiten, die höchstens %n Sekunde auseinanderliegen, gelten als gleich: Das Archiv speichert Zeiten nur auf %n Sekunde genau.</numerusform>
+            <numerusform> Zeiten, die höchstens %n Sekunden auseinanderliegen, gelten als gleich: Das Archiv speichert Zeiten nur auf %n Sekunden genau.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n Element konnte nicht gelesen und nicht verglichen werden.</numerusform><numerusform>%n Elemente konnten nicht gelesen und nicht verglichen werden.</numerusform></translation>
+        <translation>
+            <numerusform>%n Element konnte nicht gelesen und nicht verglichen werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht gelesen und nicht verglichen werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2448,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2458,7 +2473,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3616,6 +3631,138 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>Eine andere Aufgabe läuft gerade.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>„%@“ liegt in einem anderen Archiv; Änderungen können nicht direkt zurückgeschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>„%@“ ist ein komprimiertes tar-Archiv; Dateien darin können nicht direkt aktualisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>„%@“ ist ein mehrteiliges Archiv und kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz kann Archive im Format %@ nicht aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>Das Archiv „%@“ ist nicht mehr an seinem Ort.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>Das Archiv „%@“ kann nicht geschrieben werden: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>„%@“ wurde geändert, aber nicht in das Archiv „%@“ zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>Die geänderte Datei liegt hier:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Archiv aktualisieren</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>„%@“ wurde geändert und noch nicht in das Archiv „%@“ zurückgeschrieben. Das Archiv aktualisieren?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Kopie behalten</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>„%@“ wurde geändert. Das Archiv „%@“ aktualisieren?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>Nicht aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>Archiv kann nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>%@ wird aktualisiert</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Aktualisieren des Archivs fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>„%@“ wurde nicht in das Archiv „%@“ zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>„%@“ wurde nicht nach „%@“ verschoben: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>Geänderte Dateien aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>Die Änderungen an diesen Dateien wurden nicht in ihre Archive zurückgeschrieben; sie wurden hier gespeichert:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>Geänderte Dateien können nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>Ondrale wurde nicht beendet, damit diese Änderungen nicht mit dem Arbeitsordner gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>Geänderte Datei aufbewahrt unter: %@</translation>
     </message>
 </context>
 <context>

@@ -844,7 +844,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
@@ -1061,7 +1061,10 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>con %Ln elemento dentro</numerusform><numerusform>con %Ln elementos dentro</numerusform></translation>
+        <translation>
+            <numerusform>con %Ln elemento dentro</numerusform>
+            <numerusform>con %Ln elementos dentro</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1093,7 +1096,10 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln elemento</numerusform><numerusform>%Ln elementos</numerusform></translation>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1128,7 +1134,10 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln elemento no se puede sincronizar (se indica el motivo) y no se toca.</numerusform><numerusform>%Ln elementos no se pueden sincronizar (se indican los motivos) y no se tocan.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln elemento no se puede sincronizar (se indica el motivo) y no se toca.</numerusform>
+            <numerusform>%Ln elementos no se pueden sincronizar (se indican los motivos) y no se tocan.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1469,12 +1478,18 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Las horas con %n segundo de diferencia como máximo cuentan como iguales: el archivo guarda las horas con una precisión de solo %n segundo.</numerusform><numerusform> Las horas con %n segundos de diferencia como máximo cuentan como iguales: el archivo guarda las horas con una precisión de solo %n segundos.</numerusform></translation>
+        <translation>
+            <numerusform> Las horas con %n segundo de diferencia como máximo cuentan como iguales: el archivo guarda las horas con una precisión de solo %n segundo.</numerusform>
+            <numerusform> Las horas con %n segundos de diferencia como máximo cuentan como iguales: el archivo guarda las horas con una precisión de solo %n segundos.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n elemento no se pudo leer ni comparar.</numerusform><numerusform>%n elementos no se pudieron leer ni comparar.</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento no se pudo leer ni comparar.</numerusform>
+            <numerusform>%n elementos no se pudieron leer ni comparar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2448,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2458,7 +2473,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3616,6 +3631,138 @@ Al extraer el archivador completo sí se incluyen.</translation>
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>Ya hay otra tarea en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>«%@» está dentro de otro archivo comprimido; los cambios no se pueden escribir directamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>«%@» es un archivo tar comprimido; sus archivos no se pueden actualizar directamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>«%@» es un archivo comprimido por volúmenes y no se puede actualizar.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz no puede actualizar archivos comprimidos en formato %@.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>El archivo comprimido «%@» ya no está donde estaba.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>No se puede escribir en el archivo comprimido «%@»: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>«%@» se ha modificado, pero no se ha devuelto al archivo comprimido «%@».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>El archivo modificado está en:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Actualizar archivo comprimido</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>«%@» se ha modificado y aún no se ha devuelto al archivo comprimido «%@». ¿Actualizar el archivo comprimido?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Conservar copia</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>«%@» se ha modificado. ¿Actualizar el archivo comprimido «%@»?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>No actualizar</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>No se puede actualizar el archivo comprimido</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>Actualizando %@</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Error al actualizar el archivo comprimido</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>«%@» no se ha devuelto al archivo comprimido «%@».</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>«%@» no se ha movido a «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>Archivos modificados conservados</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>Los cambios de estos archivos no se devolvieron a sus archivos comprimidos; se guardaron en:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>No se pueden conservar los archivos modificados</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>Ondrale no se ha cerrado para que estos cambios no se borren con la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>Archivo modificado conservado en: %@</translation>
     </message>
 </context>
 <context>

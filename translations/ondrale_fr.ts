@@ -844,7 +844,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Sélectionner</translation>
     </message>
@@ -1061,7 +1061,10 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>avec l’élément qu’il contient (%Ln)</numerusform><numerusform>avec les %Ln éléments qu’il contient</numerusform></translation>
+        <translation>
+            <numerusform>avec l’élément qu’il contient (%Ln)</numerusform>
+            <numerusform>avec les %Ln éléments qu’il contient</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1093,7 +1096,10 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln élément</numerusform><numerusform>%Ln éléments</numerusform></translation>
+        <translation>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1128,7 +1134,10 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln élément ne peut pas être synchronisé (la raison est indiquée) et reste tel quel.</numerusform><numerusform>%Ln éléments ne peuvent pas être synchronisés (les raisons sont indiquées) et restent tels quels.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln élément ne peut pas être synchronisé (la raison est indiquée) et reste tel quel.</numerusform>
+            <numerusform>%Ln éléments ne peuvent pas être synchronisés (les raisons sont indiquées) et restent tels quels.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1469,12 +1478,18 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Des dates à %n seconde d’écart au plus comptent comme identiques : l’archive n’enregistre les dates qu’à %n seconde près.</numerusform><numerusform> Des dates à %n secondes d’écart au plus comptent comme identiques : l’archive n’enregistre les dates qu’à %n secondes près.</numerusform></translation>
+        <translation>
+            <numerusform> Des dates à %n seconde d’écart au plus comptent comme identiques : l’archive n’enregistre les dates qu’à %n seconde près.</numerusform>
+            <numerusform> Des dates à %n secondes d’écart au plus comptent comme identiques : l’archive n’enregistre les dates qu’à %n secondes près.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n élément n’a pas pu être lu ni comparé.</numerusform><numerusform>%n éléments n’ont pas pu être lus ni comparés.</numerusform></translation>
+        <translation>
+            <numerusform>%n élément n’a pas pu être lu ni comparé.</numerusform>
+            <numerusform>%n éléments n’ont pas pu être lus ni comparés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2448,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2458,7 +2473,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3616,6 +3631,138 @@ L’extraction de l’archive entière les inclut.</translation>
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>Une autre tâche est en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>« %@ » se trouve dans une autre archive ; les modifications ne peuvent pas y être réécrites directement.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>« %@ » est une archive tar compressée ; ses fichiers ne peuvent pas être mis à jour directement.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>« %@ » est une archive en plusieurs volumes et ne peut pas être mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz ne peut pas mettre à jour les archives au format %@.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>L’archive « %@ » n’est plus à son emplacement.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>Impossible d’écrire dans l’archive « %@ » : %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>« %@ » a été modifié mais n’a pas été remis dans l’archive « %@ ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>Le fichier modifié se trouve ici :</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Mettre à jour l’archive</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>« %@ » a été modifié et n’a pas encore été remis dans l’archive « %@ ». Mettre à jour l’archive ?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Conserver la copie</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>« %@ » a été modifié. Mettre à jour l’archive « %@ » ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>Ne pas mettre à jour</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>Mise à jour de l’archive impossible</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>Mise à jour de %@</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Échec de la mise à jour de l’archive</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>« %@ » n’a pas été remis dans l’archive « %@ ».</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>« %@ » n’a pas été déplacé vers « %@ » : %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>Fichiers modifiés conservés</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>Les modifications de ces fichiers n’ont pas été remises dans leurs archives ; elles ont été enregistrées ici :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>Impossible de conserver les fichiers modifiés</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>Ondrale ne s’est pas fermé, pour que ces modifications ne soient pas supprimées avec le dossier de travail.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>Fichier modifié conservé ici : %@</translation>
     </message>
 </context>
 <context>

@@ -844,7 +844,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -1061,7 +1061,10 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>con %Ln elemento al suo interno</numerusform><numerusform>con %Ln elementi al suo interno</numerusform></translation>
+        <translation>
+            <numerusform>con %Ln elemento al suo interno</numerusform>
+            <numerusform>con %Ln elementi al suo interno</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1093,7 +1096,10 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln elemento</numerusform><numerusform>%Ln elementi</numerusform></translation>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1128,7 +1134,10 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln elemento non può essere sincronizzato (il motivo è indicato) e resta com’è.</numerusform><numerusform>%Ln elementi non possono essere sincronizzati (i motivi sono indicati) e restano come sono.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln elemento non può essere sincronizzato (il motivo è indicato) e resta com’è.</numerusform>
+            <numerusform>%Ln elementi non possono essere sincronizzati (i motivi sono indicati) e restano come sono.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1469,12 +1478,18 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Gli orari a non più di %n secondo di distanza contano come uguali: l’archivio registra gli orari solo al %n secondo.</numerusform><numerusform> Gli orari a non più di %n secondi di distanza contano come uguali: l’archivio registra gli orari solo ogni %n secondi.</numerusform></translation>
+        <translation>
+            <numerusform> Gli orari a non più di %n secondo di distanza contano come uguali: l’archivio registra gli orari solo al %n secondo.</numerusform>
+            <numerusform> Gli orari a non più di %n secondi di distanza contano come uguali: l’archivio registra gli orari solo ogni %n secondi.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n elemento non è stato letto né confrontato.</numerusform><numerusform>%n elementi non sono stati letti né confrontati.</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento non è stato letto né confrontato.</numerusform>
+            <numerusform>%n elementi non sono stati letti né confrontati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2448,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2458,7 +2473,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3616,6 +3631,138 @@ L'estrazione dell'intero archivio li include.</translation>
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>È già in corso un'altra attività.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>«%@» si trova in un altro archivio; le modifiche non possono essere riscritte direttamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>«%@» è un archivio tar compresso; i file al suo interno non possono essere aggiornati direttamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>«%@» è un archivio a volumi e non può essere aggiornato.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz non può aggiornare archivi in formato %@.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>L’archivio «%@» non si trova più dove era.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>Impossibile scrivere nell’archivio «%@»: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>«%@» è stato modificato, ma non è stato rimesso nell’archivio «%@».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>Il file modificato si trova in:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Aggiorna archivio</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>«%@» è stato modificato e non è ancora stato rimesso nell’archivio «%@». Aggiornare l’archivio?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Scarta modifiche</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Conserva copia</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>«%@» è stato modificato. Aggiornare l’archivio «%@»?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>Non aggiornare</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>Impossibile aggiornare l’archivio</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>Aggiornamento di %@</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Aggiornamento dell’archivio non riuscito</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>«%@» non è stato rimesso nell’archivio «%@».</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>«%@» non è stato spostato in «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>File modificati conservati</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>Le modifiche a questi file non sono state rimesse negli archivi; sono state salvate in:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>Impossibile conservare i file modificati</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>Ondrale non è stato chiuso, perché queste modifiche non vengano eliminate con la cartella di lavoro.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>File modificato conservato in: %@</translation>
     </message>
 </context>
 <context>

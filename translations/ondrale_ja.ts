@@ -843,7 +843,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -1060,7 +1060,9 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>中の %Ln 個の項目を含む</numerusform></translation>
+        <translation>
+            <numerusform>中の %Ln 個の項目を含む</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1092,7 +1094,9 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln 個の項目</numerusform></translation>
+        <translation>
+            <numerusform>%Ln 個の項目</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1127,7 +1131,9 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln 個の項目は同期できないため（理由を表示しています）、処理しません。</numerusform></translation>
+        <translation>
+            <numerusform>%Ln 個の項目は同期できないため（理由を表示しています）、処理しません。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1468,12 +1474,16 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform>%n 秒以内の差は同じとみなします。アーカイブは日時を %n 秒単位でしか記録しません。</numerusform></translation>
+        <translation>
+            <numerusform>%n 秒以内の差は同じとみなします。アーカイブは日時を %n 秒単位でしか記録しません。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n 個の項目は読み取れず、比較できませんでした。</numerusform></translation>
+        <translation>
+            <numerusform>%n 個の項目は読み取れず、比較できませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2433,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2448,7 +2458,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3599,6 +3609,138 @@
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>別のタスクが実行中です。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>「%@」は別のアーカイブの中にあるため、変更を直接書き戻せません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>「%@」は圧縮された tar アーカイブのため、中のファイルを直接更新できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>「%@」は分割アーカイブのため、更新できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz は %@ 形式のアーカイブを更新できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>アーカイブ「%@」は元の場所にありません。</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>アーカイブ「%@」に書き込めません: %@。</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>「%@」は変更されましたが、アーカイブ「%@」には戻されていません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>変更後のファイルの場所:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>アーカイブの更新</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>「%@」は変更されましたが、まだアーカイブ「%@」に戻されていません。アーカイブを更新しますか?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>変更を破棄</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>コピーを残す</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>「%@」が変更されました。アーカイブ「%@」を更新しますか?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>更新しない</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>アーカイブを更新できません</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>%@ を更新中</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>アーカイブの更新に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>「%@」はアーカイブ「%@」に戻されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>「%@」を「%@」に移動できませんでした: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>変更されたファイルを保存しました</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>これらのファイルの変更はアーカイブに戻されず、次の場所に保存されました:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>変更されたファイルを保存できません</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>これらの変更が作業フォルダーと一緒に削除されないよう、Ondrale は終了しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>変更されたファイルの保存先: %@</translation>
     </message>
 </context>
 <context>

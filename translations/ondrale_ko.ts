@@ -843,7 +843,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>선택</translation>
     </message>
@@ -1060,7 +1060,9 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>안의 항목 %Ln개 포함</numerusform></translation>
+        <translation>
+            <numerusform>안의 항목 %Ln개 포함</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1092,7 +1094,9 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>항목 %Ln개</numerusform></translation>
+        <translation>
+            <numerusform>항목 %Ln개</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1127,7 +1131,9 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>항목 %Ln개는 동기화할 수 없어(이유 표시됨) 처리하지 않습니다.</numerusform></translation>
+        <translation>
+            <numerusform>항목 %Ln개는 동기화할 수 없어(이유 표시됨) 처리하지 않습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1468,12 +1474,16 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> %n초 이내의 차이는 같은 것으로 봅니다. 압축 파일은 시간을 %n초 단위로만 기록합니다.</numerusform></translation>
+        <translation>
+            <numerusform> %n초 이내의 차이는 같은 것으로 봅니다. 압축 파일은 시간을 %n초 단위로만 기록합니다.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>항목 %n개를 읽을 수 없어 비교하지 못했습니다.</numerusform></translation>
+        <translation>
+            <numerusform>항목 %n개를 읽을 수 없어 비교하지 못했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2433,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2448,7 +2458,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3599,6 +3609,138 @@
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>다른 작업이 실행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>“%@”은(는) 다른 압축 파일 안에 있어 변경 내용을 직접 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>“%@”은(는) 압축된 tar 파일이어서 안의 파일을 직접 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>“%@”은(는) 분할 압축 파일이어서 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz는 %@ 형식의 압축 파일을 업데이트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>압축 파일 “%@”이(가) 원래 위치에 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>압축 파일 “%@”에 쓸 수 없습니다: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>“%@”이(가) 수정되었지만 압축 파일 “%@”에 반영되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>수정된 파일 위치:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>압축 파일 업데이트</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>“%@”이(가) 수정되었지만 아직 압축 파일 “%@”에 반영되지 않았습니다. 압축 파일을 업데이트할까요?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>변경 내용 버리기</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>사본 보관</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>“%@”이(가) 수정되었습니다. 압축 파일 “%@”을(를) 업데이트할까요?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>업데이트 안 함</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>압축 파일을 업데이트할 수 없음</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>%@ 업데이트 중</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>압축 파일 업데이트 실패</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>“%@”이(가) 압축 파일 “%@”에 반영되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>“%@”을(를) “%@”(으)로 옮기지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>수정된 파일을 보관했습니다</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>이 파일들의 변경 내용은 압축 파일에 반영되지 않았으며 다음 위치에 저장되었습니다:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>수정된 파일을 보관할 수 없음</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>이 변경 내용이 작업 폴더와 함께 삭제되지 않도록 Ondrale을 종료하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>수정된 파일 보관 위치: %@</translation>
     </message>
 </context>
 <context>

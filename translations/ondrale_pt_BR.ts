@@ -844,7 +844,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Selecionar</translation>
     </message>
@@ -1061,7 +1061,10 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>com %Ln item dentro</numerusform><numerusform>com %Ln itens dentro</numerusform></translation>
+        <translation>
+            <numerusform>com %Ln item dentro</numerusform>
+            <numerusform>com %Ln itens dentro</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1093,7 +1096,10 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln item</numerusform><numerusform>%Ln itens</numerusform></translation>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1128,7 +1134,10 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln item não pode ser sincronizado (o motivo está indicado) e não será alterado.</numerusform><numerusform>%Ln itens não podem ser sincronizados (os motivos estão indicados) e não serão alterados.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln item não pode ser sincronizado (o motivo está indicado) e não será alterado.</numerusform>
+            <numerusform>%Ln itens não podem ser sincronizados (os motivos estão indicados) e não serão alterados.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1469,12 +1478,18 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Horários com no máximo %n segundo de diferença contam como iguais: o arquivo compactado registra os horários com precisão de apenas %n segundo.</numerusform><numerusform> Horários com no máximo %n segundos de diferença contam como iguais: o arquivo compactado registra os horários com precisão de apenas %n segundos.</numerusform></translation>
+        <translation>
+            <numerusform> Horários com no máximo %n segundo de diferença contam como iguais: o arquivo compactado registra os horários com precisão de apenas %n segundo.</numerusform>
+            <numerusform> Horários com no máximo %n segundos de diferença contam como iguais: o arquivo compactado registra os horários com precisão de apenas %n segundos.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n item não pôde ser lido nem comparado.</numerusform><numerusform>%n itens não puderam ser lidos nem comparados.</numerusform></translation>
+        <translation>
+            <numerusform>%n item não pôde ser lido nem comparado.</numerusform>
+            <numerusform>%n itens não puderam ser lidos nem comparados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2448,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2458,7 +2473,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3616,6 +3631,138 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>Outra tarefa está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>“%@” está dentro de outro arquivo compactado; as alterações não podem ser gravadas diretamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>“%@” é um arquivo tar compactado; os arquivos nele não podem ser atualizados diretamente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>“%@” é um arquivo compactado em volumes e não pode ser atualizado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>O 7zz não pode atualizar arquivos compactados no formato %@.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>O arquivo compactado “%@” não está mais onde estava.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>Não é possível gravar no arquivo compactado “%@”: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>“%@” foi modificado, mas não voltou ao arquivo compactado “%@”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>O arquivo modificado está em:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Atualizar arquivo compactado</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>“%@” foi modificado e ainda não voltou ao arquivo compactado “%@”. Atualizar o arquivo compactado?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Descartar alterações</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Manter cópia</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>“%@” foi modificado. Atualizar o arquivo compactado “%@”?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>Não atualizar</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>Não é possível atualizar o arquivo compactado</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>Atualizando %@</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Falha ao atualizar o arquivo compactado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>“%@” não voltou ao arquivo compactado “%@”.</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>“%@” não foi movido para “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>Arquivos modificados mantidos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>As alterações destes arquivos não voltaram aos arquivos compactados; foram salvas em:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>Não é possível manter os arquivos modificados</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>O Ondrale não foi fechado, para que estas alterações não sejam apagadas com a pasta de trabalho.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>Arquivo modificado mantido em: %@</translation>
     </message>
 </context>
 <context>

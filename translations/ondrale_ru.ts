@@ -845,7 +845,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443" />
+        <location filename="../src/operations/AppModel.cpp" line="+445" />
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -1062,7 +1062,11 @@
     <message numerus="yes">
         <location line="+21" />
         <source>连同其中的 %Ln 个项目</source>
-        <translation><numerusform>вместе с %Ln элементом внутри</numerusform><numerusform>вместе с %Ln элементами внутри</numerusform><numerusform>вместе с %Ln элементами внутри</numerusform></translation>
+        <translation>
+            <numerusform>вместе с %Ln элементом внутри</numerusform>
+            <numerusform>вместе с %Ln элементами внутри</numerusform>
+            <numerusform>вместе с %Ln элементами внутри</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14" />
@@ -1094,7 +1098,11 @@
         <location line="-2" />
         <location line="+6" />
         <source>%Ln 个项目</source>
-        <translation><numerusform>%Ln элемент</numerusform><numerusform>%Ln элемента</numerusform><numerusform>%Ln элементов</numerusform></translation>
+        <translation>
+            <numerusform>%Ln элемент</numerusform>
+            <numerusform>%Ln элемента</numerusform>
+            <numerusform>%Ln элементов</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-3" />
@@ -1129,7 +1137,11 @@
     <message numerus="yes">
         <location line="+3" />
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
-        <translation><numerusform>%Ln элемент нельзя синхронизировать (причина указана), он не будет обработан.</numerusform><numerusform>%Ln элемента нельзя синхронизировать (причины указаны), они не будут обработаны.</numerusform><numerusform>%Ln элементов нельзя синхронизировать (причины указаны), они не будут обработаны.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln элемент нельзя синхронизировать (причина указана), он не будет обработан.</numerusform>
+            <numerusform>%Ln элемента нельзя синхронизировать (причины указаны), они не будут обработаны.</numerusform>
+            <numerusform>%Ln элементов нельзя синхронизировать (причины указаны), они не будут обработаны.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1470,12 +1482,20 @@
     <message numerus="yes">
         <location line="+2" />
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
-        <translation><numerusform> Время с разницей не больше %n секунды считается одинаковым: архив хранит время с точностью лишь до %n секунды.</numerusform><numerusform> Время с разницей не больше %n секунд считается одинаковым: архив хранит время с точностью лишь до %n секунд.</numerusform><numerusform> Время с разницей не больше %n секунд считается одинаковым: архив хранит время с точностью лишь до %n секунд.</numerusform></translation>
+        <translation>
+            <numerusform> Время с разницей не больше %n секунды считается одинаковым: архив хранит время с точностью лишь до %n секунды.</numerusform>
+            <numerusform> Время с разницей не больше %n секунд считается одинаковым: архив хранит время с точностью лишь до %n секунд.</numerusform>
+            <numerusform> Время с разницей не больше %n секунд считается одинаковым: архив хранит время с точностью лишь до %n секунд.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+4" />
         <source>%n 个项目无法读取，未能比较。</source>
-        <translation><numerusform>%n элемент не удалось прочитать и сравнить.</numerusform><numerusform>%n элемента не удалось прочитать и сравнить.</numerusform><numerusform>%n элементов не удалось прочитать и сравнить.</numerusform></translation>
+        <translation>
+            <numerusform>%n элемент не удалось прочитать и сравнить.</numerusform>
+            <numerusform>%n элемента не удалось прочитать и сравнить.</numerusform>
+            <numerusform>%n элементов не удалось прочитать и сравнить.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2443,7 +2463,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60" />
+        <location filename="../src/ui/MainWindow.cpp" line="+61" />
         <location line="+90" />
         <location line="+16" />
         <source>Ondrale</source>
@@ -2468,7 +2488,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
         <location line="+7" />
         <location line="+39" />
         <location line="+5" />
@@ -3633,6 +3653,138 @@
         <location line="+0" />
         <source>已有任务正在进行。</source>
         <translation>Уже выполняется другая задача.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353" />
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation>«%@» находится внутри другого архива; изменения нельзя записать обратно напрямую.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation>«%@» — сжатый tar-архив; файлы в нём нельзя обновить напрямую.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation>«%@» — многотомный архив, его нельзя обновить.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation>7zz не может обновлять архивы формата %@.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包「%@」已不在原处。</source>
+        <translation>Архива «%@» больше нет на прежнем месте.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation>Не удаётся записать архив «%@»: %@.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation>«%@» изменён, но не возвращён в архив «%@».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+252" />
+        <location line="+83" />
+        <source>修改后的文件在：</source>
+        <translation>Изменённый файл находится здесь:</translation>
+    </message>
+    <message>
+        <location line="-326" />
+        <location line="+5" />
+        <source>更新压缩包</source>
+        <translation>Обновление архива</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation>«%@» изменён и ещё не возвращён в архив «%@». Обновить архив?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+4" />
+        <source>更新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>放弃修改</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>保留副本</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation>«%@» изменён. Обновить архив «%@»?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>不更新</source>
+        <translation>Не обновлять</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>无法更新压缩包</source>
+        <translation>Не удаётся обновить архив</translation>
+    </message>
+    <message>
+        <location line="+177" />
+        <source>正在更新 %@</source>
+        <translation>Обновление %@</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>更新压缩包失败</source>
+        <translation>Не удалось обновить архив</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation>«%@» не возвращён в архив «%@».</translation>
+    </message>
+    <message>
+        <location line="+84" />
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation>«%@» не перемещён в «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>修改过的文件已保留</source>
+        <translation>Изменённые файлы сохранены</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation>Изменения этих файлов не возвращены в архивы; они сохранены здесь:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法保留修改过的文件</source>
+        <translation>Не удаётся сохранить изменённые файлы</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation>Ondrale не завершил работу, чтобы эти изменения не удалились вместе с рабочей папкой.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>修改过的文件已保留在：%@</source>
+        <translation>Изменённый файл сохранён здесь: %@</translation>
     </message>
 </context>
 <context>

@@ -843,7 +843,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+443"/>
+        <location filename="../src/operations/AppModel.cpp" line="+445"/>
         <source>选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2420,7 +2420,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+60"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+61"/>
         <location line="+90"/>
         <location line="+16"/>
         <source>Ondrale</source>
@@ -2445,7 +2445,7 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+123"/>
         <location line="+7"/>
         <location line="+39"/>
         <location line="+5"/>
@@ -3574,6 +3574,138 @@
     <message>
         <location line="+0"/>
         <source>已有任务正在进行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveBack</name>
+    <message>
+        <location filename="../src/operations/SaveBack.cpp" line="+353"/>
+        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是分卷压缩包，不能更新。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>7zz 不能更新 %@ 格式的压缩包。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>压缩包「%@」已不在原处。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>压缩包「%@」不能写入：%@。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>「%@」已修改，但没有放回压缩包「%@」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+252"/>
+        <location line="+83"/>
+        <source>修改后的文件在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+5"/>
+        <source>更新压缩包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>放弃修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>保留副本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」已修改。要更新压缩包「%@」吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>不更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>无法更新压缩包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <source>正在更新 %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>更新压缩包失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%@」没有放回压缩包「%@」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>「%@」没有移到「%@」：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>修改过的文件已保留</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些文件的修改没有放回压缩包，已保存在：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法保留修改过的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>修改过的文件已保留在：%@</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

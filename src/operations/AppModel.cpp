@@ -12,6 +12,7 @@
 #include "RenameFlow.h"
 #include "ReportsFlow.h"
 #include "RowReach.h"
+#include "SaveBack.h"
 #include "TransferFlow.h"
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
@@ -74,6 +75,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
         if (m_view)
             m_view->bringToFront();
     });
+    m_saveBack = std::make_unique<SaveBack>(this);
     m_history = Settings::read(*m_prefs->store(), Settings::history);
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }

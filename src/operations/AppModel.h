@@ -30,6 +30,7 @@ class ItemsFlow;
 class MemberFiles;
 class RenameFlow;
 class ReportsFlow;
+class SaveBack;
 class TransferFlow;
 class UtilitiesFlow;
 class Questions;
@@ -110,6 +111,8 @@ public:
     /// Folder grants inside a sandbox; also the engine's guard for writing
     /// commands while this model lives.
     FolderAccess &folderAccess() { return *m_access; }
+    /// Members opened from archives, watched to be put back when saved.
+    SaveBack &saveBack() { return *m_saveBack; }
 
     void addSelected(const std::optional<QStringList> &files = std::nullopt);
     void addWithFormat(const QStringList &files, const QString &format);
@@ -307,4 +310,5 @@ private:
     std::unique_ptr<UtilitiesFlow> m_utilities;
     std::unique_ptr<EditFlow> m_edit;
     std::unique_ptr<FolderAccess> m_access;
+    std::unique_ptr<SaveBack> m_saveBack;
 };

@@ -22,6 +22,7 @@
 #include "core/Runner.h"
 #include "core/Settings.h"
 #include "operations/AppModel.h"
+#include "operations/SaveBack.h"
 #include "panes/Panel.h"
 
 #include <QApplication>
@@ -282,6 +283,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
             if (window)
                 QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
         });
+        return;
+    }
+    // Members edited and not put back are asked about before the work area
+    // goes; the window closes once the updates asked for are done.
+    if (!m_model->saveBack().settleBeforeQuit([window = QPointer<MainWindow>(this)] {
+            if (window)
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        })) {
+        event->ignore();
         return;
     }
     saveGeometryToStore();
