@@ -34,39 +34,6 @@ bool quietly(const QString &program, const QStringList &args)
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A place that refuses writing for as long as it lives: a folder made
-// immutable, or a tmpfs mounted read-only.
-class RefusingPlace
-{
-public:
-    RefusingPlace(const QString &path, const QString &kind)
-        : m_path(path)
-    {
-        QDir().mkpath(path);
-        if (kind == u"immutable") {
-            m_immutable = quietly(u"chattr"_s, {u"+i"_s, path});
-        } else {
-            m_mounted = quietly(u"mount"_s,
-                                {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, path});
-            m_readOnly = m_mounted && quietly(u"mount"_s, {u"-o"_s, u"remount,ro"_s, path});
-        }
-    }
-    ~RefusingPlace()
-    {
-        if (m_immutable)
-            quietly(u"chattr"_s, {u"-i"_s, m_path});
-        if (m_mounted)
-            quietly(u"umount"_s, {u"-l"_s, m_path});
-    }
-    bool refuses() const { return m_immutable || m_readOnly; }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-    bool m_mounted = false;
-    bool m_readOnly = false;
-};
-
 } // namespace
 
 class TestCauses : public QObject
