@@ -53,8 +53,7 @@ const Phrase kLinePhrases[] = {
     {u"Cannot delete output folder", Meaning::CannotReplace, Shape::Output},
     {u"Cannot rename existing file", Meaning::CannotReplace, Shape::Output},
     {u"Cannot delete file for symbolic link creation", Meaning::CannotReplace, Shape::Output},
-    {u"Cannot delete directory for symbolic link creation", Meaning::CannotReplace,
-     Shape::Output},
+    {u"Cannot delete directory for symbolic link creation", Meaning::CannotReplace, Shape::Output},
     {u"can't delete file", Meaning::CannotReplace, Shape::Output},
     {u"Cannot create symbolic link", Meaning::CannotCreateLink, Shape::Output},
     {u"Cannot create hard link", Meaning::CannotCreateLink, Shape::Output},
@@ -154,7 +153,7 @@ const Phrase *find(const Phrase *begin, const Phrase *end, QStringView line)
     return nullptr;
 }
 
-template<size_t N>
+template <size_t N>
 const Phrase *find(const Phrase (&table)[N], QStringView line)
 {
     return find(table, table + N, line);
@@ -163,18 +162,18 @@ const Phrase *find(const Phrase (&table)[N], QStringView line)
 // A line that only counts or marks ("Sub items Errors: 2", "--"): never a name.
 bool isMarker(QStringView line)
 {
-    return line.isEmpty() || line.startsWith(u"--") || line.contains(u" = ")
-        || line.endsWith(u':') || line.contains(u"ERROR") || line.contains(u"WARNING")
-        || line.startsWith(u"Errors: ") || line.startsWith(u"Warnings: ")
-        || line.startsWith(u"Can't open as archive: ");
+    return line.isEmpty() || line.startsWith(u"--") || line.contains(u" = ") || line.endsWith(u':')
+        || line.contains(u"ERROR") || line.contains(u"WARNING") || line.startsWith(u"Errors: ")
+        || line.startsWith(u"Warnings: ") || line.startsWith(u"Can't open as archive: ");
 }
 
 // What names the archive a line is about: "Testing archive: a.7z".
 QString archiveNamed(QStringView line)
 {
-    for (QStringView lead : {QStringView(u"Testing archive: "), QStringView(u"Extracting archive: "),
-                             QStringView(u"Listing archive: "), QStringView(u"Open archive: "),
-                             QStringView(u"Updating archive: "), QStringView(u"Creating archive: ")}) {
+    for (QStringView lead :
+         {QStringView(u"Testing archive: "), QStringView(u"Extracting archive: "),
+          QStringView(u"Listing archive: "), QStringView(u"Open archive: "),
+          QStringView(u"Updating archive: "), QStringView(u"Creating archive: ")}) {
         if (line.startsWith(lead))
             return line.sliced(lead.size()).toString();
     }
@@ -548,7 +547,8 @@ QString EngineErrors::sentence(const Finding &f)
         return tr("「%1」已损坏，无法作为 %2 压缩包打开。").arg(archive, f.other);
     case Meaning::EarlyEnd:
         if (isVolume(f.name))
-            return aboutArchive(QT_TR_NOOP("「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。"));
+            return aboutArchive(
+                QT_TR_NOOP("「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。"));
         return named(QT_TR_NOOP("「%1」不完整：数据提前结束。"));
     case Meaning::MissingVolume:
         return aboutArchive(QT_TR_NOOP("缺少分卷「%1」。"));

@@ -32,14 +32,19 @@ bool mentionsEarlyEnd(QStringView cleaned)
 }
 
 // The cause when the data ended early: of a volume set, that a volume is
-// missing or cut.
+// missing or cut; else the archive's name where the engine gives it.
 QString earlyEnd(const QList<EngineErrors::Finding> &findings)
 {
+    QString named;
     for (const EngineErrors::Finding &f : findings) {
-        if (f.meaning == EngineErrors::Meaning::EarlyEnd && EngineErrors::isVolume(f.name))
+        if (f.meaning != EngineErrors::Meaning::EarlyEnd)
+            continue;
+        if (EngineErrors::isVolume(f.name))
             return EngineErrors::sentence(f);
+        if (named.isEmpty())
+            named = EngineErrors::sentence(f);
     }
-    return EngineOutcome::tr("压缩包不完整：数据提前结束");
+    return named.isEmpty() ? EngineOutcome::tr("压缩包不完整：数据提前结束") : named;
 }
 
 // The errno the engine reports for its own file operations ("Cannot open

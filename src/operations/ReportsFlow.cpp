@@ -104,8 +104,7 @@ QString readableListing(const QByteArray &output, const EngineResult &result,
     // What went wrong in our words; the engine's own report below.
     const EngineOutcome outcome = EngineOutcome::of(result);
     return fillPlaceholders(ReportsFlow::tr("无法读取压缩包的内容：%@"), {outcome.message()})
-        + u"\n\n"
-        + EngineOutcome::engineReportHeading() + u'\n' + listing;
+        + u"\n\n" + EngineOutcome::engineReportHeading() + u'\n' + listing;
 }
 
 // The archive's own properties shown above the rows, in this order.
@@ -162,12 +161,10 @@ void ReportsFlow::testSelected()
                 return;
             }
             const QString title = passed ? tr("测试完成：没有发现错误") : tr("测试发现错误");
-            // The verdict in our words first, then what the engine said.
-            const QString text = EngineOutcome::testVerdict(result) + u"\n\n"
-                + EngineOutcome::engineReportHeading() + u'\n'
-                + EngineOutcome::cleanText(result.output());
+            // The verdict in our words; what the engine said one click away.
             if (m_model->view())
-                m_model->view()->openTextWindow(title, text);
+                m_model->view()->openTextWindow(title, EngineOutcome::testVerdict(result),
+                                                EngineOutcome::cleanText(result.output()));
         });
 }
 

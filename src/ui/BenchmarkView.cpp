@@ -51,7 +51,8 @@ QString ratingsOf(const QString &report)
     }
     const qsizetype bar = average.indexOf(u'|');
     const QString packing = bar < 0 ? QString() : lastNumber(QStringView(average).first(bar));
-    const QString unpacking = bar < 0 ? QString() : lastNumber(QStringView(average).sliced(bar + 1));
+    const QString unpacking = bar < 0 ? QString()
+                                      : lastNumber(QStringView(average).sliced(bar + 1));
     if (total.isEmpty())
         return BenchmarkView::tr("基准测试完成。");
     if (packing.isEmpty() || unpacking.isEmpty())

@@ -110,8 +110,8 @@ void TestEngineOutcome::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString src = path(u"src"_s);
     const QStringList stored{u"-mx=0"_s};
-    const QMap<QString, QByteArray> two{{u"a.txt"_s, "alpha"}, {u"d/f1"_s, block(1)},
-                                        {u"d/f2"_s, block(2)}};
+    const QMap<QString, QByteArray> two{
+        {u"a.txt"_s, "alpha"}, {u"d/f1"_s, block(1)}, {u"d/f2"_s, block(2)}};
     QVERIFY(!makeArchive(path(u"good.7z"_s), src, two, stored).isEmpty());
     QVERIFY(!makeArchive(path(u"good.zip"_s), src, two, stored).isEmpty());
     const QByteArray good7z = readFile(path(u"good.7z"_s));
@@ -135,9 +135,10 @@ void TestEngineOutcome::initTestCase()
     QVERIFY(!makeArchive(path(u"plainone.zip"_s), src, {{u"a.txt"_s, "alpha"}}).isEmpty());
     QVERIFY(writeFile(path(u"method.zip"_s), unknownMethod(readFile(path(u"plainone.zip"_s)))));
     // A tar whose second header no longer matches its checksum.
-    QVERIFY(!makeTar(path(u"broken.tar"_s), {{u"a.txt"_s, TarMember::File, QByteArray(600, 'a')},
-                                              {u"b.txt"_s, TarMember::File, QByteArray(600, 'b')},
-                                              {u"c.txt"_s, TarMember::File, QByteArray(600, 'c')}})
+    QVERIFY(!makeTar(path(u"broken.tar"_s),
+                     {{u"a.txt"_s, TarMember::File, QByteArray(600, 'a')},
+                      {u"b.txt"_s, TarMember::File, QByteArray(600, 'b')},
+                      {u"c.txt"_s, TarMember::File, QByteArray(600, 'c')}})
                  .isEmpty());
     QByteArray tar = readFile(path(u"broken.tar"_s));
     tar.replace(3 * 512 + 148, 7, "XXXXXXX");
@@ -148,13 +149,15 @@ void TestEngineOutcome::initTestCase()
                  .isEmpty());
     QVERIFY(QFile::exists(path(u"vol.7z.004"_s)));
     QVERIFY(QFile::remove(path(u"vol.7z.004"_s)));
-    QVERIFY(!makeTar(path(u"links.tar"_s), {{u"a"_s, TarMember::Symlink, {}, u"b"_s},
-                                            {u"b"_s, TarMember::Symlink, {}, u".."_s},
-                                            {u"c"_s, TarMember::Symlink, {}, u"a/x"_s}})
+    QVERIFY(!makeTar(path(u"links.tar"_s),
+                     {{u"a"_s, TarMember::Symlink, {}, u"b"_s},
+                      {u"b"_s, TarMember::Symlink, {}, u".."_s},
+                      {u"c"_s, TarMember::Symlink, {}, u"a/x"_s}})
                  .isEmpty());
-    QVERIFY(!makeTar(path(u"notdir.tar"_s), {{u"d"_s, TarMember::File, "a file"},
-                                             {u"d/x"_s, TarMember::File, "below a file"}})
-                 .isEmpty());
+    QVERIFY(
+        !makeTar(path(u"notdir.tar"_s),
+                 {{u"d"_s, TarMember::File, "a file"}, {u"d/x"_s, TarMember::File, "below a file"}})
+             .isEmpty());
     QVERIFY(QProcess::execute(u"tar"_s, {u"-czf"_s, path(u"whole.tgz"_s), u"-C"_s, src, u"."_s})
             == 0);
     const QByteArray tgz = readFile(path(u"whole.tgz"_s));
@@ -178,13 +181,16 @@ void TestEngineOutcome::realFailures_data()
         << test(path(u"crc.7z"_s)) << u"「d/f1」的数据已损坏（校验和不符）。"_s << u"CRC Failed"_s;
     QTest::newRow("a member's checksum (zip)")
         << test(path(u"crc.zip"_s)) << u"「d/f1」的数据已损坏（校验和不符）。"_s << u"CRC Failed"_s;
-    QTest::newRow("a 7z cut short") << test(path(u"cut.7z"_s)) << u"压缩包不完整：数据提前结束"_s
-                                    << u"Unexpected end of archive"_s;
+    QTest::newRow("a 7z cut short")
+        << test(path(u"cut.7z"_s)) << u"「cut.7z」不完整：数据提前结束。"_s
+        << u"Unexpected end of archive"_s;
     QTest::newRow("a zip cut short")
-        << test(path(u"cut.zip"_s)) << u"压缩包不完整：数据提前结束\n「d/f2」的数据已损坏（校验和不符）。"_s
+        << test(path(u"cut.zip"_s))
+        << u"「cut.zip」不完整：数据提前结束。\n「d/f2」的数据已损坏（校验和不符）。"_s
         << u"Unexpected end of archive"_s;
     QTest::newRow("a tarball cut short")
-        << test(path(u"cut.tgz"_s)) << u"压缩包不完整：数据提前结束\n「./d/f1」的数据已损坏。"_s
+        << test(path(u"cut.tgz"_s))
+        << u"「cut.tar」不完整：数据提前结束。\n「./d/f1」的数据已损坏。"_s
         << u"Unexpected end of data"_s;
     QTest::newRow("no 7z") << test(path(u"text.7z"_s)) << u"「text.7z」不是有效的 7z 压缩包。"_s
                            << u"Is not archive"_s;
@@ -201,16 +207,14 @@ void TestEngineOutcome::realFailures_data()
         << test(path(u"sealed.7z"_s), u"wrong"_s)
         << u"「a.txt」无法解开：密码不对，或数据已损坏。\n另有 1 处问题，详见详细信息。"_s
         << u"Data Error in encrypted file"_s;
-    QTest::newRow("a zip's wrong password")
-        << test(path(u"sealed.zip"_s), u"wrong"_s) << u"「a.txt」的密码不对。"_s
-        << u"Wrong password"_s;
+    QTest::newRow("a zip's wrong password") << test(path(u"sealed.zip"_s), u"wrong"_s)
+                                            << u"「a.txt」的密码不对。"_s << u"Wrong password"_s;
     QTest::newRow("an unknown method")
         << test(path(u"method.zip"_s)) << u"「a.txt」使用了 7zz 不支持的压缩方法。"_s
         << u"Unsupported Method"_s;
     QTest::newRow("a damaged header")
         << test(path(u"broken.tar"_s))
-        << u"「broken.tar」的文件头已损坏。\n另有 1 处问题，详见详细信息。"_s
-        << u"Headers Error"_s;
+        << u"「broken.tar」的文件头已损坏。\n另有 1 处问题，详见详细信息。"_s << u"Headers Error"_s;
     QTest::newRow("a missing volume")
         << test(path(u"vol.7z.001"_s))
         << u"「vol.7z.001」所在的分卷不全：缺少后面的分卷，或某一卷不完整。"_s
@@ -251,7 +255,8 @@ void TestEngineOutcome::realFailures_data()
             << u"目标位置只读\n无法创建文件「%1」。"_s.arg(path(u"ro/new.7z"_s))
             << u"Read-only file system"_s;
     }
-    if (QDir().mkpath(path(u"locked/in"_s)); QFile::copy(path(u"good.7z"_s), path(u"locked/in/good.7z"_s))) {
+    if (QDir().mkpath(path(u"locked/in"_s));
+        QFile::copy(path(u"good.7z"_s), path(u"locked/in/good.7z"_s))) {
         if (const auto immutable = refusing(u"locked/in"_s, u"immutable"_s)) {
             QTest::newRow("no new archive in a locked folder")
                 << run(adding(path(u"locked/in/new.7z"_s), {path(u"src/a.txt"_s)}))
@@ -313,7 +318,7 @@ void TestEngineOutcome::causeComesFirst_data()
     QTest::newRow("a stream cut short") << 2
                                         << u"System ERROR:\nerrno=1 : Operation not permitted\n"
                                            u"ERROR: Unexpected end of data : x.tar"_s
-                                        << u"压缩包不完整：数据提前结束"_s;
+                                        << u"「x.tar」不完整：数据提前结束。"_s;
     QTest::newRow("a real missing permission")
         << 2 << u"ERROR: Cannot create folder : errno=1 : Operation not permitted : o/d"_s
         << u"没有权限"_s;

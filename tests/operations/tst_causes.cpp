@@ -213,7 +213,7 @@ void TestCauses::extractingATarballCutShort()
     const QStringList asked = f->asked();
     QCOMPARE(asked.size(), 1);
     const QString message = asked.first().section(u'|', 1);
-    QVERIFY2(message.startsWith(u"压缩包不完整：数据提前结束"_s), qPrintable(message));
+    QVERIFY2(message.startsWith(u"「cut.tar」不完整：数据提前结束。"_s), qPrintable(message));
     QVERIFY(f->platform.revealed.isEmpty());
 }
 

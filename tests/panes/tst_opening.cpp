@@ -243,9 +243,9 @@ void TestOpening::causeComesFirst_data()
     QTest::addColumn<QString>("first"); // the alert's first line
     QTest::addColumn<QString>("then");  // what its details keep of the engine's ("": any)
     QTest::newRow("a compressed tarball cut short")
-        << u"cut tgz"_s << u"压缩包不完整：数据提前结束"_s << u"Unexpected end of data"_s;
+        << u"cut tgz"_s << u"「x.tar」不完整：数据提前结束。"_s << u"Unexpected end of data"_s;
     QTest::newRow("a zip cut short")
-        << u"cut zip"_s << u"压缩包不完整：数据提前结束"_s << u"Unexpected end of archive"_s;
+        << u"cut zip"_s << u"「x.zip」不完整：数据提前结束。"_s << u"Unexpected end of archive"_s;
     QTest::newRow("the engine killed while it lists")
         << u"killed"_s << u"7zz 已被终止（信号 9）"_s << QString();
     QTest::newRow("the unpacking of a tarball killed")

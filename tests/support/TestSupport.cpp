@@ -387,9 +387,9 @@ RefusingPlace::RefusingPlace(const QString &path, const QString &kind)
         return;
     }
     const QString size = kind == u"full" ? QStringLiteral("size=64k") : QStringLiteral("size=1m");
-    m_mounted = quietly(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                  QStringLiteral("-o"), size,
-                                                  QStringLiteral("tmpfs"), path});
+    m_mounted = quietly(QStringLiteral("mount"),
+                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), size,
+                         QStringLiteral("tmpfs"), path});
     if (kind == u"full")
         m_full = m_mounted;
     else
@@ -412,20 +412,20 @@ QStringList engineWords(const QString &text)
     static const QSet<QString> vocabulary = [] {
         QSet<QString> words;
         for (const char *word :
-             {"error",       "errors",    "warning",   "warnings",   "cannot",    "open",
-              "file",        "files",     "archive",   "archives",   "unexpected", "data",
-              "headers",     "header",    "failed",    "wrong",      "password",  "dangerous",
-              "link",        "path",      "ignored",   "there",      "after",     "output",
-              "permission",  "denied",    "space",     "left",       "device",    "unsupported",
-              "method",      "feature",   "errno",     "system",     "everything", "scanning",
-              "testing",     "extracting", "such",     "directory",  "read",      "only",
-              "operation",   "permitted", "exists",    "encrypted",  "payload",   "volume",
-              "missing",     "unavailable", "start",   "memory",     "allocate",  "implemented",
-              "invalid",     "arguments", "create",    "folder",     "delete",    "rename",
-              "existing",    "symbolic",  "hard",      "more",       "type",      "physical",
-              "size",        "solid",     "blocks",    "items",      "aborted",   "unspecified",
-              "break",       "signaled",  "drive",     "compressed", "listing",   "updating",
-              "failure",     "write",     "block",     "another",    "some",      "end"}) {
+             {"error",      "errors",      "warning", "warnings",   "cannot",     "open",
+              "file",       "files",       "archive", "archives",   "unexpected", "data",
+              "headers",    "header",      "failed",  "wrong",      "password",   "dangerous",
+              "link",       "path",        "ignored", "there",      "after",      "output",
+              "permission", "denied",      "space",   "left",       "device",     "unsupported",
+              "method",     "feature",     "errno",   "system",     "everything", "scanning",
+              "testing",    "extracting",  "such",    "directory",  "read",       "only",
+              "operation",  "permitted",   "exists",  "encrypted",  "payload",    "volume",
+              "missing",    "unavailable", "start",   "memory",     "allocate",   "implemented",
+              "invalid",    "arguments",   "create",  "folder",     "delete",     "rename",
+              "existing",   "symbolic",    "hard",    "more",       "type",       "physical",
+              "size",       "solid",       "blocks",  "items",      "aborted",    "unspecified",
+              "break",      "signaled",    "drive",   "compressed", "listing",    "updating",
+              "failure",    "write",       "block",   "another",    "some",       "end"}) {
             words.insert(QString::fromLatin1(word));
         }
         return words;
