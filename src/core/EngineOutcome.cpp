@@ -265,8 +265,9 @@ QString EngineOutcome::testVerdict(const EngineResult &result)
     const QString cleaned = cleanText(result.output());
     if (!result.ok()) {
         const EngineOutcome outcome = of(result);
-        return outcome.message().isEmpty() ? tr("压缩包有错误。")
-                                           : tr("压缩包有错误：") + outcome.message();
+        return outcome.message().isEmpty()
+            ? tr("压缩包有错误。")
+            : fillPlaceholders(tr("压缩包有错误：%@"), {outcome.message()});
     }
     // The summary at the end: "Archives: 2" for several, then "Files: 14".
     QString archives, files;
@@ -287,7 +288,7 @@ QString EngineOutcome::testVerdict(const EngineResult &result)
         verdict = tr("压缩包没有错误：%Ln 个文件。", nullptr, files.toInt());
     // What the engine warned of ("WARNINGS:" and data after an archive's end).
     for (const QString &warning : sentencesOf(EngineErrors::read(cleaned), false))
-        verdict += u'\n' + tr("警告：") + warning;
+        verdict += u'\n' + fillPlaceholders(tr("警告：%@"), {warning});
     return verdict;
 }
 
