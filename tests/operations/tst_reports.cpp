@@ -274,6 +274,17 @@ void TestReports::propertiesOfFolderRows()
     QVERIFY2(listing > 0 && text.indexOf(u"\n属性：") < text.indexOf(u"\n\n"), qPrintable(text));
     QVERIFY(text.contains(u"docs/sub/b.txt") && !text.contains(u"7-Zip"));
 
+    // A damaged archive: what went wrong in our words, naming it, above the
+    // engine's report.
+    const QString cut = path(QStringLiteral("cut.7z"));
+    const QByteArray whole = readFile(archive);
+    QVERIFY(writeFile(cut, whole.first(whole.size() / 2)));
+    f->pane()->refresh();
+    f->select({cut});
+    text = shownProperties(*f);
+    const qsizetype ours = text.indexOf(u"无法读取压缩包的内容：「cut.7z」不完整：数据提前结束。");
+    QVERIFY2(ours > 0 && ours < text.indexOf(u"Unexpected end of archive"), qPrintable(text));
+
     // Several rows: counts and the summed size.
     f->select({path(QStringLiteral("tree")), archive});
     text = f->model->propertiesText();
