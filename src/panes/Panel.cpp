@@ -64,6 +64,7 @@ struct Panel::ListingRun
     bool needsPassword = false;
     bool notAnArchive = false;
     QString message;
+    QString details; // the engine's, behind the message
     QString warning; // of a listing that succeeded
 };
 
@@ -392,7 +393,8 @@ Panel::ListingRun Panel::runListing(const QString &archivePath,
     }
     run.needsPassword = outcome.wrongPassword();
     run.notAnArchive = result.started() && EngineOutcome::mentionsNotAnArchive(result.output());
-    run.message = outcome.details();
+    run.message = outcome.message();
+    run.details = outcome.details();
     return run;
 }
 
@@ -457,7 +459,7 @@ Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listi
         if (quiet && run.notAnArchive)
             return Opening::NotAnArchive;
         if (m_questions)
-            m_questions->alert(tr("无法作为压缩包打开"), run.message);
+            m_questions->alert(tr("无法作为压缩包打开"), run.message, run.details);
         return Opening::Stopped;
     }
     *listing = std::move(run.listing);

@@ -242,9 +242,9 @@ void MainWindow::reclaimKeys()
     });
 }
 
-void MainWindow::openTextWindow(const QString &title, const QString &text)
+void MainWindow::openTextWindow(const QString &title, const QString &text, const QString &details)
 {
-    TextWindows::openTextWindow(title, text, m_model->platform());
+    TextWindows::openTextWindow(title, text, m_model->platform(), details);
 }
 
 void MainWindow::openJobWindow(const QString &title, StreamJob *job)

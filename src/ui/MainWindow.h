@@ -53,7 +53,8 @@ public:
 
     void focusPane(int index) override;
     void bringToFront() override;
-    void openTextWindow(const QString &title, const QString &text) override;
+    using AppView::openTextWindow;
+    void openTextWindow(const QString &title, const QString &text, const QString &details) override;
     void openJobWindow(const QString &title, StreamJob *job) override;
     void openFilter(int index) override;
     void closeFilter(int index) override;
