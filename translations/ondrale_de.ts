@@ -320,7 +320,7 @@
         <translation>Das neue Archiv hat den Test nicht bestanden; die Quelldateien wurden nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>Hinzufügen</translation>
@@ -970,12 +970,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>Benchmark abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>Benchmark abgeschlossen: Gesamtwertung %1 MIPS.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>Benchmark abgeschlossen: Gesamtwertung %1 MIPS (Packen %2 MIPS, Entpacken %3 MIPS).</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>Neu starten</translation>
     </message>
@@ -995,7 +1010,17 @@
         <translation>Bewertung (MIPS): höher ist besser.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>Benchmark angehalten.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>Der Benchmark wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -1542,17 +1567,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>7zz kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>7zz nicht gefunden: %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>7zz kann nicht ausgeführt werden: %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>„%@“ ist keine reguläre Datei (vielleicht eine benannte Pipe oder ein Gerät); 7-Zip kann sie nicht lesen.</translation>
     </message>
@@ -1562,44 +1593,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>Die Daten von „%1“ sind beschädigt (die Prüfsumme stimmt nicht).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>Die Daten von „%1“ sind beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>„%1“ kann nicht entschlüsselt werden: Das Passwort ist falsch oder die Daten sind beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>Das Passwort für „%1“ ist falsch.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>„%1“ kann nicht geöffnet werden: Das Passwort ist falsch oder das Archiv ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>„%1“ verwendet eine Kompressionsmethode, die 7zz nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>„%1“ verwendet eine Funktion, die 7zz nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>Die Header von „%1“ sind beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>„%1“ ist kein Archiv oder hat ein Format, das 7zz nicht kennt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>„%1“ ist kein gültiges %2-Archiv.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>„%1“ ist beschädigt und kann nicht als %2-Archiv geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>Die Teile von „%1“ sind unvollständig: Ein späterer Teil fehlt oder einer ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>„%1“ ist unvollständig: Die Daten enden zu früh.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>Der Teil „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>Der Teil „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>Die Daten von „%1“ sind nicht in diesen Teilen: Möglicherweise fehlt ein Teil.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>Der Anfang von „%1“ fehlt: Es ist vielleicht ein späterer Teil eines mehrteiligen Archivs.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>Es ist nicht erkennbar, wo „%1“ beginnt: Davor fehlen möglicherweise Daten.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>Nach dem Ende von „%1“ folgen überzählige Daten.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>Dem Archiv in „%1“ gehen andere Daten voraus.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>Der Link „%1“ zeigt auf „%2“ außerhalb des Zielordners und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>Der Link „%1“ (auf „%2“) würde über einen anderen Link geschrieben, womöglich außerhalb des Zielordners, und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>„%1“ ist ein harter Link auf einen symbolischen Link und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>„%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>Der Zielordner „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>Das vorhandene „%1“ kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>Der Link „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>Die Attribute von „%1“ können nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>„%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>„%1“ kann nicht durch das neu geschriebene Archiv ersetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>„%1“ ist eine schreibgeschützte Datei.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>Es gibt bereits einen Ordner mit dem Namen des Archivs.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>Ein Archiv kann nicht zu sich selbst hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>Mehrere der hinzuzufügenden Elemente heißen „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>Das Archiv enthält mehrere Elemente namens „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>„%1“ überschreitet die 4-GB-Grenze dieses Formats.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>7zz kann diesen Vorgang bei einem Archiv wie „%1“ nicht ausführen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>7zz kann das mehrteilige Archiv „%1“ nicht ändern.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>Das Entpacken von „%1“ braucht mehr Arbeitsspeicher als erlaubt und wurde übersprungen.</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>Nach dem Ende des Archivs folgen weitere Daten; sie wurden ignoriert.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz wurde beendet (Signal %1)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>Das Archiv ist unvollständig: Die Daten enden zu früh</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>Beim Test wurden Fehler gefunden</translation>
+        <translation type="vanished">Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>Beim Test wurden Fehler gefunden: %@</translation>
+        <translation type="vanished">Beim Test wurden Fehler gefunden: %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>Test bestanden</translation>
+        <translation type="vanished">Test bestanden</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>Test bestanden: %1, %2</translation>
+        <translation type="vanished">Test bestanden: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln Archiv</numerusform>
@@ -1615,15 +1860,64 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Test bestanden: %Ln Datei</numerusform>
             <numerusform>Test bestanden: %Ln Dateien</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>%n weiteres Problem: siehe Details.</numerusform><numerusform>%n weitere Probleme: siehe Details.</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>7zz kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>7zz hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>Das Archiv enthält Fehler.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>Das Archiv enthält Fehler: %@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>Das Archiv enthält keine Fehler.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 enthalten keine Fehler: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>Das Archiv enthält keine Fehler: %Ln Datei.</numerusform><numerusform>Das Archiv enthält keine Fehler: %Ln Dateien.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>Warnung: %@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>Bericht von 7zz:</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>Fehler beim Entpacken</translation>
     </message>
@@ -2505,12 +2799,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>„%@“ kann nicht gelesen werden: Das Passwort ist falsch, oder es wird eines benötigt.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>7zz findet „%@“ im Archiv nicht.</translation>
     </message>
@@ -2823,18 +3117,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266" />
-        <location line="+549" />
+        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
-        <location line="-548" />
+        <location line="-549" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>Ab dem ersten Teil „%@“ geöffnet</translation>
     </message>
@@ -2929,14 +3223,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>Abbrechen</translation>
@@ -3007,7 +3312,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>Abbrechen</translation>
@@ -3430,7 +3735,12 @@
         <translation> Prüfsummen können nur für reguläre Dateien berechnet werden.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>Der Inhalt des Archivs kann nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>Testen</translation>
     </message>
@@ -3463,7 +3773,7 @@
         <translation>Beim Test wurden Fehler gefunden</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4067,6 +4377,41 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>Ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>Zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>Zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>Systemfehler: %1</translation>
     </message>
@@ -4077,6 +4422,20 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>Alles kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>Details ausblenden</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4693,7 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4491,12 +4850,12 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>Kommentar – %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>Kommentar</translation>
     </message>
@@ -4504,6 +4863,11 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>Öffnen Sie zuerst ein Archiv oder wählen Sie eines aus.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>Der Kommentar des Archivs kann nicht gelesen werden: %@</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4912,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
         <translation>Nächstes</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>Übergeordneter Ordner</translation>
     </message>
@@ -4584,18 +4948,18 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>Wird gelesen…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>Bild wird gelesen…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>Nur die ersten %@ MB werden angezeigt: Dieses Element ist größer, der Rest wurde nicht gelesen.</translation>
     </message>
@@ -4606,7 +4970,7 @@ Hinweis: Die Befehlszeile von 7zz kann keine Kommentare schreiben; sie können h
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>„%@“ kann nicht gelesen werden.</translation>
     </message>

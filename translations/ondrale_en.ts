@@ -320,7 +320,7 @@
         <translation>The new archive did not pass its test; the source files were not deleted.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>Add</translation>
@@ -970,12 +970,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>Benchmark finished.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>Benchmark finished: total rating %1 MIPS.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>Benchmark finished: total rating %1 MIPS (compressing %2 MIPS, decompressing %3 MIPS).</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>Restart</translation>
     </message>
@@ -995,7 +1010,17 @@
         <translation>Rating (MIPS): higher is better.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>Benchmark stopped.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>The benchmark did not finish.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>Benchmark</translation>
     </message>
@@ -1542,17 +1567,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>Cannot start 7zz.</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>7zz not found: %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>Cannot run 7zz: %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
@@ -1562,44 +1593,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>The data of “%1” is damaged (the checksum does not match).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>The data of “%1” is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>“%1” cannot be decrypted: the password is wrong, or the data is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>The password for “%1” is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>Cannot open “%1”: the password is wrong, or the archive is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>“%1” uses a compression method 7zz does not support.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>“%1” uses a feature 7zz does not support.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>The headers of “%1” are damaged.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>“%1” is not an archive, or is in a format 7zz does not know.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>“%1” is not a valid %2 archive.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>“%1” is damaged and cannot be opened as a %2 archive.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>The volumes of “%1” are incomplete: a later volume is missing, or one is cut short.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>“%1” is incomplete: its data ends early.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>The volume “%1” is missing.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>Cannot open the volume “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>The data of “%1” is not in these volumes: a volume may be missing.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>The start of “%1” is missing: it may be a later volume of a multi-volume archive.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>Cannot tell where “%1” starts: data before it may be missing.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>There is extra data after the end of “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>The archive in “%1” is preceded by other data.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>The link “%1” points to “%2”, outside the extraction folder, so it was skipped.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>The link “%1” (to “%2”) would be written through another link, possibly outside the extraction folder, so it was skipped.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>“%1” is a hard link to a symbolic link and was skipped.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>Cannot write “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>Cannot create the folder “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>Cannot create the destination folder “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>Cannot replace the existing “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>Cannot create the link “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>Cannot set the attributes of “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>Cannot read “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>Cannot open “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>Cannot create the file “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>Cannot replace “%1” with the newly written archive.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>“%1” is a read-only file.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>A folder with the archive’s name already exists.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>An archive cannot be added to itself.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>Several of the items to add are named “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>The archive holds several items named “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>“%1” exceeds this format’s 4 GB limit.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>7zz cannot do this to an archive like “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>7zz cannot change the multi-volume archive “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>Extracting “%1” needs more memory than allowed, so it was skipped.</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>The archive has extra data after its end; it was ignored.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz was terminated (signal %1)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>The archive is incomplete: its data ends early</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>The Test Found Errors</translation>
+        <translation type="vanished">The Test Found Errors</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>The test found errors: %@</translation>
+        <translation type="vanished">The test found errors: %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>Test passed</translation>
+        <translation type="vanished">Test passed</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>Test passed: %1, %2</translation>
+        <translation type="vanished">Test passed: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -1615,15 +1860,64 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Test passed: %Ln file</numerusform>
             <numerusform>Test passed: %Ln files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>%n more problem: see the details.</numerusform><numerusform>%n more problems: see the details.</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>Cannot start 7zz.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>7zz reported an error.</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>The archive has errors.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>The archive has errors: %@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>The archive has no errors.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 have no errors: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>The archive has no errors: %Ln file.</numerusform><numerusform>The archive has no errors: %Ln files.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>Warning: %@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>7zz’s report:</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>Extraction Error</translation>
     </message>
@@ -2505,12 +2799,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>Cannot read “%@”: the password is wrong, or one is needed.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>7zz cannot find “%@” in the archive.</translation>
     </message>
@@ -2823,12 +3117,12 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location filename="../src/panes/Panel.cpp" line="+268" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” does not exist. Showing “%@” instead.</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>Opened from the first volume “%@”</translation>
     </message>
@@ -2856,8 +3150,8 @@
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="-386" />
-        <location line="+549" />
+        <location line="-387" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>
@@ -2929,14 +3223,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>Hide Details</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>Cancel</translation>
@@ -3007,7 +3312,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>Cancel</translation>
@@ -3430,7 +3735,12 @@
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>Cannot read the archive’s contents: %@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -3463,7 +3773,7 @@
         <translation>The Test Found Errors</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4067,6 +4377,41 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>This is a folder</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>The folder is not empty</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>System error: %1</translation>
     </message>
@@ -4077,6 +4422,20 @@ Extracting the whole archive includes them.</translation>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>Copy All</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>Hide Details</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4693,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4491,12 +4850,12 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>Comment - %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>Comment</translation>
     </message>
@@ -4504,6 +4863,11 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>Open or select an archive first.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>Cannot read the archive’s comment: %@</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4912,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
         <translation>Next</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>Enclosing folder</translation>
     </message>
@@ -4584,18 +4948,18 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>Reading…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>Reading the image…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>Only the first %@ MB are shown: this item is larger, and the rest was not read.</translation>
     </message>
@@ -4606,7 +4970,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>Cannot read “%@”.</translation>
     </message>

@@ -320,7 +320,7 @@
         <translation>El archivador nuevo no superó la prueba; los archivos de origen no se han eliminado.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>Añadir</translation>
@@ -970,12 +970,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>Prueba de rendimiento terminada.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>Prueba de rendimiento terminada: puntuación total %1 MIPS.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>Prueba de rendimiento terminada: puntuación total %1 MIPS (compresión %2 MIPS, descompresión %3 MIPS).</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>Volver a empezar</translation>
     </message>
@@ -995,7 +1010,17 @@
         <translation>Rating (MIPS): cuanto más alto, mejor.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>Prueba de rendimiento detenida.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>La prueba de rendimiento no terminó.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>Prueba de rendimiento</translation>
     </message>
@@ -1542,17 +1567,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>No se puede iniciar 7zz.</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>No se encuentra 7zz: %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>No se puede ejecutar 7zz: %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>«%@» no es un archivo normal (quizá sea una tubería con nombre o un dispositivo); 7-Zip no puede leerlo.</translation>
     </message>
@@ -1562,44 +1593,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>Los datos de «%1» están dañados (la suma de comprobación no coincide).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>Los datos de «%1» están dañados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>No se puede descifrar «%1»: la contraseña es incorrecta o los datos están dañados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>La contraseña de «%1» es incorrecta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>No se puede abrir «%1»: la contraseña es incorrecta o el archivo está dañado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>«%1» usa un método de compresión que 7zz no admite.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>«%1» usa una función que 7zz no admite.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>Los encabezados de «%1» están dañados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>«%1» no es un archivo comprimido o tiene un formato que 7zz no conoce.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>«%1» no es un archivo %2 válido.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>«%1» está dañado y no se puede abrir como archivo %2.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>Los volúmenes de «%1» están incompletos: falta un volumen posterior o alguno está cortado.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>«%1» está incompleto: sus datos terminan antes de tiempo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>Falta el volumen «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>No se puede abrir el volumen «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>Los datos de «%1» no están en estos volúmenes: puede faltar un volumen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>Falta el principio de «%1»: puede ser un volumen posterior de un archivo multivolumen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>No se sabe dónde empieza «%1»: pueden faltar datos anteriores.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>Hay datos sobrantes después del final de «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>El archivo comprimido de «%1» va precedido de otros datos.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>El enlace «%1» apunta a «%2», fuera de la carpeta de extracción, así que se omitió.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>El enlace «%1» (a «%2») se escribiría a través de otro enlace, quizá fuera de la carpeta de extracción, así que se omitió.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>«%1» es un enlace duro a un enlace simbólico y se omitió.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>No se puede escribir «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>No se puede crear la carpeta de destino «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>No se puede reemplazar «%1», que ya existe.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>No se puede crear el enlace «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>No se pueden establecer los atributos de «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>No se puede leer «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>No se puede abrir «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>No se puede crear el archivo «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>No se puede reemplazar «%1» por el archivo recién escrito.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>«%1» es un archivo de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>Ya existe una carpeta con el nombre del archivo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>Un archivo no se puede añadir a sí mismo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>Varios de los elementos que se van a añadir se llaman «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>El archivo contiene varios elementos llamados «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>«%1» supera el límite de 4 GB de este formato.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>7zz no puede realizar esta operación en un archivo como «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>7zz no puede modificar el archivo multivolumen «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>Extraer «%1» requiere más memoria de la permitida, así que se omitió.</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>El archivo tiene datos de más tras su final; se han ignorado.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz ha sido terminado (señal %1)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>El archivo está incompleto: sus datos terminan antes de tiempo</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>La prueba encontró errores</translation>
+        <translation type="vanished">La prueba encontró errores</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>La prueba encontró errores: %@</translation>
+        <translation type="vanished">La prueba encontró errores: %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>Prueba superada</translation>
+        <translation type="vanished">Prueba superada</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>Prueba superada: %1, %2</translation>
+        <translation type="vanished">Prueba superada: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivador</numerusform>
@@ -1615,15 +1860,64 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Prueba superada: %Ln archivo</numerusform>
             <numerusform>Prueba superada: %Ln archivos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>%n problema más: consulte los detalles.</numerusform><numerusform>%n problemas más: consulte los detalles.</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>No se puede iniciar 7zz.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>7zz informó de un error.</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>El archivo tiene errores.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>El archivo tiene errores: %@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>El archivo no tiene errores.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 no tienen errores: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>El archivo no tiene errores: %Ln archivo.</numerusform><numerusform>El archivo no tiene errores: %Ln archivos.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>Advertencia: %@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>Informe de 7zz:</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>Error de extracción</translation>
     </message>
@@ -2505,12 +2799,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>No se puede leer «%@»: la contraseña es incorrecta o se necesita una.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>7zz no encuentra «%@» en el archivador.</translation>
     </message>
@@ -2823,18 +3117,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266" />
-        <location line="+549" />
+        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>La ruta no existe</translation>
     </message>
     <message>
-        <location line="-548" />
+        <location line="-549" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» no existe. Se muestra «%@» en su lugar.</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>Abierto desde el primer volumen «%@»</translation>
     </message>
@@ -2929,14 +3223,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>Ocultar detalles</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>Cancelar</translation>
@@ -3007,7 +3312,7 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>Cancelar</translation>
@@ -3430,7 +3735,12 @@
         <translation> Solo se pueden calcular sumas de verificación de archivos normales.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>No se puede leer el contenido del archivo: %@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>Probar</translation>
     </message>
@@ -3463,7 +3773,7 @@
         <translation>La prueba encontró errores</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4067,6 +4377,41 @@ Al extraer el archivador completo sí se incluyen.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>Una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>La carpeta no está vacía</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>No hay suficiente memoria</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>Error del sistema: %1</translation>
     </message>
@@ -4077,6 +4422,20 @@ Al extraer el archivador completo sí se incluyen.</translation>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>Copiar todo</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>Ocultar detalles</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4693,7 @@ Al extraer el archivador completo sí se incluyen.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4491,12 +4850,12 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>Comentario - %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>Comentario</translation>
     </message>
@@ -4504,6 +4863,11 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>Abra o seleccione primero un archivador.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>No se puede leer el comentario del archivo: %@</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4912,7 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>Carpeta superior</translation>
     </message>
@@ -4584,18 +4948,18 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>Leyendo…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>Leyendo la imagen…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>Solo se muestran los primeros %@ MB: este elemento es más grande y el resto no se ha leído.</translation>
     </message>
@@ -4606,7 +4970,7 @@ Nota: la línea de órdenes de 7zz no puede escribir comentarios; aquí solo se 
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>No se puede leer «%@».</translation>
     </message>

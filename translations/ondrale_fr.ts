@@ -320,7 +320,7 @@
         <translation>La nouvelle archive n’a pas réussi le test ; les fichiers source n’ont pas été supprimés.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>Ajouter</translation>
@@ -970,12 +970,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>Test de performance terminé.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>Test de performance terminé : note totale %1 MIPS.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>Test de performance terminé : note totale %1 MIPS (compression %2 MIPS, décompression %3 MIPS).</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>Recommencer</translation>
     </message>
@@ -995,7 +1010,17 @@
         <translation>Score (MIPS) : plus il est élevé, mieux c’est.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>Test de performance arrêté.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>Le test de performance ne s’est pas terminé.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>Test de performances</translation>
     </message>
@@ -1542,17 +1567,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>Impossible de lancer 7zz.</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>7zz introuvable : %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>Impossible d’exécuter 7zz : %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>« %@ » n’est pas un fichier ordinaire (peut-être un tube nommé ou un périphérique) ; 7-Zip ne peut pas le lire.</translation>
     </message>
@@ -1562,44 +1593,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>Les données de « %1 » sont endommagées (la somme de contrôle ne correspond pas).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>Les données de « %1 » sont endommagées.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>« %1 » ne peut pas être déchiffré : le mot de passe est incorrect ou les données sont endommagées.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>Le mot de passe de « %1 » est incorrect.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>Impossible d’ouvrir « %1 » : le mot de passe est incorrect ou l’archive est endommagée.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>« %1 » utilise une méthode de compression que 7zz ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>« %1 » utilise une fonction que 7zz ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>Les en-têtes de « %1 » sont endommagés.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>« %1 » n’est pas une archive, ou son format est inconnu de 7zz.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>« %1 » n’est pas une archive %2 valide.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>« %1 » est endommagé et ne peut pas être ouvert comme archive %2.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>Les volumes de « %1 » sont incomplets : un volume suivant manque ou l’un d’eux est tronqué.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>« %1 » est incomplet : ses données s’arrêtent trop tôt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>Le volume « %1 » manque.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>Impossible d’ouvrir le volume « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>Les données de « %1 » ne sont pas dans ces volumes : il manque peut-être un volume.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>Le début de « %1 » manque : il s’agit peut-être d’un volume suivant d’une archive multivolume.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>Impossible de savoir où commence « %1 » : des données peuvent manquer avant.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>Des données superflues suivent la fin de « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>L’archive contenue dans « %1 » est précédée d’autres données.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>Le lien « %1 » pointe vers « %2 », hors du dossier d’extraction ; il a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>Le lien « %1 » (vers « %2 ») serait écrit à travers un autre lien, peut-être hors du dossier d’extraction ; il a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>« %1 » est un lien physique vers un lien symbolique ; il a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>Impossible de créer le dossier de destination « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>Impossible de remplacer « %1 », qui existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>Impossible de créer le lien « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>Impossible de définir les attributs de « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>Impossible d’ouvrir « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>Impossible de créer le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>Impossible de remplacer « %1 » par l’archive qui vient d’être écrite.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>« %1 » est un fichier en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>Un dossier portant le nom de l’archive existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>Une archive ne peut pas être ajoutée à elle-même.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>Plusieurs des éléments à ajouter s’appellent « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>L’archive contient plusieurs éléments nommés « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>« %1 » dépasse la limite de 4 Go de ce format.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>7zz ne peut pas effectuer cette opération sur une archive comme « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>7zz ne peut pas modifier l’archive multivolume « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>L’extraction de « %1 » demande plus de mémoire que la limite autorisée ; elle a été ignorée.</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>L’archive contient des données en trop après sa fin ; elles ont été ignorées.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz a été arrêté (signal %1)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>L’archive est incomplète : ses données s’arrêtent trop tôt</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>Le test a détecté des erreurs</translation>
+        <translation type="vanished">Le test a détecté des erreurs</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>Le test a détecté des erreurs : %@</translation>
+        <translation type="vanished">Le test a détecté des erreurs : %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>Test réussi</translation>
+        <translation type="vanished">Test réussi</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>Test réussi : %1, %2</translation>
+        <translation type="vanished">Test réussi : %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -1615,15 +1860,64 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Test réussi : %Ln fichier</numerusform>
             <numerusform>Test réussi : %Ln fichiers</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>%n autre problème : voir les détails.</numerusform><numerusform>%n autres problèmes : voir les détails.</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>Impossible de lancer 7zz.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>7zz a signalé une erreur.</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>L’archive contient des erreurs.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>L’archive contient des erreurs : %@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>L’archive ne contient aucune erreur.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 ne contiennent aucune erreur : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>L’archive ne contient aucune erreur : %Ln fichier.</numerusform><numerusform>L’archive ne contient aucune erreur : %Ln fichiers.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>Avertissement : %@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>Rapport de 7zz :</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>Erreur d’extraction</translation>
     </message>
@@ -2505,12 +2799,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>Impossible de lire « %@ » : le mot de passe est incorrect, ou il en faut un.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>7zz ne trouve pas « %@ » dans l’archive.</translation>
     </message>
@@ -2823,18 +3117,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266" />
-        <location line="+549" />
+        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>Le chemin n’existe pas</translation>
     </message>
     <message>
-        <location line="-548" />
+        <location line="-549" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>« %@ » n’existe pas. Affichage de « %@ » à la place.</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>Ouvert depuis le premier volume « %@ »</translation>
     </message>
@@ -2929,14 +3223,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>Masquer les détails</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>Annuler</translation>
@@ -3007,7 +3312,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>Annuler</translation>
@@ -3430,7 +3735,12 @@
         <translation> Les sommes de contrôle ne peuvent être calculées que pour des fichiers ordinaires.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>Impossible de lire le contenu de l’archive : %@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>Tester</translation>
     </message>
@@ -3463,7 +3773,7 @@
         <translation>Le test a détecté des erreurs</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4067,6 +4377,41 @@ L’extraction de l’archive entière les inclut.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>Un élément du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>Il s’agit d’un dossier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>Le dossier n’est pas vide</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>Erreur système : %1</translation>
     </message>
@@ -4077,6 +4422,20 @@ L’extraction de l’archive entière les inclut.</translation>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>Tout copier</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>Masquer les détails</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4693,7 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4491,12 +4850,12 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>Commentaire - %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>Commentaire</translation>
     </message>
@@ -4504,6 +4863,11 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>Ouvrez ou sélectionnez d’abord une archive.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>Impossible de lire le commentaire de l’archive : %@</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4912,7 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>Dossier parent</translation>
     </message>
@@ -4584,18 +4948,18 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>Lecture…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>Lecture de l’image…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>Seuls les %@ premiers Mo sont affichés : cet élément est plus grand, et le reste n’a pas été lu.</translation>
     </message>
@@ -4606,7 +4970,7 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>Impossible de lire « %@ ».</translation>
     </message>

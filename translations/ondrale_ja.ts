@@ -319,7 +319,7 @@
         <translation>新しいアーカイブがテストに合格しなかったため、元のファイルは削除されませんでした。</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>追加</translation>
@@ -969,12 +969,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>ベンチマークが完了しました。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>ベンチマークが完了しました：総合評価 %1 MIPS。</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>ベンチマークが完了しました：総合評価 %1 MIPS（圧縮 %2 MIPS、展開 %3 MIPS）。</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>再実行</translation>
     </message>
@@ -994,7 +1009,17 @@
         <translation>Rating（MIPS）は高いほど良好です。</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>ベンチマークを停止しました。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>ベンチマークは完了しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>ベンチマーク</translation>
     </message>
@@ -1536,17 +1561,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>7zz を起動できません。</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>7zz が見つかりません: %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>7zz を実行できません: %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>「%@」は通常のファイルではない（名前付きパイプまたはデバイスの可能性があります）ため、7-Zip で読み込めません。</translation>
     </message>
@@ -1556,44 +1587,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>「%1」のデータが壊れています（チェックサムが一致しません）。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>「%1」のデータが壊れています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>「%1」を復号できません：パスワードが違うか、データが壊れています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>「%1」のパスワードが違います。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>「%1」を開けません：パスワードが違うか、アーカイブが壊れています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>「%1」は 7zz が対応していない圧縮方式を使っています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>「%1」は 7zz が対応していない機能を使っています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>「%1」のヘッダーが壊れています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>「%1」はアーカイブではないか、7zz が知らない形式です。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>「%1」は有効な %2 アーカイブではありません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>「%1」は壊れているため、%2 アーカイブとして開けません。</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>「%1」の分割ボリュームがそろっていません：後続のボリュームがないか、どれかが不完全です。</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>「%1」は不完全です：データが途中で終わっています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>ボリューム「%1」がありません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>ボリューム「%1」を開けません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>「%1」のデータがこれらのボリュームにありません：ボリュームが足りない可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>「%1」の先頭部分がありません：分割アーカイブの後続ボリュームかもしれません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>「%1」の開始位置を確認できません：前のデータが欠けている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>「%1」のデータの後に余分な内容があります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>「%1」内のアーカイブの前に別のデータがあります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>リンク「%1」は展開先の外にある「%2」を指しているため、スキップしました。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>リンク「%1」（「%2」を指す）は別のリンクを経由して書き込まれ、展開先の外に出る可能性があるため、スキップしました。</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>「%1」はシンボリックリンクへのハードリンクのため、スキップしました。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>フォルダー「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>保存先フォルダー「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>既存の「%1」を置き換えられません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>リンク「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>「%1」の属性を設定できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>「%1」を開けません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>ファイル「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>新しく書き込んだアーカイブで「%1」を置き換えられません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>「%1」は読み取り専用ファイルです。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>アーカイブと同じ名前のフォルダーがすでにあります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>アーカイブをそれ自身に追加することはできません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>追加する項目の中に「%1」という名前の項目が複数あります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>アーカイブに「%1」という名前の項目が複数あります。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>「%1」はこの形式の上限 4 GB を超えています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>7zz は「%1」のような形式のアーカイブにこの操作を行えません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>7zz は分割アーカイブ「%1」を変更できません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>メモリーが不足しています。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>「%1」の展開には許可された上限を超えるメモリーが必要なため、スキップしました。</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>アーカイブのデータの後に余分な内容がありました。無視しました。</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz が強制終了されました（シグナル %1）</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>アーカイブが不完全です：データが途中で終わっています</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>テストでエラーが見つかりました</translation>
+        <translation type="vanished">テストでエラーが見つかりました</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>テストでエラーが見つかりました: %@</translation>
+        <translation type="vanished">テストでエラーが見つかりました: %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>テストに合格しました</translation>
+        <translation type="vanished">テストに合格しました</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>テストに合格しました: %1、%2</translation>
+        <translation type="vanished">テストに合格しました: %1、%2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln 個のアーカイブ</numerusform>
@@ -1607,14 +1852,63 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>テストに合格しました: %Ln 個のファイル</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>ほかに %n 件の問題があります。詳細をご覧ください。</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>7zz を起動できません。</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>7zz がエラーを報告しました。</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>アーカイブにエラーがあります。</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>アーカイブにエラーがあります：%@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>アーカイブにエラーはありません。</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 にエラーはありません：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>アーカイブにエラーはありません：%Ln 個のファイル。</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>警告：%@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>7zz の報告：</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>展開エラー</translation>
     </message>
@@ -2490,12 +2784,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>「%@」を読み込めません: パスワードが間違っているか、パスワードが必要です。</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>7zz はアーカイブ内に「%@」を見つけられません。</translation>
     </message>
@@ -2808,18 +3102,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266" />
-        <location line="+549" />
+        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <location line="-548" />
+        <location line="-549" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」は存在しないため、「%@」を表示しています。</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>最初のボリューム「%@」から開きました</translation>
     </message>
@@ -2914,14 +3208,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>キャンセル</translation>
@@ -2992,7 +3297,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>キャンセル</translation>
@@ -3409,7 +3714,12 @@
         <translation>チェックサムを計算できるのは通常のファイルだけです。</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>アーカイブの内容を読み込めません：%@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>テスト</translation>
     </message>
@@ -3441,7 +3751,7 @@
         <translation>テストでエラーが見つかりました</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4039,6 +4349,41 @@
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>これはフォルダーです</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>フォルダーが空ではありません</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>メモリーが不足しています</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>システムエラー: %1</translation>
     </message>
@@ -4049,6 +4394,20 @@
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>すべてコピー</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>詳細を隠す</translation>
     </message>
 </context>
 <context>
@@ -4303,7 +4662,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4456,12 +4815,12 @@
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>コメント - %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>コメント</translation>
     </message>
@@ -4469,6 +4828,11 @@
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>先にアーカイブを開くか選択してください。</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>アーカイブのコメントを読み込めません：%@</translation>
     </message>
 </context>
 <context>
@@ -4512,7 +4876,7 @@
         <translation>次へ</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>親フォルダー</translation>
     </message>
@@ -4548,18 +4912,18 @@
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>読み込んでいます…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>画像を読み込んでいます…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>最初の %@ MB だけを表示しています。この項目はそれより大きく、残りは読み込まれていません。</translation>
     </message>
@@ -4570,7 +4934,7 @@
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>「%@」を読み込めません。</translation>
     </message>

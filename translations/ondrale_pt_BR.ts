@@ -320,7 +320,7 @@
         <translation>O novo arquivo compactado não passou no teste; os arquivos de origem não foram excluídos.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+50" />
         <location line="+10" />
         <source>添加</source>
         <translation>Adicionar</translation>
@@ -970,12 +970,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <source>基准测试完成。</source>
+        <translation>Benchmark concluído.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation>Benchmark concluído: classificação total %1 MIPS.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation>Benchmark concluído: classificação total %1 MIPS (compactação %2 MIPS, descompactação %3 MIPS).</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>停止</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+18" />
         <source>重新开始</source>
         <translation>Reiniciar</translation>
     </message>
@@ -995,7 +1010,17 @@
         <translation>Avaliação (MIPS): quanto maior, melhor.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+88" />
+        <source>基准测试已停止。</source>
+        <translation>Benchmark interrompido.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>基准测试没有完成。</source>
+        <translation>O benchmark não foi concluído.</translation>
+    </message>
+    <message>
+        <location line="+18" />
         <source>性能基准测试</source>
         <translation>Teste de desempenho</translation>
     </message>
@@ -1542,17 +1567,23 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <source>无法启动 7zz。</source>
+        <translation>Não é possível iniciar o 7zz.</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>找不到 7zz：%@</source>
         <translation>7zz não encontrado: %@</translation>
     </message>
     <message>
         <location line="+2" />
+        <location line="+26" />
         <source>无法运行 7zz：%@</source>
         <translation>Não é possível executar o 7zz: %@</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="-11" />
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” não é um arquivo comum (talvez um pipe nomeado ou um dispositivo); o 7-Zip não consegue lê-lo.</translation>
     </message>
@@ -1562,44 +1593,258 @@
     </message>
 </context>
 <context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation>Os dados de “%1” estão danificados (a soma de verificação não confere).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据已损坏。</source>
+        <translation>Os dados de “%1” estão danificados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation>Não é possível descriptografar “%1”: a senha está errada ou os dados estão danificados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的密码不对。</source>
+        <translation>A senha de “%1” está errada.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation>Não é possível abrir “%1”: a senha está errada ou o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation>“%1” usa um método de compactação que o 7zz não suporta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation>“%1” usa um recurso que o 7zz não suporta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的文件头已损坏。</source>
+        <translation>Os cabeçalhos de “%1” estão danificados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation>“%1” não é um arquivo compactado ou está em um formato que o 7zz não conhece.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation>“%1” não é um arquivo %2 válido.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation>“%1” está danificado e não pode ser aberto como arquivo %2.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation>Os volumes de “%1” estão incompletos: falta um volume seguinte ou algum está cortado.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation>“%1” está incompleto: os dados terminam antes do esperado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>缺少分卷「%1」。</source>
+        <translation>Falta o volume “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开分卷「%1」。</source>
+        <translation>Não é possível abrir o volume “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation>Os dados de “%1” não estão nestes volumes: pode estar faltando um volume.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation>Falta o início de “%1”: pode ser um volume posterior de um arquivo multivolume.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation>Não é possível saber onde “%1” começa: podem faltar dados antes dele.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation>Há dados extras após o fim de “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation>O arquivo compactado em “%1” é precedido por outros dados.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation>O link “%1” aponta para “%2”, fora da pasta de extração, por isso foi ignorado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation>O link “%1” (para “%2”) seria gravado por meio de outro link, talvez fora da pasta de extração, por isso foi ignorado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation>“%1” é um link físico para um link simbólico e foi ignorado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法写入「%1」。</source>
+        <translation>Não é possível gravar “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件夹「%1」。</source>
+        <translation>Não é possível criar a pasta “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation>Não é possível criar a pasta de destino “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法替换已有的「%1」。</source>
+        <translation>Não é possível substituir “%1”, que já existe.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建链接「%1」。</source>
+        <translation>Não é possível criar o link “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法设置「%1」的属性。</source>
+        <translation>Não é possível definir os atributos de “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法读取「%1」。</source>
+        <translation>Não é possível ler “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法打开「%1」。</source>
+        <translation>Não é possível abrir “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法创建文件「%1」。</source>
+        <translation>Não é possível criar o arquivo “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation>Não é possível substituir “%1” pelo arquivo recém-gravado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」是只读文件。</source>
+        <translation>“%1” é um arquivo somente leitura.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation>Já existe uma pasta com o nome do arquivo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>不能把压缩包加入它自己。</source>
+        <translation>Um arquivo não pode ser adicionado a si mesmo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation>Vários dos itens a adicionar se chamam “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation>O arquivo contém vários itens chamados “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation>“%1” excede o limite de 4 GB deste formato.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation>O 7zz não pode fazer esta operação em um arquivo como “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation>O 7zz não pode alterar o arquivo multivolume “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足。</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
+        <translation>Extrair “%1” exige mais memória do que o permitido, por isso foi ignorado.</translation>
+    </message>
+</context>
+<context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>O arquivo tem dados a mais depois do fim; eles foram ignorados.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+11" />
         <source>7zz 已被终止（信号 %1）</source>
         <translation>O 7zz foi encerrado (sinal %1)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="-93" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>O arquivo está incompleto: os dados terminam antes do esperado</translation>
     </message>
     <message>
-        <location line="+117" />
         <source>测试发现错误</source>
-        <translation>O teste encontrou erros</translation>
+        <translation type="vanished">O teste encontrou erros</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>测试发现错误：%@</source>
-        <translation>O teste encontrou erros: %@</translation>
+        <translation type="vanished">O teste encontrou erros: %@</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>测试通过</source>
-        <translation>Teste aprovado</translation>
+        <translation type="vanished">Teste aprovado</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>测试通过：%1，%2</source>
-        <translation>Teste aprovado: %1, %2</translation>
+        <translation type="vanished">Teste aprovado: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+238" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln arquivo compactado</numerusform>
@@ -1615,15 +1860,64 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
         <source>测试通过：%Ln 个文件</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Teste aprovado: %Ln arquivo</numerusform>
             <numerusform>Teste aprovado: %Ln arquivos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-188" />
+        <source>另有 %n 处问题，详见详细信息。</source>
+        <translation><numerusform>Mais %n problema: veja os detalhes.</numerusform><numerusform>Mais %n problemas: veja os detalhes.</numerusform></translation>
+    </message>
     <message>
-        <location line="+72" />
+        <location line="+24" />
+        <source>无法启动 7zz。</source>
+        <translation>Não é possível iniciar o 7zz.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>7zz 报告了错误。</source>
+        <translation>O 7zz relatou um erro.</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>压缩包有错误。</source>
+        <translation>O arquivo tem erros.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>压缩包有错误：%@</source>
+        <translation>O arquivo tem erros: %@</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>压缩包没有错误。</source>
+        <translation>O arquivo não tem erros.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1都没有错误：%2。</source>
+        <translation>%1 não têm erros: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation><numerusform>O arquivo não tem erros: %Ln arquivo.</numerusform><numerusform>O arquivo não tem erros: %Ln arquivos.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>警告：%@</source>
+        <translation>Aviso: %@</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>7zz 的报告：</source>
+        <translation>Relatório do 7zz:</translation>
+    </message>
+    <message>
+        <location line="+69" />
         <source>解压出错</source>
         <translation>Erro na extração</translation>
     </message>
@@ -2505,12 +2799,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101" />
+        <location filename="../src/core/MemberStream.cpp" line="+102" />
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation>Não é possível ler “%@”: a senha está errada ou é necessária uma senha.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation>O 7zz não encontra “%@” no arquivo compactado.</translation>
     </message>
@@ -2823,18 +3117,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266" />
-        <location line="+549" />
+        <location filename="../src/panes/Panel.cpp" line="+267" />
+        <location line="+550" />
         <source>路径不存在</source>
         <translation>O caminho não existe</translation>
     </message>
     <message>
-        <location line="-548" />
+        <location line="-549" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” não existe. Mostrando “%@”.</translation>
     </message>
     <message>
-        <location line="+143" />
+        <location line="+144" />
         <source>从第一卷「%@」打开</source>
         <translation>Aberto a partir do primeiro volume “%@”</translation>
     </message>
@@ -2929,14 +3223,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>隐藏详细信息</source>
+        <translation>Ocultar detalhes</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+15" />
-        <location line="+14" />
+        <location line="+22" />
         <location line="+108" />
         <source>取消</source>
         <translation>Cancelar</translation>
@@ -3007,7 +3312,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+29" />
         <location line="+15" />
         <source>取消</source>
         <translation>Cancelar</translation>
@@ -3430,7 +3735,12 @@
         <translation> Somas de verificação só podem ser calculadas para arquivos comuns.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+53" />
+        <source>无法读取压缩包的内容：%@</source>
+        <translation>Não é possível ler o conteúdo do arquivo: %@</translation>
+    </message>
+    <message>
+        <location line="+28" />
         <source>测试</source>
         <translation>Testar</translation>
     </message>
@@ -3463,7 +3773,7 @@
         <translation>O teste encontrou erros</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+13" />
         <location line="+43" />
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -4067,6 +4377,41 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>路径中的某一项不是文件夹</source>
+        <translation>Uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>这是一个文件夹</source>
+        <translation>Isto é uma pasta</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件夹不是空的</source>
+        <translation>A pasta não está vazia</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>文件太大</source>
+        <translation>O arquivo é grande demais</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>符号链接的层级太多</source>
+        <translation>Níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>打开的文件太多</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>内存不足</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>系统错误：%1</source>
         <translation>Erro do sistema: %1</translation>
     </message>
@@ -4077,6 +4422,20 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <location filename="../src/ui/TextView.cpp" line="+19" />
         <source>复制全部</source>
         <translation>Copiar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40" />
+        <location line="+14" />
+        <source>详细信息</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>隐藏详细信息</source>
+        <translation>Ocultar detalhes</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4693,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
         <location line="+6" />
         <location line="+4" />
         <location line="+11" />
@@ -4491,12 +4850,12 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
     </message>
     <message>
         <location line="+1" />
-        <location line="+18" />
+        <location line="+24" />
         <source>注释 - %@</source>
         <translation>Comentário - %@</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-18" />
         <source>注释</source>
         <translation>Comentário</translation>
     </message>
@@ -4504,6 +4863,11 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
         <location line="+0" />
         <source>请先打开或选中一个压缩包。</source>
         <translation>Abra ou selecione primeiro um arquivo compactado.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>无法读取压缩包的注释：%@</source>
+        <translation>Não é possível ler o comentário do arquivo: %@</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4912,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
         <translation>Próximo</translation>
     </message>
     <message>
-        <location line="+212" />
+        <location line="+213" />
         <source>上层文件夹</source>
         <translation>Pasta superior</translation>
     </message>
@@ -4584,18 +4948,18 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
     </message>
     <message>
         <location line="+18" />
-        <location line="+290" />
+        <location line="+292" />
         <source>正在读取…</source>
         <translation>Lendo…</translation>
     </message>
     <message>
-        <location line="-251" />
-        <location line="+79" />
+        <location line="-253" />
+        <location line="+81" />
         <source>正在读取图片…</source>
         <translation>Lendo a imagem…</translation>
     </message>
     <message>
-        <location line="-49" />
+        <location line="-51" />
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation>Apenas os primeiros %@ MB são mostrados: este item é maior, e o restante não foi lido.</translation>
     </message>
@@ -4606,7 +4970,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
     </message>
     <message>
         <location line="+4" />
-        <location line="+20" />
+        <location line="+22" />
         <source>无法读取「%@」。</source>
         <translation>Não é possível ler “%@”.</translation>
     </message>

@@ -319,7 +319,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <location line="+10"/>
         <source>添加</source>
         <translation type="unfinished"></translation>
@@ -965,12 +965,27 @@
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+34"/>
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57"/>
+        <source>基准测试完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>基准测试完成：总评分 %1 MIPS。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>重新开始</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,7 +1005,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+88"/>
+        <source>基准测试已停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>基准测试没有完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>性能基准测试</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1532,60 +1557,264 @@
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+196"/>
+        <source>无法启动 7zz。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>找不到 7zz：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+26"/>
         <source>无法运行 7zz：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-11"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineErrors</name>
+    <message>
+        <location filename="../src/core/EngineErrors.cpp" line="+527"/>
+        <source>「%1」的数据已损坏（校验和不符）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的数据已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」无法解开：密码不对，或数据已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的密码不对。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」使用了 7zz 不支持的压缩方法。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」使用了 7zz 不支持的功能。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的文件头已损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」不是有效的 %2 压缩包。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」不完整：数据提前结束。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>缺少分卷「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法打开分卷「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的数据之后还有多余的内容。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」中的压缩包前面还有其他数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%1」是指向符号链接的硬链接，已跳过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法写入「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法创建文件夹「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法创建目标文件夹「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法替换已有的「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法创建链接「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法设置「%1」的属性。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法读取「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法打开「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法创建文件「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法用新写好的压缩包替换「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」是只读文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有与压缩包同名的文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>不能把压缩包加入它自己。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>要加入的项目中有多个名为「%1」的项目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>压缩包中有多个名为「%1」的项目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」超过了这种格式 4 GB 的上限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>7zz 不能修改分卷压缩包「%1」。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>内存不足。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+129"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-93"/>
         <source>压缩包不完整：数据提前结束</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+117"/>
-        <source>测试发现错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>测试发现错误：%@</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>测试通过</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>测试通过：%1，%2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+238"/>
         <source>%Ln 个压缩包</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1599,14 +1828,61 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>测试通过：%Ln 个文件</source>
+        <location line="-188"/>
+        <source>另有 %n 处问题，详见详细信息。</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+24"/>
+        <source>无法启动 7zz。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>7zz 报告了错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>压缩包有错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>压缩包有错误：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>压缩包没有错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1都没有错误：%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>压缩包没有错误：%Ln 个文件。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>警告：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>7zz 的报告：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>解压出错</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2477,12 +2753,12 @@
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <location filename="../src/core/MemberStream.cpp" line="+102"/>
         <source>无法读取「%@」：密码错误，或需要密码。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>7zz 在压缩包中找不到「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2795,18 +3071,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+266"/>
-        <location line="+549"/>
+        <location filename="../src/panes/Panel.cpp" line="+267"/>
+        <location line="+550"/>
         <source>路径不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-548"/>
+        <location line="-549"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+144"/>
         <source>从第一卷「%@」打开</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2901,14 +3177,25 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+95"/>
+        <location line="+14"/>
+        <source>详细信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>隐藏详细信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
-        <location line="+14"/>
+        <location line="+22"/>
         <location line="+108"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
@@ -2979,7 +3266,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <location line="+15"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
@@ -3395,7 +3682,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+53"/>
+        <source>无法读取压缩包的内容：%@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>测试</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3427,7 +3719,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation type="unfinished"></translation>
@@ -4005,6 +4297,41 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>路径中的某一项不是文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>这是一个文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹不是空的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件太大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>符号链接的层级太多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>打开的文件太多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>内存不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>系统错误：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4014,6 +4341,20 @@
     <message>
         <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextWindows</name>
+    <message>
+        <location filename="../src/ui/TextWindows.cpp" line="+40"/>
+        <location line="+14"/>
+        <source>详细信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>隐藏详细信息</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4269,7 +4610,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -4418,18 +4759,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>注释 - %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-18"/>
         <source>注释</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>无法读取压缩包的注释：%@</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4474,7 +4820,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+213"/>
         <source>上层文件夹</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4510,18 +4856,18 @@
     </message>
     <message>
         <location line="+18"/>
-        <location line="+290"/>
+        <location line="+292"/>
         <source>正在读取…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+79"/>
+        <location line="-253"/>
+        <location line="+81"/>
         <source>正在读取图片…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4532,7 +4878,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>无法读取「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
