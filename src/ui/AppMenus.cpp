@@ -339,9 +339,10 @@ void AppMenus::buildTabs(QMenu *menu)
     // Ctrl+PgUp: in the rows they move the cursor a page, leaving the
     // selection, as the desktop's lists do.
     addItem(menu, tr("下一个标签页(&X)"), keys(Cmd | Qt::Key_Tab), [m] { m->cycleTab(1); });
-    // Shift+Tab comes as Backtab.
-    addItem(menu, tr("上一个标签页(&P)"), keys(Cmd | Shift | Qt::Key_Backtab),
-            [m] { m->cycleTab(-1); });
+    // Shift+Tab comes as Backtab or as Tab, by the keyboard map.
+    addItemKeys(menu, tr("上一个标签页(&P)"),
+                {keys(Cmd | Shift | Qt::Key_Tab), keys(Cmd | Shift | Qt::Key_Backtab)},
+                [m] { m->cycleTab(-1); });
     menu->addSeparator();
     Prefs *prefs = m->prefs();
     QAction *hide = addItem(menu, tr("只有一个标签页时隐藏标签栏(&H)"), QKeySequence(),
