@@ -163,12 +163,15 @@ void AppModel::restoreTabs(int side)
     const QJsonObject stored =
         QJsonDocument::fromJson(Settings::read(store, Settings::paneTabs(side))).object();
     QJsonArray tabs = stored.value(u"tabs").toArray();
-    // The side's own folder names its current tab (saveTabs()); a record
-    // that does not match it was left behind by another writer of that key,
-    // which then wins, as before tabs.
+    // The side's own folder is that of one of its tabs (the current one, as
+    // saveTabs() writes it, or one listed since); a record that holds none
+    // was left behind by another writer of that key, which then wins, as
+    // before tabs.
     const int currentIndex = stored.value(u"current").toInt();
     const QString sideDir = QDir::cleanPath(Settings::read(store, Settings::paneDir(side)));
-    if (QDir::cleanPath(tabs.at(currentIndex).toObject().value(u"dir").toString()) != sideDir)
+    if (std::none_of(tabs.begin(), tabs.end(), [&sideDir](const QJsonValue &t) {
+            return QDir::cleanPath(t.toObject().value(u"dir").toString()) == sideDir;
+        }))
         tabs = {};
     for (const QJsonValue &value : std::as_const(tabs)) {
         const QJsonObject t = value.toObject();
@@ -448,6 +451,7 @@ void AppModel::refreshAll()
     for (const QList<Panel *> &side : m_tabs)
         for (Panel *pane : side)
             pane->refresh();
+    saveTabs(); // each listing wrote its folder as the side's
 }
 
 // ---------------------------------------------------------------- requests
