@@ -54,6 +54,13 @@ PaneTabs::PaneTabs(int side, AppModel *app, QWidget *parent)
         m_app->setActive(m_side);
         m_app->focusPane(m_side);
     });
+    // A click on the current tab makes its side the active one too.
+    connect(m_bar, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0 || index != m_app->currentTab(m_side))
+            return;
+        m_app->setActive(m_side);
+        m_app->focusPane(m_side);
+    });
     connect(m_bar, &QTabBar::tabMoved, this, [this](int from, int to) {
         if (!m_syncing)
             m_app->moveTab(m_side, from, to);

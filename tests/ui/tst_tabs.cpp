@@ -191,6 +191,15 @@ void TestTabs::middleClickAndDragOfTabs()
     QCOMPARE(m.currentTab(0), 0);
     QCOMPARE(m.activePanel(), third);
     QTRY_COMPARE(bar->tabText(0), u"inner"_s);
+
+    // A click on the current tab of the other side makes that side active.
+    m.newTab(1);
+    m.setActive(0);
+    QTabBar *otherBar = w.paneSide(1)->tabBar();
+    QTRY_VERIFY(otherBar->isVisible());
+    QTest::mouseClick(otherBar, Qt::LeftButton, {}, otherBar->tabRect(m.currentTab(1)).center());
+    QCOMPARE(m.active(), 1);
+    QCOMPARE(m.tabs(0).first(), third); // the left side as it was
 }
 
 void TestTabs::tabsComeBackAfterARestart()
