@@ -2,6 +2,7 @@
 
 #include "AddFlow.h"
 #include "AppView.h"
+#include "CompareFlow.h"
 #include "EditFlow.h"
 #include "ExtractFlow.h"
 #include "FileOps.h"
@@ -72,6 +73,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
     m_transfer = std::make_unique<TransferFlow>(this);
     m_items = std::make_unique<ItemsFlow>(this);
     m_rename = std::make_unique<RenameFlow>(this);
+    m_compare = std::make_unique<CompareFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
     m_edit = std::make_unique<EditFlow>(this);
@@ -649,9 +651,9 @@ void AppModel::openDocument(const QString &path)
         if (!alive || !chosen || *chosen < 0 || *chosen >= apps.size())
             return;
         const Platform::Application &app = apps.at(*chosen);
-        if (!alive->m_platform->openWith(app.id, path))
-            alive->m_questions->alert(tr("无法打开"),
-                                      fillPlaceholders(tr("未能启动「%@」。"), {app.name}));
+        QString error;
+        if (!alive->m_platform->openWithApp(path, app.id, &error))
+            alive->m_questions->alert(tr("无法打开"), error);
     });
 }
 
@@ -976,6 +978,10 @@ void AppModel::multiRenameSelected()
 void AppModel::undoRename()
 {
     m_rename->undoLast();
+}
+void AppModel::compareFolders()
+{
+    m_compare->start();
 }
 void AppModel::newItem(bool folder)
 {

@@ -191,10 +191,6 @@ void AppMenus::buildFile(QMenu *menu)
         if (auto *main = qobject_cast<MainWindow *>(m_window))
             main->openViewer();
     });
-    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
-        if (auto *main = qobject_cast<MainWindow *>(m_window))
-            main->toggleQuickView();
-    });
     menu->addSeparator();
     addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
             [m] { m->addSelected(); });
@@ -310,6 +306,11 @@ void AppMenus::buildView(QMenu *menu)
     menu->addSeparator();
     QAction *dual = addItem(menu, QString(), keys(Opt | Cmd | Qt::Key_S), [m] { m->toggleDual(); });
     addItem(menu, tr("交换两栏(&W)"), keys(Cmd | Qt::Key_U), [m] { m->swapPanes(); });
+    // The other pane turns into the viewer: a way of showing the panes.
+    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
+        if (auto *main = qobject_cast<MainWindow *>(m_window))
+            main->toggleQuickView();
+    });
     QAction *keyBar = addItem(menu, QString(), QKeySequence(),
                               [prefs] { prefs->setFunctionKeys(!prefs->functionKeys()); });
     // The preference reloads every pane itself.
@@ -400,6 +401,7 @@ void AppMenus::buildGo(QMenu *menu)
             pane->goTo(*typed);
     });
     addItem(menu, tr("搜索(&S)…"), keys(Shift | Cmd | Qt::Key_F), [m] { m->searchHere(); });
+    addItem(menu, tr("比较文件夹(&O)…"), keys(Cmd | Qt::Key_F9), [m] { m->compareFolders(); });
     menu->addSeparator();
     QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹(&A)"));
     for (int n = 1; n <= 9; ++n) {
