@@ -7,6 +7,7 @@
 #include "FunctionKeyBar.h"
 #include "Icons.h"
 #include "KeyFilter.h"
+#include "PaneTabs.h"
 #include "PaneView.h"
 #include "Placement.h"
 #include "ProgressWindow.h"
@@ -122,6 +123,11 @@ MainWindow::~MainWindow()
 
 PaneView *MainWindow::paneView(int index) const
 {
+    return index >= 0 && index < m_panes.size() ? m_panes.at(index)->currentView() : nullptr;
+}
+
+PaneTabs *MainWindow::paneSide(int index) const
+{
     return index >= 0 && index < m_panes.size() ? m_panes.at(index) : nullptr;
 }
 
@@ -130,13 +136,21 @@ void MainWindow::buildPanes()
     const QList<Panel *> &panels = m_model->panels();
     if (!m_panes.isEmpty() || panels.size() != 2)
         return;
-    for (Panel *pane : panels) {
-        auto *view = new PaneView(pane, m_model, m_splitter);
-        m_splitter->addWidget(view);
-        m_panes.append(view);
-        for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged})
-            connect(pane, signal, this, &MainWindow::updateTitle);
+    for (int side = 0; side < 2; ++side) {
+        auto *tabs = new PaneTabs(side, m_model, m_splitter);
+        m_splitter->addWidget(tabs);
+        m_panes.append(tabs);
     }
+    // The title follows the current tabs, whichever they are.
+    auto watchTitle = [this] {
+        for (Panel *pane : m_model->panels()) {
+            for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged})
+                connect(pane, signal, this, &MainWindow::updateTitle, Qt::UniqueConnection);
+        }
+        updateTitle();
+    };
+    connect(m_model, &AppModel::panelsChanged, this, watchTitle);
+    watchTitle();
     m_splitter->setSizes({1, 1});
     showDual();
     updateTitle();
@@ -182,7 +196,7 @@ void MainWindow::showDual()
         m_splitter->setSizes({half, m_splitter->width() - half});
     }
     if (!dual && rightHadFocus)
-        m_panes.at(0)->focusRows();
+        m_panes.at(0)->currentView()->focusRows();
 }
 
 void MainWindow::openViewer()
@@ -295,6 +309,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     saveGeometryToStore();
+    for (PaneTabs *side : std::as_const(m_panes))
+        side->keepColumns();
     QMainWindow::closeEvent(event);
 }
 

@@ -416,6 +416,19 @@ void PaneView::activate()
     m_app->setActive(m_pane->idx());
 }
 
+void PaneView::openInNewTab(const QPoint &pos)
+{
+    const Entry *e = m_model->entryAt(m_rows->indexAt(pos).row());
+    if (!e || !e->isDir || e->isParent || e->unreachable || !e->archive.isEmpty())
+        return;
+    const QString location = m_pane->inArchive() ? m_pane->shownArchive() + u'/' + e->path
+                                                 : e->path;
+    QTimer::singleShot(0, m_app, [app = m_app, side = m_pane->idx(), location] {
+        app->newTab(side, location);
+        app->focusPane(side);
+    });
+}
+
 void PaneView::setTargeted(bool targeted)
 {
     if (m_targeted == targeted)
@@ -441,6 +454,15 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
                 else
                     m_pane->goForward();
             }
+            return true;
+        }
+        if (button == Qt::MiddleButton && m_rows && watched == m_rows->viewport()) {
+            // A folder opens in a new tab on the release; the rows never see
+            // the click, so the selection stays.
+            if (event->type() == QEvent::MouseButtonPress)
+                activate();
+            else if (event->type() == QEvent::MouseButtonRelease)
+                openInNewTab(static_cast<QMouseEvent *>(event)->position().toPoint());
             return true;
         }
         if (event->type() != QEvent::MouseButtonRelease)
