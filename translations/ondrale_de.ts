@@ -416,7 +416,7 @@
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>&amp;Fenster</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Neuer Ordner</translation>
     </message>
@@ -476,7 +476,12 @@
         <translation>Zu &amp;Archiv hinzufügen…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>&amp;Tabs</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>&amp;Entpacken…</translation>
     </message>
@@ -696,7 +701,32 @@
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>&amp;Neuer Tab</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>Tab &amp;schließen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>Nächs&amp;ter Tab</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>&amp;Vorheriger Tab</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>Tab-Leiste bei einem einzigen Tab &amp;ausblenden</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>&amp;Zurück</translation>
     </message>
@@ -844,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>Auswählen</translation>
     </message>
@@ -1869,7 +1899,10 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>%n weiteres Problem: siehe Details.</numerusform><numerusform>%n weitere Probleme: siehe Details.</numerusform></translation>
+        <translation>
+            <numerusform>%n weiteres Problem: siehe Details.</numerusform>
+            <numerusform>%n weitere Probleme: siehe Details.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1904,7 +1937,10 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>Das Archiv enthält keine Fehler: %Ln Datei.</numerusform><numerusform>Das Archiv enthält keine Fehler: %Ln Dateien.</numerusform></translation>
+        <translation>
+            <numerusform>Das Archiv enthält keine Fehler: %Ln Datei.</numerusform>
+            <numerusform>Das Archiv enthält keine Fehler: %Ln Dateien.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2742,8 +2778,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

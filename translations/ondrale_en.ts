@@ -396,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+370" />
+        <location filename="../src/ui/AppMenus.cpp" line="+399" />
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -421,7 +421,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-348" />
+        <location line="-377" />
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -441,7 +441,7 @@
         <translation>&amp;Go</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>&amp;Window</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;New Folder</translation>
     </message>
@@ -501,7 +501,12 @@
         <translation>&amp;Add to Archive…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>&amp;Tabs</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>E&amp;xtract…</translation>
     </message>
@@ -721,7 +726,32 @@
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>&amp;New Tab</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>&amp;Close Tab</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>Ne&amp;xt Tab</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>&amp;Previous Tab</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>&amp;Hide the Tab Bar with a Single Tab</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>&amp;Back</translation>
     </message>
@@ -844,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -1869,7 +1899,10 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>%n more problem: see the details.</numerusform><numerusform>%n more problems: see the details.</numerusform></translation>
+        <translation>
+            <numerusform>%n more problem: see the details.</numerusform>
+            <numerusform>%n more problems: see the details.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1904,7 +1937,10 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>The archive has no errors: %Ln file.</numerusform><numerusform>The archive has no errors: %Ln files.</numerusform></translation>
+        <translation>
+            <numerusform>The archive has no errors: %Ln file.</numerusform>
+            <numerusform>The archive has no errors: %Ln files.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2742,8 +2778,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

@@ -416,7 +416,7 @@
         <translation>&amp;Ir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>Ve&amp;ntana</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nueva carpeta</translation>
     </message>
@@ -476,7 +476,12 @@
         <translation>A&amp;ñadir al archivador…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>&amp;Pestañas</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>E&amp;xtraer…</translation>
     </message>
@@ -696,7 +701,32 @@
         <translation>&amp;Actualizar</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>&amp;Nueva pestaña</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>&amp;Cerrar pestaña</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>Pestaña &amp;siguiente</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>Pestaña &amp;anterior</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>&amp;Ocultar la barra de pestañas si solo hay una</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>&amp;Atrás</translation>
     </message>
@@ -844,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
@@ -1869,7 +1899,10 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>%n problema más: consulte los detalles.</numerusform><numerusform>%n problemas más: consulte los detalles.</numerusform></translation>
+        <translation>
+            <numerusform>%n problema más: consulte los detalles.</numerusform>
+            <numerusform>%n problemas más: consulte los detalles.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1904,7 +1937,10 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>El archivo no tiene errores: %Ln archivo.</numerusform><numerusform>El archivo no tiene errores: %Ln archivos.</numerusform></translation>
+        <translation>
+            <numerusform>El archivo no tiene errores: %Ln archivo.</numerusform>
+            <numerusform>El archivo no tiene errores: %Ln archivos.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2742,8 +2778,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

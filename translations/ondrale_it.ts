@@ -416,7 +416,7 @@
         <translation>Va&amp;i</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>Fi&amp;nestra</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nuova cartella</translation>
     </message>
@@ -476,7 +476,12 @@
         <translation>A&amp;ggiungi all'archivio…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>&amp;Schede</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>Es&amp;trai…</translation>
     </message>
@@ -696,7 +701,32 @@
         <translation>&amp;Aggiorna</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>&amp;Nuova scheda</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>&amp;Chiudi scheda</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>Scheda &amp;successiva</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>Scheda &amp;precedente</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>Nascondi la barra con una sola sc&amp;heda</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>&amp;Indietro</translation>
     </message>
@@ -844,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -1869,7 +1899,10 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>Un altro problema (%n): vedere i dettagli.</numerusform><numerusform>Altri %n problemi: vedere i dettagli.</numerusform></translation>
+        <translation>
+            <numerusform>Un altro problema (%n): vedere i dettagli.</numerusform>
+            <numerusform>Altri %n problemi: vedere i dettagli.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1904,7 +1937,10 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>L’archivio non contiene errori: %Ln file.</numerusform><numerusform>L’archivio non contiene errori: %Ln file.</numerusform></translation>
+        <translation>
+            <numerusform>L’archivio non contiene errori: %Ln file.</numerusform>
+            <numerusform>L’archivio non contiene errori: %Ln file.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2742,8 +2778,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

@@ -415,7 +415,7 @@
         <translation>移動(&amp;G)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>ウィンドウ(&amp;W)</translation>
     </message>
@@ -430,7 +430,7 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>新しいフォルダー(&amp;N)</translation>
     </message>
@@ -475,7 +475,12 @@
         <translation>アーカイブに追加(&amp;A)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>タブ(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>展開(&amp;X)…</translation>
     </message>
@@ -695,7 +700,32 @@
         <translation>再読み込み(&amp;R)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>新しいタブ(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>タブを閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>次のタブ(&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>前のタブ(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>タブが 1 つのときはタブバーを隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>戻る(&amp;B)</translation>
     </message>
@@ -843,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -1860,7 +1890,9 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>ほかに %n 件の問題があります。詳細をご覧ください。</numerusform></translation>
+        <translation>
+            <numerusform>ほかに %n 件の問題があります。詳細をご覧ください。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1895,7 +1927,9 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>アーカイブにエラーはありません：%Ln 個のファイル。</numerusform></translation>
+        <translation>
+            <numerusform>アーカイブにエラーはありません：%Ln 個のファイル。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2727,8 +2761,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

@@ -415,7 +415,7 @@
         <translation>이동(&amp;G)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>창(&amp;W)</translation>
     </message>
@@ -430,7 +430,7 @@
         <translation>도움말(&amp;H)</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>새 폴더(&amp;N)</translation>
     </message>
@@ -475,7 +475,12 @@
         <translation>압축 파일에 추가(&amp;A)…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>탭(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>압축 풀기(&amp;X)…</translation>
     </message>
@@ -695,7 +700,32 @@
         <translation>새로 고침(&amp;R)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>새 탭(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>탭 닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>다음 탭(&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>이전 탭(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>탭이 하나일 때 탭 표시줄 숨기기(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>뒤로(&amp;B)</translation>
     </message>
@@ -843,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>선택</translation>
     </message>
@@ -1860,7 +1890,9 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>문제가 %n개 더 있습니다. 자세한 정보를 보십시오.</numerusform></translation>
+        <translation>
+            <numerusform>문제가 %n개 더 있습니다. 자세한 정보를 보십시오.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1895,7 +1927,9 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>압축 파일에 오류가 없습니다: 파일 %Ln개.</numerusform></translation>
+        <translation>
+            <numerusform>압축 파일에 오류가 없습니다: 파일 %Ln개.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2727,8 +2761,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

@@ -417,7 +417,7 @@
         <translation>Пере&amp;ход</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>窗口(&amp;W)</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+71" />
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Новая папка</translation>
     </message>
@@ -477,7 +477,12 @@
         <translation>&amp;Добавить в архив…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-98" />
+        <source>标签页(&amp;T)</source>
+        <translation>Вк&amp;ладки</translation>
+    </message>
+    <message>
+        <location line="+100" />
         <source>解压(&amp;X)…</source>
         <translation>&amp;Извлечь…</translation>
     </message>
@@ -697,7 +702,32 @@
         <translation>&amp;Обновить</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+6" />
+        <source>新建标签页(&amp;N)</source>
+        <translation>&amp;Новая вкладка</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>关闭标签页(&amp;C)</source>
+        <translation>&amp;Закрыть вкладку</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>下一个标签页(&amp;X)</source>
+        <translation>&amp;Следующая вкладка</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>上一个标签页(&amp;P)</source>
+        <translation>&amp;Предыдущая вкладка</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation>Скрывать панель &amp;вкладок, если вкладка одна</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>后退(&amp;B)</source>
         <translation>&amp;Назад</translation>
     </message>
@@ -845,7 +875,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445" />
+        <location filename="../src/operations/AppModel.cpp" line="+723" />
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -1878,7 +1908,11 @@
     <message numerus="yes">
         <location line="-188" />
         <source>另有 %n 处问题，详见详细信息。</source>
-        <translation><numerusform>Ещё %n проблема — см. подробности.</numerusform><numerusform>Ещё %n проблемы — см. подробности.</numerusform><numerusform>Ещё %n проблем — см. подробности.</numerusform></translation>
+        <translation>
+            <numerusform>Ещё %n проблема — см. подробности.</numerusform>
+            <numerusform>Ещё %n проблемы — см. подробности.</numerusform>
+            <numerusform>Ещё %n проблем — см. подробности.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+24" />
@@ -1913,7 +1947,11 @@
     <message numerus="yes">
         <location line="+4" />
         <source>压缩包没有错误：%Ln 个文件。</source>
-        <translation><numerusform>В архиве нет ошибок: %Ln файл.</numerusform><numerusform>В архиве нет ошибок: %Ln файла.</numerusform><numerusform>В архиве нет ошибок: %Ln файлов.</numerusform></translation>
+        <translation>
+            <numerusform>В архиве нет ошибок: %Ln файл.</numerusform>
+            <numerusform>В архиве нет ошибок: %Ln файла.</numerusform>
+            <numerusform>В архиве нет ошибок: %Ln файлов.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2757,8 +2795,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61" />
-        <location line="+90" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62" />
+        <location line="+103" />
         <location line="+16" />
         <source>Ondrale</source>
         <translation>Ondrale</translation>

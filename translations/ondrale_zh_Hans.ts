@@ -415,7 +415,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>窗口(&amp;W)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -430,7 +430,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>新建文件夹(&amp;N)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,7 +475,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-98"/>
+        <source>标签页(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>解压(&amp;X)…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,7 +700,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>新建标签页(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>关闭标签页(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>下一个标签页(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个标签页(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>后退(&amp;B)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -843,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+445"/>
+        <location filename="../src/operations/AppModel.cpp" line="+723"/>
         <source>选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2696,8 +2726,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+61"/>
-        <location line="+90"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+62"/>
+        <location line="+103"/>
         <location line="+16"/>
         <source>Ondrale</source>
         <translation type="unfinished"></translation>
