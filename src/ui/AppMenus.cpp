@@ -336,13 +336,15 @@ void AppMenus::buildTabs(QMenu *menu)
             m->focusPane(tab->idx());
     });
     addItem(menu, tr("关闭标签页(&C)"), keys(Cmd | Qt::Key_W), [m] { m->closeCurrentTab(); });
-    // Ctrl+Tab as in the desktops' tabbed windows. Not Ctrl+PgDn and
-    // Ctrl+PgUp: in the rows they move the cursor a page, leaving the
-    // selection, as the desktop's lists do.
-    addItem(menu, tr("下一个标签页(&X)"), keys(Cmd | Qt::Key_Tab), [m] { m->cycleTab(1); });
+    // Ctrl+Tab and Ctrl+PgDn/PgUp, as the desktops' tabbed windows have them
+    // (the rows' own Ctrl+PgDn, a page without selecting, gives way: Ctrl
+    // with the arrows still moves the cursor alone).
+    addItemKeys(menu, tr("下一个标签页(&X)"),
+                {keys(Cmd | Qt::Key_Tab), keys(Cmd | Qt::Key_PageDown)}, [m] { m->cycleTab(1); });
     // Shift+Tab comes as Backtab or as Tab, by the keyboard map.
     addItemKeys(menu, tr("上一个标签页(&P)"),
-                {keys(Cmd | Shift | Qt::Key_Tab), keys(Cmd | Shift | Qt::Key_Backtab)},
+                {keys(Cmd | Shift | Qt::Key_Tab), keys(Cmd | Shift | Qt::Key_Backtab),
+                 keys(Cmd | Qt::Key_PageUp)},
                 [m] { m->cycleTab(-1); });
     menu->addSeparator();
     Prefs *prefs = m->prefs();

@@ -139,8 +139,9 @@ void TestWindowKeys::movesSelectTheRowReached()
             QVERIFY(rows->currentIndex().row() != before);
         QCOMPARE(selectionOf(pane), QSet<QString>{step.selected});
     }
-    // A page on with Ctrl: the cursor only.
-    QTest::keyClick(rows, Qt::Key_PageDown, Qt::ControlModifier);
+    // On with Ctrl: the cursor only.
+    QTest::keyClick(rows, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(rows, Qt::Key_Down, Qt::ControlModifier);
     QVERIFY(rows->currentIndex().row() > 1);
     QCOMPARE(selectionOf(pane), QSet<QString>{first});
     // A plain move from there selects where it lands; Shift still extends.
@@ -303,12 +304,14 @@ void TestWindowKeys::keysListShowsEveryKey()
                              u"Alt+Up"_s,
                              u"Ctrl+L"_s,
                              u"Ctrl+U"_s,
-                             u"Ctrl+Shift+L"_s};
+                             u"Ctrl+Shift+L"_s,
+                             u"Ctrl+PgDown"_s,
+                             u"Ctrl+PgUp"_s};
     for (const QString &key : listed)
         QVERIFY2(!lineOf(key).isEmpty(), qPrintable(key));
     // Keys the lists and the desktop have for themselves: no command of ours.
-    for (const QString &key : {u"Ctrl+Up"_s, u"Ctrl+Down"_s, u"Ctrl+Shift+Down"_s,
-                               u"Ctrl+Alt+Down"_s, u"Ctrl+PgDown"_s, u"Ctrl+Alt+L"_s})
+    for (const QString &key :
+         {u"Ctrl+Up"_s, u"Ctrl+Down"_s, u"Ctrl+Shift+Down"_s, u"Ctrl+Alt+Down"_s, u"Ctrl+Alt+L"_s})
         QVERIFY2(lineOf(key).isEmpty(), qPrintable(key));
     // The descriptions start in one column.
     const int column = int(lineOf(QStringLiteral("F2")).indexOf(QStringLiteral("重命名")));

@@ -450,8 +450,9 @@ void TestWmKeys::tabKeysThroughTheXServer()
         const char *keys;
         int tabs;
         int current;
-    } steps[] = {{"ctrl+t", 2, 1}, {"ctrl+t", 3, 2}, {"ctrl+Tab", 3, 0}, {"ctrl+shift+Tab", 3, 2},
-                 {"ctrl+w", 2, 1}, {"ctrl+w", 1, 0}, {"ctrl+w", 1, 0}};
+    } steps[] = {{"ctrl+t", 2, 1},         {"ctrl+t", 3, 2},    {"ctrl+Tab", 3, 0},
+                 {"ctrl+shift+Tab", 3, 2}, {"ctrl+Next", 3, 0}, {"ctrl+Prior", 3, 2},
+                 {"ctrl+w", 2, 1},         {"ctrl+w", 1, 0},    {"ctrl+w", 1, 0}};
     for (const auto &step : steps) {
         const QByteArray what(step.keys);
         QVERIFY2(xdo({QStringLiteral("key"), QString::fromLatin1(step.keys)}), what);
