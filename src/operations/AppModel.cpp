@@ -185,7 +185,7 @@ bool AppModel::updateMember(const MemberUpdate &update,
         return false;
     }
     EngineCommands::Addition addition;
-    addition.update = true;
+    addition.update = false; // "a": replaces the member whatever the times say ("u" keeps a newer one)
     addition.options = update.options;
     addition.options.format.clear();
     addition.options.streamCompression.clear();

@@ -775,7 +775,7 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
                     return control.cancelled() ? EngineResult::stoppedByUser() : fault(error);
             }
             EngineCommands::Addition addition;
-            addition.update = true;
+            addition.update = false; // "a": replaces it whatever the times say
             addition.options = u.options;
             addition.options.format.clear();
             addition.options.streamCompression.clear();
