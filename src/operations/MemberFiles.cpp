@@ -79,7 +79,7 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, bool ed
             if (edit)
                 m_model->editFile(file);
             else
-                m_model->platform()->openWithDefaultApp(file);
+                m_model->openDocument(file);
         }
     });
 }
@@ -194,7 +194,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 {
     if (row.isParent || RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return std::nullopt;
-    m_model->markInternalDrag();
+    m_model->markInternalDrag(pane->currentLocation());
     if (!pane->inArchive())
         return row.path;
     const auto work = extractNow(pane, {row});

@@ -1058,6 +1058,25 @@ void Panel::setFilter(const QString &text)
     }
 }
 
+bool Panel::closeFilter()
+{
+    if (m_filter.isEmpty())
+        return false;
+    QSet<QString> found = m_selection; // rows the filter hides are never selected
+    if (found.isEmpty()) {
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (!e.isParent) {
+                found.insert(e.path);
+                break;
+            }
+        }
+    }
+    if (!found.isEmpty())
+        m_beforeFilter = found;
+    setFilter(QString());
+    return !found.isEmpty();
+}
+
 qsizetype Panel::unfilteredCount() const
 {
     const bool parent = !m_sorted.isEmpty() && m_sorted.first().isParent;

@@ -251,6 +251,12 @@ public:
     /// filter began (the rows of it that still exist). A filter lasts while
     /// the pane shows the same place: going elsewhere ends it.
     void setFilter(const QString &text);
+    /// Ends the filter (Escape): every row again, with the rows chosen
+    /// while it showed still selected, or, none chosen, the first row it
+    /// let through, what was just found. Only a filter that let nothing
+    /// through brings back the selection from before it. Whether rows it
+    /// found stay selected.
+    bool closeFilter();
     QString filter() const { return m_filter; }
     /// The rows there are without the filter, the parent row not counted.
     qsizetype unfilteredCount() const;

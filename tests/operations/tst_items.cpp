@@ -60,17 +60,6 @@ QStringList alerts(const ModelFixture &f)
     return titles;
 }
 
-// The dialog's OK for the add request the model holds, and the job's end.
-bool confirmAdd(ModelFixture &f)
-{
-    if (!f.model->addReq())
-        return false;
-    const AddRequest req = *f.model->addReq();
-    AddOptions options;
-    options.applyRequest(req);
-    return f.jobs([&] { f.model->adding().confirm(req, options); });
-}
-
 // The row a member stored under name shows as: the engine lists a line feed
 // as "_".
 QString shownName(const QString &name)
@@ -308,19 +297,38 @@ void TestItems::newItemInArchive()
     f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
 
+    // Only the name is asked, as in a folder: no add dialog, and the new
+    // member alone joins the archive, in the folder shown.
+    const QStringList before = members(archive);
+    f->questions.answerText(QStringLiteral("new folder"));
+    QVERIFY(f->jobs([&] { f->model->newItem(true); }));
+    QCOMPARE(f->asked(), QStringList{u"新建文件夹|名称："_s});
+    QVERIFY(!f->model->addReq());
+    QStringList now = members(archive);
+    QCOMPARE(QSet<QString>(now.cbegin(), now.cend()),
+             QSet<QString>(before.cbegin(), before.cend())
+                 + QSet<QString>{u"docs/sub/new folder"_s});
+    QVERIFY(selects(*f, QStringLiteral("docs/sub/new folder")));
+    QVERIFY(rowPaths(*f).contains(u"docs/sub/new folder"));
+
     f->questions.answerText(QStringLiteral("note.txt"));
-    f->model->newItem(false);
-    QVERIFY(f->model->addReq());
-    const AddRequest req = *f->model->addReq();
-    QCOMPARE(req.archivePath, archive);
-    QVERIFY(req.existing);
-    QCOMPARE(req.format, QStringLiteral("7z"));
-    QCOMPARE(req.names, std::optional<QStringList>(QStringList{QStringLiteral("docs")}));
-    // Staged below the archive folder, so the engine records docs/sub/note.txt.
-    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/docs/sub/note.txt")).isFile());
-    QCOMPARE(req.files.size(), 1);
-    QVERIFY(req.files.first().endsWith(u"/note.txt"));
-    QVERIFY(!req.deleteSource);
+    QVERIFY(f->jobs([&] { f->model->newItem(false); }));
+    QVERIFY(!f->model->addReq());
+    QCOMPARE(members(archive).size(), before.size() + 2);
+    const Snapshot items = archiveSnapshot(archive, m_dir->filePath(QStringLiteral("scratch")));
+    QCOMPARE(items.value("docs/sub/note.txt", "<none>"), QByteArray());
+    QCOMPARE(items.value("docs/sub/new folder"), QByteArray("<folder>"));
+
+    // At the root, and a name that is there already.
+    f->pane()->goTo(archive);
+    f->questions.answerText(QStringLiteral("top"));
+    QVERIFY(f->jobs([&] { f->model->newItem(true); }));
+    QVERIFY(members(archive).contains(u"top"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("docs"));
+    f->model->newItem(true);
+    QVERIFY(!f->model->runner()->running());
+    QCOMPARE(alerts(*f), QStringList{QStringLiteral("已存在")});
 }
 
 void TestItems::deleteInFolder()
@@ -713,26 +721,42 @@ void TestItems::hostileNames()
     QCOMPARE(alerts(*f), onDisk ? QStringList() : QStringList{QStringLiteral("重命名失败")});
     QCOMPARE(snapshot(typing), expected);
 
-    // A new file in an archive pane.
-    QMap<QString, QByteArray> members{{QStringLiteral("plain.txt"), "plain"}};
-    if (!h.decoy.isEmpty())
+    // A new file in an archive pane, and a new folder (F7) in a folder of
+    // the archive.
+    QMap<QString, QByteArray> members{{QStringLiteral("plain.txt"), "plain"},
+                                      {QStringLiteral("in/plain.txt"), "plain"}};
+    if (!h.decoy.isEmpty()) {
         members.insert(h.decoy, "decoy");
-    const QString src = m_dir->filePath(QStringLiteral("src"));
-    const QString added = TestSupport::makeArchive(path(QStringLiteral("added.7z")), src, members);
-    QVERIFY(!added.isEmpty());
-    expected = archiveSnapshot(added, scratch);
-    QVERIFY(f->pane()->openArchive(added, false));
-    f->questions.clear();
-    f->questions.answerText(h.name);
-    f->model->newItem(false);
-    if (inArchive) {
-        QVERIFY(confirmAdd(*f));
-        expected.insert(typed, QByteArray());
-    } else {
-        QVERIFY(!f->model->addReq());
+        members.insert(QStringLiteral("in/") + h.decoy, "decoy");
     }
-    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("新建文件")});
-    QCOMPARE(archiveSnapshot(added, scratch), expected);
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    for (const bool folder : {false, true}) {
+        const QString added = TestSupport::makeArchive(
+            path(folder ? QStringLiteral("folder.7z") : QStringLiteral("added.7z")), src, members);
+        QVERIFY(!added.isEmpty());
+        expected = archiveSnapshot(added, scratch);
+        QVERIFY(f->pane()->openArchive(added, false));
+        if (folder)
+            f->pane()->goTo(added + QStringLiteral("/in"));
+        f->questions.clear();
+        f->questions.answerText(h.name);
+        if (inArchive) {
+            QVERIFY(f->jobs([&] { f->model->newItem(folder); }));
+            if (folder)
+                expected.insert("in/" + typed, "<folder>");
+            else
+                expected.insert(typed, QByteArray());
+        } else {
+            f->model->newItem(folder);
+            QVERIFY(!f->model->runner()->running());
+        }
+        QVERIFY(!f->model->addReq());
+        QCOMPARE(alerts(*f),
+                 inArchive ? QStringList()
+                           : QStringList{folder ? QStringLiteral("新建文件夹")
+                                                : QStringLiteral("新建文件")});
+        QCOMPARE(archiveSnapshot(added, scratch), expected);
+    }
 
     // A typed new name for a member.
     const QString renamed = TestSupport::makeArchive(path(QStringLiteral("renamed.7z")), src,

@@ -31,6 +31,10 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
     store->setValue(Settings::dual.key, false);
     if (!work.isEmpty())
         store->setValue(Settings::workDir.key, work);
+    // Results are shown through the recording platform, which keeps them,
+    // and no pane moves under a test; the tests of the panes' own showing
+    // turn this off.
+    store->setValue(Settings::revealInDesktop.key, true);
     restart();
 }
 
