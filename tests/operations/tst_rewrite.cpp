@@ -321,12 +321,7 @@ void TestRewrite::tarballEdits()
     QCOMPARE(same("add"), QString());
     QCOMPARE(output(u"tar"_s, {u"-xOf"_s, archive, u"new.txt"_s}), QByteArray("new"));
     f->questions.answerText(u"nf"_s);
-    f->model->newItem(true);
-    QVERIFY(f->model->addReq());
-    const AddRequest req = *f->model->addReq();
-    AddOptions options;
-    options.applyRequest(req);
-    QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(req, options)); }));
+    QVERIFY(f->jobs([&] { f->model->newItem(true); }));
     expected << u"nf"_s;
     QCOMPARE(same("new folder"), QString());
 
@@ -400,7 +395,8 @@ void TestRewrite::nestedEdits()
         writeFile(file, bytes);
         return file;
     };
-    QSet<QString> expected{u"docs"_s, u"docs/a.txt"_s, u"b.txt"_s};
+    // Made by the engine from files: no folder entries.
+    QSet<QString> expected{u"docs/a.txt"_s, u"b.txt"_s};
     const auto same = [&](const char *step) -> QString {
         const QString where = QString::fromLatin1(step);
         const QString now = innerNow();
@@ -429,7 +425,7 @@ void TestRewrite::nestedEdits()
     pane->setSelection({f->rowPath(u"docs"_s)});
     f->questions.answerText(u"notes"_s);
     QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
-    expected = {u"notes"_s, u"notes/a.txt"_s};
+    expected = {u"notes/a.txt"_s};
     QCOMPARE(same("rename"), QString());
 
     QVERIFY(writeFile(m_scratch + u"/new.txt"_s, "new"));
@@ -468,7 +464,7 @@ void TestRewrite::memberOfAPlainArchive()
     QVERIFY(putBack(*f, f->pane(), u"d/-rf.txt"_s, "new"));
     QCOMPARE(engineRead(archive, u"d/-rf.txt"_s), QByteArray("new"));
     QCOMPARE(engineRead(archive, u"other.txt"_s), QByteArray("other"));
-    QCOMPARE(enginePaths(archive), (QSet<QString>{u"d"_s, u"d/-rf.txt"_s, u"other.txt"_s}));
+    QCOMPARE(enginePaths(archive), (QSet<QString>{u"d/-rf.txt"_s, u"other.txt"_s}));
     QVERIFY(f->questions.asked().isEmpty());
 }
 
