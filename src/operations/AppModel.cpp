@@ -187,7 +187,8 @@ bool AppModel::updateMember(const MemberUpdate &update,
         return false;
     }
     EngineCommands::Addition addition;
-    addition.update = false; // "a": replaces the member whatever the times say ("u" keeps a newer one)
+    addition.update =
+        false; // "a": replaces the member whatever the times say ("u" keeps a newer one)
     addition.options = update.options;
     addition.options.format.clear();
     addition.options.streamCompression.clear();

@@ -55,8 +55,8 @@ QByteArray cpioArchive(const QList<std::pair<QByteArray, QByteArray>> &members)
     qint64 inode = 1;
     const auto entry = [&](const QByteArray &name, const QByteArray &data, qint64 mode) {
         out += "070701" + hex(inode++) + hex(mode) + hex(0) + hex(0) + hex(1) + hex(1700000000)
-            + hex(data.size()) + hex(0) + hex(0) + hex(0) + hex(0) + hex(name.size() + 1)
-            + hex(0) + name + '\0';
+            + hex(data.size()) + hex(0) + hex(0) + hex(0) + hex(0) + hex(name.size() + 1) + hex(0)
+            + name + '\0';
         pad(out);
         out += data;
         pad(out);

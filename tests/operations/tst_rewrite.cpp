@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,50 @@ Kept keptOf(const QString &path)
     return {mode_t(st.st_mode & 07777), qint64(st.st_mtim.tv_sec)};
 }
 
+// A tmpfs of size mounted at path for as long as it lives (root only).
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, const QString &size)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted = QProcess::execute(
+                        u"mount"_s,
+                        {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"tmpfs"_s, path})
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(u"umount"_s, {u"-l"_s, m_path});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+// Writes to path until the disk is full.
+void fillDisk(const QString &path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(64 * 1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          size / qsizetype(sizeof(quint32)));
+    return bytes;
+}
+
 } // namespace
 
 class TestRewrite : public QObject
@@ -142,6 +187,9 @@ private slots:
     void nestedEdits();
     void memberOfAPlainArchive();
     void cancelLeavesTheOriginal();
+    void failuresLeaveTheOriginal_data();
+    void failuresLeaveTheOriginal();
+    void spaceCheckedBeforeStarting();
     void cleanup();
 
 private:
@@ -497,6 +545,147 @@ void TestRewrite::cancelLeavesTheOriginal()
     QCOMPARE(leftovers(m_root), QStringList());
     // A cancel is no failure to report.
     QCOMPARE(f->asked().filter(u"失败"_s), QStringList());
+}
+
+void TestRewrite::failuresLeaveTheOriginal_data()
+{
+    QTest::addColumn<QString>("archive");   // a tarball, or the outer archive of a nested one
+    QTest::addColumn<QByteArray>("engine"); // the fake engine's case before the real one
+    QTest::addColumn<bool>("full");         // the disk filled while the change is held
+
+    QTest::newRow("the new tarball fails its test")
+        << u"x.tar.gz"_s << QByteArray("t) echo 'ERROR: Data Error' >&2; exit 2;;") << false;
+    QTest::newRow("the engine killed while changing the tar")
+        << u"x.tar.xz"_s << QByteArray("d) kill -9 $$;;") << false;
+    QTest::newRow("the disk full while changing the tar")
+        << u"x.tar.gz"_s << QByteArray("d) : > \"$HELD\"; read x < \"$RELEASE\";;") << true;
+    QTest::newRow("the outer archive's update fails")
+        << u"outer.7z"_s
+        << QByteArray("a) case \"$*\" in *.7z*) echo 'ERROR: broken' >&2; exit 2;; esac;;")
+        << false;
+}
+
+// Whatever ends a rewrite before its rename (a new file failing its test,
+// the engine killed, the disk full, a level around it failing) leaves the
+// archive on disk byte for byte as it was, with its mode and times, no work
+// beside it, and says so.
+void TestRewrite::failuresLeaveTheOriginal()
+{
+    QFETCH(QString, archive);
+    QFETCH(QByteArray, engine);
+    QFETCH(bool, full);
+    std::unique_ptr<SmallDisk> disk;
+    QString where = m_root;
+    if (full) {
+        where = m_root + u"/disk"_s;
+        disk = std::make_unique<SmallDisk>(where, u"4m"_s);
+        if (!disk->mounted())
+            QSKIP("mounting a tmpfs needs root");
+    }
+    const bool nested = archive == u"outer.7z";
+    QString file;
+    if (nested) {
+        const QString inner = makeArchive(m_scratch + u"/inner.zip"_s, m_scratch + u"/src-inner"_s,
+                                          {{u"a.txt"_s, "alpha"}, {u"b.txt"_s, "beta"}});
+        QVERIFY(!inner.isEmpty());
+        file = makeArchive(where + u"/outer.7z"_s, m_scratch + u"/src-outer"_s,
+                           {{u"inner.zip"_s, readFile(inner)}});
+    } else {
+        file = makeTarball(archive,
+                           archive.endsWith(u".xz") ? QStringList{u"xz"_s}
+                                                    : QStringList{u"gzip"_s, u"-n"_s},
+                           false);
+        if (!file.isEmpty() && where != m_root) {
+            QVERIFY(QFile::rename(file, where + u'/' + archive));
+            file = where + u'/' + archive;
+        }
+    }
+    QVERIFY(!file.isEmpty());
+    const utimbuf old{1000000000, 1000000000};
+    QVERIFY(::utime(QFile::encodeName(file).constData(), &old) == 0);
+    const QByteArray before = readFile(file);
+    const Kept keptBefore = keptOf(file);
+
+    const QString held = m_scratch + u"/held"_s;
+    const QString release = m_scratch + u"/release"_s;
+    QVERIFY(QProcess::execute(u"mkfifo"_s, {release}) == 0);
+    // The paths written into the script: the engine's environment is taken once.
+    engine.replace("$HELD", QFile::encodeName(held))
+        .replace("$RELEASE", QFile::encodeName(release));
+    setEnginePath(writeScript(m_scratch + u"/7zz"_s,
+                              "#!/bin/sh\ncase \"$1\" in " + engine + "\nesac\nexec '"
+                                  + sevenZip().toUtf8() + "' \"$@\"\n"));
+
+    auto f = ModelFixture::inFolder(m_root, *m_dir);
+    Panel *pane = f->pane();
+    if (nested)
+        pane->goTo(file + u"/inner.zip"_s);
+    else
+        QVERIFY(pane->openArchive(file, false));
+    QVERIFY(pane->inArchive());
+    const QString copy = pane->archive();
+    const QByteArray copyBefore = readFile(copy);
+    pane->setSelection({f->rowPath(u"a.txt"_s)});
+    f->questions.answerButton(0); // 删除
+    if (full) {
+        f->model->deleteSelected();
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(held), qPrintable(f->asked().join(u'\n')),
+                                  60000);
+        fillDisk(where + u"/filler"_s);
+        QFile release(m_scratch + u"/release"_s);
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.write("go\n");
+        release.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->model->runner()->running(), 60000);
+    } else {
+        QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+    }
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(keptOf(file).mode, keptBefore.mode);
+    QCOMPARE(keptOf(file).mtime, keptBefore.mtime);
+    QCOMPARE(leftovers(where), QStringList());
+    if (nested) {
+        QCOMPARE(readFile(copy), copyBefore); // the work copy the pane reads too
+        QCOMPARE(leftovers(QFileInfo(copy).path()), QStringList());
+    }
+    const QStringList said = f->asked().filter(u"没有改变"_s);
+    QVERIFY2(said.size() == 1, qPrintable(f->asked().join(u'\n')));
+    if (full)
+        QVERIFY2(said.first().contains(u"磁盘空间不足"_s), qPrintable(said.first()));
+    const QStringList rows = nested ? QStringList{u".."_s, u"a.txt"_s, u"b.txt"_s}
+                                    : QStringList{u".."_s, u"d"_s, u"a.txt"_s};
+    QCOMPARE(rowNames(pane), rows);
+}
+
+// A rewrite the disk has no room for is not started: the user is told how
+// much it needs and how much there is, and the tarball stays as it was.
+void TestRewrite::spaceCheckedBeforeStarting()
+{
+    const QString where = m_root + u"/disk"_s;
+    SmallDisk disk(where, u"1m"_s);
+    if (!disk.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    // Random bytes: the tarball is as large as its tar, 600 KiB of a 1 MiB disk.
+    QVERIFY(writeFile(m_scratch + u"/src/big.bin"_s, randomBytes(600 * 1024)));
+    QVERIFY(writeFile(m_scratch + u"/src/a.txt"_s, "alpha"));
+    QVERIFY(output(u"tar"_s,
+                   {u"-C"_s, m_scratch + u"/src"_s, u"-czf"_s, m_scratch + u"/x.tgz"_s,
+                    u"big.bin"_s, u"a.txt"_s})
+            != "<failed>");
+    const QString archive = where + u"/x.tgz"_s;
+    QVERIFY(QFile::copy(m_scratch + u"/x.tgz"_s, archive));
+    const QByteArray before = readFile(archive);
+    auto f = ModelFixture::inFolder(m_root, *m_dir);
+    Panel *pane = f->pane();
+    QVERIFY(pane->openArchive(archive, false));
+    pane->setSelection({f->rowPath(u"a.txt"_s)});
+    f->questions.answerButton(0); // 删除
+    QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+    QCOMPARE(readFile(archive), before);
+    QCOMPARE(leftovers(where), QStringList());
+    const QStringList said = f->asked().filter(u"磁盘空间不足：改写「x.tgz」约需"_s);
+    QVERIFY2(said.size() == 1, qPrintable(f->asked().join(u'\n')));
+    QVERIFY2(said.first().contains(u"没有改变"_s), qPrintable(said.first()));
 }
 
 QTEST_GUILESS_MAIN(TestRewrite)
