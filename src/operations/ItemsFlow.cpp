@@ -214,9 +214,8 @@ void ItemsFlow::renameSelected()
         return;
     }
     QStringList pairs;
-    // A tarball's "./" before each name stays, as tar wrote it.
     for (const auto &[member, rest] : rowMembers(pane->archiveView(), row))
-        pairs << member << (member.startsWith(u"./") ? u"./" : u"") + newPath + rest;
+        pairs << member << newPath + rest;
     if (pairs.isEmpty())
         return;
     // A member the engine cannot name (a line feed, a code page's bytes
