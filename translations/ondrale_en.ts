@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44"/>
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>Store only</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Absolute paths</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>约 </source>
         <translation>about </translation>
     </message>
@@ -239,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>Passwords do not match</translation>
     </message>
@@ -299,17 +299,18 @@
         <translation>“%@” is a symbolic link. gzip, bzip2 and xz compress only the contents of a file and cannot keep the link itself. Use a format such as tar or 7z instead, or tick “Follow symbolic links” to compress the file it points to.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
         <source>正在压缩 %@</source>
         <translation>Compressing %@</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>Archive Check Failed</translation>
     </message>
@@ -335,7 +336,7 @@
         <translation>Select the files or folders to compress first.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>添加失败</source>
         <translation>Adding Failed</translation>
@@ -382,7 +383,7 @@
         <translation>Address</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
@@ -395,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+331"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+370"/>
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -420,7 +421,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-347"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -455,7 +456,7 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+68"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;New Folder</translation>
     </message>
@@ -465,27 +466,37 @@
         <translation>Ne&amp;w File</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Open A&amp;rchive…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>&amp;Browse Inside Archive</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Open with &amp;Default Application</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>查看(&amp;F)</source>
+        <translation>View &amp;File</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>快速查看(&amp;Y)</source>
+        <translation>To&amp;ggle Quick View</translation>
+    </message>
+    <message>
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>&amp;Add to Archive…</translation>
     </message>
@@ -511,6 +522,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>批量重命名(&amp;U)…</source>
+        <translation>Rename M&amp;ultiple Items…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销上次重命名(&amp;Z)</source>
+        <translation>Undo &amp;Last Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Copy To…</translation>
     </message>
@@ -525,7 +546,12 @@
         <translation>Move to Tras&amp;h</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>永久删除(&amp;L)…</source>
+        <translation>Delete Permanentl&amp;y…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>Chec&amp;ksums</translation>
     </message>
@@ -555,7 +581,7 @@
         <translation>Archive Co&amp;mment…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>&amp;Quit Ondrale</translation>
     </message>
@@ -655,7 +681,12 @@
         <translation>&amp;Size</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>交换两栏(&amp;W)</source>
+        <translation>S&amp;wap Panes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Hide D&amp;ual Pane</translation>
     </message>
@@ -663,6 +694,16 @@
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Show D&amp;ual Pane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏功能键栏(&amp;K)</source>
+        <translation>Hide Function &amp;Key Bar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示功能键栏(&amp;K)</source>
+        <translation>Show Function &amp;Key Bar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -675,7 +716,7 @@
         <translation>Show &amp;Hidden Files</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Refresh</translation>
     </message>
@@ -690,12 +731,17 @@
         <translation>&amp;Forward</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>&amp;Enclosing Folder</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>输入地址(&amp;I)</source>
+        <translation>E&amp;nter Address</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Home</translation>
     </message>
@@ -705,7 +751,7 @@
         <translation>&amp;Desktop</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>Down&amp;loads</translation>
     </message>
@@ -750,7 +796,7 @@
         <translation>&amp;About Ondrale</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>文件列表中</source>
         <translation>In the file list</translation>
     </message>
@@ -765,12 +811,12 @@
         <translation>Press Esc to close this window.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>Version %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -793,7 +839,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+359"/>
+        <location filename="../src/operations/AppModel.cpp" line="+441"/>
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -813,12 +859,32 @@
         <translation>Folder history</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-164"/>
+        <location line="+164"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-174"/>
+        <source>没有应用程序能打开「%@」。</source>
+        <translation>No application can open “%@”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>也没有安装声明能打开这种文件的应用程序。</source>
+        <translation>No installed application declares that it opens this type of file either.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法打开</source>
+        <translation>Cannot Open</translation>
+    </message>
+    <message>
+        <source>未能启动「%@」。</source>
+        <translation type="vanished">Could not start “%@”.</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>不能修改</source>
         <translation>Cannot Change</translation>
     </message>
@@ -829,6 +895,16 @@
     </message>
     <message>
         <location line="+57"/>
+        <source>解压</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包文件。</source>
+        <translation>Select archive files first.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>An archive inside another archive cannot be changed.</translation>
     </message>
@@ -838,7 +914,7 @@
         <translation>“%@” can only be browsed, extracted and tested: changes cannot be written back into the archive that holds it.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -856,7 +932,7 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Open these types of files with Ondrale (on double-click):</translation>
     </message>
@@ -920,9 +996,56 @@
     </message>
 </context>
 <context>
+    <name>DesktopPlatform</name>
+    <message>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
+        <source>没有安装应用「%@」。</source>
+        <translation>The application “%@” is not installed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法从「%@」的描述中得到可运行的命令。</source>
+        <translation>The description of “%@” gives no command that can be run.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法启动「%@」。</source>
+        <translation>Cannot start “%@”.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFlow</name>
+    <message>
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择要编辑的文件。</source>
+        <translation>Select the files to edit first.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+7"/>
+        <source>无法编辑</source>
+        <translation>Cannot Edit</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有应用能打开「%@」这类文件（%@）。</source>
+        <translation>No application can open files like “%@” (%@).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有打开。</source>
+        <translation>“%@” was not opened.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+61"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz not found: %@</translation>
     </message>
@@ -932,20 +1055,19 @@
         <translation>Cannot run 7zz: %@</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+15"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” is not a regular file (perhaps a named pipe or a device); 7-Zip cannot read it.</translation>
     </message>
     <message>
-        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation>Archives cannot be read as a stream on this system.</translation>
+        <translation type="vanished">Archives cannot be read as a stream on this system.</translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>The archive has extra data after its end; it was ignored.</translation>
     </message>
@@ -1090,7 +1212,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
@@ -1152,12 +1274,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>解压到：</source>
         <translation>Extract to:</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” is replaced by each archive&apos;s name</translation>
     </message>
@@ -1177,7 +1299,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>路径模式：</source>
         <translation>Path mode:</translation>
     </message>
@@ -1213,7 +1335,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>
@@ -1224,18 +1346,18 @@
     </message>
     <message>
         <location line="+88"/>
-        <location line="+376"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+379"/>
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>These items were extracted but could not be put into “%@”:
@@ -1252,7 +1374,7 @@
         <translation>Extraction Not Fully Completed</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -1262,12 +1384,13 @@
         <translation>Select an archive first.</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>Extracted, with warnings</translation>
     </message>
@@ -1314,8 +1437,13 @@
         <source>绝对路径</source>
         <translation>Absolute paths</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>从当前文件夹起的路径</source>
+        <translation>Paths from the current folder</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -1378,7 +1506,7 @@
         <translation> Only regular files, folders and symbolic links can be copied.</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+413"/>
         <source>「%@」是失效的符号链接。</source>
         <translation>“%@” is a broken symbolic link.</translation>
     </message>
@@ -1388,7 +1516,7 @@
         <translation>“%@” does not exist.</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-441"/>
         <source>普通文件</source>
         <translation>a regular file</translation>
     </message>
@@ -1428,7 +1556,7 @@
         <translation>Cancelled.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1439,9 +1567,17 @@
     </message>
 </context>
 <context>
+    <name>FileSource</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
+        <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
+        <translation>This is not a regular file (perhaps a folder, a named pipe or a device); it cannot be viewed.</translation>
+    </message>
+</context>
+<context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1461,13 +1597,13 @@
         <translation> It is not written to.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>Cancelled.</translation>
     </message>
     <message>
         <location line="+137"/>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>The folder “%@” cannot be created.</translation>
     </message>
@@ -1490,15 +1626,48 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale needs access to “%@” to continue. Click “Grant Access” (choose a folder higher up, such as your home folder, to grant everything at once).</translation>
     </message>
 </context>
 <context>
+    <name>FunctionKeyBar</name>
+    <message>
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
         <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
@@ -1523,7 +1692,7 @@
         <translation>A name inside an archive cannot contain a line break or unreadable characters: 7zz shows them as other characters.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <location line="+8"/>
         <source>重命名</source>
         <translation>Rename</translation>
@@ -1537,18 +1706,18 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+21"/>
-        <location line="+32"/>
-        <location line="+18"/>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>Rename Failed</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-37"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>This folder already has an item named “%@”.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>The archive holds several items named “%@”, and 7zz cannot rename only one of them. The archive was not changed.</translation>
     </message>
@@ -1558,7 +1727,7 @@
         <translation>Renaming</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz did not find “%@”; nothing in the archive was renamed.</translation>
     </message>
@@ -1590,13 +1759,13 @@
         <translation>Already Exists</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+14"/>
+        <location line="+57"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>Confirm Deletion</translation>
     </message>
     <message numerus="yes">
-        <location line="-14"/>
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Move %Ln item to the trash?</numerusform>
@@ -1604,7 +1773,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Delete %Ln item from the archive? This cannot be undone.</numerusform>
@@ -1612,14 +1781,48 @@
         </translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="+20"/>
+        <source>确认永久删除</source>
+        <translation>Confirm Permanent Deletion</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
+        <translation>
+            <numerusform>Permanently delete %Ln item? It will not be moved to the trash, and this cannot be undone.</numerusform>
+            <numerusform>Permanently delete %Ln items? They will not be moved to the trash, and this cannot be undone.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>永久删除</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
         <location line="+11"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未能全部删除</source>
+        <translation>Not Everything Was Deleted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有删除或没有删完：</source>
+        <translation>These items were not deleted, or not completely:</translation>
+    </message>
+    <message>
+        <location line="-76"/>
         <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>Deleting</translation>
     </message>
@@ -1646,8 +1849,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>在压缩包内浏览</source>
+        <translation>Browse inside the archive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>Open with the default application</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用编辑器打开</source>
+        <translation>Open in an editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1681,12 +1899,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Move to Trash</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+1"/>
+        <source>永久删除</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
+        <source>选择或取消选择当前项目，移到下一项</source>
+        <translation>Select or deselect the current item, move to the next</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>当前项目的菜单</source>
+        <translation>Menu for the current item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>Filter the items shown</translation>
     </message>
@@ -1714,12 +1951,14 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+59"/>
+        <location line="+86"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>Background Task</translation>
     </message>
@@ -1737,21 +1976,21 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
         <location line="+7"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>Extracting %@</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+45"/>
+        <location line="+21"/>
+        <location line="+44"/>
         <source>解压未全部完成</source>
         <translation>Extraction Not Fully Completed</translation>
     </message>
@@ -1764,6 +2003,19 @@
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz did not extract “%@” as a file.</translation>
+    </message>
+</context>
+<context>
+    <name>MemberStream</name>
+    <message>
+        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <source>无法读取「%@」：密码错误，或需要密码。</source>
+        <translation>Cannot read “%@”: the password is wrong, or one is needed.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>7zz 在压缩包中找不到「%@」。</source>
+        <translation>7zz cannot find “%@” in the archive.</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +2059,7 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>Open Archive…</translation>
     </message>
@@ -1825,7 +2077,7 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>System</translation>
     </message>
@@ -1870,12 +2122,27 @@
         <translation>Show grid lines</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>双栏时在下方显示功能键（F4–F8）</source>
+        <translation>Show the function keys (F4–F8) at the bottom in dual-pane view</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(Tables always select whole rows)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>在桌面的文件管理器中显示解压结果</source>
+        <translation>Show extracted files in the desktop&apos;s file manager</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
+        <translation>When unchecked, the extracted folder is shown in Ondrale&apos;s other pane.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>The system&apos;s temporary folder</translation>
     </message>
@@ -1938,7 +2205,7 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
@@ -1953,12 +2220,17 @@
         <translation>Open Outside</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>解压…</source>
         <translation>Extract…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -1988,6 +2260,11 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>永久删除…</source>
+        <translation>Delete Permanently…</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (all)</translation>
@@ -1998,7 +2275,27 @@
         <translation>Properties</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>解压到同名文件夹</source>
+        <translation>Extract to a Folder of the Same Name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到「%@」</source>
+        <translation>Extract to “%@”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到各自的文件夹</source>
+        <translation>Extract Each to Its Own Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压到此处</source>
+        <translation>Extract Here</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>File Name Encoding</translation>
     </message>
@@ -2011,7 +2308,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <location filename="../src/ui/PaneView.cpp" line="+255"/>
         <source>没有匹配的项目</source>
         <translation>No matching items</translation>
     </message>
@@ -2029,12 +2326,12 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+210"/>
+        <location filename="../src/panes/Panel.cpp" line="+267"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” does not exist. Showing “%@” instead.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+143"/>
         <source>从第一卷「%@」打开</source>
         <translation>Opened from the first volume “%@”</translation>
     </message>
@@ -2045,7 +2342,7 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -2056,14 +2353,14 @@
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+142"/>
+        <location line="-128"/>
+        <location line="+144"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+561"/>
+        <location line="-386"/>
+        <location line="+549"/>
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>
@@ -2077,12 +2374,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-153"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -2122,7 +2419,7 @@
         <translation>Compression ratio:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation> (paused)</translation>
     </message>
@@ -2135,7 +2432,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2245,6 +2542,357 @@
     </message>
 </context>
 <context>
+    <name>RenameDialog</name>
+    <message>
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
+        <source>原名称</source>
+        <translation>Old Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新名称</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>问题</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>批量重命名</source>
+        <translation>Rename Multiple Items</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
+        <translation>[N] name (without extension)   [E] extension   [N2-5] characters 2 to 5 of the name   [C] counter   [C:3] three-digit counter
+[Y] year   [M] month   [D] day   [h] hour   [m] minute   [s] second (modification time)   [[ stands for the character “[”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>名称模式：</source>
+        <translation>Name pattern:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[N] 名称</source>
+        <translation>[N] Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[E] 扩展名</source>
+        <translation>[E] Extension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[C] 计数器</source>
+        <translation>[C] Counter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>起始：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>步长：</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>位数：</source>
+        <translation>Digits:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>计数器：</source>
+        <translation>Counter:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正则表达式</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
+        <translation>In the replacement text, \1 to \9 stand for what the parentheses captured.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换为：</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>不变</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小写</source>
+        <translation>lowercase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大写</source>
+        <translation>UPPERCASE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每个词首字母大写</source>
+        <translation>Capitalize Each Word</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小写：</source>
+        <translation>Case:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%Ln 个项目将重命名。</source>
+        <translation>
+            <numerusform>%Ln item will be renamed.</numerusform>
+            <numerusform>%Ln items will be renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
+        <translation>
+            <numerusform> %Ln item has a problem (marked); nothing can be renamed until it is solved.</numerusform>
+            <numerusform> %Ln items have problems (marked); nothing can be renamed until they are solved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message numerus="yes">
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
+        <source>……等 %Ln 个</source>
+        <translation>
+            <numerusform>… (%Ln in all)</numerusform>
+            <numerusform>… (%Ln in all)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>批量重命名</source>
+        <translation>Rename Multiple Items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>请先选择要重命名的项目。</source>
+        <translation>Select the items to rename first.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
+        <translation>Items in search results may lie in different folders and cannot be renamed together. Rename them in the folders that hold them.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
+        <translation>The archive holds several members with the same names as these items, and 7zz cannot rename only one of them. They were skipped:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>新名称与原名称相同，没有需要重命名的项目。</source>
+        <translation>The new names are the same as the old ones; there is nothing to rename.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」→「%@」：%@</source>
+        <translation>“%@” → “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些项目无法重命名，没有改动任何项目：</source>
+        <translation>These items cannot be renamed; nothing was changed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法重命名</source>
+        <translation>Cannot Rename</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>正在撤销重命名</source>
+        <translation>Undoing Rename</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+90"/>
+        <source>正在重命名</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>%@ → %@</source>
+        <translation>%@ → %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有改名为「%@」：%@</source>
+        <translation>“%@” was not renamed to “%@”: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>已重命名 %Ln 个项目。</source>
+        <translation>
+            <numerusform>%Ln item was renamed.</numerusform>
+            <numerusform>%Ln items were renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个项目保留原名。</source>
+        <translation>
+            <numerusform> %Ln item kept its name.</numerusform>
+            <numerusform> %Ln items kept their names.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已重命名：</source>
+        <translation>Renamed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保留原名：</source>
+        <translation>Kept their names:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%@」没能改回原名，现在名为「%@」。</source>
+        <translation>“%@” could not get its old name back and is now named “%@”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名已取消</source>
+        <translation>Rename Cancelled</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+55"/>
+        <source>重命名失败</source>
+        <translation>Rename Failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7zz 没有给这些项目改名：</source>
+        <translation>7zz did not rename these items:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>撤销上次重命名</source>
+        <translation>Undo Last Rename</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可以撤销的重命名。</source>
+        <translation>There is no rename to undo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>「%@」已不在，或已换成另一个项目</source>
+        <translation>“%@” is gone, or has been replaced by another item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有另一个项目名为「%@」</source>
+        <translation>Another item is already named “%@”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
+        <translation>The folder “%@” has changed since the last rename, so the rename cannot be undone:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
+        <translation>
+            <numerusform>Give %Ln item in “%@” its old name back?</numerusform>
+            <numerusform>Give %Ln items in “%@” their old names back?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlan</name>
+    <message>
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
+        <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
+        <translation>A “[” in the pattern has no matching “]”; write a literal “[” as “[[”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法识别占位符「[%@]」。</source>
+        <translation>The placeholder “[%@]” is not recognized.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>正则表达式有误：%@</source>
+        <translation>Error in the regular expression: %@</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>此项目没有修改时间。</source>
+        <translation>This item has no modification time.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>名称超过 255 字节。</source>
+        <translation>The name is longer than 255 bytes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
+        <translation>The name begins or ends with a space: some selected items have names stored in a code page, and 7zz cannot accept such a name in the same rename.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>与另一个选中项目的新名称相同。</source>
+        <translation>Same as the new name of another selected item.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹中已有同名的项目。</source>
+        <translation>The folder already has an item with this name.</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceVersions</name>
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
@@ -2285,7 +2933,7 @@
         <translation> Checksums can only be calculated for regular files.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+75"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -2303,22 +2951,22 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>Testing %@</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
         <translation>Test Complete: No Errors Found</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>The Test Found Errors</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2334,7 +2982,7 @@
         <translation>The name “%@” holds a line break or unreadable characters; 7zz would report it under another name.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>校验和 %@</source>
         <translation>Checksums %@</translation>
     </message>
@@ -2375,14 +3023,14 @@ Path: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Packed size: %@
 </translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2421,7 +3069,7 @@ Attributes: %@
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2430,7 +3078,8 @@ Size: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
@@ -2438,7 +3087,7 @@ Size: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+118"/>
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Some Items Cannot Be Handled</translation>
@@ -2477,14 +3126,12 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+186"/>
-        <location line="+127"/>
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>Please Wait</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+127"/>
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Another task is running.</translation>
     </message>
@@ -2568,7 +3215,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>The folder “%@” cannot be created.</translation>
     </message>
@@ -2586,7 +3233,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Stop search</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+107"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 of %Ln item selected</numerusform>
@@ -2713,17 +3360,23 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>Extract</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
+        <source>解压…</source>
+        <translation>Extract…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>测试</source>
         <translation>Test</translation>
     </message>
@@ -2756,13 +3409,15 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+58"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-300"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
@@ -2772,7 +3427,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Select items first.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>移动到：</source>
         <translation>Move to:</translation>
     </message>
@@ -2782,23 +3437,24 @@ Extracting the whole archive includes them.</translation>
         <translation>Copy to:</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-8"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Items cannot be moved out of an archive; they are copied (extracted) instead.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-230"/>
         <location line="+6"/>
         <source>解压失败</source>
         <translation>Extraction Failed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>Extracting</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>Extraction Not Fully Completed</translation>
     </message>
@@ -2856,11 +3512,12 @@ Extracting the whole archive includes them.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>These items were completed:</translation>
     </message>
@@ -2875,12 +3532,35 @@ Extracting the whole archive includes them.</translation>
         <translation>%@: %@ (the new contents are in “%@”)</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="+56"/>
+        <source>复制还是移动？</source>
+        <translation>Copy or move?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>把 %Ln 个项目放到「%@」：</source>
+        <translation>
+            <numerusform>Put %Ln item into “%@”:</numerusform>
+            <numerusform>Put %Ln items into “%@”:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到这里</source>
+        <translation>Copy Here</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>移动到这里</source>
+        <translation>Move Here</translation>
+    </message>
+    <message>
+        <location line="-128"/>
         <source>部分项目失败</source>
         <translation>Some Items Failed</translation>
     </message>
     <message numerus="yes">
-        <location line="-135"/>
+        <location line="-133"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Move %Ln item to:</numerusform>
@@ -2896,7 +3576,7 @@ Extracting the whole archive includes them.</translation>
         </translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+209"/>
         <source>正在移动</source>
         <translation>Moving</translation>
     </message>
@@ -2906,7 +3586,7 @@ Extracting the whole archive includes them.</translation>
         <translation>Copying</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
@@ -2914,7 +3594,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+159"/>
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Cannot create the trash folder %1</translation>
     </message>
@@ -2932,7 +3612,7 @@ Extracting the whole archive includes them.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -3089,12 +3769,12 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>注释 - %@</source>
         <translation>Comment - %@</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-12"/>
         <source>注释</source>
         <translation>Comment</translation>
     </message>
@@ -3107,12 +3787,185 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+28"/>
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
+        <source>Windows-1252（西欧）</source>
+        <translation>Windows-1252 (Western European)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidget</name>
+    <message>
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>查找：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>上层文件夹</source>
+        <translation>Enclosing folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是文件夹。</source>
+        <translation>“%@” is a folder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
+        <translation>The name of “%@” cannot be passed to the file system or to 7zz, so it cannot be viewed.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
+        <translation>The name of “%@” cannot be passed to 7zz exactly (the archive holds items of the same name, or the name contains a line break), so it cannot be viewed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
+        <translation>“%@” is encrypted. Press F3 to open the viewer and enter the password.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>没有输入密码，无法查看已加密的项目。</source>
+        <translation>No password was entered, so the encrypted item cannot be viewed.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法读取「%@」：%@</source>
+        <translation>Cannot read “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+290"/>
+        <source>正在读取…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+79"/>
+        <source>正在读取图片…</source>
+        <translation>Reading the image…</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
+        <translation>Only the first %@ MB are shown: this item is larger, and the rest was not read.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>按 F3 打开查看器并输入密码。</source>
+        <translation>Press F3 to open the viewer and enter the password.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>无法读取「%@」。</source>
+        <translation>Cannot read “%@”.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>无法显示图片「%@」：%@</source>
+        <translation>Cannot show the image “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>正在查找…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>找不到「%@」</source>
+        <translation>“%@” not found</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>自动换行</source>
+        <translation>Word wrap</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编码(&amp;E)</source>
+        <translation>&amp;Encoding</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动换行(&amp;W)</source>
+        <translation>&amp;Word Wrap</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>十六进制(&amp;H)</source>
+        <translation>&amp;Hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>查找(&amp;F)…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找下一个(&amp;N)</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个(&amp;P)</source>
+        <translation>Find &amp;Previous</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>查看器</source>
+        <translation>Viewer</translation>
     </message>
 </context>
 <context>
@@ -3156,7 +4009,7 @@ Note: the 7zz command line cannot write comments; they can only be viewed here.<
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) is not installed</translation>
     </message>

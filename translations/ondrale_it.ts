@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44"/>
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>Nessuna compressione</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Percorsi assoluti</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>约 </source>
         <translation>circa </translation>
     </message>
@@ -239,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>Le password non coincidono</translation>
     </message>
@@ -299,17 +299,18 @@
         <translation>«%@» è un collegamento simbolico. gzip, bzip2 e xz comprimono solo il contenuto di un file e non possono conservare il collegamento stesso. Usa un formato come tar o 7z, oppure seleziona «Segui i collegamenti simbolici» per comprimere il file a cui punta.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
         <source>正在压缩 %@</source>
         <translation>Compressione di %@</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>Verifica di %@</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>Verifica dell&apos;archivio non riuscita</translation>
     </message>
@@ -335,7 +336,7 @@
         <translation>Seleziona prima i file o le cartelle da comprimere.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>添加失败</source>
         <translation>Aggiunta non riuscita</translation>
@@ -382,7 +383,7 @@
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>筛选</source>
         <translation>Filtra</translation>
     </message>
@@ -395,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+92"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -430,7 +431,7 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+68"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nuova cartella</translation>
     </message>
@@ -440,27 +441,37 @@
         <translation>Nuovo &amp;file</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Apri</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Apri arc&amp;hivio…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>Sfog&amp;lia nell&apos;archivio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Apri con l&apos;applica&amp;zione predefinita</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>查看(&amp;F)</source>
+        <translation>Visualizza (&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>快速查看(&amp;Y)</source>
+        <translation>Anteprima rapida (&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>A&amp;ggiungi all&apos;archivio…</translation>
     </message>
@@ -477,12 +488,22 @@
     <message>
         <location line="+2"/>
         <source>显示简介(&amp;I)</source>
-        <translation>&amp;Proprietà</translation>
+        <translation>Propriet&amp;à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>批量重命名(&amp;U)…</source>
+        <translation>Rinomina in &amp;blocco…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销上次重命名(&amp;Z)</source>
+        <translation>Annulla la rinomina pi&amp;ù recente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -500,7 +521,12 @@
         <translation>Sposta nel cest&amp;ino</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>永久删除(&amp;L)…</source>
+        <translation>Elimina in modo &amp;permanente…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>Chec&amp;ksum</translation>
     </message>
@@ -530,7 +556,7 @@
         <translation>Co&amp;mmento archivio…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>&amp;Esci da Ondrale</translation>
     </message>
@@ -630,7 +656,12 @@
         <translation>&amp;Dimensione</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>交换两栏(&amp;W)</source>
+        <translation>&amp;Scambia i pannelli</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Nascondi &amp;doppio pannello</translation>
     </message>
@@ -638,6 +669,16 @@
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Mostra &amp;doppio pannello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏功能键栏(&amp;K)</source>
+        <translation>Nascondi barra dei tasti &amp;funzione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示功能键栏(&amp;K)</source>
+        <translation>Mostra barra dei tasti &amp;funzione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -650,7 +691,7 @@
         <translation>Mostra file &amp;nascosti</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Aggiorna</translation>
     </message>
@@ -665,12 +706,17 @@
         <translation>&amp;Avanti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>Cartella s&amp;uperiore</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>输入地址(&amp;I)</source>
+        <translation>&amp;Digita l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Home</translation>
     </message>
@@ -680,7 +726,7 @@
         <translation>&amp;Scrivania</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>Scari&amp;cati</translation>
     </message>
@@ -745,7 +791,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>文件列表中</source>
         <translation>Nell&apos;elenco dei file</translation>
     </message>
@@ -760,12 +806,12 @@
         <translation>Premi Esc per chiudere questa finestra.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>Versione %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -785,7 +831,7 @@
         <translation>La licenza di 7-Zip è installata con il pacchetto 7zip in /usr/share/doc/7zip/; il codice sorgente si trova su https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>关于 Ondrale</source>
         <translation>Informazioni su Ondrale</translation>
     </message>
@@ -793,7 +839,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+359"/>
+        <location filename="../src/operations/AppModel.cpp" line="+441"/>
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -813,12 +859,32 @@
         <translation>Cronologia cartelle</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-164"/>
+        <location line="+164"/>
         <source>打开</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-174"/>
+        <source>没有应用程序能打开「%@」。</source>
+        <translation>Nessuna applicazione può aprire “%@”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>也没有安装声明能打开这种文件的应用程序。</source>
+        <translation>Non è installata nemmeno un&apos;applicazione che dichiari di aprire questo tipo di file.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法打开</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>未能启动「%@」。</source>
+        <translation type="vanished">Impossibile avviare “%@”.</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>不能修改</source>
         <translation>Impossibile modificare</translation>
     </message>
@@ -829,6 +895,16 @@
     </message>
     <message>
         <location line="+57"/>
+        <source>解压</source>
+        <translation>Estrai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包文件。</source>
+        <translation>Seleziona prima i file di archivio.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Non è possibile modificare un archivio contenuto in un altro archivio.</translation>
     </message>
@@ -838,7 +914,7 @@
         <translation>“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell&apos;archivio che lo contiene.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -856,7 +932,7 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Apri questi tipi di file con Ondrale (con doppio clic):</translation>
     </message>
@@ -920,9 +996,56 @@
     </message>
 </context>
 <context>
+    <name>DesktopPlatform</name>
+    <message>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
+        <source>没有安装应用「%@」。</source>
+        <translation>L&apos;applicazione “%@” non è installata.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法从「%@」的描述中得到可运行的命令。</source>
+        <translation>Dalla descrizione di “%@” non si ricava alcun comando eseguibile.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法启动「%@」。</source>
+        <translation>Impossibile avviare “%@”.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFlow</name>
+    <message>
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
+        <source>编辑</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择要编辑的文件。</source>
+        <translation>Seleziona prima i file da modificare.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+7"/>
+        <source>无法编辑</source>
+        <translation>Impossibile modificare</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有应用能打开「%@」这类文件（%@）。</source>
+        <translation>Nessuna applicazione può aprire file come “%@” (%@).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有打开。</source>
+        <translation>“%@” non è stato aperto.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+61"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz non trovato: %@</translation>
     </message>
@@ -932,20 +1055,19 @@
         <translation>Impossibile eseguire 7zz: %@</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+15"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” non è un file normale (forse è una pipe con nome o un dispositivo): 7-Zip non può leggerlo.</translation>
     </message>
     <message>
-        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation>Su questo sistema non è possibile leggere gli archivi come flusso di dati.</translation>
+        <translation type="vanished">Su questo sistema non è possibile leggere gli archivi come flusso di dati.</translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>L’archivio contiene dati in più dopo la fine; sono stati ignorati.</translation>
     </message>
@@ -1090,7 +1212,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>Sì</translation>
     </message>
@@ -1152,12 +1274,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>解压到：</source>
         <translation>Estrai in:</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” viene sostituito dal nome di ciascun archivio</translation>
     </message>
@@ -1177,7 +1299,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>路径模式：</source>
         <translation>Modalità percorsi:</translation>
     </message>
@@ -1213,7 +1335,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>Password errata</translation>
     </message>
@@ -1224,18 +1346,18 @@
     </message>
     <message>
         <location line="+88"/>
-        <location line="+376"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+379"/>
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Questi elementi sono stati estratti, ma non è stato possibile inserirli in “%@”:
@@ -1252,7 +1374,7 @@
         <translation>Estrazione non completata del tutto</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
@@ -1262,12 +1384,13 @@
         <translation>Seleziona prima un archivio.</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>Estrazione completata, con avvisi</translation>
     </message>
@@ -1314,8 +1437,13 @@
         <source>绝对路径</source>
         <translation>Percorsi assoluti</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>从当前文件夹起的路径</source>
+        <translation>Percorsi dalla cartella corrente</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivio</numerusform>
@@ -1418,7 +1546,7 @@
         <translation>Annullato.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1439,9 +1567,17 @@
     </message>
 </context>
 <context>
+    <name>FileSource</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
+        <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
+        <translation>Questo non è un file normale (forse è una cartella, una pipe con nome o un dispositivo): non può essere visualizzato.</translation>
+    </message>
+</context>
+<context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1461,13 +1597,13 @@
         <translation> Non verrà scritto nulla al suo interno.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>Annullato.</translation>
     </message>
     <message>
         <location line="+137"/>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Impossibile creare la cartella “%@”.</translation>
     </message>
@@ -1490,15 +1626,48 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale deve accedere a “%@” per continuare. Fai clic su “Consenti accesso” (scegli una cartella di livello superiore, ad esempio la cartella home, per consentire l&apos;accesso a tutto in una volta).</translation>
     </message>
 </context>
 <context>
+    <name>FunctionKeyBar</name>
+    <message>
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
+        <source>查看</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
         <source>名称不能为空。</source>
         <translation>Il nome non può essere vuoto.</translation>
     </message>
@@ -1523,7 +1692,7 @@
         <translation>Un nome all&apos;interno di un archivio non può contenere a capo o caratteri illeggibili: 7zz li mostra come caratteri diversi.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <location line="+8"/>
         <source>重命名</source>
         <translation>Rinomina</translation>
@@ -1537,18 +1706,18 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+21"/>
-        <location line="+32"/>
-        <location line="+18"/>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>Rinomina non riuscita</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-37"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>In questa cartella esiste già un elemento chiamato “%@”.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>L&apos;archivio contiene più elementi chiamati “%@” e 7zz non può rinominarne solo uno. L&apos;archivio non è stato modificato.</translation>
     </message>
@@ -1558,7 +1727,7 @@
         <translation>Rinomina in corso</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz non ha trovato “%@”: nell&apos;archivio non è stato rinominato nulla.</translation>
     </message>
@@ -1590,20 +1759,20 @@
         <translation>Esiste già</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+11"/>
+        <location line="+43"/>
         <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+14"/>
+        <location line="-17"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>Conferma eliminazione</translation>
     </message>
     <message numerus="yes">
-        <location line="-14"/>
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Spostare %Ln elemento nel cestino?</numerusform>
@@ -1611,7 +1780,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Eliminare %Ln elemento dall&apos;archivio? L&apos;operazione non può essere annullata.</numerusform>
@@ -1620,8 +1789,42 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>Eliminazione in corso</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>确认永久删除</source>
+        <translation>Conferma eliminazione permanente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
+        <translation>
+            <numerusform>Eliminare in modo permanente %Ln elemento? Non verrà spostato nel cestino e l&apos;operazione non può essere annullata.</numerusform>
+            <numerusform>Eliminare in modo permanente %Ln elementi? Non verranno spostati nel cestino e l&apos;operazione non può essere annullata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>永久删除</source>
+        <translation>Elimina in modo permanente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未能全部删除</source>
+        <translation>Non tutto è stato eliminato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有删除或没有删完：</source>
+        <translation>Questi elementi non sono stati eliminati, o non del tutto:</translation>
     </message>
 </context>
 <context>
@@ -1646,8 +1849,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>在压缩包内浏览</source>
+        <translation>Sfoglia nell&apos;archivio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>Apri con l&apos;applicazione predefinita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用编辑器打开</source>
+        <translation>Apri in un editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1681,12 +1899,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Sposta nel cestino</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+1"/>
+        <source>永久删除</source>
+        <translation>Elimina in modo permanente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
+        <source>选择或取消选择当前项目，移到下一项</source>
+        <translation>Seleziona o deseleziona l&apos;elemento corrente, passa al successivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>当前项目的菜单</source>
+        <translation>Menu dell&apos;elemento corrente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>Filtra gli elementi mostrati</translation>
     </message>
@@ -1714,12 +1951,14 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+59"/>
+        <location line="+86"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>Attività in background</translation>
     </message>
@@ -1737,21 +1976,21 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
         <location line="+7"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+45"/>
+        <location line="+21"/>
+        <location line="+44"/>
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
@@ -1764,6 +2003,19 @@
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz non ha estratto “%@” come file.</translation>
+    </message>
+</context>
+<context>
+    <name>MemberStream</name>
+    <message>
+        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <source>无法读取「%@」：密码错误，或需要密码。</source>
+        <translation>Impossibile leggere “%@”: la password è errata, oppure ne serve una.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>7zz 在压缩包中找不到「%@」。</source>
+        <translation>7zz non trova “%@” nell&apos;archivio.</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +2059,7 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>Apri archivio…</translation>
     </message>
@@ -1825,7 +2077,7 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>Sistema</translation>
     </message>
@@ -1870,12 +2122,27 @@
         <translation>Mostra la griglia</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>双栏时在下方显示功能键（F4–F8）</source>
+        <translation>Mostra i tasti funzione (F4–F8) in basso con il doppio pannello</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(Le tabelle selezionano sempre righe intere)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>在桌面的文件管理器中显示解压结果</source>
+        <translation>Mostra i file estratti nel gestore file del desktop</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
+        <translation>Se non selezionato, la cartella estratta viene mostrata nell&apos;altro riquadro di Ondrale.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>La cartella temporanea di sistema</translation>
     </message>
@@ -1938,7 +2205,7 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>Apri</translation>
     </message>
@@ -1953,12 +2220,17 @@
         <translation>Apri all&apos;esterno</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>解压…</source>
         <translation>Estrai…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
@@ -1988,6 +2260,11 @@
         <translation>Elimina</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>永久删除…</source>
+        <translation>Elimina in modo permanente…</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (tutti)</translation>
@@ -1998,7 +2275,27 @@
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>解压到同名文件夹</source>
+        <translation>Estrai in una cartella con lo stesso nome</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到「%@」</source>
+        <translation>Estrai in “%@”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到各自的文件夹</source>
+        <translation>Estrai ciascuno nella propria cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压到此处</source>
+        <translation>Estrai qui</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>Codifica dei nomi dei file</translation>
     </message>
@@ -2011,7 +2308,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <location filename="../src/ui/PaneView.cpp" line="+255"/>
         <source>没有匹配的项目</source>
         <translation>Nessun elemento corrispondente</translation>
     </message>
@@ -2029,18 +2326,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+209"/>
-        <location line="+561"/>
+        <location filename="../src/panes/Panel.cpp" line="+266"/>
+        <location line="+549"/>
         <source>路径不存在</source>
         <translation>Il percorso non esiste</translation>
     </message>
     <message>
-        <location line="-560"/>
+        <location line="-548"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” non esiste. Viene mostrato “%@”.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+143"/>
         <source>从第一卷「%@」打开</source>
         <translation>Aperto dal primo volume «%@»</translation>
     </message>
@@ -2051,14 +2348,14 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+142"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” non è un file normale e non può essere aperto come archivio.</translation>
     </message>
@@ -2077,12 +2374,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-153"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
@@ -2122,7 +2419,7 @@
         <translation>Rapporto di compressione:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation> (in pausa)</translation>
     </message>
@@ -2135,7 +2432,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2245,6 +2542,357 @@
     </message>
 </context>
 <context>
+    <name>RenameDialog</name>
+    <message>
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
+        <source>原名称</source>
+        <translation>Nome originale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新名称</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>问题</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>批量重命名</source>
+        <translation>Rinomina in blocco</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
+        <translation>[N] nome (senza estensione)   [E] estensione   [N2-5] caratteri dal 2 al 5 del nome   [C] contatore   [C:3] contatore a tre cifre
+[Y] anno   [M] mese   [D] giorno   [h] ora   [m] minuto   [s] secondo (data di modifica)   [[ indica il carattere “[”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>名称模式：</source>
+        <translation>Schema del nome:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[N] 名称</source>
+        <translation>[N] Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[E] 扩展名</source>
+        <translation>[E] Estensione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[C] 计数器</source>
+        <translation>[C] Contatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>时间</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>起始：</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>步长：</source>
+        <translation>Passo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>位数：</source>
+        <translation>Cifre:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>计数器：</source>
+        <translation>Contatore:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正则表达式</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
+        <translation>Nel testo sostitutivo, da \1 a \9 indicano ciò che è stato catturato dalle parentesi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换为：</source>
+        <translation>Sostituisci con:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找：</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>不变</source>
+        <translation>Invariato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小写</source>
+        <translation>minuscolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大写</source>
+        <translation>MAIUSCOLO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每个词首字母大写</source>
+        <translation>Iniziali maiuscole</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小写：</source>
+        <translation>Maiuscole:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%Ln 个项目将重命名。</source>
+        <translation>
+            <numerusform>%Ln elemento verrà rinominato.</numerusform>
+            <numerusform>%Ln elementi verranno rinominati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
+        <translation>
+            <numerusform> %Ln elemento ha un problema (evidenziato): non si può rinominare nulla finché non viene risolto.</numerusform>
+            <numerusform> %Ln elementi hanno problemi (evidenziati): non si può rinominare nulla finché non vengono risolti.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message numerus="yes">
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
+        <source>……等 %Ln 个</source>
+        <translation>
+            <numerusform>… (%Ln in tutto)</numerusform>
+            <numerusform>… (%Ln in tutto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>批量重命名</source>
+        <translation>Rinomina in blocco</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>请先选择要重命名的项目。</source>
+        <translation>Seleziona prima gli elementi da rinominare.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
+        <translation>Gli elementi dei risultati di ricerca possono trovarsi in cartelle diverse e non possono essere rinominati insieme. Rinominali nelle cartelle che li contengono.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
+        <translation>L&apos;archivio contiene più membri con lo stesso nome di questi elementi e 7zz non può rinominarne solo uno. Sono stati ignorati:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>新名称与原名称相同，没有需要重命名的项目。</source>
+        <translation>I nuovi nomi sono uguali a quelli originali: non c&apos;è nulla da rinominare.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」→「%@」：%@</source>
+        <translation>“%@” → “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些项目无法重命名，没有改动任何项目：</source>
+        <translation>Questi elementi non possono essere rinominati; non è stato modificato nulla:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法重命名</source>
+        <translation>Impossibile rinominare</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>正在撤销重命名</source>
+        <translation>Annullamento della rinomina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+90"/>
+        <source>正在重命名</source>
+        <translation>Rinomina in corso</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>%@ → %@</source>
+        <translation>%@ → %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有改名为「%@」：%@</source>
+        <translation>“%@” non è stato rinominato in “%@”: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>已重命名 %Ln 个项目。</source>
+        <translation>
+            <numerusform>%Ln elemento è stato rinominato.</numerusform>
+            <numerusform>%Ln elementi sono stati rinominati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个项目保留原名。</source>
+        <translation>
+            <numerusform> %Ln elemento ha mantenuto il nome.</numerusform>
+            <numerusform> %Ln elementi hanno mantenuto il nome.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已重命名：</source>
+        <translation>Rinominati:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保留原名：</source>
+        <translation>Nome invariato:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%@」没能改回原名，现在名为「%@」。</source>
+        <translation>“%@” non ha potuto riprendere il nome originale e ora si chiama “%@”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名已取消</source>
+        <translation>Rinomina annullata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+55"/>
+        <source>重命名失败</source>
+        <translation>Rinomina non riuscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7zz 没有给这些项目改名：</source>
+        <translation>7zz non ha rinominato questi elementi:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>撤销上次重命名</source>
+        <translation>Annulla la rinomina più recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可以撤销的重命名。</source>
+        <translation>Non c&apos;è nessuna rinomina da annullare.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>「%@」已不在，或已换成另一个项目</source>
+        <translation>“%@” non esiste più o è stato sostituito da un altro elemento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有另一个项目名为「%@」</source>
+        <translation>Esiste già un altro elemento chiamato “%@”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
+        <translation>La cartella “%@” è cambiata dopo l&apos;ultima rinomina, che quindi non può essere annullata:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
+        <translation>
+            <numerusform>Ripristinare il nome originale di %Ln elemento in “%@”?</numerusform>
+            <numerusform>Ripristinare i nomi originali di %Ln elementi in “%@”?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlan</name>
+    <message>
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
+        <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
+        <translation>Una “[” nello schema non ha la “]” corrispondente; per una “[” letterale scrivi “[[”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法识别占位符「[%@]」。</source>
+        <translation>Il segnaposto “[%@]” non è riconosciuto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>正则表达式有误：%@</source>
+        <translation>Errore nell&apos;espressione regolare: %@</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>此项目没有修改时间。</source>
+        <translation>Questo elemento non ha una data di modifica.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>名称超过 255 字节。</source>
+        <translation>Il nome supera i 255 byte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
+        <translation>Il nome inizia o finisce con uno spazio: tra gli elementi selezionati ci sono nomi memorizzati in una code page e 7zz non può accettarlo nella stessa rinomina.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>与另一个选中项目的新名称相同。</source>
+        <translation>Uguale al nuovo nome di un altro elemento selezionato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹中已有同名的项目。</source>
+        <translation>Nella cartella esiste già un elemento con questo nome.</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceVersions</name>
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
@@ -2285,7 +2933,7 @@
         <translation> Il checksum si può calcolare solo per i file normali.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+75"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
@@ -2303,22 +2951,22 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>Verifica di %@</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
         <translation>Verifica completata: nessun errore trovato</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>La verifica ha trovato errori</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2334,7 +2982,7 @@
         <translation>Il nome “%@” contiene un a capo o caratteri illeggibili: 7zz lo riporterebbe con un altro nome.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>校验和 %@</source>
         <translation>Checksum: %@</translation>
     </message>
@@ -2375,14 +3023,14 @@ Percorso: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Dimensione compressa: %@
 </translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2421,7 +3069,7 @@ Attributi: %@
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2430,7 +3078,8 @@ Dimensione: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>Proprietà</translation>
     </message>
@@ -2438,7 +3087,7 @@ Dimensione: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+118"/>
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Alcuni elementi non possono essere gestiti</translation>
@@ -2477,14 +3126,12 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+186"/>
-        <location line="+127"/>
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>Attendere</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+127"/>
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>È già in corso un&apos;altra attività.</translation>
     </message>
@@ -2568,7 +3215,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Impossibile creare la cartella “%@”.</translation>
     </message>
@@ -2586,7 +3233,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>Ferma la ricerca</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+107"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 di %Ln elemento selezionato</numerusform>
@@ -2713,17 +3360,23 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
+        <source>解压…</source>
+        <translation>Estrai…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>测试</source>
         <translation>Verifica</translation>
     </message>
@@ -2756,13 +3409,15 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+58"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-300"/>
         <source>复制</source>
         <translation>Copia</translation>
     </message>
@@ -2772,7 +3427,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>Seleziona prima gli elementi.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>移动到：</source>
         <translation>Sposta in:</translation>
     </message>
@@ -2782,7 +3437,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>Copia in:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+28"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Sposta %Ln elemento in:</numerusform>
@@ -2798,23 +3453,24 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-37"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Non è possibile spostare elementi fuori da un archivio: vengono invece copiati (estratti).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-230"/>
         <location line="+6"/>
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>Estrazione in corso</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
@@ -2872,11 +3528,12 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>Questi elementi sono stati completati:</translation>
     </message>
@@ -2906,15 +3563,38 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
         <translation>Copia in corso</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>添加</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>复制还是移动？</source>
+        <translation>Copiare o spostare?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>把 %Ln 个项目放到「%@」：</source>
+        <translation>
+            <numerusform>Metti %Ln elemento in “%@”:</numerusform>
+            <numerusform>Metti %Ln elementi in “%@”:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到这里</source>
+        <translation>Copia qui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>移动到这里</source>
+        <translation>Sposta qui</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+159"/>
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Impossibile creare la cartella del cestino %1</translation>
     </message>
@@ -2932,7 +3612,7 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -3089,12 +3769,12 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>注释 - %@</source>
         <translation>Commento - %@</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-12"/>
         <source>注释</source>
         <translation>Commento</translation>
     </message>
@@ -3107,12 +3787,185 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+28"/>
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 byte</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
+        <source>Windows-1252（西欧）</source>
+        <translation>Windows-1252 (Europa occidentale)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidget</name>
+    <message>
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
+        <source>区分大小写</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>查找：</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>上层文件夹</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是文件夹。</source>
+        <translation>“%@” è una cartella.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
+        <translation>Il nome di “%@” non può essere passato al file system né a 7zz, quindi non può essere visualizzato.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
+        <translation>Il nome di “%@” non può essere passato esattamente a 7zz (l&apos;archivio contiene elementi con lo stesso nome, o il nome contiene un a capo), quindi non può essere visualizzato.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
+        <translation>“%@” è crittografato. Premi F3 per aprire il visualizzatore e inserire la password.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>没有输入密码，无法查看已加密的项目。</source>
+        <translation>Non è stata inserita alcuna password: l&apos;elemento crittografato non può essere visualizzato.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法读取「%@」：%@</source>
+        <translation>Impossibile leggere “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+290"/>
+        <source>正在读取…</source>
+        <translation>Lettura in corso…</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+79"/>
+        <source>正在读取图片…</source>
+        <translation>Lettura dell&apos;immagine in corso…</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
+        <translation>Sono mostrati solo i primi %@ MB: questo elemento è più grande e il resto non è stato letto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>按 F3 打开查看器并输入密码。</source>
+        <translation>Premi F3 per aprire il visualizzatore e inserire la password.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>无法读取「%@」。</source>
+        <translation>Impossibile leggere “%@”.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>无法显示图片「%@」：%@</source>
+        <translation>Impossibile mostrare l&apos;immagine “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>正在查找…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>找不到「%@」</source>
+        <translation>“%@” non trovato</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>十六进制</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>自动换行</source>
+        <translation>A capo automatico</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编码(&amp;E)</source>
+        <translation>&amp;Codifica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动换行(&amp;W)</source>
+        <translation>&amp;A capo automatico</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>十六进制(&amp;H)</source>
+        <translation>&amp;Esadecimale</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>查找(&amp;F)…</source>
+        <translation>&amp;Trova…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找下一个(&amp;N)</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个(&amp;P)</source>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>查看器</source>
+        <translation>Visualizzatore</translation>
     </message>
 </context>
 <context>
@@ -3156,7 +4009,7 @@ Nota: la riga di comando di 7zz non può scrivere commenti; qui è possibile sol
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) non è installato</translation>
     </message>

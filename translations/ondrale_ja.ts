@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44"/>
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>無圧縮</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>絶対パス</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>约 </source>
         <translation>約 </translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>パスワードが一致しません</translation>
     </message>
@@ -298,17 +298,18 @@
         <translation>「%@」はシンボリックリンクです。gzip、bzip2、xz はファイルの内容しか圧縮できず、リンクそのものは保存できません。tar や 7z などの形式を使うか、「シンボリックリンクをたどる」をオンにしてリンク先のファイルを圧縮してください。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
         <source>正在压缩 %@</source>
         <translation>%@ を圧縮しています</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>%@ をテストしています</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>アーカイブの検査に失敗しました</translation>
     </message>
@@ -334,7 +335,7 @@
         <translation>先に圧縮するファイルまたはフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>添加失败</source>
         <translation>追加に失敗しました</translation>
@@ -381,7 +382,7 @@
         <translation>アドレス</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>筛选</source>
         <translation>フィルター</translation>
     </message>
@@ -394,7 +395,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+92"/>
         <source>文件(&amp;F)</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -429,7 +430,7 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+68"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>新しいフォルダー(&amp;N)</translation>
     </message>
@@ -439,27 +440,37 @@
         <translation>新しいファイル(&amp;W)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>開く(&amp;O)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>アーカイブを開く(&amp;R)…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>アーカイブの中を表示(&amp;B)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>既定のアプリケーションで開く(&amp;D)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>查看(&amp;F)</source>
+        <translation>ビューアーで表示(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>快速查看(&amp;Y)</source>
+        <translation>クイックビュー(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>アーカイブに追加(&amp;A)…</translation>
     </message>
@@ -485,6 +496,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>批量重命名(&amp;U)…</source>
+        <translation>名前の一括変更(&amp;U)…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销上次重命名(&amp;Z)</source>
+        <translation>直前の名前の変更を取り消す(&amp;Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>指定先にコピー(&amp;C)…</translation>
     </message>
@@ -499,7 +520,12 @@
         <translation>ゴミ箱へ移動(&amp;H)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>永久删除(&amp;L)…</source>
+        <translation>完全に削除(&amp;L)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>チェックサム(&amp;K)</translation>
     </message>
@@ -529,7 +555,7 @@
         <translation>アーカイブのコメント(&amp;M)…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>Ondrale を終了(&amp;Q)</translation>
     </message>
@@ -629,7 +655,12 @@
         <translation>サイズ(&amp;S)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>交换两栏(&amp;W)</source>
+        <translation>ペインを入れ替え(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>デュアルペインを隠す(&amp;U)</translation>
     </message>
@@ -637,6 +668,16 @@
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>デュアルペインを表示(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏功能键栏(&amp;K)</source>
+        <translation>ファンクションキーバーを隠す(&amp;K)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示功能键栏(&amp;K)</source>
+        <translation>ファンクションキーバーを表示(&amp;K)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +690,7 @@
         <translation>隠しファイルを表示(&amp;H)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>再読み込み(&amp;R)</translation>
     </message>
@@ -664,12 +705,17 @@
         <translation>進む(&amp;F)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>親フォルダー(&amp;E)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>输入地址(&amp;I)</source>
+        <translation>アドレスを入力(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>ホーム(&amp;H)</translation>
     </message>
@@ -679,7 +725,7 @@
         <translation>デスクトップ(&amp;D)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>ダウンロード(&amp;L)</translation>
     </message>
@@ -744,7 +790,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>文件列表中</source>
         <translation>ファイル一覧</translation>
     </message>
@@ -759,12 +805,12 @@
         <translation>Esc キーを押すとこのウィンドウを閉じます。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>バージョン %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -784,7 +830,7 @@
         <translation>7-Zip のライセンスは 7zip パッケージとともに /usr/share/doc/7zip/ にインストールされています。ソースコードは https://www.7-zip.org/ にあります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>关于 Ondrale</source>
         <translation>Ondrale について</translation>
     </message>
@@ -792,7 +838,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+359"/>
+        <location filename="../src/operations/AppModel.cpp" line="+441"/>
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -812,12 +858,32 @@
         <translation>フォルダーの履歴</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-164"/>
+        <location line="+164"/>
         <source>打开</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-174"/>
+        <source>没有应用程序能打开「%@」。</source>
+        <translation>「%@」を開けるアプリケーションがありません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>也没有安装声明能打开这种文件的应用程序。</source>
+        <translation>この種類のファイルを開けると宣言しているアプリケーションもインストールされていません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法打开</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>未能启动「%@」。</source>
+        <translation type="vanished">「%@」を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>不能修改</source>
         <translation>変更できません</translation>
     </message>
@@ -828,6 +894,16 @@
     </message>
     <message>
         <location line="+57"/>
+        <source>解压</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包文件。</source>
+        <translation>先にアーカイブファイルを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>アーカイブ内のアーカイブは変更できません。</translation>
     </message>
@@ -837,7 +913,7 @@
         <translation>「%@」は表示、展開、テストのみ可能です。変更内容をそれを含むアーカイブに書き戻すことはできません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -855,7 +931,7 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>次の種類のファイルを Ondrale で開く（ダブルクリック時）:</translation>
     </message>
@@ -919,9 +995,56 @@
     </message>
 </context>
 <context>
+    <name>DesktopPlatform</name>
+    <message>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
+        <source>没有安装应用「%@」。</source>
+        <translation>アプリケーション「%@」はインストールされていません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法从「%@」的描述中得到可运行的命令。</source>
+        <translation>「%@」の説明から実行できるコマンドを得られません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法启动「%@」。</source>
+        <translation>「%@」を起動できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EditFlow</name>
+    <message>
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择要编辑的文件。</source>
+        <translation>先に編集するファイルを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+7"/>
+        <source>无法编辑</source>
+        <translation>編集できません</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有应用能打开「%@」这类文件（%@）。</source>
+        <translation>「%@」のような種類のファイル（%@）を開けるアプリケーションはありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有打开。</source>
+        <translation>「%@」は開かれませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+61"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz が見つかりません: %@</translation>
     </message>
@@ -931,20 +1054,19 @@
         <translation>7zz を実行できません: %@</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+15"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>「%@」は通常のファイルではない（名前付きパイプまたはデバイスの可能性があります）ため、7-Zip で読み込めません。</translation>
     </message>
     <message>
-        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation>このシステムではアーカイブをストリームとして読み込めません。</translation>
+        <translation type="vanished">このシステムではアーカイブをストリームとして読み込めません。</translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>アーカイブのデータの後に余分な内容がありました。無視しました。</translation>
     </message>
@@ -1086,7 +1208,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>はい</translation>
     </message>
@@ -1148,12 +1270,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>解压到：</source>
         <translation>展開先:</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>「*」は各アーカイブの名前に置き換えられます</translation>
     </message>
@@ -1173,7 +1295,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>路径模式：</source>
         <translation>パスモード:</translation>
     </message>
@@ -1208,7 +1330,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>パスワードが違います</translation>
     </message>
@@ -1219,18 +1341,18 @@
     </message>
     <message>
         <location line="+88"/>
-        <location line="+376"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>展開に失敗しました</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+379"/>
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>%@ を展開しています</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>次の項目は展開されましたが、「%@」に配置できませんでした:
@@ -1247,7 +1369,7 @@
         <translation>展開は完全には終了しませんでした</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>解压</source>
         <translation>展開</translation>
     </message>
@@ -1257,12 +1379,13 @@
         <translation>先にアーカイブを選択してください。</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>「%@」：%@</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>展開しましたが、警告があります</translation>
     </message>
@@ -1309,8 +1432,13 @@
         <source>绝对路径</source>
         <translation>絶対パス</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>从当前文件夹起的路径</source>
+        <translation>現在のフォルダーからのパス</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln 個のアーカイブ</numerusform>
@@ -1411,7 +1539,7 @@
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>「%@」：%@</source>
         <translation>「%@」: %@</translation>
     </message>
@@ -1432,9 +1560,17 @@
     </message>
 </context>
 <context>
+    <name>FileSource</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
+        <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
+        <translation>これは通常のファイルではない（フォルダー、名前付きパイプ、デバイスの可能性があります）ため、表示できません。</translation>
+    </message>
+</context>
+<context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
         <translation>「%@」: %@</translation>
     </message>
@@ -1454,13 +1590,13 @@
         <translation>そこには書き込みません。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>キャンセルしました。</translation>
     </message>
     <message>
         <location line="+137"/>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>フォルダー「%@」を作成できません。</translation>
     </message>
@@ -1483,15 +1619,48 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>続行するには、Ondrale が「%@」にアクセスする必要があります。「アクセスを許可」をクリックしてください（ホームフォルダーなど上位のフォルダーを選ぶと、一度にすべてを許可できます）。</translation>
     </message>
 </context>
 <context>
+    <name>FunctionKeyBar</name>
+    <message>
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
+        <source>查看</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
         <source>名称不能为空。</source>
         <translation>名前を空にすることはできません。</translation>
     </message>
@@ -1516,7 +1685,7 @@
         <translation>アーカイブ内の名前に改行や読み取れない文字を含めることはできません。7zz がそれらを別の文字として表示するためです。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <location line="+8"/>
         <source>重命名</source>
         <translation>名前の変更</translation>
@@ -1530,18 +1699,18 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+21"/>
-        <location line="+32"/>
-        <location line="+18"/>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>名前の変更に失敗しました</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-37"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>このフォルダーには「%@」という名前の項目がすでにあります。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>アーカイブには「%@」という名前の項目が複数あり、7zz はそのうち 1 つだけの名前を変更することはできません。アーカイブは変更されていません。</translation>
     </message>
@@ -1551,7 +1720,7 @@
         <translation>名前を変更しています</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz が「%@」を見つけられなかったため、アーカイブ内の名前は変更されていません。</translation>
     </message>
@@ -1583,27 +1752,27 @@
         <translation>すでに存在します</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+11"/>
+        <location line="+43"/>
         <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+14"/>
+        <location line="-17"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>削除の確認</translation>
     </message>
     <message numerus="yes">
-        <location line="-14"/>
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>%Ln 個の項目をゴミ箱へ移動しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>アーカイブから %Ln 個の項目を削除しますか？この操作は元に戻せません。</numerusform>
@@ -1611,8 +1780,41 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>削除しています</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>确认永久删除</source>
+        <translation>完全削除の確認</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
+        <translation>
+            <numerusform>%Ln 個の項目を完全に削除しますか？ゴミ箱には移動されず、この操作は元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>永久删除</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未能全部删除</source>
+        <translation>一部を削除できませんでした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有删除或没有删完：</source>
+        <translation>次の項目は削除されなかったか、完全には削除されませんでした:</translation>
     </message>
 </context>
 <context>
@@ -1637,8 +1839,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>在压缩包内浏览</source>
+        <translation>アーカイブの中を表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>既定のアプリケーションで開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>重命名</source>
         <translation>名前の変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用编辑器打开</source>
+        <translation>エディターで開く</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1672,12 +1889,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>ゴミ箱へ移動</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+1"/>
+        <source>永久删除</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
+        <source>选择或取消选择当前项目，移到下一项</source>
+        <translation>現在の項目を選択または選択解除し、次へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>当前项目的菜单</source>
+        <translation>現在の項目のメニュー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>表示する項目を絞り込む</translation>
     </message>
@@ -1705,12 +1941,14 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+59"/>
+        <location line="+86"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>バックグラウンドタスク</translation>
     </message>
@@ -1728,21 +1966,21 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
         <location line="+7"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation>展開に失敗しました</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>%@ を展開しています</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+45"/>
+        <location line="+21"/>
+        <location line="+44"/>
         <source>解压未全部完成</source>
         <translation>展開は完全には終了しませんでした</translation>
     </message>
@@ -1755,6 +1993,19 @@
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz は「%@」をファイルとして展開しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>MemberStream</name>
+    <message>
+        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <source>无法读取「%@」：密码错误，或需要密码。</source>
+        <translation>「%@」を読み込めません: パスワードが間違っているか、パスワードが必要です。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>7zz 在压缩包中找不到「%@」。</source>
+        <translation>7zz はアーカイブ内に「%@」を見つけられません。</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +2049,7 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>アーカイブを開く…</translation>
     </message>
@@ -1816,7 +2067,7 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>システム</translation>
     </message>
@@ -1861,12 +2112,27 @@
         <translation>グリッド線を表示</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>双栏时在下方显示功能键（F4–F8）</source>
+        <translation>デュアルペインのとき下部にファンクションキー（F4–F8）を表示</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>（表は常に行全体を選択します）</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>在桌面的文件管理器中显示解压结果</source>
+        <translation>展開したファイルをデスクトップのファイルマネージャーで表示</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
+        <translation>オフのときは、展開したフォルダーを Ondrale のもう一方のペインに表示します。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>システムの一時フォルダー</translation>
     </message>
@@ -1929,7 +2195,7 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>開く</translation>
     </message>
@@ -1944,12 +2210,17 @@
         <translation>外部で開く</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>解压…</source>
         <translation>展開…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>测试</source>
         <translation>テスト</translation>
     </message>
@@ -1979,6 +2250,11 @@
         <translation>削除</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>永久删除…</source>
+        <translation>完全に削除…</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>*（全部）</source>
         <translation>*（すべて）</translation>
@@ -1989,7 +2265,27 @@
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>解压到同名文件夹</source>
+        <translation>同じ名前のフォルダーに展開</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到「%@」</source>
+        <translation>「%@」に展開</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到各自的文件夹</source>
+        <translation>それぞれのフォルダーに展開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压到此处</source>
+        <translation>ここに展開</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>ファイル名のエンコーディング</translation>
     </message>
@@ -2002,7 +2298,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <location filename="../src/ui/PaneView.cpp" line="+255"/>
         <source>没有匹配的项目</source>
         <translation>一致する項目はありません</translation>
     </message>
@@ -2020,18 +2316,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+209"/>
-        <location line="+561"/>
+        <location filename="../src/panes/Panel.cpp" line="+266"/>
+        <location line="+549"/>
         <source>路径不存在</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <location line="-560"/>
+        <location line="-548"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」は存在しないため、「%@」を表示しています。</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+143"/>
         <source>从第一卷「%@」打开</source>
         <translation>最初のボリューム「%@」から開きました</translation>
     </message>
@@ -2042,14 +2338,14 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+142"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」は通常のファイルではないため、アーカイブとして開けません。</translation>
     </message>
@@ -2068,12 +2364,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-153"/>
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
@@ -2113,7 +2409,7 @@
         <translation>圧縮率:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation>（一時停止中）</translation>
     </message>
@@ -2126,7 +2422,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2236,6 +2532,351 @@
     </message>
 </context>
 <context>
+    <name>RenameDialog</name>
+    <message>
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
+        <source>原名称</source>
+        <translation>元の名前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新名称</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>问题</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>批量重命名</source>
+        <translation>名前の一括変更</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
+        <translation>[N] 名前（拡張子を除く）&#x3000;[E] 拡張子&#x3000;[N2-5] 名前の 2～5 文字目&#x3000;[C] カウンター&#x3000;[C:3] 3 桁のカウンター
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 時&#x3000;[m] 分&#x3000;[s] 秒（更新日時）&#x3000;[[ 文字「[」</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>名称模式：</source>
+        <translation>名前のパターン:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[N] 名称</source>
+        <translation>[N] 名前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[E] 扩展名</source>
+        <translation>[E] 拡張子</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[C] 计数器</source>
+        <translation>[C] カウンター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日期</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>时间</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>起始：</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>步长：</source>
+        <translation>増分:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>位数：</source>
+        <translation>桁数:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>计数器：</source>
+        <translation>カウンター:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正则表达式</source>
+        <translation>正規表現</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
+        <translation>置換文字列の \1～\9 は、かっこで取り込んだ内容を表します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换为：</source>
+        <translation>置換後:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找：</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>不变</source>
+        <translation>変更しない</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小写</source>
+        <translation>小文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大写</source>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每个词首字母大写</source>
+        <translation>各単語の先頭を大文字</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小写：</source>
+        <translation>大文字と小文字:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%Ln 个项目将重命名。</source>
+        <translation>
+            <numerusform>%Ln 個の項目の名前が変更されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
+        <translation>
+            <numerusform>%Ln 個の項目に問題があります（印を付けています）。解決するまで名前を変更できません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message numerus="yes">
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
+        <source>……等 %Ln 个</source>
+        <translation>
+            <numerusform>…など、全 %Ln 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>批量重命名</source>
+        <translation>名前の一括変更</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>请先选择要重命名的项目。</source>
+        <translation>先に名前を変更する項目を選択してください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
+        <translation>検索結果の項目は別々のフォルダーにある可能性があるため、まとめて名前を変更できません。それぞれのフォルダーで名前を変更してください。</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
+        <translation>アーカイブには次の項目と同じ名前のメンバーが複数あり、7zz はそのうち 1 つだけの名前を変更できないため、スキップしました:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>新名称与原名称相同，没有需要重命名的项目。</source>
+        <translation>新しい名前が元の名前と同じなので、名前を変更する項目はありません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」→「%@」：%@</source>
+        <translation>「%@」→「%@」: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些项目无法重命名，没有改动任何项目：</source>
+        <translation>次の項目の名前を変更できないため、何も変更していません:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法重命名</source>
+        <translation>名前を変更できません</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>正在撤销重命名</source>
+        <translation>名前の変更を取り消しています</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+90"/>
+        <source>正在重命名</source>
+        <translation>名前を変更しています</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>%@ → %@</source>
+        <translation>%@ → %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有改名为「%@」：%@</source>
+        <translation>「%@」の名前は「%@」に変更されませんでした: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>已重命名 %Ln 个项目。</source>
+        <translation>
+            <numerusform>%Ln 個の項目の名前を変更しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个项目保留原名。</source>
+        <translation>
+            <numerusform>%Ln 個の項目は元の名前のままです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已重命名：</source>
+        <translation>名前を変更した項目:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保留原名：</source>
+        <translation>元の名前のままの項目:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%@」没能改回原名，现在名为「%@」。</source>
+        <translation>「%@」は元の名前に戻せず、現在の名前は「%@」です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名已取消</source>
+        <translation>名前の変更を中止しました</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+55"/>
+        <source>重命名失败</source>
+        <translation>名前の変更に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7zz 没有给这些项目改名：</source>
+        <translation>7zz は次の項目の名前を変更しませんでした:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>撤销上次重命名</source>
+        <translation>直前の名前の変更の取り消し</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可以撤销的重命名。</source>
+        <translation>取り消せる名前の変更はありません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>「%@」已不在，或已换成另一个项目</source>
+        <translation>「%@」はもう存在しないか、別の項目に置き換わっています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有另一个项目名为「%@」</source>
+        <translation>「%@」という名前の別の項目がすでにあります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
+        <translation>フォルダー「%@」は直前の名前の変更の後に変更されたため、取り消せません:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
+        <translation>
+            <numerusform>「%@」内の %Ln 個の項目を元の名前に戻しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>撤销</source>
+        <translation>取り消す</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlan</name>
+    <message>
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
+        <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
+        <translation>パターン内の「[」に対応する「]」がありません。文字としての「[」は「[[」と書いてください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法识别占位符「[%@]」。</source>
+        <translation>プレースホルダー「[%@]」を認識できません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>正则表达式有误：%@</source>
+        <translation>正規表現に誤りがあります: %@</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>此项目没有修改时间。</source>
+        <translation>この項目には更新日時がありません。</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>名称超过 255 字节。</source>
+        <translation>名前が 255 バイトを超えています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
+        <translation>名前の先頭または末尾に空白があります。選択した項目にコードページで保存された名前があるため、7zz は同じ名前の変更でこの名前を受け付けられません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>与另一个选中项目的新名称相同。</source>
+        <translation>選択した別の項目の新しい名前と同じです。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹中已有同名的项目。</source>
+        <translation>フォルダーには同じ名前の項目がすでにあります。</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceVersions</name>
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
@@ -2276,7 +2917,7 @@
         <translation>チェックサムを計算できるのは通常のファイルだけです。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+75"/>
         <source>测试</source>
         <translation>テスト</translation>
     </message>
@@ -2293,22 +2934,22 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>%@ をテストしています</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
         <translation>テスト完了: エラーは見つかりませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>テストでエラーが見つかりました</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2324,7 +2965,7 @@
         <translation>「%@」の名前には改行や読み取れない文字が含まれているため、7zz は別の名前で報告します。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>校验和 %@</source>
         <translation>チェックサム %@</translation>
     </message>
@@ -2365,14 +3006,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>圧縮後のサイズ: %@
 </translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2411,7 +3052,7 @@
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2420,7 +3061,8 @@
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>プロパティ</translation>
     </message>
@@ -2428,7 +3070,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+118"/>
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>処理できない項目があります</translation>
@@ -2467,14 +3109,12 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+186"/>
-        <location line="+127"/>
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>お待ちください</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+127"/>
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>別のタスクが実行中です。</translation>
     </message>
@@ -2558,7 +3198,7 @@
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>フォルダー「%@」を作成できません。</translation>
     </message>
@@ -2576,7 +3216,7 @@
         <translation>検索を停止</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+107"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln 個中 %1 個の項目を選択</numerusform>
@@ -2697,17 +3337,23 @@
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>追加</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>展開</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
+        <source>解压…</source>
+        <translation>展開…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>测试</source>
         <translation>テスト</translation>
     </message>
@@ -2740,13 +3386,15 @@
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+58"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>移動</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-300"/>
         <source>复制</source>
         <translation>コピー</translation>
     </message>
@@ -2756,7 +3404,7 @@
         <translation>先に項目を選択してください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>移动到：</source>
         <translation>移動先:</translation>
     </message>
@@ -2766,7 +3414,7 @@
         <translation>コピー先:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+28"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>%Ln 個の項目の移動先:</numerusform>
@@ -2780,23 +3428,24 @@
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-37"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>アーカイブから移動することはできないため、代わりにコピー（展開）します。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-230"/>
         <location line="+6"/>
         <source>解压失败</source>
         <translation>展開に失敗しました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>展開しています</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>展開は完全には終了しませんでした</translation>
     </message>
@@ -2854,11 +3503,12 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>次の項目は完了しました:</translation>
     </message>
@@ -2888,15 +3538,37 @@
         <translation>コピーしています</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>添加</source>
         <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>复制还是移动？</source>
+        <translation>コピーしますか、移動しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>把 %Ln 个项目放到「%@」：</source>
+        <translation>
+            <numerusform>%Ln 個の項目を「%@」に置きます：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到这里</source>
+        <translation>ここにコピー</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>移动到这里</source>
+        <translation>ここに移動</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+159"/>
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>ゴミ箱フォルダー %1 を作成できません</translation>
     </message>
@@ -2914,7 +3586,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -3067,12 +3739,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>注释 - %@</source>
         <translation>コメント - %@</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-12"/>
         <source>注释</source>
         <translation>コメント</translation>
     </message>
@@ -3085,11 +3757,184 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+28"/>
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 バイト</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
+        <source>Windows-1252（西欧）</source>
+        <translation>Windows-1252（西欧）</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidget</name>
+    <message>
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
+        <source>区分大小写</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>查找：</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>上层文件夹</source>
+        <translation>親フォルダー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是文件夹。</source>
+        <translation>「%@」はフォルダーです。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
+        <translation>「%@」の名前はファイルシステムにも 7zz にも渡せないため、表示できません。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
+        <translation>「%@」の名前を 7zz に正確に渡せない（アーカイブに同じ名前の項目があるか、名前に改行が含まれる）ため、表示できません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
+        <translation>「%@」は暗号化されています。F3 キーでビューアーを開き、パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>没有输入密码，无法查看已加密的项目。</source>
+        <translation>パスワードが入力されなかったため、暗号化された項目を表示できません。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法读取「%@」：%@</source>
+        <translation>「%@」を読み込めません: %@</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+290"/>
+        <source>正在读取…</source>
+        <translation>読み込んでいます…</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+79"/>
+        <source>正在读取图片…</source>
+        <translation>画像を読み込んでいます…</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
+        <translation>最初の %@ MB だけを表示しています。この項目はそれより大きく、残りは読み込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>按 F3 打开查看器并输入密码。</source>
+        <translation>F3 キーでビューアーを開き、パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>无法读取「%@」。</source>
+        <translation>「%@」を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>无法显示图片「%@」：%@</source>
+        <translation>画像「%@」を表示できません: %@</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>正在查找…</source>
+        <translation>検索しています…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>找不到「%@」</source>
+        <translation>「%@」は見つかりません</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>十六进制</source>
+        <translation>16 進</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>自动换行</source>
+        <translation>折り返し</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
+        <source>文件(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭(&amp;C)</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编码(&amp;E)</source>
+        <translation>エンコーディング(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示(&amp;V)</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动换行(&amp;W)</source>
+        <translation>折り返し(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>十六进制(&amp;H)</source>
+        <translation>16 進表示(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>查找(&amp;F)…</source>
+        <translation>検索(&amp;F)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找下一个(&amp;N)</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个(&amp;P)</source>
+        <translation>前を検索(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>查看器</source>
+        <translation>ビューアー</translation>
     </message>
 </context>
 <context>
@@ -3133,7 +3978,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime（xdg-utils）がインストールされていません</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44"/>
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>Apenas armazenar</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Caminhos absolutos</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>约 </source>
         <translation>cerca de </translation>
     </message>
@@ -239,7 +239,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>As senhas não coincidem</translation>
     </message>
@@ -299,17 +299,18 @@
         <translation>“%@” é um link simbólico. gzip, bzip2 e xz compactam apenas o conteúdo de um arquivo e não podem guardar o próprio link. Use um formato como tar ou 7z, ou marque “Seguir links simbólicos” para compactar o arquivo para o qual ele aponta.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
         <source>正在压缩 %@</source>
         <translation>Compactando %@</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>Testando %@</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>Falha na verificação do arquivo compactado</translation>
     </message>
@@ -335,7 +336,7 @@
         <translation>Selecione primeiro os arquivos ou pastas a compactar.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>添加失败</source>
         <translation>Falha ao adicionar</translation>
@@ -382,7 +383,7 @@
         <translation>Endereço</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>筛选</source>
         <translation>Filtrar</translation>
     </message>
@@ -395,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+92"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -430,7 +431,7 @@
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+68"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nova pasta</translation>
     </message>
@@ -440,27 +441,37 @@
         <translation>Novo arq&amp;uivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>A&amp;brir arquivo compactado…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>Nave&amp;gar no arquivo compactado</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Abrir com aplicativo pa&amp;drão</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>查看(&amp;F)</source>
+        <translation>Visuali&amp;zar</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>快速查看(&amp;Y)</source>
+        <translation>Visualiza&amp;ção rápida</translation>
+    </message>
+    <message>
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>Ad&amp;icionar ao arquivo compactado…</translation>
     </message>
@@ -486,6 +497,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>批量重命名(&amp;U)…</source>
+        <translation>Renomear v&amp;ários…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销上次重命名(&amp;Z)</source>
+        <translation>Desfazer a &amp;última renomeação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Copiar para…</translation>
     </message>
@@ -500,7 +521,12 @@
         <translation>Mover para a &amp;Lixeira</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>永久删除(&amp;L)…</source>
+        <translation>&amp;Excluir permanentemente…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>Somas de veri&amp;ficação</translation>
     </message>
@@ -527,10 +553,10 @@
     <message>
         <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
-        <translation>Com&amp;entário do arquivo compactado…</translation>
+        <translation>Comentário do ar&amp;quivo compactado…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>&amp;Sair do Ondrale</translation>
     </message>
@@ -630,7 +656,12 @@
         <translation>Ta&amp;manho</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>交换两栏(&amp;W)</source>
+        <translation>&amp;Trocar painéis</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Ocultar painel d&amp;uplo</translation>
     </message>
@@ -638,6 +669,16 @@
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Mostrar painel d&amp;uplo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏功能键栏(&amp;K)</source>
+        <translation>Ocultar barra de teclas de &amp;função</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示功能键栏(&amp;K)</source>
+        <translation>Mostrar barra de teclas de &amp;função</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -650,7 +691,7 @@
         <translation>Mostrar arquivos &amp;ocultos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Atualizar</translation>
     </message>
@@ -665,12 +706,17 @@
         <translation>&amp;Avançar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>Pasta &amp;superior</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>输入地址(&amp;I)</source>
+        <translation>Digitar e&amp;ndereço</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>Pasta &amp;pessoal</translation>
     </message>
@@ -680,7 +726,7 @@
         <translation>Área de &amp;trabalho</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Downloads</translation>
     </message>
@@ -745,7 +791,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>文件列表中</source>
         <translation>Na lista de arquivos</translation>
     </message>
@@ -760,12 +806,12 @@
         <translation>Pressione Esc para fechar esta janela.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>Versão %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -785,7 +831,7 @@
         <translation>A licença do 7-Zip é instalada com o pacote 7zip em /usr/share/doc/7zip/; o código-fonte está em https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>关于 Ondrale</source>
         <translation>Sobre o Ondrale</translation>
     </message>
@@ -793,7 +839,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+359"/>
+        <location filename="../src/operations/AppModel.cpp" line="+441"/>
         <source>选择</source>
         <translation>Selecionar</translation>
     </message>
@@ -813,12 +859,32 @@
         <translation>Histórico de pastas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-164"/>
+        <location line="+164"/>
         <source>打开</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-174"/>
+        <source>没有应用程序能打开「%@」。</source>
+        <translation>Nenhum aplicativo pode abrir “%@”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>也没有安装声明能打开这种文件的应用程序。</source>
+        <translation>Também não há nenhum aplicativo instalado que declare abrir este tipo de arquivo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法打开</source>
+        <translation>Não é possível abrir</translation>
+    </message>
+    <message>
+        <source>未能启动「%@」。</source>
+        <translation type="vanished">Não foi possível iniciar “%@”.</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>不能修改</source>
         <translation>Não é possível alterar</translation>
     </message>
@@ -829,6 +895,16 @@
     </message>
     <message>
         <location line="+57"/>
+        <source>解压</source>
+        <translation>Extrair</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包文件。</source>
+        <translation>Selecione primeiro os arquivos compactados.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Um arquivo compactado dentro de outro arquivo compactado não pode ser alterado.</translation>
     </message>
@@ -838,7 +914,7 @@
         <translation>“%@” só pode ser navegado, extraído e testado: as alterações não podem ser gravadas de volta no arquivo compactado que o contém.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -856,7 +932,7 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Abrir estes tipos de arquivo com o Ondrale (ao clicar duas vezes):</translation>
     </message>
@@ -920,9 +996,56 @@
     </message>
 </context>
 <context>
+    <name>DesktopPlatform</name>
+    <message>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
+        <source>没有安装应用「%@」。</source>
+        <translation>O aplicativo “%@” não está instalado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法从「%@」的描述中得到可运行的命令。</source>
+        <translation>A descrição de “%@” não fornece nenhum comando executável.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法启动「%@」。</source>
+        <translation>Não é possível iniciar “%@”.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFlow</name>
+    <message>
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择要编辑的文件。</source>
+        <translation>Selecione primeiro os arquivos a editar.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+7"/>
+        <source>无法编辑</source>
+        <translation>Não é possível editar</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有应用能打开「%@」这类文件（%@）。</source>
+        <translation>Nenhum aplicativo consegue abrir arquivos como “%@” (%@).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有打开。</source>
+        <translation>“%@” não foi aberto.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+61"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz não encontrado: %@</translation>
     </message>
@@ -932,20 +1055,19 @@
         <translation>Não é possível executar o 7zz: %@</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+15"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>“%@” não é um arquivo comum (talvez um pipe nomeado ou um dispositivo); o 7-Zip não consegue lê-lo.</translation>
     </message>
     <message>
-        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation>Neste sistema, não é possível ler arquivos compactados como fluxo.</translation>
+        <translation type="vanished">Neste sistema, não é possível ler arquivos compactados como fluxo.</translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>O arquivo tem dados a mais depois do fim; eles foram ignorados.</translation>
     </message>
@@ -1090,7 +1212,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>Sim</translation>
     </message>
@@ -1152,12 +1274,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>解压到：</source>
         <translation>Extrair para:</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>“*” é substituído pelo nome de cada arquivo compactado</translation>
     </message>
@@ -1177,7 +1299,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>路径模式：</source>
         <translation>Modo de caminho:</translation>
     </message>
@@ -1213,7 +1335,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>Senha incorreta</translation>
     </message>
@@ -1224,18 +1346,18 @@
     </message>
     <message>
         <location line="+88"/>
-        <location line="+376"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>Falha na extração</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+379"/>
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>Extraindo %@</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Estes itens foram extraídos, mas não puderam ser colocados em “%@”:
@@ -1252,7 +1374,7 @@
         <translation>Extração não concluída por completo</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>解压</source>
         <translation>Extrair</translation>
     </message>
@@ -1262,12 +1384,13 @@
         <translation>Selecione primeiro um arquivo compactado.</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>Extração concluída, com avisos</translation>
     </message>
@@ -1314,8 +1437,13 @@
         <source>绝对路径</source>
         <translation>Caminhos absolutos</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>从当前文件夹起的路径</source>
+        <translation>Caminhos a partir da pasta atual</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln arquivo compactado</numerusform>
@@ -1418,7 +1546,7 @@
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1439,9 +1567,17 @@
     </message>
 </context>
 <context>
+    <name>FileSource</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
+        <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
+        <translation>Este não é um arquivo comum (talvez uma pasta, um pipe nomeado ou um dispositivo); não pode ser visualizado.</translation>
+    </message>
+</context>
+<context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -1461,13 +1597,13 @@
         <translation> Nada será gravado nesse item.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
         <location line="+137"/>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Não é possível criar a pasta “%@”.</translation>
     </message>
@@ -1490,15 +1626,48 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>O Ondrale precisa de acesso a “%@” para continuar. Clique em “Conceder acesso” (escolha uma pasta mais acima, como a sua pasta pessoal, para conceder acesso a tudo de uma vez).</translation>
     </message>
 </context>
 <context>
+    <name>FunctionKeyBar</name>
+    <message>
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
+        <source>查看</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
         <source>名称不能为空。</source>
         <translation>O nome não pode estar vazio.</translation>
     </message>
@@ -1523,7 +1692,7 @@
         <translation>Um nome dentro de um arquivo compactado não pode conter quebras de linha nem caracteres ilegíveis: o 7zz os exibe como outros caracteres.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <location line="+8"/>
         <source>重命名</source>
         <translation>Renomear</translation>
@@ -1537,18 +1706,18 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+21"/>
-        <location line="+32"/>
-        <location line="+18"/>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>Falha ao renomear</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-37"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>Esta pasta já tem um item chamado “%@”.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>O arquivo compactado contém vários itens chamados “%@”, e o 7zz não consegue renomear apenas um deles. O arquivo compactado não foi alterado.</translation>
     </message>
@@ -1558,7 +1727,7 @@
         <translation>Renomeando</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>O 7zz não encontrou “%@”; nada foi renomeado no arquivo compactado.</translation>
     </message>
@@ -1590,20 +1759,20 @@
         <translation>Já existe</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+11"/>
+        <location line="+43"/>
         <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+14"/>
+        <location line="-17"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>Confirmar exclusão</translation>
     </message>
     <message numerus="yes">
-        <location line="-14"/>
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Mover %Ln item para a Lixeira?</numerusform>
@@ -1611,7 +1780,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Excluir %Ln item do arquivo compactado? Isso não pode ser desfeito.</numerusform>
@@ -1620,8 +1789,42 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>Excluindo</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>确认永久删除</source>
+        <translation>Confirmar exclusão permanente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
+        <translation>
+            <numerusform>Excluir permanentemente %Ln item? Ele não será movido para a Lixeira, e isso não pode ser desfeito.</numerusform>
+            <numerusform>Excluir permanentemente %Ln itens? Eles não serão movidos para a Lixeira, e isso não pode ser desfeito.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>永久删除</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未能全部删除</source>
+        <translation>Nem tudo foi excluído</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有删除或没有删完：</source>
+        <translation>Estes itens não foram excluídos, ou não por completo:</translation>
     </message>
 </context>
 <context>
@@ -1646,8 +1849,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>在压缩包内浏览</source>
+        <translation>Navegar no arquivo compactado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>Abrir com o aplicativo padrão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Renomear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用编辑器打开</source>
+        <translation>Abrir em um editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1681,12 +1899,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Mover para a Lixeira</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+1"/>
+        <source>永久删除</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
+        <source>选择或取消选择当前项目，移到下一项</source>
+        <translation>Selecionar ou desmarcar o item atual e passar ao próximo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>当前项目的菜单</source>
+        <translation>Menu do item atual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>Filtrar os itens mostrados</translation>
     </message>
@@ -1714,12 +1951,14 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+59"/>
+        <location line="+86"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>Tarefa em segundo plano</translation>
     </message>
@@ -1737,21 +1976,21 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
         <location line="+7"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation>Falha na extração</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>Extraindo %@</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+45"/>
+        <location line="+21"/>
+        <location line="+44"/>
         <source>解压未全部完成</source>
         <translation>Extração não concluída por completo</translation>
     </message>
@@ -1764,6 +2003,19 @@
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>O 7zz não extraiu “%@” como arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>MemberStream</name>
+    <message>
+        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <source>无法读取「%@」：密码错误，或需要密码。</source>
+        <translation>Não é possível ler “%@”: a senha está errada ou é necessária uma senha.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>7zz 在压缩包中找不到「%@」。</source>
+        <translation>O 7zz não encontra “%@” no arquivo compactado.</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +2059,7 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>Abrir arquivo compactado…</translation>
     </message>
@@ -1825,7 +2077,7 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>Sistema</translation>
     </message>
@@ -1870,12 +2122,27 @@
         <translation>Mostrar linhas de grade</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>双栏时在下方显示功能键（F4–F8）</source>
+        <translation>Mostrar as teclas de função (F4–F8) embaixo com o painel duplo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(As tabelas sempre selecionam linhas inteiras)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>在桌面的文件管理器中显示解压结果</source>
+        <translation>Mostrar os arquivos extraídos no gerenciador de arquivos da área de trabalho</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
+        <translation>Quando desmarcado, a pasta extraída é mostrada no outro painel do Ondrale.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>A pasta temporária do sistema</translation>
     </message>
@@ -1938,7 +2205,7 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>Abrir</translation>
     </message>
@@ -1953,12 +2220,17 @@
         <translation>Abrir externamente</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>解压…</source>
         <translation>Extrair…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>测试</source>
         <translation>Testar</translation>
     </message>
@@ -1988,6 +2260,11 @@
         <translation>Excluir</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>永久删除…</source>
+        <translation>Excluir permanentemente…</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (todos)</translation>
@@ -1998,7 +2275,27 @@
         <translation>Propriedades</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>解压到同名文件夹</source>
+        <translation>Extrair para uma pasta com o mesmo nome</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到「%@」</source>
+        <translation>Extrair para “%@”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到各自的文件夹</source>
+        <translation>Extrair cada um para sua própria pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压到此处</source>
+        <translation>Extrair aqui</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>Codificação dos nomes de arquivo</translation>
     </message>
@@ -2011,7 +2308,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <location filename="../src/ui/PaneView.cpp" line="+255"/>
         <source>没有匹配的项目</source>
         <translation>Nenhum item correspondente</translation>
     </message>
@@ -2029,18 +2326,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+209"/>
-        <location line="+561"/>
+        <location filename="../src/panes/Panel.cpp" line="+266"/>
+        <location line="+549"/>
         <source>路径不存在</source>
         <translation>O caminho não existe</translation>
     </message>
     <message>
-        <location line="-560"/>
+        <location line="-548"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” não existe. Mostrando “%@”.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+143"/>
         <source>从第一卷「%@」打开</source>
         <translation>Aberto a partir do primeiro volume “%@”</translation>
     </message>
@@ -2051,14 +2348,14 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation>Não é possível abrir</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+142"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” não é um arquivo comum e não pode ser aberto como arquivo compactado.</translation>
     </message>
@@ -2077,12 +2374,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>Pausar</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-153"/>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
@@ -2122,7 +2419,7 @@
         <translation>Taxa de compactação:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation>(pausado)</translation>
     </message>
@@ -2135,7 +2432,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2245,6 +2542,357 @@
     </message>
 </context>
 <context>
+    <name>RenameDialog</name>
+    <message>
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
+        <source>原名称</source>
+        <translation>Nome original</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新名称</source>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>问题</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>批量重命名</source>
+        <translation>Renomear vários</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
+        <translation>[N] nome (sem extensão)   [E] extensão   [N2-5] caracteres 2 a 5 do nome   [C] contador   [C:3] contador de três dígitos
+[Y] ano   [M] mês   [D] dia   [h] hora   [m] minuto   [s] segundo (data de modificação)   [[ representa o caractere “[”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>名称模式：</source>
+        <translation>Padrão de nome:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[N] 名称</source>
+        <translation>[N] Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[E] 扩展名</source>
+        <translation>[E] Extensão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[C] 计数器</source>
+        <translation>[C] Contador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>起始：</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>步长：</source>
+        <translation>Incremento:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>位数：</source>
+        <translation>Dígitos:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>计数器：</source>
+        <translation>Contador:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正则表达式</source>
+        <translation>Expressão regular</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
+        <translation>No texto de substituição, \1 a \9 representam o que os parênteses capturaram.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换为：</source>
+        <translation>Substituir por:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找：</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>不变</source>
+        <translation>Sem alteração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小写</source>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大写</source>
+        <translation>MAIÚSCULAS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每个词首字母大写</source>
+        <translation>Inicial maiúscula em cada palavra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小写：</source>
+        <translation>Maiúsculas:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%Ln 个项目将重命名。</source>
+        <translation>
+            <numerusform>%Ln item será renomeado.</numerusform>
+            <numerusform>%Ln itens serão renomeados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
+        <translation>
+            <numerusform> %Ln item tem um problema (marcado); nada pode ser renomeado até que ele seja resolvido.</numerusform>
+            <numerusform> %Ln itens têm problemas (marcados); nada pode ser renomeado até que sejam resolvidos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message numerus="yes">
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
+        <source>……等 %Ln 个</source>
+        <translation>
+            <numerusform>… (%Ln no total)</numerusform>
+            <numerusform>… (%Ln no total)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>批量重命名</source>
+        <translation>Renomear vários</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>请先选择要重命名的项目。</source>
+        <translation>Selecione primeiro os itens a renomear.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
+        <translation>Os itens dos resultados da busca podem estar em pastas diferentes e não podem ser renomeados juntos. Renomeie-os nas pastas em que estão.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
+        <translation>O arquivo compactado contém vários itens com o mesmo nome destes, e o 7zz não consegue renomear apenas um deles. Eles foram ignorados:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>新名称与原名称相同，没有需要重命名的项目。</source>
+        <translation>Os novos nomes são iguais aos originais; não há nada a renomear.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」→「%@」：%@</source>
+        <translation>“%@” → “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些项目无法重命名，没有改动任何项目：</source>
+        <translation>Estes itens não podem ser renomeados; nada foi alterado:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法重命名</source>
+        <translation>Não é possível renomear</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>正在撤销重命名</source>
+        <translation>Desfazendo a renomeação</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+90"/>
+        <source>正在重命名</source>
+        <translation>Renomeando</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>%@ → %@</source>
+        <translation>%@ → %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有改名为「%@」：%@</source>
+        <translation>“%@” não foi renomeado para “%@”: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>已重命名 %Ln 个项目。</source>
+        <translation>
+            <numerusform>%Ln item foi renomeado.</numerusform>
+            <numerusform>%Ln itens foram renomeados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个项目保留原名。</source>
+        <translation>
+            <numerusform> %Ln item manteve o nome.</numerusform>
+            <numerusform> %Ln itens mantiveram o nome.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已重命名：</source>
+        <translation>Renomeados:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保留原名：</source>
+        <translation>Mantiveram o nome:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%@」没能改回原名，现在名为「%@」。</source>
+        <translation>“%@” não pôde voltar ao nome original e agora se chama “%@”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名已取消</source>
+        <translation>Renomeação cancelada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+55"/>
+        <source>重命名失败</source>
+        <translation>Falha ao renomear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7zz 没有给这些项目改名：</source>
+        <translation>O 7zz não renomeou estes itens:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>撤销上次重命名</source>
+        <translation>Desfazer a última renomeação</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可以撤销的重命名。</source>
+        <translation>Não há renomeação para desfazer.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>「%@」已不在，或已换成另一个项目</source>
+        <translation>“%@” não existe mais ou foi substituído por outro item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有另一个项目名为「%@」</source>
+        <translation>Já existe outro item chamado “%@”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
+        <translation>A pasta “%@” mudou desde a última renomeação, que por isso não pode ser desfeita:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
+        <translation>
+            <numerusform>Devolver o nome original a %Ln item em “%@”?</numerusform>
+            <numerusform>Devolver os nomes originais a %Ln itens em “%@”?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlan</name>
+    <message>
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
+        <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
+        <translation>Um “[” no padrão não tem o “]” correspondente; para um “[” literal, escreva “[[”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法识别占位符「[%@]」。</source>
+        <translation>O marcador “[%@]” não é reconhecido.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>正则表达式有误：%@</source>
+        <translation>Erro na expressão regular: %@</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>此项目没有修改时间。</source>
+        <translation>Este item não tem data de modificação.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>名称超过 255 字节。</source>
+        <translation>O nome ultrapassa 255 bytes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
+        <translation>O nome começa ou termina com espaço: entre os itens selecionados há nomes armazenados em uma página de código, e o 7zz não consegue aceitar esse nome na mesma renomeação.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>与另一个选中项目的新名称相同。</source>
+        <translation>Igual ao novo nome de outro item selecionado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹中已有同名的项目。</source>
+        <translation>A pasta já tem um item com este nome.</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceVersions</name>
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
@@ -2285,7 +2933,7 @@
         <translation> Somas de verificação só podem ser calculadas para arquivos comuns.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+75"/>
         <source>测试</source>
         <translation>Testar</translation>
     </message>
@@ -2303,22 +2951,22 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>Testando %@</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
         <translation>Teste concluído: nenhum erro encontrado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>O teste encontrou erros</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2334,7 +2982,7 @@
         <translation>O nome “%@” contém uma quebra de linha ou caracteres ilegíveis; o 7zz o informaria com outro nome.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>校验和 %@</source>
         <translation>Somas de verificação: %@</translation>
     </message>
@@ -2375,14 +3023,14 @@ Caminho: %@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Tamanho compactado: %@
 </translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2421,7 +3069,7 @@ Atributos: %@
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2430,7 +3078,8 @@ Tamanho: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>Propriedades</translation>
     </message>
@@ -2438,7 +3087,7 @@ Tamanho: %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+118"/>
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Alguns itens não podem ser processados</translation>
@@ -2477,14 +3126,12 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+186"/>
-        <location line="+127"/>
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>Aguarde</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+127"/>
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Outra tarefa está em execução.</translation>
     </message>
@@ -2568,7 +3215,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Não é possível criar a pasta “%@”.</translation>
     </message>
@@ -2586,7 +3233,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>Parar a busca</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+107"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 de %Ln item selecionado</numerusform>
@@ -2713,17 +3360,23 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>Adicionar</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>Extrair</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
+        <source>解压…</source>
+        <translation>Extrair…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>测试</source>
         <translation>Testar</translation>
     </message>
@@ -2756,13 +3409,15 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+58"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>Mover</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-300"/>
         <source>复制</source>
         <translation>Copiar</translation>
     </message>
@@ -2772,7 +3427,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>Selecione primeiro os itens.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>移动到：</source>
         <translation>Mover para:</translation>
     </message>
@@ -2782,7 +3437,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>Copiar para:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+28"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Mover %Ln item para:</numerusform>
@@ -2798,23 +3453,24 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-37"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Não é possível mover itens para fora de um arquivo compactado; eles serão copiados (extraídos).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-230"/>
         <location line="+6"/>
         <source>解压失败</source>
         <translation>Falha na extração</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>Extraindo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>Extração não concluída por completo</translation>
     </message>
@@ -2872,11 +3528,12 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>Estes itens foram concluídos:</translation>
     </message>
@@ -2906,15 +3563,38 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <translation>Copiando</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>添加</source>
         <translation>Adicionar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>复制还是移动？</source>
+        <translation>Copiar ou mover?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>把 %Ln 个项目放到「%@」：</source>
+        <translation>
+            <numerusform>Colocar %Ln item em “%@”:</numerusform>
+            <numerusform>Colocar %Ln itens em “%@”:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到这里</source>
+        <translation>Copiar aqui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>移动到这里</source>
+        <translation>Mover aqui</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+159"/>
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Não é possível criar a pasta da Lixeira %1</translation>
     </message>
@@ -2932,7 +3612,7 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -3089,12 +3769,12 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>注释 - %@</source>
         <translation>Comentário - %@</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-12"/>
         <source>注释</source>
         <translation>Comentário</translation>
     </message>
@@ -3107,12 +3787,185 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+28"/>
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
+        <source>Windows-1252（西欧）</source>
+        <translation>Windows-1252 (Europa Ocidental)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidget</name>
+    <message>
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
+        <source>区分大小写</source>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>查找：</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>上层文件夹</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是文件夹。</source>
+        <translation>“%@” é uma pasta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
+        <translation>O nome de “%@” não pode ser passado ao sistema de arquivos nem ao 7zz, por isso não pode ser visualizado.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
+        <translation>O nome de “%@” não pode ser passado com exatidão ao 7zz (o arquivo compactado tem itens com o mesmo nome, ou o nome contém uma quebra de linha), por isso não pode ser visualizado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
+        <translation>“%@” está criptografado. Pressione F3 para abrir o visualizador e digitar a senha.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>没有输入密码，无法查看已加密的项目。</source>
+        <translation>Nenhuma senha foi digitada, por isso o item criptografado não pode ser visualizado.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法读取「%@」：%@</source>
+        <translation>Não é possível ler “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+290"/>
+        <source>正在读取…</source>
+        <translation>Lendo…</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+79"/>
+        <source>正在读取图片…</source>
+        <translation>Lendo a imagem…</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
+        <translation>Apenas os primeiros %@ MB são mostrados: este item é maior, e o restante não foi lido.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>按 F3 打开查看器并输入密码。</source>
+        <translation>Pressione F3 para abrir o visualizador e digitar a senha.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>无法读取「%@」。</source>
+        <translation>Não é possível ler “%@”.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>无法显示图片「%@」：%@</source>
+        <translation>Não é possível exibir a imagem “%@”: %@</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>正在查找…</source>
+        <translation>Localizando…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>找不到「%@」</source>
+        <translation>“%@” não encontrado</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>自动换行</source>
+        <translation>Quebra de linha</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编码(&amp;E)</source>
+        <translation>&amp;Codificação</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示(&amp;V)</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动换行(&amp;W)</source>
+        <translation>&amp;Quebra de linha</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>十六进制(&amp;H)</source>
+        <translation>&amp;Hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>查找(&amp;F)…</source>
+        <translation>&amp;Localizar…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找下一个(&amp;N)</source>
+        <translation>Localizar &amp;próxima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个(&amp;P)</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>查看器</source>
+        <translation>Visualizador</translation>
     </message>
 </context>
 <context>
@@ -3156,7 +4009,7 @@ Observação: a linha de comando do 7zz não consegue gravar comentários; aqui 
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) não está instalado</translation>
     </message>

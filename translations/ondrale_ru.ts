@@ -4,7 +4,7 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+44"/>
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>Без сжатия</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Абсолютные пути</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>约 </source>
         <translation>около </translation>
     </message>
@@ -240,7 +240,7 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+174"/>
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>Пароли не совпадают</translation>
     </message>
@@ -300,17 +300,18 @@
         <translation>«%@» — символическая ссылка. gzip, bzip2 и xz сжимают только содержимое файла и не могут сохранить саму ссылку. Используйте формат вроде tar или 7z или включите «Следовать символическим ссылкам», чтобы сжать файл, на который она указывает.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
         <source>正在压缩 %@</source>
         <translation>Сжатие %@</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>Тестирование %@</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>Проверка архива не пройдена</translation>
     </message>
@@ -336,7 +337,7 @@
         <translation>Сначала выберите файлы или папки для сжатия.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>添加失败</source>
         <translation>Не удалось добавить</translation>
@@ -383,7 +384,7 @@
         <translation>Адрес</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>筛选</source>
         <translation>Фильтр</translation>
     </message>
@@ -396,7 +397,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+81"/>
+        <location filename="../src/ui/AppMenus.cpp" line="+92"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -431,7 +432,7 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+68"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Новая папка</translation>
     </message>
@@ -441,27 +442,37 @@
         <translation>Новый &amp;файл</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Открыть</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Открыть &amp;архив…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>&amp;Просмотр содержимого архива</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Открыть в приложении по &amp;умолчанию</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>查看(&amp;F)</source>
+        <translation>Открыть в просмотр&amp;щике</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>快速查看(&amp;Y)</source>
+        <translation>Быстры&amp;й просмотр</translation>
+    </message>
+    <message>
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>&amp;Добавить в архив…</translation>
     </message>
@@ -487,6 +498,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>批量重命名(&amp;U)…</source>
+        <translation>&amp;Групповое переименование…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销上次重命名(&amp;Z)</source>
+        <translation>Вернуть пре&amp;жние имена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Копировать в…</translation>
     </message>
@@ -501,7 +522,12 @@
         <translation>Переместить в кор&amp;зину</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>永久删除(&amp;L)…</source>
+        <translation>Удалить окон&amp;чательно…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>Контро&amp;льные суммы</translation>
     </message>
@@ -531,7 +557,7 @@
         <translation>Комментарий ар&amp;хива…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>В&amp;ыйти из Ondrale</translation>
     </message>
@@ -631,7 +657,12 @@
         <translation>&amp;Размер</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>交换两栏(&amp;W)</source>
+        <translation>Поме&amp;нять панели местами</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Скрыть &amp;вторую панель</translation>
     </message>
@@ -639,6 +670,16 @@
         <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Показать &amp;вторую панель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏功能键栏(&amp;K)</source>
+        <translation>Скрыть панель &amp;функциональных клавиш</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>显示功能键栏(&amp;K)</source>
+        <translation>Показать панель &amp;функциональных клавиш</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -651,7 +692,7 @@
         <translation>Показывать с&amp;крытые файлы</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -666,12 +707,17 @@
         <translation>&amp;Вперёд</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>&amp;Родительская папка</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>输入地址(&amp;I)</source>
+        <translation>Ввести &amp;адрес</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>&amp;Домашняя папка</translation>
     </message>
@@ -681,7 +727,7 @@
         <translation>Ра&amp;бочий стол</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Загрузки</translation>
     </message>
@@ -746,7 +792,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>文件列表中</source>
         <translation>В списке файлов</translation>
     </message>
@@ -761,12 +807,12 @@
         <translation>Нажмите Esc, чтобы закрыть это окно.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>Версия %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
@@ -786,7 +832,7 @@
         <translation>Лицензия 7-Zip устанавливается вместе с пакетом 7zip в /usr/share/doc/7zip/; исходный код доступен на https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>关于 Ondrale</source>
         <translation>О программе Ondrale</translation>
     </message>
@@ -794,7 +840,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+359"/>
+        <location filename="../src/operations/AppModel.cpp" line="+441"/>
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -814,12 +860,32 @@
         <translation>История папок</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-164"/>
+        <location line="+164"/>
         <source>打开</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-174"/>
+        <source>没有应用程序能打开「%@」。</source>
+        <translation>Нет приложения, которое может открыть «%@».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>也没有安装声明能打开这种文件的应用程序。</source>
+        <translation>Не установлено и приложений, которые заявляют, что открывают файлы этого типа.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法打开</source>
+        <translation>Не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>未能启动「%@」。</source>
+        <translation type="vanished">Не удалось запустить «%@».</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>不能修改</source>
         <translation>Изменение невозможно</translation>
     </message>
@@ -830,6 +896,16 @@
     </message>
     <message>
         <location line="+57"/>
+        <source>解压</source>
+        <translation>Извлечение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择压缩包文件。</source>
+        <translation>Сначала выберите файлы архивов.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>不能修改压缩包内的压缩包。</source>
         <translation>Архив, вложенный в другой архив, изменить нельзя.</translation>
     </message>
@@ -839,7 +915,7 @@
         <translation>«%@» можно только просматривать, извлекать и тестировать: изменения нельзя записать обратно в архив, который его содержит.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -857,7 +933,7 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+107"/>
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
         <translation>Открывать эти типы файлов в Ondrale (по двойному щелчку):</translation>
     </message>
@@ -921,9 +997,56 @@
     </message>
 </context>
 <context>
+    <name>DesktopPlatform</name>
+    <message>
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
+        <source>没有安装应用「%@」。</source>
+        <translation>Приложение «%@» не установлено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法从「%@」的描述中得到可运行的命令。</source>
+        <translation>Из описания «%@» не удаётся получить команду для запуска.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>无法启动「%@」。</source>
+        <translation>Не удаётся запустить «%@».</translation>
+    </message>
+</context>
+<context>
+    <name>EditFlow</name>
+    <message>
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
+        <source>编辑</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>请先选择要编辑的文件。</source>
+        <translation>Сначала выберите файлы для правки.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+7"/>
+        <source>无法编辑</source>
+        <translation>Не удаётся открыть для правки</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>没有应用能打开「%@」这类文件（%@）。</source>
+        <translation>Нет приложения, которое открывает файлы такого типа, как «%@» (%@).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有打开。</source>
+        <translation>«%@» не открыт.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/Engine.cpp" line="+61"/>
+        <location filename="../src/core/EngineProcess.cpp" line="+198"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz не найден: %@</translation>
     </message>
@@ -933,20 +1056,19 @@
         <translation>Не удаётся запустить 7zz: %@</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+15"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
         <translation>«%@» не является обычным файлом (возможно, это именованный канал или устройство); 7-Zip не может его прочитать.</translation>
     </message>
     <message>
-        <location line="+226"/>
         <source>此系统上不能以数据流方式读取压缩包。</source>
-        <translation>В этой системе архивы нельзя читать как поток.</translation>
+        <translation type="vanished">В этой системе архивы нельзя читать как поток.</translation>
     </message>
 </context>
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+46"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+49"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>После конца архива есть лишние данные; они пропущены.</translation>
     </message>
@@ -1094,7 +1216,7 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+343"/>
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>Да</translation>
     </message>
@@ -1156,12 +1278,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>解压到：</source>
         <translation>Извлечь в:</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
         <translation>«*» заменяется именем каждого архива</translation>
     </message>
@@ -1181,7 +1303,7 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>路径模式：</source>
         <translation>Режим путей:</translation>
     </message>
@@ -1218,7 +1340,7 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+208"/>
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>Неверный пароль</translation>
     </message>
@@ -1229,18 +1351,18 @@
     </message>
     <message>
         <location line="+88"/>
-        <location line="+376"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+379"/>
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
         <translation>Эти объекты извлечены, но их не удалось поместить в «%@»:
@@ -1257,7 +1379,7 @@
         <translation>Извлечение выполнено не полностью</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>解压</source>
         <translation>Извлечение</translation>
     </message>
@@ -1267,12 +1389,13 @@
         <translation>Сначала выберите архив.</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>Распаковано, но есть предупреждения</translation>
     </message>
@@ -1319,8 +1442,13 @@
         <source>绝对路径</source>
         <translation>Абсолютные пути</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>从当前文件夹起的路径</source>
+        <translation>Пути от текущей папки</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln архив</numerusform>
@@ -1425,7 +1553,7 @@
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
@@ -1446,9 +1574,17 @@
     </message>
 </context>
 <context>
+    <name>FileSource</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
+        <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
+        <translation>Это не обычный файл (возможно, папка, именованный канал или устройство); его нельзя просмотреть.</translation>
+    </message>
+</context>
+<context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+34"/>
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
@@ -1468,13 +1604,13 @@
         <translation> Запись в этот объект не производится.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>Отменено.</translation>
     </message>
     <message>
         <location line="+137"/>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Не удалось создать папку «%@».</translation>
     </message>
@@ -1497,15 +1633,48 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+91"/>
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
         <translation>Ondrale нужен доступ к «%@», чтобы продолжить. Нажмите «Предоставить доступ» (выберите папку уровнем выше, например домашнюю, чтобы разрешить доступ ко всему сразу).</translation>
     </message>
 </context>
 <context>
+    <name>FunctionKeyBar</name>
+    <message>
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
+        <source>查看</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>移动</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+110"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
         <source>名称不能为空。</source>
         <translation>Имя не может быть пустым.</translation>
     </message>
@@ -1530,7 +1699,7 @@
         <translation>Имя внутри архива не может содержать перевод строки или нечитаемые символы: 7zz показывает их как другие символы.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <location line="+8"/>
         <source>重命名</source>
         <translation>Переименование</translation>
@@ -1544,18 +1713,18 @@
         <location line="+5"/>
         <location line="+8"/>
         <location line="+21"/>
-        <location line="+32"/>
-        <location line="+18"/>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>重命名失败</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-37"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>В этой папке уже есть объект с именем «%@».</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
         <translation>В архиве несколько объектов с именем «%@», и 7zz не может переименовать только один из них. Архив не изменён.</translation>
     </message>
@@ -1565,7 +1734,7 @@
         <translation>Переименование</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz не нашёл «%@»; в архиве ничего не переименовано.</translation>
     </message>
@@ -1597,20 +1766,20 @@
         <translation>Уже существует</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+11"/>
+        <location line="+43"/>
         <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+14"/>
+        <location line="-17"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>Подтверждение удаления</translation>
     </message>
     <message numerus="yes">
-        <location line="-14"/>
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
             <numerusform>Переместить %Ln объект в корзину?</numerusform>
@@ -1619,7 +1788,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
             <numerusform>Удалить %Ln объект из архива? Это действие нельзя отменить.</numerusform>
@@ -1629,8 +1798,43 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>Удаление</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>确认永久删除</source>
+        <translation>Подтверждение окончательного удаления</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
+        <translation>
+            <numerusform>Окончательно удалить %Ln объект? Он не будет перемещён в корзину, и это действие нельзя отменить.</numerusform>
+            <numerusform>Окончательно удалить %Ln объекта? Они не будут перемещены в корзину, и это действие нельзя отменить.</numerusform>
+            <numerusform>Окончательно удалить %Ln объектов? Они не будут перемещены в корзину, и это действие нельзя отменить.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>永久删除</source>
+        <translation>Удалить окончательно</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%@：%@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>未能全部删除</source>
+        <translation>Удалено не всё</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这些项目没有删除或没有删完：</source>
+        <translation>Эти объекты не удалены или удалены не полностью:</translation>
     </message>
 </context>
 <context>
@@ -1655,8 +1859,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>在压缩包内浏览</source>
+        <translation>Просмотр содержимого архива</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用默认应用打开</source>
+        <translation>Открыть в приложении по умолчанию</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Переименовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用编辑器打开</source>
+        <translation>Открыть в редакторе</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1690,12 +1909,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+4"/>
         <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Переместить в корзину</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+1"/>
+        <source>永久删除</source>
+        <translation>Удалить окончательно</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
+        <source>选择或取消选择当前项目，移到下一项</source>
+        <translation>Выделить текущий объект или снять выделение, перейти к следующему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>当前项目的菜单</source>
+        <translation>Меню текущего объекта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>Фильтровать показанные элементы</translation>
     </message>
@@ -1723,12 +1961,14 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+59"/>
+        <location line="+86"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>Фоновая задача</translation>
     </message>
@@ -1746,21 +1986,21 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+87"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+103"/>
         <location line="+7"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+45"/>
+        <location line="+21"/>
+        <location line="+44"/>
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
@@ -1773,6 +2013,19 @@
         <location line="+0"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz не извлёк «%@» как файл.</translation>
+    </message>
+</context>
+<context>
+    <name>MemberStream</name>
+    <message>
+        <location filename="../src/core/MemberStream.cpp" line="+101"/>
+        <source>无法读取「%@」：密码错误，或需要密码。</source>
+        <translation>Не удаётся прочитать «%@»: неверный пароль или нужен пароль.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>7zz 在压缩包中找不到「%@」。</source>
+        <translation>7zz не находит «%@» в архиве.</translation>
     </message>
 </context>
 <context>
@@ -1816,7 +2069,7 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+8"/>
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>Открыть архив…</translation>
     </message>
@@ -1834,7 +2087,7 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+57"/>
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>Система</translation>
     </message>
@@ -1879,12 +2132,27 @@
         <translation>Показывать линии сетки</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>双栏时在下方显示功能键（F4–F8）</source>
+        <translation>Показывать функциональные клавиши (F4–F8) внизу при двух панелях</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(В таблицах всегда выделяется строка целиком)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>在桌面的文件管理器中显示解压结果</source>
+        <translation>Показывать извлечённые файлы в файловом менеджере рабочего стола</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
+        <translation>Если не отмечено, извлечённая папка показывается в другой панели Ondrale.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>Системная временная папка</translation>
     </message>
@@ -1947,7 +2215,7 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+21"/>
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>Открыть</translation>
     </message>
@@ -1962,12 +2230,17 @@
         <translation>Открыть снаружи</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>编辑</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>解压…</source>
         <translation>Извлечь…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>测试</source>
         <translation>Тестировать</translation>
     </message>
@@ -1997,6 +2270,11 @@
         <translation>Удалить</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>永久删除…</source>
+        <translation>Удалить окончательно…</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (все)</translation>
@@ -2007,7 +2285,27 @@
         <translation>Свойства</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>解压到同名文件夹</source>
+        <translation>Извлечь в папку с тем же именем</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到「%@」</source>
+        <translation>Извлечь в «%@»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解压到各自的文件夹</source>
+        <translation>Извлечь каждый в свою папку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解压到此处</source>
+        <translation>Извлечь сюда</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>Кодировка имён файлов</translation>
     </message>
@@ -2020,7 +2318,7 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+224"/>
+        <location filename="../src/ui/PaneView.cpp" line="+255"/>
         <source>没有匹配的项目</source>
         <translation>Нет подходящих элементов</translation>
     </message>
@@ -2038,18 +2336,18 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+209"/>
-        <location line="+561"/>
+        <location filename="../src/panes/Panel.cpp" line="+266"/>
+        <location line="+549"/>
         <source>路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
     <message>
-        <location line="-560"/>
+        <location line="-548"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» не существует. Вместо него показано «%@».</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+143"/>
         <source>从第一卷「%@」打开</source>
         <translation>Открыто с первого тома «%@»</translation>
     </message>
@@ -2060,14 +2358,14 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+142"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» не является обычным файлом и не может быть открыт как архив.</translation>
     </message>
@@ -2086,12 +2384,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>Пауза</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-153"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
@@ -2131,7 +2429,7 @@
         <translation>Степень сжатия:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation> (приостановлено)</translation>
     </message>
@@ -2144,7 +2442,7 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+143"/>
+        <location filename="../src/ui/QtQuestions.cpp" line="+159"/>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -2254,6 +2552,363 @@
     </message>
 </context>
 <context>
+    <name>RenameDialog</name>
+    <message>
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
+        <source>原名称</source>
+        <translation>Прежнее имя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新名称</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>问题</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>批量重命名</source>
+        <translation>Групповое переименование</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
+        <translation>[N] имя (без расширения)   [E] расширение   [N2-5] символы имени со 2-го по 5-й   [C] счётчик   [C:3] трёхзначный счётчик
+[Y] год   [M] месяц   [D] день   [h] час   [m] минута   [s] секунда (время изменения)   [[ означает символ «[»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>名称模式：</source>
+        <translation>Шаблон имени:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[N] 名称</source>
+        <translation>[N] Имя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[E] 扩展名</source>
+        <translation>[E] Расширение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[C] 计数器</source>
+        <translation>[C] Счётчик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日期</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>时间</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>起始：</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>步长：</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>位数：</source>
+        <translation>Разрядность:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>计数器：</source>
+        <translation>Счётчик:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>正则表达式</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
+        <translation>В тексте замены \1–\9 обозначают то, что захвачено скобками.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>替换为：</source>
+        <translation>Заменить на:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>查找：</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>不变</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小写</source>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大写</source>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每个词首字母大写</source>
+        <translation>Каждое слово с прописной</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大小写：</source>
+        <translation>Регистр:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>%Ln 个项目将重命名。</source>
+        <translation>
+            <numerusform>Будет переименован %Ln объект.</numerusform>
+            <numerusform>Будут переименованы %Ln объекта.</numerusform>
+            <numerusform>Будут переименованы %Ln объектов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
+        <translation>
+            <numerusform> У %Ln объекта есть проблема (он отмечен); пока она не решена, переименовать ничего нельзя.</numerusform>
+            <numerusform> У %Ln объектов есть проблемы (они отмечены); пока они не решены, переименовать ничего нельзя.</numerusform>
+            <numerusform> У %Ln объектов есть проблемы (они отмечены); пока они не решены, переименовать ничего нельзя.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message numerus="yes">
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
+        <source>……等 %Ln 个</source>
+        <translation>
+            <numerusform>… (всего %Ln)</numerusform>
+            <numerusform>… (всего %Ln)</numerusform>
+            <numerusform>… (всего %Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>批量重命名</source>
+        <translation>Групповое переименование</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>请先选择要重命名的项目。</source>
+        <translation>Сначала выберите объекты для переименования.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
+        <translation>Объекты в результатах поиска могут находиться в разных папках, и их нельзя переименовать вместе. Переименуйте их в тех папках, где они находятся.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
+        <translation>В архиве несколько элементов с теми же именами, что и у этих объектов, и 7zz не может переименовать только один из них. Они пропущены:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>新名称与原名称相同，没有需要重命名的项目。</source>
+        <translation>Новые имена совпадают с прежними; переименовывать нечего.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」→「%@」：%@</source>
+        <translation>«%@» → «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>这些项目无法重命名，没有改动任何项目：</source>
+        <translation>Эти объекты нельзя переименовать; ничего не изменено:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法重命名</source>
+        <translation>Не удаётся переименовать</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>正在撤销重命名</source>
+        <translation>Отмена переименования</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+90"/>
+        <source>正在重命名</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>%@ → %@</source>
+        <translation>%@ → %@</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>「%@」没有改名为「%@」：%@</source>
+        <translation>«%@» не переименован в «%@»: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>已重命名 %Ln 个项目。</source>
+        <translation>
+            <numerusform>Переименован %Ln объект.</numerusform>
+            <numerusform>Переименовано %Ln объекта.</numerusform>
+            <numerusform>Переименовано %Ln объектов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln 个项目保留原名。</source>
+        <translation>
+            <numerusform> %Ln объект сохранил прежнее имя.</numerusform>
+            <numerusform> %Ln объекта сохранили прежние имена.</numerusform>
+            <numerusform> %Ln объектов сохранили прежние имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已重命名：</source>
+        <translation>Переименованы:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保留原名：</source>
+        <translation>Сохранили прежние имена:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>「%@」没能改回原名，现在名为「%@」。</source>
+        <translation>Не удалось вернуть «%@» прежнее имя; теперь он называется «%@».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重命名已取消</source>
+        <translation>Переименование отменено</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+55"/>
+        <source>重命名失败</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7zz 没有给这些项目改名：</source>
+        <translation>7zz не переименовал эти объекты:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>撤销上次重命名</source>
+        <translation>Отмена последнего переименования</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有可以撤销的重命名。</source>
+        <translation>Нет переименования, которое можно отменить.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>「%@」已不在，或已换成另一个项目</source>
+        <translation>«%@» больше нет, или его заменил другой объект</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>已有另一个项目名为「%@」</source>
+        <translation>Уже есть другой объект с именем «%@»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
+        <translation>Папка «%@» изменилась после последнего переименования, поэтому его нельзя отменить:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
+        <translation>
+            <numerusform>Вернуть прежнее имя %Ln объекту в «%@»?</numerusform>
+            <numerusform>Вернуть прежние имена %Ln объектам в «%@»?</numerusform>
+            <numerusform>Вернуть прежние имена %Ln объектам в «%@»?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePlan</name>
+    <message>
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
+        <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
+        <translation>Для «[» в шаблоне нет парной «]»; чтобы вставить сам символ «[», напишите «[[».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法识别占位符「[%@]」。</source>
+        <translation>Неизвестный заполнитель «[%@]».</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>正则表达式有误：%@</source>
+        <translation>Ошибка в регулярном выражении: %@</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>此项目没有修改时间。</source>
+        <translation>У этого объекта нет времени изменения.</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>名称超过 255 字节。</source>
+        <translation>Имя длиннее 255 байт.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
+        <translation>Имя начинается или заканчивается пробелом: среди выбранных объектов есть имена, хранящиеся в кодовой странице, и 7zz не может принять такое имя при том же переименовании.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>与另一个选中项目的新名称相同。</source>
+        <translation>Совпадает с новым именем другого выбранного объекта.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹中已有同名的项目。</source>
+        <translation>В папке уже есть объект с таким именем.</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceVersions</name>
     <message>
         <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
@@ -2294,7 +2949,7 @@
         <translation> Контрольные суммы можно вычислять только для обычных файлов.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+75"/>
         <source>测试</source>
         <translation>Тестирование</translation>
     </message>
@@ -2313,22 +2968,22 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>Тестирование %@</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
         <translation>Тест завершён: ошибок не найдено</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>При тестировании обнаружены ошибки</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
@@ -2344,7 +2999,7 @@
         <translation>Имя «%@» содержит перевод строки или нечитаемые символы; 7zz сообщил бы о нём под другим именем.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>校验和 %@</source>
         <translation>Контрольные суммы %@</translation>
     </message>
@@ -2385,14 +3040,14 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
         <translation>Сжатый размер: %@
 </translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
@@ -2431,7 +3086,7 @@
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
@@ -2440,7 +3095,8 @@
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>Свойства</translation>
     </message>
@@ -2448,7 +3104,7 @@
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+118"/>
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
         <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Некоторые объекты невозможно обработать</translation>
@@ -2487,14 +3143,12 @@
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+186"/>
-        <location line="+127"/>
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+127"/>
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Уже выполняется другая задача.</translation>
     </message>
@@ -2578,7 +3232,7 @@
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+120"/>
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
         <translation>Не удалось создать папку «%@».</translation>
     </message>
@@ -2596,7 +3250,7 @@
         <translation>Остановить поиск</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+107"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Выбрано %1 из %Ln объекта</numerusform>
@@ -2729,17 +3383,23 @@
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+41"/>
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>Добавить</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>Извлечь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
+        <source>解压…</source>
+        <translation>Извлечь…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>测试</source>
         <translation>Тестировать</translation>
     </message>
@@ -2772,13 +3432,15 @@
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+74"/>
-        <location line="+58"/>
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-300"/>
         <source>复制</source>
         <translation>Копирование</translation>
     </message>
@@ -2788,7 +3450,7 @@
         <translation>Сначала выберите объекты.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>移动到：</source>
         <translation>Переместить в:</translation>
     </message>
@@ -2798,7 +3460,7 @@
         <translation>Копировать в:</translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+28"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
             <numerusform>Переместить %Ln объект в:</numerusform>
@@ -2816,23 +3478,24 @@
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-37"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
         <translation>Объекты нельзя переместить из архива; вместо этого они копируются (извлекаются).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-230"/>
         <location line="+6"/>
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>Извлечение</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
@@ -2890,11 +3553,12 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>Эти элементы готовы:</translation>
     </message>
@@ -2924,15 +3588,39 @@
         <translation>Копирование</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+33"/>
         <source>添加</source>
         <translation>Добавление</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>复制还是移动？</source>
+        <translation>Копировать или переместить?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>把 %Ln 个项目放到「%@」：</source>
+        <translation>
+            <numerusform>Поместить %Ln объект в «%@»:</numerusform>
+            <numerusform>Поместить %Ln объекта в «%@»:</numerusform>
+            <numerusform>Поместить %Ln объектов в «%@»:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>复制到这里</source>
+        <translation>Копировать сюда</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>移动到这里</source>
+        <translation>Переместить сюда</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+159"/>
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Не удаётся создать папку корзины %1</translation>
     </message>
@@ -2950,7 +3638,7 @@
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+76"/>
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+77"/>
         <location line="+6"/>
         <location line="+4"/>
         <location line="+11"/>
@@ -3111,12 +3799,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>注释 - %@</source>
         <translation>Комментарий - %@</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-12"/>
         <source>注释</source>
         <translation>Комментарий</translation>
     </message>
@@ -3129,13 +3817,186 @@
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+28"/>
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 байт</numerusform>
             <numerusform>%1 байта</numerusform>
             <numerusform>%1 байт</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
+        <source>Windows-1252（西欧）</source>
+        <translation>Windows-1252 (западноевропейская)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidget</name>
+    <message>
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
+        <source>区分大小写</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>查找：</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上一个</source>
+        <translation>Предыдущее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>上层文件夹</source>
+        <translation>Родительская папка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」是文件夹。</source>
+        <translation>«%@» — это папка.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
+        <translation>Имя «%@» нельзя передать ни файловой системе, ни 7zz, поэтому его нельзя просмотреть.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
+        <translation>Имя «%@» нельзя точно передать 7zz (в архиве есть объекты с таким же именем или имя содержит перевод строки), поэтому его нельзя просмотреть.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
+        <translation>«%@» зашифрован. Нажмите F3, чтобы открыть просмотрщик и ввести пароль.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>没有输入密码，无法查看已加密的项目。</source>
+        <translation>Пароль не введён, поэтому зашифрованный объект нельзя просмотреть.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>无法读取「%@」：%@</source>
+        <translation>Не удаётся прочитать «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+290"/>
+        <source>正在读取…</source>
+        <translation>Чтение…</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+79"/>
+        <source>正在读取图片…</source>
+        <translation>Чтение изображения…</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
+        <translation>Показаны только первые %@ МБ: объект больше, остальное не прочитано.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>按 F3 打开查看器并输入密码。</source>
+        <translation>Нажмите F3, чтобы открыть просмотрщик и ввести пароль.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>无法读取「%@」。</source>
+        <translation>Не удаётся прочитать «%@».</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>无法显示图片「%@」：%@</source>
+        <translation>Не удаётся показать изображение «%@»: %@</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>正在查找…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>找不到「%@」</source>
+        <translation>«%@» не найдено</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>十六进制</source>
+        <translation>Шестнадцатеричный</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>自动换行</source>
+        <translation>Перенос строк</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>编码(&amp;E)</source>
+        <translation>&amp;Кодировка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动换行(&amp;W)</source>
+        <translation>Перенос &amp;строк</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>十六进制(&amp;H)</source>
+        <translation>&amp;Шестнадцатеричный</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>查找(&amp;F)…</source>
+        <translation>&amp;Найти…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找下一个(&amp;N)</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>查找上一个(&amp;P)</source>
+        <translation>Найти &amp;предыдущее</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>查看器</source>
+        <translation>Просмотрщик</translation>
     </message>
 </context>
 <context>
@@ -3179,7 +4040,7 @@
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+193"/>
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) не установлен</translation>
     </message>

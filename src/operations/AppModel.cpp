@@ -491,9 +491,9 @@ void AppModel::openDocument(const QString &path)
         if (!alive || !chosen || *chosen < 0 || *chosen >= apps.size())
             return;
         const Platform::Application &app = apps.at(*chosen);
-        if (!alive->m_platform->openWith(app.id, path))
-            alive->m_questions->alert(tr("无法打开"),
-                                      fillPlaceholders(tr("未能启动「%@」。"), {app.name}));
+        QString error;
+        if (!alive->m_platform->openWithApp(path, app.id, &error))
+            alive->m_questions->alert(tr("无法打开"), error);
     });
 }
 

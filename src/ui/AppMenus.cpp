@@ -187,10 +187,6 @@ void AppMenus::buildFile(QMenu *menu)
         if (auto *main = qobject_cast<MainWindow *>(m_window))
             main->openViewer();
     });
-    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
-        if (auto *main = qobject_cast<MainWindow *>(m_window))
-            main->toggleQuickView();
-    });
     menu->addSeparator();
     addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
             [m] { m->addSelected(); });
@@ -306,6 +302,11 @@ void AppMenus::buildView(QMenu *menu)
     menu->addSeparator();
     QAction *dual = addItem(menu, QString(), keys(Opt | Cmd | Qt::Key_S), [m] { m->toggleDual(); });
     addItem(menu, tr("交换两栏(&W)"), keys(Cmd | Qt::Key_U), [m] { m->swapPanes(); });
+    // The other pane turns into the viewer: a way of showing the panes.
+    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
+        if (auto *main = qobject_cast<MainWindow *>(m_window))
+            main->toggleQuickView();
+    });
     QAction *keyBar = addItem(menu, QString(), QKeySequence(),
                               [prefs] { prefs->setFunctionKeys(!prefs->functionKeys()); });
     // The preference reloads every pane itself.

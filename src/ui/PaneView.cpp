@@ -172,6 +172,7 @@ void PaneView::reloadRows()
     const int scrolledAcross = m_rows ? m_rows->horizontalScrollBar()->value() : 0;
     // The current row goes with its item, wherever the item now sorts.
     const QString current = samePlace ? m_currentPath : QString();
+    const int currentRow = m_rows && samePlace ? m_rows->currentIndex().row() : -1;
     const int currentColumn = m_rows ? qMax(0, m_rows->currentIndex().column()) : 0;
     m_shownLocation = location;
     {
@@ -195,6 +196,15 @@ void PaneView::reloadRows()
                 break;
             }
         }
+    }
+    // Its item gone (deleted, moved away): the row that took its place, as
+    // after a deletion in any list, not the top.
+    if (m_rows && !currentKept && currentRow >= 0 && m_model->rowCount() > 0) {
+        QScopedValueRollback guard(m_syncing, true);
+        m_rows->selectionModel()->setCurrentIndex(
+            m_model->index(qMin(currentRow, m_model->rowCount() - 1), currentColumn),
+            QItemSelectionModel::NoUpdate);
+        currentKept = true;
     }
     {
         // The cursor stays where the user left it, off the marked row too.
