@@ -68,6 +68,15 @@ EngineCommand streamMember(const QString &archive, const QString &member,
     return command;
 }
 
+EngineCommand streamMembers(const QString &archive, const QStringList &members,
+                            const std::optional<QString> &password)
+{
+    EngineCommand command = reading(Action::Extract, {archive}, members, password);
+    command.extraction.flat = true;
+    command.extraction.toStandardOutput = true;
+    return command;
+}
+
 EngineCommand extract(const Extraction &e)
 {
     EngineCommand command = reading(Action::Extract, e.archives,

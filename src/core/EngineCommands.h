@@ -47,6 +47,12 @@ EngineCommand testMembers(const QString &archive, const QStringList &members,
 EngineCommand streamMember(const QString &archive, const QString &member,
                            const std::optional<QString> &password);
 
+/// The members named written to standard output one after the other, in
+/// the archive's order whatever the order of the names, for reading their
+/// contents (a comparison's checksums): as streamMember() otherwise.
+EngineCommand streamMembers(const QString &archive, const QStringList &members,
+                            const std::optional<QString> &password);
+
 /// Whether the command for archive differs from other archives' (a
 /// compressed tarball read as a stream, a Debian package read as its ar
 /// container), so that among several it must run on its own.

@@ -2,6 +2,7 @@
 
 #include "AddFlow.h"
 #include "AppView.h"
+#include "CompareFlow.h"
 #include "EditFlow.h"
 #include "ExtractFlow.h"
 #include "FileOps.h"
@@ -66,6 +67,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
     m_transfer = std::make_unique<TransferFlow>(this);
     m_items = std::make_unique<ItemsFlow>(this);
     m_rename = std::make_unique<RenameFlow>(this);
+    m_compare = std::make_unique<CompareFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
     m_edit = std::make_unique<EditFlow>(this);
@@ -815,6 +817,10 @@ void AppModel::multiRenameSelected()
 void AppModel::undoRename()
 {
     m_rename->undoLast();
+}
+void AppModel::compareFolders()
+{
+    m_compare->start();
 }
 void AppModel::newItem(bool folder)
 {

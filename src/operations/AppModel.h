@@ -23,6 +23,7 @@
 class AddFlow;
 class EngineResult;
 class AppView;
+class CompareFlow;
 class EditFlow;
 class ExtractFlow;
 class FolderAccess;
@@ -208,6 +209,9 @@ public:
     void splitSelected();
     void mergeSelected();
     void compareSelected();
+    /// Comparing the two panes' places and synchronising them (CompareFlow).
+    CompareFlow &comparing() { return *m_compare; }
+    void compareFolders();
     void showComment();
 
     void testSelected();
@@ -325,6 +329,7 @@ private:
     std::unique_ptr<TransferFlow> m_transfer;
     std::unique_ptr<ItemsFlow> m_items;
     std::unique_ptr<RenameFlow> m_rename;
+    std::unique_ptr<CompareFlow> m_compare;
     std::unique_ptr<ReportsFlow> m_reports;
     std::unique_ptr<UtilitiesFlow> m_utilities;
     std::unique_ptr<EditFlow> m_edit;

@@ -372,6 +372,7 @@ void AppMenus::buildGo(QMenu *menu)
             pane->goTo(*typed);
     });
     addItem(menu, tr("搜索(&S)…"), keys(Shift | Cmd | Qt::Key_F), [m] { m->searchHere(); });
+    addItem(menu, tr("比较文件夹(&O)…"), keys(Cmd | Qt::Key_F9), [m] { m->compareFolders(); });
     menu->addSeparator();
     QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹(&A)"));
     for (int n = 1; n <= 9; ++n) {

@@ -2,6 +2,7 @@
 
 #include "AddDialog.h"
 #include "AppMenus.h"
+#include "CompareDialog.h"
 #include "ExtractDialog.h"
 #include "FunctionKeyBar.h"
 #include "Icons.h"
@@ -92,6 +93,10 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::reclaimKeys);
     connect(&m_model->renaming(), &RenameFlow::requested, this, [this] {
         if (RenameDialog *dialog = RenameDialog::showFor(m_model, this))
+            connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
+    });
+    connect(&m_model->comparing(), &CompareFlow::requested, this, [this] {
+        if (CompareDialog *dialog = CompareDialog::showFor(m_model, this))
             connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
     });
     buildPanes();
