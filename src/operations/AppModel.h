@@ -76,9 +76,10 @@ public:
     void runJob(const QString &title, const EngineCommand &command, qint64 total,
                 const QString &ratioPath, std::function<void(const EngineResult &)> completion);
     /// Puts update.file in place of update.member of update.archive as one
-    /// tracked job, with the archive's own settings: "u" from a staging
-    /// folder holding a copy of the file under the member's path, in place
-    /// for an archive on disk; a compressed tarball is rewritten, and a
+    /// tracked job, with the archive's own settings: "a" (which replaces
+    /// the member whatever its time) from a staging folder holding a copy
+    /// of the file under the member's path, in place for an archive on
+    /// disk; a compressed tarball is rewritten, and a
     /// nested archive (update.nesting) is rewritten level by level out to
     /// the archive on disk (ArchiveRewrite). False when no job started
     /// (another one runs, or the archive cannot be changed): the user was
