@@ -69,7 +69,7 @@
         <translation>Absolute paths</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>about </translation>
     </message>
@@ -396,7 +396,7 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+399" />
+        <location filename="../src/ui/AppMenus.cpp" line="+401" />
         <source>前往文件夹</source>
         <translation>Go to Folder</translation>
     </message>
@@ -421,7 +421,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-377" />
+        <location line="-379" />
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -741,12 +741,12 @@
         <translation>Ne&amp;xt Tab</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>&amp;Previous Tab</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>&amp;Hide the Tab Bar with a Single Tab</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>Select</translation>
     </message>
@@ -900,7 +900,22 @@
         <translation>Open</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>Updating %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>A task is already running.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>No application can open “%@”.</translation>
     </message>
@@ -919,17 +934,17 @@
         <translation type="vanished">Could not start “%@”.</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>Cannot Change</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>“%@” is a compressed tar archive, which is read as a whole: items cannot be added, deleted or renamed in it. Extract it, make the changes, and compress it again.</translation>
+        <translation type="vanished">“%@” is a compressed tar archive, which is read as a whole: items cannot be added, deleted or renamed in it. Extract it, make the changes, and compress it again.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>Extract</translation>
     </message>
@@ -939,17 +954,15 @@
         <translation>Select archive files first.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>An archive inside another archive cannot be changed.</translation>
+        <translation type="vanished">An archive inside another archive cannot be changed.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>“%@” can only be browsed, extracted and tested: changes cannot be written back into the archive that holds it.</translation>
+        <translation type="vanished">“%@” can only be browsed, extracted and tested: changes cannot be written back into the archive that holds it.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -962,6 +975,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>These items were not moved and are still where they were:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>The path “%@” cannot be used to put the item back into the archive.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz can only read the format of “%@”, not write it, so changes cannot be saved into it.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>“%@” is not an intact ar archive.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>“%@” does not contain “%@”.</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ ended with exit code %@.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>“%@” is a %@-compressed tarball. 7zz cannot write this compression and no program that can was found, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>The archive “%@” was not changed.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>Not enough disk space: rewriting “%@” needs about %@, the disk of “%@” has only %@ free.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>The new “%@” did not pass the test.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz did not unpack “%@” into one tar file.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>“%@” was changed by another program during the rewrite. The rewrite was abandoned so as not to overwrite those changes.</translation>
     </message>
 </context>
 <context>
@@ -2378,12 +2450,13 @@
         <translation>“%@” is %@.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+12" />
         <source>已取消。</source>
         <translation>Cancelled.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -3169,7 +3242,7 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Cannot Open</translation>
@@ -3180,14 +3253,14 @@
         <translation>The name of “%@” is not valid UTF-8 text, so no path can name it.</translation>
     </message>
     <message>
-        <location line="-128" />
-        <location line="+144" />
+        <location line="-137" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” is not a regular file and cannot be opened as an archive.</translation>
     </message>
     <message>
-        <location line="-387" />
-        <location line="+550" />
+        <location line="-396" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>The Path Does Not Exist</translation>
     </message>

@@ -69,7 +69,7 @@
         <translation>Rutas absolutas</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>aprox. </translation>
     </message>
@@ -716,12 +716,12 @@
         <translation>Pestaña &amp;siguiente</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>Pestaña &amp;anterior</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>&amp;Ocultar la barra de pestañas si solo hay una</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
@@ -900,7 +900,22 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>Actualizando %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>Ya hay una tarea en curso.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Ninguna aplicación puede abrir «%@».</translation>
     </message>
@@ -919,17 +934,17 @@
         <translation type="vanished">No se pudo iniciar «%@».</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>No se puede modificar</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>«%@» es un archivador tar comprimido, que se lee como un todo: no se pueden añadir, eliminar ni renombrar elementos en él. Extráigalo, haga los cambios y vuelva a comprimirlo.</translation>
+        <translation type="vanished">«%@» es un archivador tar comprimido, que se lee como un todo: no se pueden añadir, eliminar ni renombrar elementos en él. Extráigalo, haga los cambios y vuelva a comprimirlo.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>Extraer</translation>
     </message>
@@ -939,17 +954,15 @@
         <translation>Seleccione primero los archivadores.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>No se puede modificar un archivador que está dentro de otro archivador.</translation>
+        <translation type="vanished">No se puede modificar un archivador que está dentro de otro archivador.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>«%@» solo se puede explorar, extraer y probar: los cambios no se pueden escribir de vuelta en el archivador que lo contiene.</translation>
+        <translation type="vanished">«%@» solo se puede explorar, extraer y probar: los cambios no se pueden escribir de vuelta en el archivador que lo contiene.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -962,6 +975,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Estos elementos no se han movido y siguen donde estaban:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>La ruta «%@» no sirve para devolver el elemento al archivo comprimido.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz solo puede leer el formato de «%@», no escribirlo, así que los cambios no se pueden guardar en él.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>«%@» no es un archivo ar íntegro.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>«%@» no contiene «%@».</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ terminó con el código de salida %@.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>«%@» es un tar comprimido con %@. 7zz no puede escribir esta compresión y no se encontró ningún programa que pueda, así que no se puede modificar.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>El archivo comprimido «%@» no ha cambiado.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>No hay espacio suficiente: reescribir «%@» necesita unos %@ y el disco de «%@» solo tiene %@ libres.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>El nuevo «%@» no superó la prueba.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz no descomprimió «%@» en un único archivo tar.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>Otro programa modificó «%@» durante la reescritura. Se abandonó la reescritura para no sobrescribir esos cambios.</translation>
     </message>
 </context>
 <context>
@@ -2368,12 +2440,13 @@
         <translation> Solo se pueden copiar archivos normales, carpetas y enlaces simbólicos.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
@@ -3154,12 +3227,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>La ruta no existe</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» no existe. Se muestra «%@» en su lugar.</translation>
     </message>
@@ -3175,14 +3248,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>No se puede abrir</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» no es un archivo normal y no se puede abrir como archivador.</translation>
     </message>

@@ -69,7 +69,7 @@
         <translation>Chemins absolus</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>environ </translation>
     </message>
@@ -716,12 +716,12 @@
         <translation>Onglet &amp;suivant</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>Onglet &amp;précédent</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>&amp;Masquer la barre d’onglets s’il n’y en a qu’un</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>Sélectionner</translation>
     </message>
@@ -900,7 +900,22 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>Mise à jour de %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>Une tâche est déjà en cours.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Aucune application ne peut ouvrir « %@ ».</translation>
     </message>
@@ -919,17 +934,17 @@
         <translation type="vanished">Impossible de lancer « %@ ».</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>Modification impossible</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>« %@ » est une archive tar compressée, qui se lit d’un seul bloc : on ne peut pas y ajouter, supprimer ni renommer d’éléments. Extrayez-la, faites les modifications, puis compressez-la de nouveau.</translation>
+        <translation type="vanished">« %@ » est une archive tar compressée, qui se lit d’un seul bloc : on ne peut pas y ajouter, supprimer ni renommer d’éléments. Extrayez-la, faites les modifications, puis compressez-la de nouveau.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>Extraire</translation>
     </message>
@@ -939,17 +954,15 @@
         <translation>Sélectionnez d’abord des fichiers d’archive.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>Une archive contenue dans une autre archive ne peut pas être modifiée.</translation>
+        <translation type="vanished">Une archive contenue dans une autre archive ne peut pas être modifiée.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>« %@ » peut seulement être parcourue, extraite et testée : les modifications ne peuvent pas être réécrites dans l’archive qui la contient.</translation>
+        <translation type="vanished">« %@ » peut seulement être parcourue, extraite et testée : les modifications ne peuvent pas être réécrites dans l’archive qui la contient.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@ : %@</translation>
     </message>
@@ -962,6 +975,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Ces éléments n’ont pas été déplacés et se trouvent toujours à leur emplacement :</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>Le chemin « %@ » ne permet pas de remettre l’élément dans l’archive.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz sait seulement lire le format de « %@ », pas l’écrire : les modifications ne peuvent pas y être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>« %@ » n’est pas une archive ar intacte.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>« %@ » ne contient pas « %@ ».</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ s’est terminé avec le code de sortie %@.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>« %@ » est une archive tar compressée en %@. 7zz ne sait pas écrire cette compression et aucun programme capable de le faire n’a été trouvé : elle ne peut pas être modifiée.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>L’archive « %@ » n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>Espace disque insuffisant : réécrire « %@ » demande environ %@, le disque de « %@ » n’a que %@ de libre.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>Le nouveau « %@ » n’a pas passé le test.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz n’a pas décompressé « %@ » en un seul fichier tar.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>« %@ » a été modifié par un autre programme pendant la réécriture. La réécriture a été abandonnée pour ne pas écraser ces modifications.</translation>
     </message>
 </context>
 <context>
@@ -2368,12 +2440,13 @@
         <translation> Seuls les fichiers ordinaires, les dossiers et les liens symboliques peuvent être copiés.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>« %@ » : %@</translation>
     </message>
@@ -3154,12 +3227,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>Le chemin n’existe pas</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>« %@ » n’existe pas. Affichage de « %@ » à la place.</translation>
     </message>
@@ -3175,14 +3248,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>« %@ » n’est pas un fichier ordinaire et ne peut pas être ouvert en tant qu’archive.</translation>
     </message>

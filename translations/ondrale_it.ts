@@ -69,7 +69,7 @@
         <translation>Percorsi assoluti</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>circa </translation>
     </message>
@@ -716,12 +716,12 @@
         <translation>Scheda &amp;successiva</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>Scheda &amp;precedente</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>Nascondi la barra con una sola sc&amp;heda</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -900,7 +900,22 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>Aggiornamento di %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>È già in corso un’attività.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Nessuna applicazione può aprire “%@”.</translation>
     </message>
@@ -919,17 +934,17 @@
         <translation type="vanished">Impossibile avviare “%@”.</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>Impossibile modificare</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>“%@” è un archivio tar compresso, che viene letto per intero: non è possibile aggiungervi, eliminarvi o rinominarvi elementi. Estrailo, apporta le modifiche e comprimilo di nuovo.</translation>
+        <translation type="vanished">“%@” è un archivio tar compresso, che viene letto per intero: non è possibile aggiungervi, eliminarvi o rinominarvi elementi. Estrailo, apporta le modifiche e comprimilo di nuovo.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
@@ -939,17 +954,15 @@
         <translation>Seleziona prima i file di archivio.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>Non è possibile modificare un archivio contenuto in un altro archivio.</translation>
+        <translation type="vanished">Non è possibile modificare un archivio contenuto in un altro archivio.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell'archivio che lo contiene.</translation>
+        <translation type="vanished">“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell'archivio che lo contiene.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -962,6 +975,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Questi elementi non sono stati spostati e si trovano ancora nella posizione originale:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>Il percorso «%@» non può essere usato per rimettere l’elemento nell’archivio.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz può solo leggere il formato di «%@», non scriverlo, quindi le modifiche non possono esservi salvate.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>«%@» non è un archivio ar integro.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>«%@» non contiene «%@».</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ è terminato con il codice di uscita %@.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>«%@» è un archivio tar compresso con %@. 7zz non può scrivere questa compressione e non è stato trovato alcun programma in grado di farlo, quindi non può essere modificato.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>L’archivio «%@» non è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>Spazio su disco insufficiente: riscrivere «%@» richiede circa %@, il disco di «%@» ha solo %@ liberi.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>Il nuovo «%@» non ha superato il test.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz non ha estratto «%@» in un unico file tar.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>«%@» è stato modificato da un altro programma durante la riscrittura. La riscrittura è stata abbandonata per non sovrascrivere quelle modifiche.</translation>
     </message>
 </context>
 <context>
@@ -2368,12 +2440,13 @@
         <translation> Si possono copiare solo file normali, cartelle e collegamenti simbolici.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Annullato.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -3154,12 +3227,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>Il percorso non esiste</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” non esiste. Viene mostrato “%@”.</translation>
     </message>
@@ -3175,14 +3248,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” non è un file normale e non può essere aperto come archivio.</translation>
     </message>

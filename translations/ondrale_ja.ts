@@ -69,7 +69,7 @@
         <translation>絶対パス</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>約 </translation>
     </message>
@@ -715,12 +715,12 @@
         <translation>次のタブ(&amp;X)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>前のタブ(&amp;P)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>タブが 1 つのときはタブバーを隠す(&amp;H)</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -899,7 +899,22 @@
         <translation>開く</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>%@ を更新しています</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>すでにタスクを実行中です。</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>「%@」を開けるアプリケーションがありません。</translation>
     </message>
@@ -918,17 +933,17 @@
         <translation type="vanished">「%@」を起動できませんでした。</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>変更できません</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>「%@」は圧縮された tar アーカイブで、全体としてしか読み込めないため、項目の追加、削除、名前の変更はできません。展開してから変更し、もう一度圧縮してください。</translation>
+        <translation type="vanished">「%@」は圧縮された tar アーカイブで、全体としてしか読み込めないため、項目の追加、削除、名前の変更はできません。展開してから変更し、もう一度圧縮してください。</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>展開</translation>
     </message>
@@ -938,17 +953,15 @@
         <translation>先にアーカイブファイルを選択してください。</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>アーカイブ内のアーカイブは変更できません。</translation>
+        <translation type="vanished">アーカイブ内のアーカイブは変更できません。</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>「%@」は表示、展開、テストのみ可能です。変更内容をそれを含むアーカイブに書き戻すことはできません。</translation>
+        <translation type="vanished">「%@」は表示、展開、テストのみ可能です。変更内容をそれを含むアーカイブに書き戻すことはできません。</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -961,6 +974,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>次の項目は移動されず、元の場所に残っています:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>「%@」のパスはアーカイブに戻すために使えません。</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz は「%@」の形式を読み取れますが書き込めないため、変更をそこに保存できません。</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>「%@」は正常な ar アーカイブではありません。</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>「%@」に「%@」はありません。</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ は終了コード %@ で終了しました。</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>「%@」は %@ で圧縮された tar アーカイブです。7zz はこの圧縮を書き込めず、書き込めるプログラムも見つからないため、変更できません。</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>アーカイブ「%@」は変更されていません。</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>ディスク容量が足りません：「%@」の書き直しには約 %@ 必要ですが、「%@」のディスクの空きは %@ だけです。</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>新しい「%@」はテストに合格しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz は「%@」を 1 つの tar ファイルに展開しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>書き直しの間に「%@」が別のプログラムによって変更されました。その変更を上書きしないよう、書き直しを中止しました。</translation>
     </message>
 </context>
 <context>
@@ -2354,12 +2426,13 @@
         <translation>コピーできるのは通常のファイル、フォルダー、シンボリックリンクだけです。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>「%@」: %@</translation>
     </message>
@@ -3137,12 +3210,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」は存在しないため、「%@」を表示しています。</translation>
     </message>
@@ -3158,14 +3231,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」は通常のファイルではないため、アーカイブとして開けません。</translation>
     </message>

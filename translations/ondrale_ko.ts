@@ -69,7 +69,7 @@
         <translation>절대 경로</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>약 </translation>
     </message>
@@ -715,12 +715,12 @@
         <translation>다음 탭(&amp;X)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>이전 탭(&amp;P)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>탭이 하나일 때 탭 표시줄 숨기기(&amp;H)</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>선택</translation>
     </message>
@@ -899,7 +899,22 @@
         <translation>열기</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>%@ 업데이트 중</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>잠시 기다려 주세요</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>이미 작업이 진행 중입니다.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>“%@”을(를) 열 수 있는 응용 프로그램이 없습니다.</translation>
     </message>
@@ -918,17 +933,17 @@
         <translation type="vanished">“%@”을(를) 시작하지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>변경할 수 없음</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>“%@”은(는) 압축된 tar 파일이라 통째로만 읽을 수 있으므로, 그 안의 항목을 추가, 삭제하거나 이름을 바꿀 수 없습니다. 압축을 풀어 변경한 다음 다시 압축하십시오.</translation>
+        <translation type="vanished">“%@”은(는) 압축된 tar 파일이라 통째로만 읽을 수 있으므로, 그 안의 항목을 추가, 삭제하거나 이름을 바꿀 수 없습니다. 압축을 풀어 변경한 다음 다시 압축하십시오.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>압축 풀기</translation>
     </message>
@@ -938,17 +953,15 @@
         <translation>먼저 압축 파일을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>다른 압축 파일 안에 있는 압축 파일은 변경할 수 없습니다.</translation>
+        <translation type="vanished">다른 압축 파일 안에 있는 압축 파일은 변경할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>“%@”은(는) 탐색, 압축 풀기, 테스트만 할 수 있으며, 변경 내용을 이 파일이 들어 있는 압축 파일에 다시 기록할 수 없습니다.</translation>
+        <translation type="vanished">“%@”은(는) 탐색, 압축 풀기, 테스트만 할 수 있으며, 변경 내용을 이 파일이 들어 있는 압축 파일에 다시 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -961,6 +974,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>다음 항목은 이동되지 않고 원래 위치에 그대로 있습니다:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>「%@」 경로로는 압축 파일에 다시 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz는 「%@」 형식을 읽을 수만 있고 쓸 수 없으므로 변경 내용을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>「%@」은(는) 온전한 ar 아카이브가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>「%@」에 「%@」이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@이(가) 종료 코드 %@(으)로 끝났습니다.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>「%@」은(는) %@(으)로 압축된 tar 파일입니다. 7zz는 이 압축을 쓸 수 없고 쓸 수 있는 프로그램도 찾지 못해 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>압축 파일 「%@」은(는) 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>디스크 공간 부족: 「%@」을(를) 다시 쓰려면 약 %@이(가) 필요하지만 「%@」이(가) 있는 디스크에는 %@만 남아 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>새 「%@」이(가) 테스트를 통과하지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz가 「%@」을(를) 하나의 tar 파일로 풀지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>다시 쓰는 동안 다른 프로그램이 「%@」을(를) 변경했습니다. 그 변경 내용을 덮어쓰지 않도록 다시 쓰기를 중단했습니다.</translation>
     </message>
 </context>
 <context>
@@ -2354,12 +2426,13 @@
         <translation> 일반 파일, 폴더, 심볼릭 링크만 복사할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>취소했습니다.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>“%@”: %@</translation>
     </message>
@@ -3137,12 +3210,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>경로가 없음</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@”이(가) 없어 대신 “%@”을(를) 표시합니다.</translation>
     </message>
@@ -3158,14 +3231,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로 압축 파일로 열 수 없습니다.</translation>
     </message>

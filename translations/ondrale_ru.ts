@@ -69,7 +69,7 @@
         <translation>Абсолютные пути</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>около </translation>
     </message>
@@ -717,12 +717,12 @@
         <translation>&amp;Следующая вкладка</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>&amp;Предыдущая вкладка</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>Скрывать панель &amp;вкладок, если вкладка одна</translation>
     </message>
@@ -875,7 +875,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -901,7 +901,22 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>Обновление %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>Уже выполняется задача.</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Нет приложения, которое может открыть «%@».</translation>
     </message>
@@ -920,17 +935,17 @@
         <translation type="vanished">Не удалось запустить «%@».</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>Изменение невозможно</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>«%@» — сжатый tar-архив, который читается только целиком: в нём нельзя добавлять, удалять или переименовывать объекты. Извлеките его, внесите изменения и сожмите заново.</translation>
+        <translation type="vanished">«%@» — сжатый tar-архив, который читается только целиком: в нём нельзя добавлять, удалять или переименовывать объекты. Извлеките его, внесите изменения и сожмите заново.</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>Извлечение</translation>
     </message>
@@ -940,17 +955,15 @@
         <translation>Сначала выберите файлы архивов.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>Архив, вложенный в другой архив, изменить нельзя.</translation>
+        <translation type="vanished">Архив, вложенный в другой архив, изменить нельзя.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>«%@» можно только просматривать, извлекать и тестировать: изменения нельзя записать обратно в архив, который его содержит.</translation>
+        <translation type="vanished">«%@» можно только просматривать, извлекать и тестировать: изменения нельзя записать обратно в архив, который его содержит.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -963,6 +976,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>Эти объекты не были перемещены и остались на прежнем месте:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>Путь «%@» нельзя использовать, чтобы вернуть элемент в архив.</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz умеет только читать формат «%@», но не записывать его, поэтому изменения нельзя сохранить в нём.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>«%@» — повреждённый архив ar.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>В «%@» нет «%@».</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ завершился с кодом %@.</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>«%@» — tar-архив, сжатый %@. 7zz не умеет записывать такое сжатие, а программа, которая умеет, не найдена, поэтому его нельзя изменить.</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>Архив «%@» не изменён.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>Недостаточно места на диске: для перезаписи «%@» нужно около %@, а на диске «%@» свободно только %@.</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>Новый «%@» не прошёл проверку.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz не распаковал «%@» в один tar-файл.</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>Во время перезаписи «%@» был изменён другой программой. Перезапись отменена, чтобы не затереть эти изменения.</translation>
     </message>
 </context>
 <context>
@@ -2382,12 +2454,13 @@
         <translation> Копировать можно только обычные файлы, папки и символические ссылки.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>«%@»: %@</translation>
     </message>
@@ -3171,12 +3244,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» не существует. Вместо него показано «%@».</translation>
     </message>
@@ -3192,14 +3265,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» не является обычным файлом и не может быть открыт как архив.</translation>
     </message>

@@ -69,7 +69,7 @@
         <translation>絕對路徑</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+165" />
         <source>约 </source>
         <translation>約 </translation>
     </message>
@@ -715,12 +715,12 @@
         <translation>下一個分頁(&amp;X)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>上一个标签页(&amp;P)</source>
         <translation>上一個分頁(&amp;P)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>只有一個分頁時隱藏分頁列(&amp;H)</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+723" />
+        <location filename="../src/operations/AppModel.cpp" line="+843" />
         <source>选择</source>
         <translation>選取</translation>
     </message>
@@ -899,7 +899,22 @@
         <translation>開啟</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-771" />
+        <source>正在更新 %@</source>
+        <translation>正在更新 %@</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>请稍候</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>已有任务正在进行。</source>
+        <translation>已有工作正在進行。</translation>
+    </message>
+    <message>
+        <location line="+583" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>沒有應用程式能開啟「%@」。</translation>
     </message>
@@ -918,17 +933,17 @@
         <translation type="vanished">無法啟動「%@」。</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="-610" />
+        <location line="+826" />
         <source>不能修改</source>
         <translation>無法修改</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation>「%@」是壓縮的 tar 檔，只能整體讀取，無法在其中新增、刪除或重新命名項目。請解壓縮後修改，再重新壓縮。</translation>
+        <translation type="vanished">「%@」是壓縮的 tar 檔，只能整體讀取，無法在其中新增、刪除或重新命名項目。請解壓縮後修改，再重新壓縮。</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+55" />
         <source>解压</source>
         <translation>解壓縮</translation>
     </message>
@@ -938,17 +953,15 @@
         <translation>請先選取壓縮檔。</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>不能修改压缩包内的压缩包。</source>
-        <translation>無法修改壓縮檔內的壓縮檔。</translation>
+        <translation type="vanished">無法修改壓縮檔內的壓縮檔。</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation>「%@」只能瀏覽、解壓縮和測試，變更無法寫回它所在的壓縮檔。</translation>
+        <translation type="vanished">「%@」只能瀏覽、解壓縮和測試，變更無法寫回它所在的壓縮檔。</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+66" />
         <source>%@：%@</source>
         <translation>%@：%@</translation>
     </message>
@@ -961,6 +974,65 @@
         <location line="+1" />
         <source>这些项目没有移动，仍在原处：</source>
         <translation>這些項目沒有移動，仍在原處：</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRewrite</name>
+    <message>
+        <location line="-927" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <source>「%@」的路径不能用来放回压缩包。</source>
+        <translation>「%@」的路徑不能用來放回壓縮檔。</translation>
+    </message>
+    <message>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
+        <translation>7zz 只能讀取「%@」這種格式，不能寫入，所以改動無法儲存到其中。</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>「%@」不是完好的 ar 归档。</source>
+        <translation>「%@」不是完好的 ar 封存檔。</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>「%@」中没有「%@」。</source>
+        <translation>「%@」中沒有「%@」。</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>%@ 以退出码 %@ 结束。</source>
+        <translation>%@ 以結束代碼 %@ 結束。</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
+        <translation>「%@」是 %@ 壓縮的 tar 包。7zz 不能寫入這種壓縮，也沒有找到能寫入它的程式，所以無法改動它。</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>压缩包「%@」没有改变。</source>
+        <translation>壓縮檔「%@」沒有改變。</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
+        <translation>磁碟空間不足：改寫「%@」約需 %@，「%@」所在的磁碟只有 %@ 可用。</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>新的「%@」没有通过测试。</source>
+        <translation>新的「%@」沒有通過測試。</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
+        <translation>7zz 沒有把「%@」解壓成一個 tar 檔案。</translation>
+    </message>
+    <message>
+        <location line="+108" />
+        <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
+        <translation>改寫期間「%@」被其他程式改動了。為了不覆蓋那些改動，改寫已放棄。</translation>
     </message>
 </context>
 <context>
@@ -2354,12 +2426,13 @@
         <translation>只能複製一般檔案、資料夾和符號連結。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>已取消。</translation>
     </message>
     <message>
-        <location line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113" />
         <source>「%@」：%@</source>
         <translation>「%@」：%@</translation>
     </message>
@@ -3137,12 +3210,12 @@
     <name>Panel</name>
     <message>
         <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+550" />
+        <location line="+559" />
         <source>路径不存在</source>
         <translation>路徑不存在</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-558" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」不存在，顯示的是「%@」。</translation>
     </message>
@@ -3158,14 +3231,14 @@
     </message>
     <message>
         <location line="+47" />
-        <location line="+128" />
+        <location line="+137" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
     <message>
-        <location line="-143" />
-        <location line="+144" />
+        <location line="-152" />
+        <location line="+153" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」不是一般檔案，無法作為壓縮檔開啟。</translation>
     </message>

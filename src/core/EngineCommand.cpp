@@ -277,7 +277,7 @@ QStringList EngineCommand::openedFiles() const
 bool EngineCommand::isPipeline() const
 {
     if (traitsOf(action).readsStream)
-        return archives.size() == 1 && isCompressedTarball(archives.first());
+        return !outerStream && archives.size() == 1 && isCompressedTarball(archives.first());
     return (action == Action::Add || action == Action::Update)
         && !addition.streamCompression.isEmpty();
 }

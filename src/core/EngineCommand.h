@@ -159,6 +159,9 @@ public:
     Secret password;
     /// Progress lines wanted (a tracked job).
     bool progress = false;
+    /// A compressed tarball read as the stream it is, whose one item is the
+    /// tar, not as the tar inside it: no pipeline.
+    bool outerStream = false;
     Extraction extraction;
     Addition addition;
     QStringList hashMethods; // "-scrc<method>"; {"*"} for all

@@ -167,6 +167,38 @@ std::optional<EngineCommand> removeContents(const QString &archive, const QStrin
     return c;
 }
 
+EngineCommand listStream(const QString &tarball)
+{
+    EngineCommand c = reading(Action::List, {tarball}, {}, std::nullopt);
+    c.outerStream = true;
+    return c;
+}
+
+EngineCommand unpackStream(const QString &tarball, const QString &folder)
+{
+    EngineCommand c = reading(Action::Extract, {tarball}, {}, std::nullopt);
+    c.outerStream = true;
+    c.extraction.flat = true;
+    c.extraction.outputFolder = folder;
+    return c;
+}
+
+EngineCommand compressStream(const QString &file, const QString &output, const QString &compression,
+                             std::optional<int> level, const QString &dictionary)
+{
+    const qsizetype slash = file.lastIndexOf(u'/');
+    EngineCommand c;
+    c.action = Action::Add;
+    c.archives = {output};
+    c.names = {file.sliced(slash + 1)};
+    if (slash >= 0)
+        c.cwd = slash == 0 ? QStringLiteral("/") : file.first(slash);
+    c.addition.format = compression;
+    c.addition.level = level;
+    c.addition.dictionary = dictionary;
+    return c;
+}
+
 EngineCommand rename(const QString &archive, const QStringList &pairs,
                      const std::optional<QString> &password)
 {

@@ -140,6 +140,20 @@ std::optional<EngineCommand> removeContents(const QString &archive, const QStrin
                                             const QStringList &excluded = {},
                                             const QStringList &also = {});
 
+/// The listing of a compressed tarball's stream itself: its one item, the
+/// tar, with the size the stream records for it (gzip and xz do).
+EngineCommand listStream(const QString &tarball);
+
+/// Unpacks a compressed tarball's stream into folder: the tar it holds, as
+/// one file.
+EngineCommand unpackStream(const QString &tarball, const QString &folder);
+
+/// Compresses file (a tar) into the new file output with one of the
+/// engine's stream formats ("gzip", "xz", "bzip2"), at level and with
+/// dictionary when given (as "-md" takes it).
+EngineCommand compressStream(const QString &file, const QString &output, const QString &compression,
+                             std::optional<int> level, const QString &dictionary);
+
 /// Renames members: pairs of old and new paths.
 EngineCommand rename(const QString &archive, const QStringList &pairs,
                      const std::optional<QString> &password);

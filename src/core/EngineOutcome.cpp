@@ -120,6 +120,8 @@ EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
         outcome.m_cause = lineEnd < 0 ? why : why.first(lineEnd);
         outcome.m_tail = lineEnd < 0 ? QString() : why.sliced(lineEnd + 1).trimmed();
         outcome.m_message = outcome.m_cause.isEmpty() ? tr("无法启动 7zz。") : outcome.m_cause;
+        if (!result.note().isEmpty())
+            outcome.m_message += u'\n' + result.note();
         return outcome;
     }
     const QString cleaned = cleanText(result.output());
@@ -149,6 +151,8 @@ EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
     lines << sentencesOf(findings, endedEarly);
     if (lines.isEmpty())
         lines << tr("7zz 报告了错误。");
+    if (!result.note().isEmpty())
+        lines << result.note();
     outcome.m_message = lines.join(u'\n');
 
     outcome.m_summary = errorLine(cleaned);

@@ -1182,10 +1182,23 @@ EngineResult EngineProcess::run(const EngineCommand &command, const Options &opt
     // resumes, and looking every 50 ms whether the child has gone (a
     // leftover of a stand-in engine may hold the pipe) or the wait is over.
     Relay::Step step;
+    bool paused = false;
+    // Stops or continues every child running as the pause flag says.
+    const auto followPause = [&] {
+        const bool wanted = wait.pause && wait.pause->load(std::memory_order_relaxed);
+        if (wanted == paused)
+            return;
+        paused = wanted;
+        for (QProcess *p : {proc.get(), feeder.get()}) {
+            if (p && p->state() != QProcess::NotRunning)
+                ::kill(static_cast<pid_t>(p->processId()), wanted ? SIGSTOP : SIGCONT);
+        }
+    };
     const auto pumpUntil = [&](const std::function<bool()> &done, QProcess *child) {
         constexpr int kNapsBeforeBlocking = 8;
         int naps = 0;
         for (;;) {
+            followPause();
             qint64 moved = 0;
             for (int channel = 0; channel < Channels; ++channel)
                 moved += r.read(channel);

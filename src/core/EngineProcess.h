@@ -125,11 +125,13 @@ public:
 
     /// How long run() waits: until stop (when given) becomes true or
     /// timeoutMs (-1: no limit) passed; then the children are killed and
-    /// the result is Cancelled.
+    /// the result is Cancelled. While pause (when given) is true the
+    /// children are stopped (SIGSTOP), and go on once it is false again.
     struct Wait
     {
         const std::atomic_bool *stop = nullptr;
         int timeoutMs = -1;
+        const std::atomic_bool *pause = nullptr;
     };
 
     explicit EngineProcess(QObject *parent = nullptr);

@@ -34,6 +34,14 @@ EngineResult EngineResult::stoppedByUser(QString output)
     return r;
 }
 
+EngineResult EngineResult::noted(const QString &note) const
+{
+    EngineResult r = *this;
+    if (!note.isEmpty())
+        r.m_note = r.m_note.isEmpty() ? note : r.m_note + u'\n' + note;
+    return r;
+}
+
 EngineResult EngineResult::notStarted(QString why)
 {
     EngineResult r;

@@ -38,6 +38,12 @@ public:
     /// What the engine wrote, standard output and error in arrival order
     /// (as much as the run kept); for NotStarted the reason.
     const QString &output() const { return m_output; }
+    /// A sentence of ours that follows what the outcome says of the run
+    /// ("压缩包「x.tgz」没有改变。"), where the caller knows more than the
+    /// engine; empty for none.
+    const QString &note() const { return m_note; }
+    /// This result with note after its own (a line each).
+    EngineResult noted(const QString &note) const;
 
     bool ok() const { return m_kind == Kind::Ok; }
     bool cancelled() const { return m_kind == Kind::Cancelled; }
@@ -51,4 +57,5 @@ private:
     int m_code = 0;
     int m_signal = 0;
     QString m_output;
+    QString m_note;
 };

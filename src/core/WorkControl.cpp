@@ -53,6 +53,7 @@ void WorkControl::setPaused(bool paused)
 {
     const QMutexLocker lock(&m_mutex);
     m_paused = paused;
+    m_pausedFlag.store(paused, std::memory_order_relaxed);
     if (!paused)
         m_resumed.wakeAll();
 }

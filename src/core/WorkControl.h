@@ -38,11 +38,18 @@ public:
     void setPaused(bool paused);
     bool paused() const;
 
+    /// The flags themselves, for a wait that watches them while the work
+    /// runs a child (EngineProcess::Wait): set once cancelled, and while
+    /// paused.
+    const std::atomic_bool *cancelFlag() const { return &m_cancelled; }
+    const std::atomic_bool *pauseFlag() const { return &m_pausedFlag; }
+
 private:
     mutable QMutex m_mutex;
     QWaitCondition m_resumed;
     std::atomic<bool> m_cancelled{false};
     bool m_paused = false;
+    std::atomic_bool m_pausedFlag{false}; // m_paused, for the waits that watch it
     std::atomic<qint64> m_total{0};
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_items{0};

@@ -26,6 +26,7 @@
 #include "core/Runner.h"
 #include "core/Settings.h"
 #include "core/Values.h"
+#include "core/WorkControl.h"
 #include "core/WorkFolder.h"
 #include "options/AddChoices.h"
 #include "panes/Panel.h"
@@ -96,11 +97,130 @@ void AppModel::runJob(const QString &title, const EngineCommand &command, qint64
                       const QString &ratioPath,
                       std::function<void(const EngineResult &)> completion)
 {
+    // A change the engine cannot make in place: a new archive is written
+    // beside the one on disk. (A new compressed tarball is made in one
+    // step, a pipeline.)
+    if (command.writesArchive() && !command.isPipeline()) {
+        const QString archive = QDir::cleanPath(
+            QDir(command.cwd).absoluteFilePath(command.writtenArchive()));
+        const Nesting nesting = nestingOf(archive);
+        if (ArchiveRewrite::needed(archive, nesting)) {
+            ArchiveRewrite::Change change;
+            change.command = command;
+            runRewrite(title, archive, nesting, change, std::move(completion));
+            return;
+        }
+    }
     // Before it starts, on this thread: a folder it writes may have to be
     // granted first (inside a sandbox).
     if (!m_runner->running())
         m_access->ensureCommandAccess(command);
     m_runner->run(title, command, total, ratioPath, std::move(completion));
+}
+
+bool AppModel::runRewrite(const QString &title, const QString &archive, const Nesting &nesting,
+                          const ArchiveRewrite::Change &change,
+                          std::function<void(const EngineResult &)> completion)
+{
+    const bool busy = m_runner->running(); // then run() refuses, and says so
+    if (!busy) {
+        // The new archive is written beside the one on disk.
+        const QString outermost = nesting.isEmpty() ? archive : nesting.first().archive;
+        m_access->ensureFolderAccess(QFileInfo(outermost).absolutePath(), true);
+        if (!change.command)
+            m_access->ensureFolderAccess(QFileInfo(change.update.file).absolutePath(), false);
+    }
+    auto rewrite = std::make_shared<ArchiveRewrite>(archive, nesting, change);
+    auto outcome = std::make_shared<EngineResult>(EngineResult::stoppedByUser());
+    m_runner->run(
+        title,
+        [rewrite, outcome](WorkControl &control) {
+            *outcome = rewrite->run(control);
+            return QString();
+        },
+        [rewrite, outcome, completion = std::move(completion)](const WorkResult &result) {
+            // A cancel that came once the new archive was in place is too late.
+            const EngineResult done = result.cancelled && !rewrite->committed()
+                ? EngineResult::stoppedByUser()
+                : *outcome;
+            if (completion)
+                completion(done);
+        });
+    return !busy;
+}
+
+Nesting AppModel::nestingOf(const QString &archive) const
+{
+    for (const Panel *pane : m_panels) {
+        if (pane->nested() && pane->archive() == archive)
+            return pane->nesting();
+    }
+    return {};
+}
+
+bool AppModel::updateMember(const MemberUpdate &update,
+                            std::function<void(const EngineResult &)> completion)
+{
+    const QString title = fillPlaceholders(
+        tr("正在更新 %@"), {update.member.sliced(update.member.lastIndexOf(u'/') + 1)});
+    if (const QString refused = ArchiveRewrite::refusal(update.archive, update.nesting, true);
+        !refused.isEmpty()) {
+        m_questions->alert(tr("不能修改"), refused);
+        return false;
+    }
+    // A member stored as "./x" is put back by the rewrite too, which
+    // replaces it in several steps: the engine would add "x" beside it.
+    if (ArchiveRewrite::needed(update.archive, update.nesting) || update.member.startsWith(u"./")) {
+        ArchiveRewrite::Change change;
+        change.update = update;
+        return runRewrite(title, update.archive, update.nesting, change, std::move(completion));
+    }
+    if (m_runner->running()) {
+        m_questions->alert(tr("请稍候"), tr("已有任务正在进行。"));
+        return false;
+    }
+    // The file goes into a staging folder under the member's path, so the
+    // engine stores it under that path.
+    QString error;
+    const QString stage = m_prefs->newWorkFolder(&error);
+    if (stage.isEmpty()) {
+        m_questions->alert(EngineOutcome::failureTitle(EngineOutcome::Action::Add), error);
+        return false;
+    }
+    const QString staged = stage + u'/' + update.member;
+    if (update.member.split(u'/').contains(u"..")) {
+        error = fillPlaceholders(ArchiveRewrite::tr("「%@」的路径不能用来放回压缩包。"),
+                                 {update.member});
+    } else {
+        QDir().mkpath(QFileInfo(staged).absolutePath());
+        error = FileOps::copyTree(update.file, staged);
+    }
+    if (!error.isEmpty()) {
+        FileOps::removeTree(stage);
+        m_questions->alert(EngineOutcome::failureTitle(EngineOutcome::Action::Add), error);
+        return false;
+    }
+    EngineCommands::Addition addition;
+    addition.update =
+        false; // "a": replaces the member whatever the times say ("u" keeps a newer one)
+    addition.options = update.options;
+    addition.options.format.clear();
+    addition.options.streamCompression.clear();
+    addition.options.update = EngineCommand::UpdateMode::None;
+    addition.options.paths = EngineCommand::AddPaths::Relative;
+    addition.options.volumes.clear();
+    addition.password = update.password.value_or(QString());
+    addition.archive = update.archive;
+    addition.names = {update.member};
+    EngineCommand command = EngineCommands::add(addition);
+    command.cwd = stage;
+    runJob(title, command, QFileInfo(update.file).size(), QString(),
+           [stage, completion = std::move(completion)](const EngineResult &result) {
+               FileOps::removeTree(stage);
+               if (completion)
+                   completion(result);
+           });
+    return true;
 }
 
 bool AppModel::grantsAccess() const
@@ -868,12 +988,10 @@ bool AppModel::refusesChanges(const QString &archive)
 {
     if (!isCompressedTarball(archive))
         return false;
-    m_questions->alert(
-        tr("不能修改"),
-        fillPlaceholders(
-            tr("「%@」是压缩的 tar "
-               "包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。"),
-            {QFileInfo(archive).fileName()}));
+    const QString refused = ArchiveRewrite::refusal(archive, nestingOf(archive));
+    if (refused.isEmpty())
+        return false;
+    m_questions->alert(tr("不能修改"), refused);
     return true;
 }
 
@@ -961,11 +1079,10 @@ bool AppModel::refusesChange(const Panel *pane, const QString &title)
         return refusesChanges(pane->archive());
     if (!pane || !pane->nested())
         return false;
-    m_questions->alert(
-        title,
-        tr("不能修改压缩包内的压缩包。") + u'\n'
-            + fillPlaceholders(tr("「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。"),
-                               {pane->shownArchive()}));
+    const QString refused = ArchiveRewrite::refusal(pane->archive(), pane->nesting());
+    if (refused.isEmpty())
+        return false;
+    m_questions->alert(title, refused);
     return true;
 }
 

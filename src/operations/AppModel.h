@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchiveRewrite.h"
 #include "KeyCommand.h"
 #include "TransferFlow.h"
 #include "core/Clock.h"
@@ -69,9 +70,29 @@ public:
     Runner *runner() const { return m_runner; }
     Clock *clock() const { return m_clock; }
     /// Runs command as the tracked job (Runner::run()), after asking for
-    /// access to the folders it writes (FolderAccess).
+    /// access to the folders it writes (FolderAccess). A command that
+    /// changes a compressed tarball or a nested archive (one a pane shows
+    /// nested: nestingOf()) runs as the rewrite of it (ArchiveRewrite), a
+    /// job of several steps with one window; completion gets its outcome
+    /// as one result.
     void runJob(const QString &title, const EngineCommand &command, qint64 total,
                 const QString &ratioPath, std::function<void(const EngineResult &)> completion);
+    /// Puts update.file in place of update.member of update.archive as one
+    /// tracked job, with the archive's own settings: "a" (which replaces
+    /// the member whatever its time) from a staging folder holding a copy
+    /// of the file under the member's path, in place for an archive on
+    /// disk; a compressed tarball is rewritten, and a
+    /// nested archive (update.nesting) is rewritten level by level out to
+    /// the archive on disk (ArchiveRewrite). False when no job started
+    /// (another one runs, or the archive cannot be changed): the user was
+    /// told why, and completion never comes. Otherwise completion comes
+    /// once, with the outcome (ok: the archive on disk holds the new
+    /// member, and a nested archive's work copies are the new ones).
+    bool updateMember(const MemberUpdate &update,
+                      std::function<void(const EngineResult &)> completion);
+    /// The archives around archive where a pane shows it nested (its
+    /// Panel::nesting()); empty when none does.
+    Nesting nestingOf(const QString &archive) const;
     AppView *view() const { return m_view; }
     void setView(AppView *view) { m_view = view; }
 
@@ -191,9 +212,10 @@ public:
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
     void dropFiles(const QStringList &files, Panel *target, DropAction action = DropAction::Copy);
 
-    /// Whether pane shows an archive nothing may change: a nested one, which
-    /// cannot be written back into the archive it came from (the user is
-    /// told so, under title), or a compressed tarball (refusesChanges()).
+    /// Whether pane shows an archive that cannot be changed: a nested one
+    /// inside an archive nothing here writes (the user is told so, under
+    /// title), or a compressed tarball of a compression nothing here writes
+    /// (refusesChanges()).
     bool refusesChange(const Panel *pane, const QString &title);
 
     void renameSelected();
@@ -215,8 +237,9 @@ public:
     /// when all went.
     bool trashItems(const QStringList &paths);
 
-    /// Whether archive cannot be changed in place (a compressed tarball,
-    /// read as a stream): the user is told so, and true is returned.
+    /// Whether archive is a compressed tarball that cannot be rewritten
+    /// (ArchiveRewrite::refusal(): its compression is one nothing here
+    /// writes): the user is told so, and true is returned.
     bool refusesChanges(const QString &archive);
 
     void splitSelected();
@@ -313,6 +336,11 @@ signals:
     void fileWorkFinished();
 
 private:
+    // The rewrite of archive (within nesting) as the tracked job; false
+    // when it did not start.
+    bool runRewrite(const QString &title, const QString &archive, const Nesting &nesting,
+                    const ArchiveRewrite::Change &change,
+                    std::function<void(const EngineResult &)> completion);
     void openFile(const QString &path) override;
     bool grantsAccess() const override;
     bool canListFolder(const QString &folder) override;

@@ -165,8 +165,10 @@ QString AddChoices::formatExtension(const QString &format)
 
 QString AddChoices::formatOfArchive(const QString &archive)
 {
-    // A compressed tarball by its compression: it is never changed anyway.
+    // A compressed tarball is changed as the tar it holds.
     const ArchiveTypes::Type *type = ArchiveTypes::of(archive);
+    if (type && type->tarball)
+        return QStringLiteral("tar");
     const QString format = type ? QString(type->format) : QString();
     const ArchiveTypes::Type *same = written(format);
     return same && !same->tarball ? format : QStringLiteral("7z");

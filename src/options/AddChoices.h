@@ -56,7 +56,8 @@ public:
     static QString formatExtension(const QString &format);
     /// The format to add to an existing archive in, by the archive's name:
     /// the format the engine reads behind its suffix when the dialog makes
-    /// it ("x.jar" is a zip, "x.tgz" gzip), else "7z".
+    /// it ("x.jar" is a zip), "tar" for a compressed tarball (its tar is
+    /// what changes), else "7z".
     static QString formatOfArchive(const QString &archive);
     /// path without the extension of its last component (dot included, a
     /// compressed tarball's whole suffix), then "." and extension:

@@ -524,6 +524,7 @@ Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
     level.shown = m_shown;
     level.inner = m_inner;
     level.member = member.path;
+    level.stored = memberPaths({member}).value(0, path);
     level.view = std::move(m_view);
     level.header = std::move(m_header);
     level.password = m_password;
@@ -542,6 +543,14 @@ Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
     if (m_hooks)
         m_hooks->addHistory(m_shown);
     return Opening::Opened;
+}
+
+Nesting Panel::nesting() const
+{
+    Nesting levels;
+    for (const Level &level : m_outer)
+        levels.append({level.archive, level.stored, level.password});
+    return levels;
 }
 
 // Back to the outer archive at index level of the nesting (0: the

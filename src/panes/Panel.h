@@ -9,6 +9,7 @@
 #include "core/ArcItem.h"
 #include "core/Clock.h"
 #include "core/NameMatcher.h"
+#include "core/Nesting.h"
 #include "core/SearchQuery.h"
 
 #include <QDateTime>
@@ -51,8 +52,9 @@ class Prefs;
 /// extracted into a work folder (through the hooks), and the pane shows that
 /// file as its archive, with the outer archive kept to go back up to. Its
 /// shown path runs through the outer one ("/home/u/pkg.deb/data.tar.xz"), so
-/// addresses and history name it as the user reached it. Nothing changes a
-/// nested archive: changes could not be written back into the outer one.
+/// addresses and history name it as the user reached it. A change of a
+/// nested archive is written back through the archives around it
+/// (nesting()).
 class Panel : public QObject
 {
     Q_OBJECT
@@ -77,8 +79,12 @@ public:
     /// The open archive as addresses name it: archive() itself, or for a
     /// nested archive the outer one's shown path, "/" and the member's path.
     QString shownArchive() const { return m_shown; }
-    /// Whether the open archive is a member of another one (read only).
+    /// Whether the open archive is a member of another one.
     bool nested() const { return !m_outer.empty(); }
+    /// The archives around a nested one, outermost first, with the member
+    /// of each that holds the next: what a change of it is written back
+    /// through. Empty when the archive is not nested.
+    Nesting nesting() const;
     /// The folder shown inside the archive, without leading or trailing "/".
     QString inner() const { return m_inner; }
     /// The rows shown, in display order (parent row first when shown):
@@ -348,6 +354,7 @@ private:
         QString shown;
         QString inner;
         QString member; // the row opened
+        QString stored; // its member's path as stored
         ArchiveView view;
         QHash<QString, QString> header;
         std::optional<QString> password;

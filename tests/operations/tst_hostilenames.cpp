@@ -5,6 +5,7 @@
 // command that takes names joins this test.
 
 #include "operations/AddFlow.h"
+#include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
 #include "operations/MemberSelection.h"
 #include "options/AddOptions.h"
@@ -13,6 +14,7 @@
 #include "TestSupport.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"
+#include "core/EngineResult.h"
 #include "core/Listing.h"
 
 #include <QDir>
@@ -57,6 +59,36 @@ bool extractSelectedTo(ModelFixture &f, const QString &dest)
     return f.jobs([&] { f.model->extraction().confirm(req, options, [](bool) {}); });
 }
 
+// What a member of archive holds, as the engine extracts it.
+QByteArray engineRead(const QString &archive, const QString &member)
+{
+    QByteArray bytes;
+    EngineProcess::Options options;
+    options.output = EngineProcess::Output::Separate;
+    options.onChunk = [&bytes](QByteArrayView chunk) { bytes.append(chunk); };
+    const EngineResult r = EngineProcess::run(
+        EngineCommands::streamMember(archive, member, std::nullopt), options);
+    return r.ok() ? bytes : QByteArray("<failed>");
+}
+
+// The paths GNU tar lists in a tarball, as stored.
+QSet<QString> tarPaths(const QString &archive)
+{
+    QProcess p;
+    p.start(u"tar"_s, {u"--quoting-style=literal"_s, u"-tf"_s, archive});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {u"<failed>"_s};
+    QSet<QString> paths;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        QString path = QString::fromUtf8(line);
+        while (path.endsWith(u'/'))
+            path.chop(1);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
 } // namespace
 
 class TestHostileNames : public QObject
@@ -75,6 +107,8 @@ private slots:
     void linksRootsAndAbsolutePaths();
     void allRowsButOne_data() { archiveCommands_data(); }
     void allRowsButOne();
+    void rewrittenChanges_data() { archiveCommands_data(); }
+    void rewrittenChanges();
 
 private:
     QTemporaryDir m_dir;
@@ -470,6 +504,129 @@ void TestHostileNames::allRowsButOne()
     QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
     const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s);
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+}
+
+// Every change of a compressed tarball and of a zip inside a 7z, which are
+// rewritten: the member put back, renamed away and back, deleted, made
+// again as a folder, and added from a file. Each touches the one member:
+// the engine (and GNU tar, for the tarball) then lists exactly what is
+// expected, and the decoy and the other file keep their bytes.
+void TestHostileNames::rewrittenChanges()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    const QString work = m_dir.filePath(u"rewrite-"_s
+                                        + QString::fromLatin1(QTest::currentDataTag()));
+    QMap<QString, QByteArray> content{{name, "hostile"}, {u"other.txt"_s, "other"}};
+    if (!decoy.isEmpty())
+        content.insert(decoy, "decoy");
+    const QSet<QString> all(content.keyBegin(), content.keyEnd());
+    const QSet<QString> rest = all - QSet<QString>{name};
+    QVERIFY(writeFile(work + u"/files/"_s + name, "hostile"));
+
+    const QString tar = makeArchive(work + u"/t.tar"_s, work + u"/tsrc"_s, content, {u"-ttar"_s});
+    QVERIFY(!tar.isEmpty());
+    QCOMPARE(QProcess::execute(u"gzip"_s, {u"-n"_s, tar}), 0);
+    const QString inner = makeArchive(work + u"/inner.zip"_s, work + u"/zsrc"_s, content);
+    QVERIFY(!inner.isEmpty());
+    const QString outer = makeArchive(work + u"/outer.7z"_s, work + u"/osrc"_s,
+                                      {{u"inner.zip"_s, readFile(inner)}});
+    QVERIFY(!outer.isEmpty());
+
+    for (const bool nested : {false, true}) {
+        auto f = ModelFixture::twoFolders(work, work, m_dir);
+        Panel *arc = f->pane(0);
+        arc->goTo(nested ? outer + u"/inner.zip"_s : tar + u".gz"_s);
+        QVERIFY(arc->inArchive());
+        QCOMPARE(arc->nested(), nested);
+        // The changed archive as it is on disk now: the tarball itself, or
+        // the zip as the 7z holds it.
+        int reads = 0;
+        const auto now = [&]() -> QString {
+            if (!nested)
+                return tar + u".gz"_s;
+            const QString file = work + u"/read-"_s + QString::number(reads++) + u"/inner.zip"_s;
+            writeFile(file, engineRead(outer, u"inner.zip"_s));
+            return file;
+        };
+        const auto check = [&](const QSet<QString> &expected, const QByteArray &named,
+                               const char *step) -> QString {
+            const QString file = now();
+            const QString where = QString::fromLatin1(step) + (nested ? u" (nested)"_s : u""_s);
+            if (archiveMembers(file) != expected)
+                return u"the engine lists "_s
+                    + QStringList(archiveMembers(file).values()).join(u" | ") + u" after "_s
+                    + where;
+            if (!nested && tarPaths(file) != expected)
+                return u"GNU tar lists "_s + QStringList(tarPaths(file).values()).join(u" | ")
+                    + u" after "_s + where;
+            for (const QString &n : rest) {
+                if (engineRead(file, n) != content.value(n))
+                    return n + u" changed after "_s + where;
+            }
+            if (!named.isEmpty() && engineRead(file, name) != named)
+                return u"the member holds "_s + QString::fromUtf8(engineRead(file, name))
+                    + u" after "_s + where;
+            return QString();
+        };
+        f->model->setActive(0);
+        const auto select = [&](const QString &row) {
+            arc->setSelection({f->rowPath(row)});
+            return arc->selectedEntries().size() == 1;
+        };
+
+        // Put back.
+        QVERIFY(writeFile(work + u"/edited/"_s + name, "HOSTILE"));
+        MemberUpdate update;
+        update.archive = arc->archive();
+        update.nesting = arc->nesting();
+        update.member = name;
+        update.file = work + u"/edited/"_s + name;
+        std::optional<EngineResult> result;
+        QVERIFY(f->jobs([&] {
+            QVERIFY(f->model->updateMember(update, [&](const EngineResult &r) { result = r; }));
+        }));
+        QVERIFY(result && result->ok());
+        QCOMPARE(check(all, "HOSTILE", "put back"), QString());
+
+        // Renamed away and back.
+        QVERIFY(select(name));
+        f->questions.answerText(u"renamed.txt"_s);
+        QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
+        QCOMPARE(check(rest | QSet<QString>{u"renamed.txt"_s}, {}, "rename"), QString());
+        QVERIFY(select(u"renamed.txt"_s));
+        f->questions.answerText(name);
+        QVERIFY(f->jobs([&] { f->model->renameSelected(); }));
+        QCOMPARE(check(all, "HOSTILE", "rename back"), QString());
+
+        // Deleted, made as a folder, deleted again.
+        QVERIFY(select(name));
+        f->questions.answerButton(0); // 删除
+        QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+        QCOMPARE(check(rest, {}, "delete"), QString());
+        f->questions.answerText(name);
+        QVERIFY(f->jobs([&] { f->model->newItem(true); }));
+        QCOMPARE(check(all, {}, "new folder"), QString());
+        QVERIFY(select(name));
+        f->questions.answerButton(0); // 删除
+        QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
+        QCOMPARE(check(rest, {}, "delete the folder"), QString());
+
+        // Added from its file.
+        f->model->dropFiles({work + u"/files/"_s + name}, arc);
+        QVERIFY(f->model->addReq());
+        const AddRequest req = *f->model->addReq();
+        AddOptions options;
+        options.applyRequest(req);
+        QVERIFY(f->jobs([&] { QVERIFY(f->model->adding().confirm(req, options)); }));
+        f->model->setAddReq(std::nullopt);
+        QCOMPARE(check(all, "hostile", "add"), QString());
+
+        QVERIFY2(f->questions.unanswered().isEmpty(), qPrintable(f->asked().join(u'\n')));
+        const QStringList alerts = f->asked().filter(u"失败"_s) + f->asked().filter(u"出错"_s)
+            + f->asked().filter(u"不能"_s);
+        QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+    }
 }
 
 QTEST_MAIN(TestHostileNames)

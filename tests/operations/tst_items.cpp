@@ -594,14 +594,15 @@ void TestItems::formatForArchive_data()
                          << "zip";
     QTest::newRow("tar") << "x.tar"
                          << "tar";
+    // A compressed tarball's tar is what an addition changes.
     QTest::newRow("tar.gz") << "x.tar.gz"
-                            << "gzip";
+                            << "tar";
     QTest::newRow("tgz") << "x.tgz"
-                         << "gzip";
+                         << "tar";
     QTest::newRow("txz") << "x.txz"
-                         << "xz";
-    QTest::newRow("tzst: not made here") << "x.tzst"
-                                         << "7z";
+                         << "tar";
+    QTest::newRow("tzst") << "x.tzst"
+                          << "tar";
     // A Java archive is a zip: "-t7z" would not open it.
     QTest::newRow("jar") << "lib.JAR"
                          << "zip";

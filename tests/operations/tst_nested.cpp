@@ -40,6 +40,33 @@ QByteArray arArchive(const QList<std::pair<QByteArray, QByteArray>> &members)
     return out;
 }
 
+// A cpio archive ("newc", as the kernel's initramfs): the engine reads it
+// but does not write it.
+QByteArray cpioArchive(const QList<std::pair<QByteArray, QByteArray>> &members)
+{
+    const auto hex = [](qint64 value) {
+        return QByteArray::number(value, 16).rightJustified(8, '0');
+    };
+    const auto pad = [](QByteArray &out) {
+        while (out.size() % 4 != 0)
+            out += '\0';
+    };
+    QByteArray out;
+    qint64 inode = 1;
+    const auto entry = [&](const QByteArray &name, const QByteArray &data, qint64 mode) {
+        out += "070701" + hex(inode++) + hex(mode) + hex(0) + hex(0) + hex(1) + hex(1700000000)
+            + hex(data.size()) + hex(0) + hex(0) + hex(0) + hex(0) + hex(name.size() + 1) + hex(0)
+            + name + '\0';
+        pad(out);
+        out += data;
+        pad(out);
+    };
+    for (const auto &[name, data] : members)
+        entry(name, data, 0100644);
+    entry("TRAILER!!!", {}, 0);
+    return out;
+}
+
 // Rows by name without the parent row, folders marked by "/", sorted.
 QStringList names(const Panel *pane)
 {
@@ -149,6 +176,8 @@ void TestNested::initTestCase()
                       arArchive({{"debian-binary", "2.0\n"},
                                  {"control.tar.xz", readFile(controlTarXz)},
                                  {"data.tar.xz", readFile(dataTarXz)}})));
+    QVERIFY(writeFile(path(u"pack.cpio"_s),
+                      cpioArchive({{"sub/inner.zip", zipBytes}, {"readme.txt", "read me"}})));
 }
 
 std::unique_ptr<ModelFixture> TestNested::openedAt(const QString &archive)
@@ -378,16 +407,17 @@ void TestNested::changesRefused_data()
     QTest::newRow("move from the other pane") << u"move into"_s << u"移动"_s;
 }
 
-// Whatever would change a nested archive is refused before anything runs:
-// neither its file nor the archive it came from changes.
+// Whatever would change an archive inside one nothing here writes (a cpio)
+// is refused before anything runs, saying which one: neither its file nor
+// the archive it came from changes.
 void TestNested::changesRefused()
 {
     QFETCH(QString, command);
     QFETCH(QString, title);
-    const QByteArray before = readFile(path(u"outer.7z"_s));
-    auto f = openedAt(u"outer.7z"_s);
+    const QByteArray before = readFile(path(u"pack.cpio"_s));
+    auto f = openedAt(u"pack.cpio"_s);
     Panel *pane = f->pane();
-    pane->goTo(path(u"outer.7z/sub/inner.zip/docs"_s));
+    pane->goTo(path(u"pack.cpio/sub/inner.zip/docs"_s));
     QVERIFY(pane->nested());
     const QByteArray nestedBefore = readFile(pane->archive());
     f->select({u"docs/a.txt"_s});
@@ -413,13 +443,13 @@ void TestNested::changesRefused()
     }
 
     QCOMPARE(askedTitles(f->questions), QStringList{title});
-    QVERIFY(f->questions.asked().first().message.startsWith(u"不能修改压缩包内的压缩包。"_s));
+    QVERIFY(f->questions.asked().first().message.startsWith(u"7zz 只能读取「pack.cpio」"_s));
     f->clock.advance(AppModel::dialogDelayMs()); // past when a job would start
     QVERIFY(running.isEmpty());
     QCOMPARE(readFile(pane->archive()), nestedBefore);
-    QCOMPARE(readFile(path(u"outer.7z"_s)), before);
+    QCOMPARE(readFile(path(u"pack.cpio"_s)), before);
     QCOMPARE(readFile(path(u"loose.txt"_s)), QByteArray("loose"));
-    QCOMPARE(pane->currentLocation(), path(u"outer.7z/sub/inner.zip/docs"_s));
+    QCOMPARE(pane->currentLocation(), path(u"pack.cpio/sub/inner.zip/docs"_s));
 }
 
 void TestNested::membersThatDoNotOpen_data()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,10 +260,18 @@ void TestTarballs::damagedStream()
     QCOMPARE(f->view.texts.first().first, QStringLiteral("测试发现错误"));
 }
 
+// A tarball of a compression nothing here writes (zstd, which the engine
+// only reads, without the zstd program) is refused before anything runs.
 void TestTarballs::changesRefused()
 {
-    const QString archive = makeTarball(QStringLiteral("x.tgz"), QStringLiteral("gzip"));
+    const QString archive = makeTarball(QStringLiteral("x.tar.zst"), QStringLiteral("zstd"));
+    QVERIFY(!archive.isEmpty());
     const QByteArray before = readFile(archive);
+    const QByteArray searched = qgetenv("PATH");
+    const QString empty = m_dir->filePath(QStringLiteral("no-programs"));
+    QVERIFY(QDir().mkpath(empty));
+    qputenv("PATH", QFile::encodeName(empty));
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
     auto f = make();
     Panel *pane = f->pane();
     QVERIFY(pane->openArchive(archive, false));
@@ -279,8 +288,10 @@ void TestTarballs::changesRefused()
     QTRY_VERIFY(queuedRan);
     QVERIFY(running.isEmpty());
     QCOMPARE(f->questions.asked().size(), 3);
-    for (const auto &q : f->questions.asked())
+    for (const auto &q : f->questions.asked()) {
         QCOMPARE(q.title, QStringLiteral("不能修改"));
+        QVERIFY2(q.message.contains(u"zstd"), qPrintable(q.message));
+    }
     QCOMPARE(readFile(archive), before);
 }
 
