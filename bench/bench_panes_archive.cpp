@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 
+#include "PaneWait.h"
 #include "ScriptedQuestions.h"
 #include "core/EngineProcess.h"
 #include "core/Prefs.h"
@@ -66,7 +67,7 @@ int openOnce(const QString &archive)
     const double cpuBefore = cpuSeconds();
     const double engineBefore = childrenCpuSeconds();
     bool opened = false;
-    const double wall = seconds([&] { opened = pane.openArchive(archive, false); });
+    const double wall = seconds([&] { opened = openListed(&pane, archive); });
     const double cpu = cpuSeconds() - cpuBefore;
     const double engineCpu = childrenCpuSeconds() - engineBefore;
     const qint64 after = residentBytes();

@@ -1,4 +1,5 @@
 #include "operations/AppModel.h"
+#include "PaneWait.h"
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
@@ -118,7 +119,7 @@ void TestAppModel::swapPanesTradesPlacesAndHistories()
     const QString photos = m_root + QStringLiteral("/Photos");
     left->openFolder(photos);
     f->questions.answerText(u"be"_s);
-    QVERIFY(right->openArchive(archive, false));
+    QVERIFY(openListed(right, archive, false));
     for (const Entry &e : right->entries()) {
         if (e.name == u"inner")
             right->openEntry(e);
@@ -164,7 +165,7 @@ void TestAppModel::addSelectedPreconditions()
     QVERIFY(!f->model->addReq());
 
     // Inside an archive the archive message wins even with rows selected.
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->setSelection({QStringLiteral("x.txt")});
     f->questions.clear();
     f->model->addSelected();
@@ -366,7 +367,7 @@ void TestAppModel::archiveMembersThroughWorkFolder()
                                          QStringLiteral("docs/three.txt")});
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     pane->goTo(archive + QStringLiteral("/docs"));
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
 
@@ -454,7 +455,7 @@ void TestAppModel::encryptedMembersAskForThePassword()
 
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QVERIFY(f->questions.asked().isEmpty()); // the names need no password
     for (const QString &p : passwords) {
         if (p.isEmpty())
@@ -518,7 +519,7 @@ void TestAppModel::hostileMembersStayInWorkFolder()
 
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(tar, false));
+    QVERIFY(openListed(pane, tar, false));
     Entry evil, link;
     evil.name = QStringLiteral("evil.txt");
     evil.path = QStringLiteral("../evil.txt");

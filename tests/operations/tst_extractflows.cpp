@@ -3,6 +3,7 @@
 // extraction with its password retries, and the two open commands.
 
 #include "core/ArchiveTypes.h"
+#include "PaneWait.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
@@ -300,7 +301,7 @@ void TestExtractFlows::extractSelectedFromArchive()
         {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
     auto f = make();
     f->questions.answerText(QStringLiteral("k"));
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     // Nothing selected: the whole archive, with the pane's password.
     f->model->extractSelected();
@@ -498,7 +499,7 @@ void TestExtractFlows::openWithDefaultApp()
 
     // In an archive: extracted to a work folder first, then opened.
     f->platform.opened.clear();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->goTo(archive + QStringLiteral("/in"));
     f->pane()->setSelection({QStringLiteral("in/m.txt")});
     f->model->openWithDefaultApp();

@@ -4,6 +4,7 @@
 // and cancelling.
 
 #include "operations/ExtractFlow.h"
+#include "PaneWait.h"
 
 #include "core/Runner.h"
 #include "core/Values.h"
@@ -746,7 +747,7 @@ void TestExtractRun::passwords()
                                             {QStringLiteral("-pright")});
         const QString dest = path(name + u"-out"_s);
         auto f = make();
-        QVERIFY(f->pane()->openArchive(archive, false)); // names are not encrypted
+        QVERIFY(openListed(f->pane(), archive, false)); // names are not encrypted
         QVERIFY(!f->pane()->password());
 
         for (const QString &mode : {u"ask"_s, u"-aos"_s, u"-aou"_s}) {

@@ -2,6 +2,7 @@
 // and adding files into an open archive, against the real engine.
 
 #include "core/Prefs.h"
+#include "PaneWait.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
 #include "operations/FileOps.h"
@@ -237,7 +238,7 @@ void TestItems::renameInArchive()
     const QString archive = makeArchive(QStringLiteral("r.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     // A folder of its own: it and every member below it; docsold stays.
     f->select({QStringLiteral("docs")});
@@ -304,7 +305,7 @@ void TestItems::newItemInArchive()
     const QString archive = makeArchive(QStringLiteral("n.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
 
@@ -363,7 +364,7 @@ void TestItems::deleteInArchive()
     const QString archive = makeArchive(QStringLiteral("d.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->goTo(archive + QStringLiteral("/x"));
     f->select({QStringLiteral("x/a*b.txt")});
     f->questions.answerButton(0);
@@ -390,7 +391,7 @@ void TestItems::deleteInArchive()
     const QString locked = makeArchive(QStringLiteral("locked.7z"),
                                        {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
     f->questions.answerText(QStringLiteral("secret"));
-    QVERIFY(f->pane()->openArchive(locked, false));
+    QVERIFY(openListed(f->pane(), locked, false));
     f->pane()->setPassword(QStringLiteral("wrong"));
     f->select({QStringLiteral("docsold")});
     f->questions.clear();
@@ -454,7 +455,7 @@ void TestItems::deleteForGoodInArchiveIsTheArchivesDelete()
     const QString archive = makeArchive(QStringLiteral("g.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->select({QStringLiteral("docsold")});
     f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(true); }));
@@ -531,7 +532,7 @@ void TestItems::editAMemberEditsItsCopy()
     auto f = make();
     f->platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
                                           QStringLiteral("editor.desktop"));
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->goTo(archive + QStringLiteral("/docs"));
     f->select({QStringLiteral("docs/a.txt")});
     QVERIFY(f->jobs([&] { f->model->editSelected(); }));
@@ -648,7 +649,7 @@ void TestItems::renameOntoExistingMember()
     const QString scratch = m_dir->filePath(QStringLiteral("scratch"));
     const Snapshot before = archiveSnapshot(archive, scratch);
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     f->select({selected});
     f->questions.answerText(name);
@@ -720,7 +721,7 @@ void TestItems::hostileNames()
     const QString added = TestSupport::makeArchive(path(QStringLiteral("added.7z")), src, members);
     QVERIFY(!added.isEmpty());
     expected = archiveSnapshot(added, scratch);
-    QVERIFY(f->pane()->openArchive(added, false));
+    QVERIFY(openListed(f->pane(), added, false));
     f->questions.clear();
     f->questions.answerText(h.name);
     f->model->newItem(false);
@@ -740,7 +741,7 @@ void TestItems::hostileNames()
     expected = archiveSnapshot(renamed, scratch);
     if (inArchive)
         expected = moved(expected, "plain.txt", typed);
-    QVERIFY(f->pane()->openArchive(renamed, false));
+    QVERIFY(openListed(f->pane(), renamed, false));
     f->questions.clear();
     f->select({QStringLiteral("plain.txt")});
     f->questions.answerText(h.name);
@@ -786,7 +787,7 @@ void TestItems::hostileNames()
     const bool named = inArchive || h.reach == Reach::Legacy;
     if (named)
         expected = moved(expected, h.bytes(), "renamed.txt");
-    QVERIFY(f->pane()->openArchive(borne, false));
+    QVERIFY(openListed(f->pane(), borne, false));
     f->questions.clear();
     f->select({shownName(h.inArchive)});
     QCOMPARE(f->pane()->selectedEntries().size(), 1);

@@ -4,6 +4,7 @@
 // changes it or the archive it came from.
 
 #include "core/Runner.h"
+#include "PaneWait.h"
 #include "operations/ExtractFlow.h"
 #include "options/ExtractOptions.h"
 
@@ -154,7 +155,7 @@ void TestNested::initTestCase()
 std::unique_ptr<ModelFixture> TestNested::openedAt(const QString &archive)
 {
     auto f = ModelFixture::twoFolders(m_root, m_root + u"/out"_s, m_dir);
-    if (!f->pane()->openArchive(path(archive), false))
+    if (!openListed(f->pane(), path(archive), false))
         qWarning("%s did not open", qPrintable(archive));
     return f;
 }

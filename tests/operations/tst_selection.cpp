@@ -3,6 +3,7 @@
 // the rows, and a partial selection still names exactly its rows.
 
 #include "operations/ExtractFlow.h"
+#include "PaneWait.h"
 #include "operations/MemberSelection.h"
 
 #include "ModelFixture.h"
@@ -171,7 +172,7 @@ void TestSelection::everyRowOfRootIsWholeArchive()
     QVERIFY(tarProcess.waitForFinished() && tarProcess.exitCode() == 0);
 
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    QVERIFY(f->pane()->openArchive(tar, false));
+    QVERIFY(openListed(f->pane(), tar, false));
     f->select(rowPaths(f->pane()));
     f->model->extraction().extractSelected();
     QVERIFY(f->model->extractReq());

@@ -4,6 +4,7 @@
 // step by the add dialog.
 
 #include "operations/AddFlow.h"
+#include "PaneWait.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
@@ -162,7 +163,7 @@ void TestTarballs::readAsItsTar()
 
     // Browsing: the tar's folders and files, not one row for the tar.
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(pane->archiveHeader().value(u"Type"_s), kind + u" + tar"_s); // both formats
     QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("<missing>"));
@@ -265,7 +266,7 @@ void TestTarballs::changesRefused()
     const QByteArray before = readFile(archive);
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     pane->setSelection({pane->entries().at(2).path});
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->deleteSelected();
@@ -331,7 +332,7 @@ void TestTarballs::created()
 
     // Opened again as one archive, and the sources trashed only when asked.
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(QFileInfo::exists(path(u"a.txt"_s)), !deleteAfter);
     QCOMPARE(f->platform.trashed.size(), deleteAfter ? 2 : 0);

@@ -2,6 +2,7 @@
 // with real folders and archives made by the real engine.
 
 #include "ModelFixture.h"
+#include "PaneWait.h"
 #include "TestSupport.h"
 
 #include "core/Runner.h"
@@ -251,7 +252,7 @@ void TestTransfer::copyOutOfArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->pane(0)->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(0), archive, false));
     f->pane(0)->goTo(archive + QStringLiteral("/sub/deep"));
     f->select({QStringLiteral("sub/deep/d.txt")});
     f->questions.answerText(m_b);
@@ -269,7 +270,7 @@ void TestTransfer::intoTheOtherPanesArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->pane(1)->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(1), archive, false));
     f->pane(1)->goTo(archive + QStringLiteral("/sub"));
     f->select({m_a + QStringLiteral("/c.txt")});
     f->model->copyOrMoveSelected(true, false);
@@ -348,7 +349,7 @@ void TestTransfer::addingAFolderHoldingTheWorkArea()
     ModelFixture f(home, home, m_dir->filePath(QStringLiteral("store.json")),
                    home + QStringLiteral("/proj/.work"), m_dir->filePath(QStringLiteral("trash")));
     f.twoPanes();
-    QVERIFY(f.pane(1)->openArchive(archive, false));
+    QVERIFY(openListed(f.pane(1), archive, false));
     f.pane(1)->goTo(archive + QStringLiteral("/sub"));
 
     f.select({home + QStringLiteral("/proj")});

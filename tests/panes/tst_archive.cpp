@@ -3,6 +3,7 @@
 // them again, against archives made with the real 7zz at test time.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "panes/ArchiveView.h"
 
@@ -331,14 +332,16 @@ void TestArchive::spelledPathsInRealArchives()
     QVERIFY2(maker.waitForFinished() && maker.exitCode() == 0, maker.readAllStandardError());
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s, u"a.txt"_s}));
     QCOMPARE(pane->unlisted(), 0);
     const Entry sub = *findRow(pane->entries(), u"sub"_s);
     const Entry a = *findRow(pane->entries(), u"a.txt"_s);
     pane->openEntry(sub);
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
     pane->goUp();
+    QVERIFY(waitListed(pane));
 
     EngineCommands::Extraction e;
     e.archives = {archive};
@@ -351,6 +354,7 @@ void TestArchive::spelledPathsInRealArchives()
     QVERIFY(
         EngineProcess::run(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).ok());
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a.txt"_s}));
 }
 
@@ -385,7 +389,7 @@ void TestArchive::unnamedMembers()
     QCOMPARE(written.size(), 1);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, written.first()}));
     QCOMPARE(pane->unlisted(), 0);
 
@@ -407,7 +411,7 @@ void TestArchive::openShowsRoot()
     pane->setSelection({fixture(u"notes.txt"_qs)});
     m_fx->hooks.history.clear();
 
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), m_fixtures.path());
     QCOMPARE(pane->inner(), QString());
@@ -451,7 +455,7 @@ void TestArchive::folderMemberAfterItsChildren()
     QCOMPARE(status, 0);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(pane->archiveItems().last().path, QStringLiteral("a"));
     const Entry *a = findRow(pane->entries(), u"a"_qs);
     QVERIFY(a && a->isDir);
@@ -459,6 +463,7 @@ void TestArchive::folderMemberAfterItsChildren()
     QCOMPARE(a->modified, dateTextFromSecs(981173100));
 
     pane->openEntry(*a);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("a"));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
     QCOMPARE(pane->entries().at(1).path, QStringLiteral("a/b"));
@@ -495,7 +500,7 @@ void TestArchive::encryptedNames()
     if (!opened && answer != u"cancel")
         m_fx->questions.answerButton(1);
 
-    QCOMPARE(pane->openArchive(archive, false), opened);
+    QCOMPARE(openListed(pane, archive, false), opened);
     QTEST(askedTitles(m_fx->questions), "titles");
     const ScriptedQuestions::Question &prompt = m_fx->questions.asked().first();
     QCOMPARE(prompt.message, QStringLiteral("「hidden names.7z」已加密"));
@@ -533,7 +538,7 @@ void TestArchive::encryptedDataOnly()
     const QString archive = makeArchive(name, {u"secret.txt"_qs}, args);
     QVERIFY(!archive.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QVERIFY(m_fx->questions.asked().isEmpty());
     QVERIFY(!pane->password().has_value());
     QCOMPARE(findRow(pane->entries(), u"secret.txt"_qs)->encrypted, QStringLiteral("+"));
@@ -552,7 +557,7 @@ void TestArchive::notAnArchive()
     auto pane = m_fx->pane();
     pane->openFolder(m_fixtures.path());
     m_fx->hooks.history.clear();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), quiet));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), quiet));
     QVERIFY(!pane->inArchive());
     QCOMPARE(pane->dir(), m_fixtures.path());
     QVERIFY(m_fx->hooks.history.isEmpty());
@@ -645,6 +650,7 @@ void TestArchive::namedPipes()
         pane->openEntry(*findRow(pane->entries(), name));
     QVERIFY2(clock.elapsed() < PipeWatchdog::kAfterMs,
              qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(waitListed(pane));
 
     QCOMPARE(askedTitles(m_fx->questions), title.isEmpty() ? QStringList() : QStringList{title});
     QCOMPARE(pane->inArchive(), title.isEmpty());
@@ -665,19 +671,20 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
     QVERIFY(!archive.isEmpty() && !other.isEmpty());
     auto pane = m_fx->pane();
     m_fx->questions.answerText(u"Secret 1"_qs);
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
 
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false)); // not an archive
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false)); // not an archive
     m_fx->questions.cancelText();
-    QVERIFY(!pane->openArchive(other, false)); // prompt cancelled
+    QVERIFY(!openListed(pane, other, false)); // prompt cancelled
     m_fx->questions.answerText(u"wrong"_qs);
     m_fx->questions.answerButton(1);          // "取消" after "密码错误"
-    QVERIFY(!pane->openArchive(other, true)); // wrong password
+    QVERIFY(!openListed(pane, other, true)); // wrong password
     QVERIFY(m_fx->questions.unanswered().isEmpty());
 
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->password(), std::optional<QString>(u"Secret 1"_qs));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
@@ -689,7 +696,7 @@ void TestArchive::refreshListsArchiveAgain()
     QFile::remove(archive);
     QVERIFY(QFile::copy(source, archive));
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     pane->setSelection({u"d.txt"_qs, u"a"_qs});
     const qsizetype steps = pane->backStack().size();
 
@@ -699,6 +706,7 @@ void TestArchive::refreshListsArchiveAgain()
     run7zz({u"d"_qs, archive, u"d.txt"_qs}, QString(), &status);
     QCOMPARE(status, 0);
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->selection(), QSet<QString>{u"a"_qs});
     QCOMPARE(pane->backStack().size(), steps);
@@ -706,6 +714,7 @@ void TestArchive::refreshListsArchiveAgain()
     // The archive gone: the old member list stays, without a message.
     QVERIFY(QFile::remove(archive));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a/"_s, u"secret.txt"_s}));
     QVERIFY(m_fx->questions.asked().isEmpty());
 }
@@ -723,13 +732,15 @@ void TestArchive::hiddenMembers()
                                                       {u"sub/b.txt"_s, "b"}});
     QVERIFY(!archive.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s}));
     pane->goTo(archive + u"/sub"_s);
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
     SearchQuery query;
     query.pattern = u"txt"_s;
     pane->goTo(archive);
+    QVERIFY(waitListed(pane));
     pane->search(query);
     QCOMPARE(rowNames(pane->entries()), (QStringList{u"b.txt"_s}));
     pane->openFolder(dir.filePath(u"tree"_s));
@@ -747,7 +758,7 @@ void TestArchive::hiddenMembers()
     };
     QCOMPARE(sorted(rowNames(pane->entries())),
              (QStringList{u".inner.txt"_s, u"a.txt"_s, u"b.txt"_s}));
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(sorted(rowNames(pane->entries())),
              (QStringList{u".."_s, u".cache/"_s, u".profile"_s, u"sub/"_s}));
     query.inArchives = false;
@@ -772,8 +783,10 @@ void TestArchive::oddNames()
     auto pane = m_fx->pane();
     pane->openFolder(m_fixtures.path());
     pane->openEntry(*findRow(pane->entries(), QFileInfo(archive).fileName()));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), archive);
     pane->openEntry(*findRow(pane->entries(), u"odd"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->raw().size(), names.size());
     for (const QString &n : names) {
         const Entry *e = findRow(pane->entries(), n);
@@ -790,7 +803,7 @@ void TestArchive::wildcardInArchiveName()
     const QString match = makeArchive(u"a1b.7z"_qs, {u"secret.txt"_qs});
     QVERIFY(!star.isEmpty() && !match.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(star, false));
+    QVERIFY(openListed(pane, star, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"d.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
@@ -814,7 +827,7 @@ void TestArchive::unsafeMemberPaths()
     QCOMPARE(tar.exitCode(), 0);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QStringList listed;
     for (const ArcItem &it : pane->archiveItems())
         listed.append(it.path);
@@ -824,8 +837,10 @@ void TestArchive::unsafeMemberPaths()
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs}));
     QCOMPARE(pane->unlisted(), 3);
     pane->openEntry(*findRow(pane->entries(), u"a"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
     pane->goTo(archive + u"/../evil.txt"_qs); // typed: no way in either
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
 }
 
@@ -842,7 +857,7 @@ void TestArchive::alertShowsEndOfLongOutput()
     setEnginePath(fake);
 
     auto pane = m_fx->pane();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false));
     QCOMPARE(askedTitles(m_fx->questions), QStringList{u"无法作为压缩包打开"_s});
     const QString message = m_fx->questions.asked().first().message;
     QVERIFY2(message.size() <= 1500 && message.size() > 1450, qPrintable(message.left(80)));
@@ -884,7 +899,7 @@ void TestArchive::passwordMentionInLongOutput()
     if (line != 10000)
         m_fx->questions.answerButton(1); // no other try
     auto pane = m_fx->pane();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false));
     QTEST(askedTitles(m_fx->questions), "titles");
 }
 
@@ -976,7 +991,7 @@ void TestArchive::legacyNames()
 
     LanguagePane fx(language);
     auto pane = fx.pane();
-    QVERIFY(pane->openArchive(zip, false));
+    QVERIFY(openListed(pane, zip, false));
     QCOMPARE(pane->unlisted(), 0);
     QCOMPARE(rootAndFolder(*pane), rows);
     QVERIFY(fx.questions.asked().isEmpty());
@@ -996,12 +1011,13 @@ void TestArchive::chosenNameEncoding()
     auto first = fx.pane(0);
     auto second = fx.pane(1);
     auto third = fx.pane(1);
-    QVERIFY(first->openArchive(zip, false));
-    QVERIFY(second->openArchive(zip, false));
-    QVERIFY(third->openArchive(other, false));
+    QVERIFY(openListed(first, zip, false));
+    QVERIFY(openListed(second, zip, false));
+    QVERIFY(openListed(third, other, false));
     QCOMPARE(first->nameEncoding(), NameEncoding::Automatic);
     QCOMPARE(first->archiveView().decoding().encoding(), NameEncoding::Gbk);
     first->openEntry(*findRow(first->entries(), u"中文目录"_s));
+    QVERIFY(waitListed(first));
     QCOMPARE(first->inner(), u"中文目录"_s);
 
     const QList<std::pair<NameEncoding, QString>> readings{
@@ -1013,6 +1029,7 @@ void TestArchive::chosenNameEncoding()
     };
     for (const auto &[encoding, name] : readings) {
         first->setNameEncoding(encoding);
+        QVERIFY(waitListed(first));
         QCOMPARE(first->nameEncoding(), encoding);
         for (Panel *pane : {first.get(), second.get()}) {
             QCOMPARE(pane->inner(), QString());

@@ -1,4 +1,5 @@
 #include "ui/AddDialog.h"
+#include "PaneWait.h"
 #include "ui/ExtractDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
@@ -163,7 +164,7 @@ void TestMainWindow::titleNamesThePlace()
     f.twoPanes();
     f.model->setActive(1);
     QCOMPARE(w.windowTitle(), QStringLiteral("right — Ondrale"));
-    QVERIFY(f.pane(1)->openArchive(arc, false));
+    QVERIFY(openListed(f.pane(1), arc, false));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z — Ondrale"));
     f.pane(1)->goTo(arc + QStringLiteral("/docs"));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z/docs — Ondrale"));
@@ -331,7 +332,7 @@ void TestMainWindow::statusLineFollowsTheActivePane()
     f.model->toggleDual();
     f.model->setActive(1);
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 2 个项目"));
-    QVERIFY(f.pane(1)->openArchive(f.path(QStringLiteral("full/a.zip")), false));
+    QVERIFY(openListed(f.pane(1), f.path(QStringLiteral("full/a.zip")), false));
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 1 个项目"));
     QVERIFY(bar->formatLabel()->isVisible());
     QCOMPARE(bar->formatLabel()->text(), QStringLiteral("格式：zip"));
@@ -364,7 +365,7 @@ void TestMainWindow::statusLineSaysWhatIsNotShown()
     activate(&w);
     StatusBar *bar = w.statusLine();
 
-    QVERIFY(pane->openArchive(tar, false));
+    QVERIFY(openListed(pane, tar, false));
     QCOMPARE(pane->unlisted(), 2);
     QTRY_VERIFY(bar->unlistedLabel()->isVisible());
     QCOMPARE(bar->unlistedLabel()->text(), QStringLiteral("2 个项目未显示"));
@@ -393,7 +394,7 @@ void TestMainWindow::statusLineSaysHowTheArchiveWasRead()
     StatusBar *bar = w.statusLine();
     QVERIFY(!bar->noteLabel()->isVisible());
 
-    QVERIFY(pane->openArchive(f.path(QStringLiteral("here/set.7z.002")), false));
+    QVERIFY(openListed(pane, f.path(QStringLiteral("here/set.7z.002")), false));
     QTRY_VERIFY(bar->noteLabel()->isVisible());
     QCOMPARE(bar->noteLabel()->text(), QStringLiteral("从第一卷「set.7z.001」打开"));
     pane->goUp();

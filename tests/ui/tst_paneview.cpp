@@ -1,4 +1,5 @@
 #include "ui/AddressBar.h"
+#include "PaneWait.h"
 #include "ui/DetailsTable.h"
 #include "ui/EntryModel.h"
 #include "ui/IconGrid.h"
@@ -360,7 +361,7 @@ void TestPaneView::nameColumnTakesTheFreeWidth()
     Panel *pane = f.pane(0);
     pane->refresh();
     if (archive)
-        QVERIFY(pane->openArchive(arc, false));
+        QVERIFY(openListed(pane, arc, false));
     PaneView view(pane, f.model.get());
     show(view, QSize(1200, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
@@ -595,7 +596,7 @@ void TestPaneView::contextMenuInsideAnArchive()
                          f.path(QStringLiteral("src/inner.txt"))},
                         QString(), &status);
     QCOMPARE(status, 0);
-    QVERIFY(f.pane(0)->openArchive(f.path(QStringLiteral("arc.7z")), false));
+    QVERIFY(openListed(f.pane(0), f.path(QStringLiteral("arc.7z")), false));
     PaneView view(f.pane(0), f.model.get());
     show(view);
     QCOMPARE(view.model()
@@ -624,7 +625,7 @@ void TestPaneView::nameEncodingMenu()
     const QString zip = TestSupport::makeLegacyZip(f.path(QStringLiteral("gbk.zip")),
                                                    {{QStringLiteral("报告.txt"), "gbk", "r"}});
     QVERIFY(!zip.isEmpty());
-    QVERIFY(f.pane(0)->openArchive(zip, false));
+    QVERIFY(openListed(f.pane(0), zip, false));
     PaneView view(f.pane(0), f.model.get());
     show(view);
 
@@ -1049,7 +1050,7 @@ void TestPaneView::columnsFitHalfAWindow()
     Panel *pane = f.pane(0);
     pane->refresh();
     if (archive)
-        QVERIFY(pane->openArchive(arc, false));
+        QVERIFY(openListed(pane, arc, false));
     PaneView view(pane, f.model.get());
     show(view, QSize(545, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());

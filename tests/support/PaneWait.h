@@ -1,0 +1,42 @@
+#pragma once
+
+// Waiting for a pane to read its archive. A pane lists archives off the main
+// thread and shows them as their members come, so a test that opens an
+// archive, lists one again or goes to a path inside one waits until the pane
+// is done (header only: for the tests of the panes layer and above).
+
+#include "panes/Panel.h"
+
+#include <QString>
+#include <QTest>
+
+#include <optional>
+
+/// Waits (at most timeoutMs) until pane reads no archive; false when it
+/// still does.
+inline bool waitListed(Panel *pane, int timeoutMs = 120000)
+{
+    return QTest::qWaitFor([pane] { return !pane->listing(); }, timeoutMs);
+}
+
+/// Panel::openArchive(), waited for: whether the archive opened.
+inline bool openListed(Panel *pane, const QString &path, bool quiet = false)
+{
+    std::optional<Panel::Opening> outcome;
+    pane->openArchive(path, quiet, [&outcome](Panel::Opening opening) { outcome = opening; });
+    if (!QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 120000))
+        pane->stopListing(); // its answer comes now, while outcome lives
+    return waitListed(pane) && outcome == Panel::Opening::Opened;
+}
+
+template <typename Pointer>
+bool waitListed(const Pointer &pane, int timeoutMs = 120000)
+{
+    return waitListed(&*pane, timeoutMs);
+}
+
+template <typename Pointer>
+bool openListed(const Pointer &pane, const QString &path, bool quiet = false)
+{
+    return openListed(&*pane, path, quiet);
+}
