@@ -14,8 +14,8 @@
 
 #include "BenchSupport.h"
 
-#include "RecordingPlatform.h"
 #include "PaneWait.h"
+#include "RecordingPlatform.h"
 #include "ScriptedQuestions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"

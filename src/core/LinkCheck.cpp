@@ -118,8 +118,10 @@ LinkCheck::Verdict LinkCheck::check(const QList<Member> &members, const QByteArr
             // an absolute one below it, and leaves out the root it drops.
             QByteArrayList target = RawNames::toBytes(m.link).split('/');
             target.removeIf([](const QByteArray &p) { return p.isEmpty() || p == "."; });
-            if (!droppedRoot.isEmpty() && !target.isEmpty() && target.first() == droppedRoot)
-                target.removeFirst();
+            const QByteArrayList dropped = droppedRoot.split('/');
+            if (!droppedRoot.isEmpty() && target.size() >= dropped.size()
+                && target.first(dropped.size()) == dropped)
+                target = target.sliced(dropped.size());
             inside = resolve({}, target.join('/'), symlinks).has_value();
         } else {
             inside = resolve(m.parts.first(m.parts.size() - 1), RawNames::toBytes(m.link), symlinks)

@@ -62,7 +62,8 @@ public:
     };
 
     /// The verdict on the members of one extraction. droppedRoot: the folder
-    /// root removal leaves out, which a hard link's target still names.
+    /// root removal leaves out, which a hard link's target still names (or
+    /// the folders, "a/b", a path relative to one leaves out).
     /// Costs one pass when no member is a link.
     static Verdict check(const QList<Member> &members, const QByteArray &droppedRoot = {});
 };

@@ -55,6 +55,11 @@ inline const Setting<bool> dual{QStringLiteral("dual"), true};
 /// The row of function keys (F4 edit ... F8 delete) under the two panes.
 inline const Setting<bool> functionKeys{QStringLiteral("functionKeys"), true};
 
+/// Whether a finished extraction (and every other "show the result") opens
+/// the desktop's file manager instead of showing the result in Ondrale's
+/// own other pane.
+inline const Setting<bool> revealInDesktop{QStringLiteral("revealInDesktop"), false};
+
 /// Recent locations, newest first.
 inline const Setting<QStringList> history{QStringLiteral("history"), {}};
 /// The main window's saveGeometry() bytes.

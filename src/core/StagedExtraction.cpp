@@ -96,9 +96,7 @@ QByteArray StagedExtraction::target(const QByteArrayList &rawParts) const
         path += (i ? "/" : "") + rawParts.at(i);
         parts << m_names.value(path, rawParts.at(i));
     }
-    if (m_dropRoot && !parts.isEmpty())
-        parts.removeFirst();
-    return parts.join('/');
+    return parts.mid(m_dropParts).join('/');
 }
 
 QString StagedExtraction::makeStagingFolder(const QString &destination, QString *error)
@@ -161,6 +159,38 @@ struct StagedExtraction::Mover
         for (const QByteArray &name : std::as_const(names)) {
             const QByteArray rawPath = raw.isEmpty() ? name : raw + '/' + name;
             placeItem(from + '/' + name, rawPath, to, name, plan.m_names.value(rawPath, name));
+        }
+    }
+
+    // What the staged folder from holds parts folders down, into the
+    // destination: the folders on the way are left out. A file beside the
+    // last of them goes to the destination too (as root removal leaves a
+    // file beside the root); one higher up is not placed (nothing is there
+    // when every member lies below the folders).
+    void placeBelow(const QByteArray &from, const QByteArray &raw, qsizetype parts)
+    {
+        if (parts == 0)
+            return placeFolder(from, raw, destinationRoot);
+        DIR *dir = ::opendir(from.constData());
+        QByteArrayList names;
+        while (dir) {
+            const dirent *entry = ::readdir(dir);
+            if (!entry)
+                break;
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        if (dir)
+            ::closedir(dir);
+        for (const QByteArray &name : std::as_const(names)) {
+            const QByteArray rawPath = raw.isEmpty() ? name : raw + '/' + name;
+            struct stat st;
+            if (statOf(from + '/' + name, &st) && S_ISDIR(st.st_mode))
+                placeBelow(from + '/' + name, rawPath, parts - 1);
+            else if (parts == 1)
+                placeItem(from + '/' + name, rawPath, destinationRoot, name,
+                          plan.m_names.value(rawPath, name));
         }
     }
 
@@ -242,31 +272,7 @@ StagedExtraction::Placed StagedExtraction::place(const QString &staging, const Q
 {
     Mover mover{*this, overwrite, QFile::encodeName(QDir::cleanPath(destination)), {}, {}};
     const QByteArray from = QFile::encodeName(staging);
-    if (!m_dropRoot) {
-        mover.placeFolder(from, QByteArray(), mover.destinationRoot);
-    } else {
-        // The one root folder is left out: its contents go to the destination.
-        DIR *dir = ::opendir(from.constData());
-        QByteArrayList names;
-        while (dir) {
-            const dirent *entry = ::readdir(dir);
-            if (!entry)
-                break;
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..")
-                names << name;
-        }
-        if (dir)
-            ::closedir(dir);
-        for (const QByteArray &name : std::as_const(names)) {
-            struct stat st;
-            if (statOf(from + '/' + name, &st) && S_ISDIR(st.st_mode))
-                mover.placeFolder(from + '/' + name, name, mover.destinationRoot);
-            else
-                mover.placeItem(from + '/' + name, name, mover.destinationRoot, name,
-                                m_names.value(name, name));
-        }
-    }
+    mover.placeBelow(from, QByteArray(), m_dropParts);
     if (!mover.result.kept)
         removeTree(from);
     return mover.result;

@@ -38,14 +38,19 @@ public:
     /// file system's 255 bytes) keeps the engine's name.
     void addMember(const QString &member, const QString &shown, bool flat);
     /// Whether the extraction needs no staging: no name changes, and no
-    /// root folder to leave out.
-    bool isEmpty() const { return m_names.isEmpty() && !m_dropRoot; }
+    /// folder to leave out.
+    bool isEmpty() const { return m_names.isEmpty() && m_dropParts == 0; }
 
     /// With root removal decided here: the one folder every member lies in
     /// is left out (the engine cannot tell when its names differ, nor past
     /// a "./" before the paths).
-    void setDropRoot(bool drop) { m_dropRoot = drop; }
-    bool dropRoot() const { return m_dropRoot; }
+    void setDropRoot(bool drop) { m_dropParts = drop ? 1 : 0; }
+    bool dropRoot() const { return m_dropParts > 0; }
+    /// The first parts of every path are left out: those of the archive
+    /// folder the members lie in, for paths relative to it (the engine
+    /// knows no such thing). 1 is root removal.
+    void setDropParts(qsizetype parts) { m_dropParts = parts; }
+    qsizetype dropParts() const { return m_dropParts; }
 
     /// What place() does with the existing item at target (an absolute path
     /// in destination, as the file system's bytes): overwrite, instead of the
@@ -100,5 +105,5 @@ private:
     // of the target, for every part whose name changes.
     QHash<QByteArray, QByteArray> m_names;
     QHash<QByteArray, QString> m_overwrites; // target -> its own overwrite switch
-    bool m_dropRoot = false;
+    qsizetype m_dropParts = 0;
 };

@@ -18,6 +18,7 @@
 #include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
+#include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
 #include "core/Runner.h"
@@ -30,6 +31,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -349,14 +351,72 @@ void AppModel::openWithDefaultApp()
         return;
     }
     for (const Entry &row : RowReach::usable(pane, rows, m_questions))
-        m_platform->openWithDefaultApp(row.path);
+        openDocument(row.path);
+}
+
+void AppModel::openDocument(const QString &path)
+{
+    QPointer<AppModel> alive(this);
+    m_platform->openWithDefaultApp(path, [alive, path](bool opened) {
+        if (!alive || opened)
+            return;
+        const QString title = fillPlaceholders(tr("没有应用程序能打开「%@」。"),
+                                               {QFileInfo(path).fileName()});
+        const QList<Platform::Application> apps = alive->m_platform->applicationsFor(path);
+        if (apps.isEmpty()) {
+            alive->m_questions->alert(title, tr("也没有安装声明能打开这种文件的应用程序。"));
+            return;
+        }
+        QStringList names;
+        for (const Platform::Application &app : apps)
+            names << app.name;
+        const std::optional<int> chosen = alive->m_questions->askChoice(title, names, tr("打开"));
+        if (!alive || !chosen || *chosen < 0 || *chosen >= apps.size())
+            return;
+        const Platform::Application &app = apps.at(*chosen);
+        if (!alive->m_platform->openWith(app.id, path))
+            alive->m_questions->alert(tr("无法打开"),
+                                      fillPlaceholders(tr("未能启动「%@」。"), {app.name}));
+    });
+}
+
+void AppModel::reveal(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    Panel *pane = otherPanel() ? otherPanel() : activePanel();
+    if (!pane || Settings::read(*m_prefs->store(), Settings::revealInDesktop)) {
+        m_platform->reveal(paths);
+        return;
+    }
+    const QFileInfo first(paths.first());
+    if (paths.size() == 1 && first.isDir()) {
+        pane->openFolder(first.absoluteFilePath());
+        return;
+    }
+    const QString folder = first.absolutePath();
+    pane->openFolder(folder);
+    if (!Paths::same(pane->dir(), folder))
+        return; // gone meanwhile: the folder shown instead has none of them
+    QSet<QString> names;
+    for (const QString &path : paths) {
+        if (Paths::same(QFileInfo(path).absolutePath(), folder))
+            names.insert(QFileInfo(path).fileName());
+    }
+    QSet<QString> shown;
+    for (const Entry &e : pane->entries()) {
+        if (!e.isParent && names.contains(QFileInfo(e.path).fileName()))
+            shown.insert(e.path);
+    }
+    pane->setSelection(shown);
 }
 
 // ---------------------------------------------------------------- work folders
 
-void AppModel::markInternalDrag()
+void AppModel::markInternalDrag(const QString &origin)
 {
     m_internalDrag = true;
+    m_dragOrigin = origin;
     QTimer::singleShot(internalDragMs, this, [this] { m_internalDrag = false; });
 }
 
@@ -416,7 +476,7 @@ void AppModel::clearFilter()
         if (m_view)
             m_view->closeFilter(pane->idx());
         else
-            pane->setFilter(QString());
+            pane->closeFilter();
     } else if (pane->searching()) {
         pane->stopSearch();
     } else if (pane->listing()) {
@@ -488,7 +548,7 @@ bool AppModel::stillListing(const Panel *pane)
 
 void AppModel::openFile(const QString &path)
 {
-    m_platform->openWithDefaultApp(path);
+    openDocument(path);
 }
 
 QStringList AppModel::serviceNames()
@@ -620,9 +680,9 @@ void AppModel::transferFiles(const QStringList &sources, const QString &destinat
 {
     m_transfer->transferFiles(sources, destination, move);
 }
-void AppModel::dropFiles(const QStringList &files, Panel *target)
+void AppModel::dropFiles(const QStringList &files, Panel *target, DropAction action)
 {
-    m_transfer->dropFiles(files, target);
+    m_transfer->dropFiles(files, target, action);
 }
 
 bool AppModel::refusesChange(const Panel *pane, const QString &title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyCommand.h"
+#include "TransferFlow.h"
 #include "core/Clock.h"
 #include "core/EngineCommand.h"
 #include "core/SearchQuery.h"
@@ -137,12 +138,22 @@ public:
     /// Opens the selected items with their default applications (archive
     /// members through a work folder).
     void openWithDefaultApp();
+    /// Opens a file (or folder) with the application the desktop has for
+    /// its type. Where it has none, the user is told so and offered the
+    /// applications that say they open the type (Platform::applicationsFor),
+    /// to run one with the file or cancel.
+    void openDocument(const QString &path);
+    /// Shows items where the user works: in the other pane (the active one
+    /// when one pane is shown), one folder opened, other items selected in
+    /// the folder holding the first; with Settings::revealInDesktop, in the
+    /// desktop's file manager instead (Platform::reveal).
+    void reveal(const QStringList &paths);
     /// Runs the command a key of the main window stands for.
     void perform(const KeyAction &action);
 
     void copyOrMoveSelected(bool move, bool browse);
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
-    void dropFiles(const QStringList &files, Panel *target);
+    void dropFiles(const QStringList &files, Panel *target, DropAction action = DropAction::Copy);
 
     /// Whether pane shows an archive nothing may change: a nested one, which
     /// cannot be written back into the archive it came from (the user is
@@ -204,13 +215,24 @@ public:
     /// false for an unknown name. No items: nothing happens.
     bool runService(const QString &name, const QStringList &files);
 
-    /// A drag out of a pane started: drops of what it brings are copies,
-    /// not opened, for internalDragMs.
-    void markInternalDrag();
+    /// A drag out of a pane started, at origin (its currentLocation()):
+    /// drops of what it brings are not opened, and do nothing back at
+    /// origin, for internalDragMs.
+    void markInternalDrag(const QString &origin = QString());
     bool internalDrag() const { return m_internalDrag; }
-    void setInternalDrag(bool value) { m_internalDrag = value; }
+    /// Where the internal drag started; empty when unknown.
+    const QString &dragOrigin() const { return m_dragOrigin; }
+    void setInternalDrag(bool value)
+    {
+        m_internalDrag = value;
+        m_dragOrigin.clear();
+    }
     /// internalDrag(), cleared: a drop uses the mark up.
-    bool takeInternalDrag() { return std::exchange(m_internalDrag, false); }
+    bool takeInternalDrag()
+    {
+        m_dragOrigin.clear();
+        return std::exchange(m_internalDrag, false);
+    }
     static constexpr int internalDragMs = 60000;
 
     // Finding.
@@ -272,6 +294,7 @@ private:
     QStringList m_history;
     SearchQuery m_lastSearch;
     bool m_internalDrag = false;
+    QString m_dragOrigin;
 
     std::unique_ptr<ExtractFlow> m_extract;
     std::unique_ptr<AddFlow> m_add;

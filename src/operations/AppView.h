@@ -19,7 +19,7 @@ public:
     virtual void openJobWindow(const QString &title, StreamJob *job) = 0;
     /// Opens the filter field of pane index with the keyboard focus in it.
     virtual void openFilter(int index) { (void)index; }
-    /// Clears the filter of pane index, back to the selection and scroll
-    /// position from before it.
+    /// Clears the filter of pane index, keeping what it found current
+    /// (Panel::closeFilter()).
     virtual void closeFilter(int index) { (void)index; }
 };

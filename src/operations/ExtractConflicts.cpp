@@ -159,6 +159,15 @@ ConflictScan ExtractConflicts::scan(const QString &archive, const QStringList &i
     // staging, and the engine is never asked.
     qsizetype dropped = 0;
     QByteArray root;
+    if (options.pathMode == 3) {
+        // Paths from the folder the members were chosen in, every one
+        // below it: the staging leaves the folders above out.
+        const QByteArrayList base = StagedExtraction::keptParts(options.base.toUtf8());
+        dropped = base.size();
+        root = base.join('/');
+        result.strippedParts = dropped;
+        result.names.setDropParts(dropped);
+    }
     if (options.elimRoot && options.pathMode == 0 && !members.isEmpty()) {
         for (const Member &m : std::as_const(members)) {
             if (!m.shown.isEmpty()) {
@@ -346,7 +355,7 @@ ExtractConflicts::decideOverwrite(const ExtractRequest &request, const ExtractOp
 
 bool ExtractConflicts::needsStaging(const ConflictScan &scan, const OverwriteDecision &decision)
 {
-    if (!scan.names.isEmpty() || !decision.replaced.isEmpty())
+    if (!scan.names.isEmpty() || scan.strippedParts > 0 || !decision.replaced.isEmpty())
         return true;
     if (!decision.renamed.isEmpty() && scan.sharedTargets)
         return true;
@@ -362,7 +371,7 @@ StagedExtraction ExtractConflicts::placing(const ConflictScan &scan,
 {
     StagedExtraction plan = scan.names;
     // A staged run gets no root removal from the engine.
-    plan.setDropRoot(scan.dropsRoot);
+    plan.setDropParts(scan.strippedParts > 0 ? scan.strippedParts : scan.dropsRoot ? 1 : 0);
     for (const Conflict &c : decision.replaced)
         plan.setOverwrite(QFile::encodeName(c.target), QStringLiteral("-aoa"));
     for (const Conflict &c : decision.renamed)

@@ -106,6 +106,9 @@ struct ConflictScan
     bool rootByEngine = true;
     /// Whether the extraction leaves out a root folder (however it is done).
     bool dropsRoot = false;
+    /// With paths from a folder (ExtractOptions::pathMode 3): how many
+    /// parts of every path the staging leaves out, those of the folder.
+    qsizetype strippedParts = 0;
 };
 
 /// Existing files an extraction would replace, and what the user wants done
@@ -128,7 +131,8 @@ public:
     /// Targets are where the engine writes: options.dest with "*" replaced by
     /// the archive's name as the engine forms it (see engineFolderName()), and
     /// the member path without its empty, "." and ".." parts, or only its last
-    /// component when pathMode is 1; with absolute paths (pathMode 2) an
+    /// component when pathMode is 1, or without the parts of options.base
+    /// when it is 3; with absolute paths (pathMode 2) an
     /// absolute member is its own target, and with root removal the root
     /// folder the engine drops is dropped (the one folder all members lie in
     /// when the destination's last folder has its name, a "." member aside).
@@ -160,7 +164,8 @@ public:
                     const QList<QList<Conflict>> &conflicts, Questions *questions);
 
     /// Whether the run of an archive (scan, decision) goes through a staging
-    /// folder in its destination: its names read otherwise, it replaces an
+    /// folder in its destination: its names read otherwise, its paths start
+    /// below the archive's root (ConflictScan::strippedParts), it replaces an
     /// existing file (answered "是", or the mode "-aoa" or "-aot" meets one),
     /// or renaming meets a name stored twice (scan.sharedTargets). A file that
     /// replaces another is so written beside it first, and renamed over it

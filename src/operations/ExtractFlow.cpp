@@ -143,6 +143,7 @@ void ExtractFlow::confirm(const ExtractRequest &request, const ExtractOptions &g
 {
     ExtractOptions options = given;
     options.dest = absoluteDestination(given.dest, request);
+    options.base = options.pathMode == 3 ? request.base : QString();
 
     // Listing an archive of many members takes a while: the window stays
     // live, and stopChecks() ends the wait.
@@ -412,8 +413,19 @@ void ExtractFlow::finish(const EngineResult &result, const QString &password, co
             if (pane->inArchive() && archives.contains(pane->archive()))
                 pane->setPassword(password);
     }
-    if (!dest.contains(u'*'))
-        m_model->platform()->reveal({dest});
+    if (!dest.contains(u'*')) {
+        m_model->reveal({dest});
+    } else {
+        // Each archive into a folder of its own: the folders, in the one
+        // holding them.
+        QStringList made;
+        for (const QString &archive : archives) {
+            const QString folder = QDir::cleanPath(engineDestination(dest, archive));
+            if (QFileInfo(folder).isDir() && !made.contains(folder))
+                made << folder;
+        }
+        m_model->reveal(made.isEmpty() ? QStringList{QFileInfo(dest).absolutePath()} : made);
+    }
     m_model->refreshAll();
     // Extracted whole, but the engine warned (data after an archive's end):
     // said once, when everything is done.
@@ -463,6 +475,9 @@ void ExtractFlow::extractSelected()
         req.items = selection->members;
         req.excluded = selection->excluded;
         req.rows = selection->rows;
+        // The rows as the pane shows them, below its folder.
+        if (!req.items.isEmpty())
+            req.base = pane->inner();
         // A nested archive extracts beside the outermost one, not into the
         // work folder that holds it.
         req.dest = defaultExtractDest(
@@ -692,7 +707,6 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
     e.excluded = part.links.refused();
     e.keepLinks = part.links.keepLinks;
     const EngineCommand command = EngineCommands::extract(e);
-    const QString firstName = QFileInfo(job->archives.first()).fileName();
     const QString title = fillPlaceholders(tr("正在解压 %@"),
                                            {QFileInfo(part.archives.first()).fileName()});
     qint64 total = 0;
@@ -703,7 +717,7 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
         QDir().mkpath(command.cwd);
     m_model->runJob(
         title, command, total, QString(),
-        [this, job, parts, index, staging, firstName](const EngineResult &result) {
+        [this, job, parts, index, staging](const EngineResult &result) {
             const QuickPart &part = parts->at(index);
             const EngineOutcome outcome = EngineOutcome::of(result);
             if (!staging.isEmpty() && !outcome.wrongPassword())
@@ -743,18 +757,27 @@ void ExtractFlow::runQuickPart(const std::shared_ptr<QuickExtract> &job,
                     {QFileInfo(part.archives.first()).fileName(), outcome.warning()});
             if (index + 1 < parts->size())
                 return runQuickPart(job, parts, index + 1);
-            QString shown = job->archives.first();
+            QStringList shown;
             if (job->toSubfolders) {
-                // The folder made for the first archive; the engine's naming
-                // may differ from the proposed name, which is the fallback.
-                const QString made = engineDestination(job->dest, job->archives.first());
-                const QString proposed = QDir(job->folder).filePath(::archiveBaseName(firstName));
-                if (QFileInfo(made).isDir())
-                    shown = made;
-                else if (QFileInfo(proposed).isDir())
-                    shown = proposed;
+                // The folder made for each archive; the engine's naming may
+                // differ from the proposed name, which is the fallback.
+                for (const QString &archive : job->archives) {
+                    const QString made = engineDestination(job->dest, archive);
+                    const QString proposed = QDir(job->folder)
+                                                 .filePath(::archiveBaseName(
+                                                     QFileInfo(archive).fileName()));
+                    for (const QString &folder : {made, proposed}) {
+                        if (QFileInfo(folder).isDir()) {
+                            if (!shown.contains(folder))
+                                shown << folder;
+                            break;
+                        }
+                    }
+                }
             }
-            m_model->platform()->reveal({shown});
+            if (shown.isEmpty())
+                shown << job->archives.first();
+            m_model->reveal(shown);
             m_model->refreshAll();
             // Done, with what the engine warned of said once.
             if (!job->warnings.isEmpty())

@@ -45,7 +45,8 @@ public:
     /// or names) is asked for one, naming it, until it opens; such an
     /// archive then runs alone with its own. A wrong password found only
     /// while running asks again and runs that archive again, never the ones
-    /// done before it. Success is revealed, with what the engine warned of
+    /// done before it. Success is revealed (the folders made for the archives,
+    /// else the first archive), with what the engine warned of
     /// (data after an archive's end) said once.
     /// Folders among files are ignored. Existing files stay, the new ones
     /// renamed ("-aou"); an archive whose names read in a code page is
@@ -110,7 +111,8 @@ public:
     /// The job's completion. A cancelled job does nothing at all; a failure
     /// is reported (EngineOutcome), then every pane is refreshed. Success
     /// remembers a non-empty password in the panes showing one of archives,
-    /// reveals dest unless it holds "*", and refreshes.
+    /// reveals dest (AppModel::reveal; with "*", the folders made for the
+    /// archives, or the folder that would hold them), and refreshes.
     void finish(const EngineResult &result, const QString &password, const QString &dest,
                 const QStringList &archives);
 

@@ -22,6 +22,7 @@
 #include "panes/Panel.h"
 #include "platform/Platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -241,15 +242,17 @@ void ItemsFlow::renameSelected()
         [this, pane, oldPath = row.path, newPath, name = row.name](const EngineResult &r) {
             const EngineOutcome outcome = EngineOutcome::of(r);
             outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
-            pane->refresh();
-            // The engine reports success for a name it did not find, too.
-            const ArchiveView &now = pane->archiveView();
-            if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
-                m_model->questions()->alert(
-                    tr("重命名失败"),
-                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
-                                     {shownName(name)}));
             pane->setSelection({newPath});
+            // The engine reports success for a name it did not find, too:
+            // the new listing tells.
+            pane->refresh([this, pane, ok = outcome.ok(), oldPath, newPath, name] {
+                const ArchiveView &now = pane->archiveView();
+                if (ok && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
+                    m_model->questions()->alert(
+                        tr("重命名失败"),
+                        fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
+                                         {shownName(name)}));
+            });
         });
 }
 
@@ -292,18 +295,41 @@ void ItemsFlow::newItem(bool folder)
         m_model->questions()->alert(tr("已存在"), name);
         return;
     }
+    // Made below the archive folder in a work folder and added by its path
+    // there, so only the new member joins the archive: a name is all it
+    // takes, as in a folder.
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
         m_model->questions()->alert(title, error);
         return;
     }
-    const QString item = joined(work, name);
-    if (error = makeItem(item, folder); !error.isEmpty()) {
+    const QString inner = pane->inner();
+    const QString member = memberPath(inner, name);
+    const QString staging = inner.isEmpty() ? work : joined(work, inner);
+    QDir().mkpath(staging); // when it fails, making the item says why
+    if (error = makeItem(joined(staging, name), folder); !error.isEmpty()) {
         m_model->questions()->alert(title, error);
         return;
     }
-    m_model->addIntoArchive(pane->archive(), {item}, pane->inner(), pane->password(), false);
+    EngineCommands::Addition addition;
+    addition.archive = pane->archive();
+    addition.names = {member};
+    addition.password = pane->password().value_or(QString());
+    EngineCommand command = EngineCommands::add(addition);
+    command.cwd = work;
+    m_model->runJob(fillPlaceholders(QCoreApplication::translate("AddFlow", "正在压缩 %@"),
+                                     {QFileInfo(pane->archive()).fileName()}),
+                    command, 0, QString(),
+                    [this, pane = QPointer<Panel>(pane), archive = pane->archive(),
+                     member](const EngineResult &result) {
+                        EngineOutcome::of(result).report(m_model->questions(),
+                                                         EngineOutcome::Action::Add);
+                        if (!pane || pane->archive() != archive)
+                            return m_model->refreshAll();
+                        pane->refresh();
+                        pane->setSelection({member});
+                    });
 }
 
 void ItemsFlow::deleteSelected(bool forGood)

@@ -32,9 +32,9 @@ public:
     /// replaces, or the engine's "rn" for the member (and every member below
     /// a folder row).
     void renameSelected();
-    /// Creates a new folder or empty file in the folder shown; inside an
-    /// archive the item is made in a work folder and offered to the add
-    /// dialog.
+    /// Creates a new folder or empty file in the folder shown, asking only
+    /// for its name; inside an archive the item is made in a work folder
+    /// and added by the engine under the archive folder shown.
     void newItem(bool folder);
     /// Moves the selected rows to the trash (forGood: deletes them for good,
     /// FileOps::removeTree, after a question of its own whose default is

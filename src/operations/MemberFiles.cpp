@@ -79,7 +79,7 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, bool ed
             if (edit)
                 m_model->editFile(file);
             else
-                m_model->platform()->openWithDefaultApp(file);
+                m_model->openDocument(file);
         }
     });
 }
@@ -198,7 +198,8 @@ std::optional<QString> MemberFiles::extractNow(Panel *pane, const QList<Entry> &
 void MemberFiles::memberFile(Panel *pane, const Entry &row,
                              std::function<void(const QString &file)> done)
 {
-    if (!pane || !pane->inArchive() || RowReach::usable(pane, {row}, m_model->questions()).isEmpty()) {
+    if (!pane || !pane->inArchive()
+        || RowReach::usable(pane, {row}, m_model->questions()).isEmpty()) {
         done(QString());
         return;
     }
@@ -214,7 +215,8 @@ void MemberFiles::memberFile(Panel *pane, const Entry &row,
             // A link leading out of the work folder is never followed.
             if (file.isEmpty())
                 m_model->questions()->alert(
-                    tr("无法打开"), fillPlaceholders(tr("7zz 没有把「%@」解压成文件。"), {row.name}));
+                    tr("无法打开"),
+                    fillPlaceholders(tr("7zz 没有把「%@」解压成文件。"), {row.name}));
             done(file);
         },
         [done] { done(QString()); });
@@ -224,7 +226,7 @@ std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)
 {
     if (row.isParent || RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
         return std::nullopt;
-    m_model->markInternalDrag();
+    m_model->markInternalDrag(pane->currentLocation());
     if (!pane->inArchive())
         return row.path;
     const auto work = extractNow(pane, {row});

@@ -32,6 +32,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // One item to copy or move. An item that replaces another is written under
@@ -80,11 +82,17 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
     const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
     if (rows.isEmpty())
         return;
+    // Nothing moves out of an archive, which stays as it is: said before
+    // the destination is asked for, not after it was given.
+    const QString copiesInstead = tr("不能从压缩包中移动，已改为复制（解压）。");
+    const bool membersOut = move && pane->inArchive();
 
     QString destination;
     if (browse) {
+        if (membersOut)
+            m_model->questions()->alert(tr("移动"), copiesInstead);
         const std::optional<QString> chosen = m_model->questions()->chooseFolder(
-            move ? tr("移动到：") : tr("复制到："), pane->dir());
+            move && !membersOut ? tr("移动到：") : tr("复制到："), pane->dir());
         if (!chosen)
             return;
         destination = *chosen;
@@ -98,6 +106,8 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
                                         other->password(), move);
                 return;
             }
+            if (membersOut)
+                m_model->questions()->alert(tr("移动"), copiesInstead);
             m_model->extractToWorkFolder(
                 pane, rows, [this, rows, other = QPointer<Panel>(other)](const QString &work) {
                     if (!other || !other->inArchive())
@@ -109,11 +119,11 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
             return;
         }
         const QString proposal = other ? other->dir() : pane->dir();
+        const QString prompt = move && !membersOut
+            ? tr("移动 %Ln 个项目到：", nullptr, int(rows.size()))
+            : tr("复制 %Ln 个项目到：", nullptr, int(rows.size()));
         const std::optional<QString> typed = m_model->questions()->askText(
-            verb,
-            move ? tr("移动 %Ln 个项目到：", nullptr, int(rows.size()))
-                 : tr("复制 %Ln 个项目到：", nullptr, int(rows.size())),
-            proposal);
+            verb, membersOut ? copiesInstead + u'\n' + prompt : prompt, proposal);
         if (!typed)
             return;
         destination = *typed;
@@ -131,8 +141,6 @@ void TransferFlow::copyOrMoveSelected(bool move, bool browse)
         return;
     }
 
-    if (move)
-        m_model->questions()->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
@@ -328,19 +336,16 @@ void TransferFlow::transferFiles(const QStringList &sources, const QString &dest
                            });
 }
 
-void TransferFlow::dropFiles(const QStringList &files, Panel *target)
+void TransferFlow::dropFiles(const QStringList &files, Panel *target, DropAction action)
 {
     if (files.isEmpty() || !target)
         return;
+    const QString origin = m_model->internalDrag() ? m_model->dragOrigin() : QString();
     const bool internal = m_model->takeInternalDrag();
-    if (target->inArchive()) {
-        if (m_model->refusesChange(target, tr("添加")))
-            return;
-        m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(),
-                                false);
+    // Dropped where they were dragged from: nothing to do.
+    if (!origin.isEmpty() && origin == target->currentLocation())
         return;
-    }
-    if (files.size() == 1 && !internal) {
+    if (!target->inArchive() && action == DropAction::Ask && files.size() == 1 && !internal) {
         const QFileInfo one(files.first());
         if (isArchive(files.first()) && !one.isDir()) {
             target->openArchive(files.first(), false);
@@ -351,10 +356,40 @@ void TransferFlow::dropFiles(const QStringList &files, Panel *target)
             return;
         }
     }
-    bool allThere = true;
-    for (const QString &file : files)
-        allThere = allThere && Paths::same(Paths::containingFolder(file), target->dir());
-    if (allThere)
+    if (!target->inArchive()) {
+        bool allThere = true;
+        for (const QString &file : files)
+            allThere = allThere && Paths::same(Paths::containingFolder(file), target->dir());
+        if (allThere)
+            return;
+    }
+    if (target->inArchive() && m_model->refusesChange(target, tr("添加")))
         return;
-    transferFiles(files, target->dir(), false);
+
+    // Members dragged out of an archive arrive extracted into a work folder:
+    // the archive keeps them whatever happens to these copies.
+    const QString work = m_model->prefs()->workArea();
+    const bool members = std::all_of(files.cbegin(), files.cend(), [&](const QString &file) {
+        return Paths::sameOrInside(file, work);
+    });
+    bool move = action == DropAction::Move;
+    if (members && move) {
+        m_model->questions()->alert(tr("移动"), tr("不能从压缩包中移动，已改为复制（解压）。"));
+        move = false;
+    } else if (!members && action == DropAction::Ask) {
+        const QString place = target->inArchive() ? target->currentLocation() : target->dir();
+        const int answer = m_model->questions()->askButtons(
+            tr("复制还是移动？"),
+            fillPlaceholders(tr("把 %Ln 个项目放到「%@」：", nullptr, int(files.size())), {place}),
+            {tr("复制到这里"), tr("移动到这里"), tr("取消")});
+        if (answer != 0 && answer != 1)
+            return;
+        move = answer == 1;
+    }
+    if (target->inArchive()) {
+        m_model->addIntoArchive(target->archive(), files, target->inner(), target->password(),
+                                move);
+        return;
+    }
+    transferFiles(files, target->dir(), move);
 }

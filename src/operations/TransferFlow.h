@@ -7,6 +7,10 @@
 class AppModel;
 class Panel;
 
+/// How items dropped on a pane arrive: copied (Ctrl held, and every paste),
+/// moved (Shift held), or, with no key held, as the user answers.
+enum class DropAction { Ask, Copy, Move };
+
 /// Copying and moving between panes: folders with the file system on a
 /// background thread, out of an archive by extracting first, into an
 /// archive through the add dialog, and items dropped or pasted onto a pane.
@@ -34,10 +38,15 @@ public:
     /// not completely copied); failures are reported together, then every
     /// pane is refreshed and AppModel::fileWorkFinished() is emitted.
     void transferFiles(const QStringList &sources, const QString &destination, bool move);
-    /// Items dropped or pasted onto a pane: copied into its folder, offered
-    /// to the add dialog for its archive, or, for one item from outside, an
-    /// archive or folder opened in the pane.
-    void dropFiles(const QStringList &files, Panel *target);
+    /// Items dropped or pasted onto a pane: copied or moved into its folder,
+    /// or offered to the add dialog for its archive (a move there trashes
+    /// them once the archive tested whole), as action says. Asked
+    /// ("复制到这里", "移动到这里", "取消") when they come from another place,
+    /// but for one item from outside dropped with no key: an archive or a
+    /// folder, which opens in the pane. Nothing happens to items dropped
+    /// where they are. Members dragged out of an archive are copies: never
+    /// asked about, and a move of them is a copy, said first.
+    void dropFiles(const QStringList &files, Panel *target, DropAction action = DropAction::Copy);
 
 private:
     AppModel *m_model;

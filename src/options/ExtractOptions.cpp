@@ -14,11 +14,14 @@ QList<ExtractChoice> overwriteChoices()
             {ExtractOptions::tr("自动重命名已有文件"), QStringLiteral("-aot")}};
 }
 
-QList<ExtractChoice> pathModeChoices()
+QList<ExtractChoice> pathModeChoices(bool belowRoot)
 {
-    return {{ExtractOptions::tr("完整路径"), QStringLiteral("0")},
-            {ExtractOptions::tr("无路径"), QStringLiteral("1")},
-            {ExtractOptions::tr("绝对路径"), QStringLiteral("2")}};
+    QList<ExtractChoice> choices{{ExtractOptions::tr("完整路径"), QStringLiteral("0")},
+                                 {ExtractOptions::tr("无路径"), QStringLiteral("1")},
+                                 {ExtractOptions::tr("绝对路径"), QStringLiteral("2")}};
+    if (belowRoot)
+        choices.append({ExtractOptions::tr("从当前文件夹起的路径"), QStringLiteral("3")});
+    return choices;
 }
 
 QString archivesText(const ExtractRequest &request)

@@ -15,6 +15,9 @@ struct ExtractRequest
     QStringList items;
     QStringList excluded;
     qsizetype rows = 0; // the selected rows items stands for (0: one each)
+    /// The archive folder the items were chosen in ("docs/sub"), when not
+    /// the root: their paths may start there (ExtractOptions::pathMode 3).
+    QString base;
     QString dest;
     QString password;
 };

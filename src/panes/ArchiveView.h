@@ -94,7 +94,7 @@ public:
         size_t m_read = 0;  // its slots read
         QList<Entry> m_rows;
         QHash<QStringView, qsizetype> m_byName; // views into the slots' paths
-        QStringView m_lastImplied; // the deeper name seen last: members come grouped
+        QStringView m_lastImplied;              // the deeper name seen last: members come grouped
         QStringView m_impliedHead; // prefix, m_lastImplied and "/" as a path spelled them
         qsizetype m_impliedRow = -1;
         QList<QStringList> m_stored; // per row: stored paths other than the shown one

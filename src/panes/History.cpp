@@ -20,8 +20,7 @@ QStringList History::locationsOf(const QList<Step> &steps)
     return locations;
 }
 
-std::optional<History::Step> History::take(QList<Step> &from, QList<Step> &to,
-                                           const Step &current)
+std::optional<History::Step> History::take(QList<Step> &from, QList<Step> &to, const Step &current)
 {
     if (from.isEmpty())
         return std::nullopt;

@@ -59,11 +59,11 @@ struct Panel::Pending
 {
     enum class Kind { Open, Nested, Relist };
     Kind kind = Kind::Open;
-    quint64 run = 0;   // tells the hooks' answer for this one from a later one's
-    QString file;      // the archive file listed; empty while a member is extracted
-    QString shown;     // Open: the archive as addresses name it
-    QString note;      // Open: how it was opened (from its first volume)
-    QString member;    // Nested: the row opened, its path and name, and its archive
+    quint64 run = 0; // tells the hooks' answer for this one from a later one's
+    QString file;    // the archive file listed; empty while a member is extracted
+    QString shown;   // Open: the archive as addresses name it
+    QString note;    // Open: how it was opened (from its first volume)
+    QString member;  // Nested: the row opened, its path and name, and its archive
     QString memberPath;
     QString memberName;
     QString outerArchive;
@@ -75,6 +75,7 @@ struct Panel::Pending
     bool asked = false; // a password was tried or asked for
     MemberThen then;
     QList<Done> afterListed; // once the listing is whole
+    QList<Done> afterRead;   // refresh(then): once the reading ended, however
     std::unique_ptr<ArchiveListing, DeleteLater> listing;
     bool legacy = false; // a member's name may be stored in a code page
     ArchiveView view;    // Relist: the new members, shown once whole
@@ -292,6 +293,17 @@ void Panel::folderChanged()
         int(std::max<qint64>(FolderWatcher::defaultSpacingMs, 4 * (m_clock->now() - started))));
 }
 
+void Panel::refresh(std::function<void()> then)
+{
+    refresh();
+    if (!m_pending || (!inArchive() && !m_pending->onView)) {
+        if (then)
+            then();
+        return;
+    }
+    m_pending->afterRead.append(std::move(then));
+}
+
 void Panel::refresh()
 {
     // The archive being read shows it as it is now; a folder shown while
@@ -430,9 +442,9 @@ void Panel::memberExtracted(const QString &file)
         std::unique_ptr<Pending> ended = std::move(m_pending);
         emit listingChanged();
         if (m_questions)
-            m_questions->alert(
-                tr("无法打开"),
-                fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"), {ended->memberName}));
+            m_questions->alert(tr("无法打开"),
+                               fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"),
+                                                {ended->memberName}));
         runContinuations(*ended, Opening::Stopped, file);
         return;
     }
@@ -516,6 +528,11 @@ void Panel::showPending(Pending &p, QList<ArcItem> first)
     // A step back or forward to the archive adds no step of its own.
     const bool navigating = m_history.navigating();
     m_history.setNavigating(p.navigating || navigating);
+    // A path inside the archive goes through its root, as Back does.
+    if (!p.inner.isEmpty() && p.kind == Pending::Kind::Open) {
+        endResults();
+        m_history.record(m_session.shown(), nullptr);
+    }
     buildArchiveView();
     m_history.setNavigating(navigating);
 }
@@ -534,6 +551,7 @@ void Panel::listingEnded(const ArchiveListing::Result &result)
     }
     if (p->kind == Pending::Kind::Relist) {
         emit listingChanged(); // the old listing stays
+        runAfterRead(*p);
         return;
     }
     if (result.needsPassword && !p->onView) {
@@ -612,6 +630,15 @@ void Panel::finishOpening(std::unique_ptr<Pending> p, const QString &warning)
         m_hooks->addHistory(m_session.shown());
     emit listingChanged();
     runContinuations(*p, Opening::Opened, p->extracted.file);
+    runAfterRead(*p);
+}
+
+void Panel::runAfterRead(Pending &p)
+{
+    for (const Done &done : std::as_const(p.afterRead)) {
+        if (done)
+            done();
+    }
 }
 
 void Panel::finishRelisting(std::unique_ptr<Pending> p)
@@ -635,6 +662,7 @@ void Panel::finishRelisting(std::unique_ptr<Pending> p)
     }
     setSelection(surviving);
     emit listingChanged();
+    runAfterRead(*p);
 }
 
 // Back to what the pane showed before the archive being opened took its
@@ -693,7 +721,9 @@ void Panel::stopListing()
 
 bool Panel::partlyListed() const
 {
-    return m_pending && (m_pending->kind == Pending::Kind::Relist || m_pending->onView);
+    // Listed again, the archive keeps its whole old listing until the new
+    // one is whole: that one is acted on.
+    return m_pending && m_pending->kind != Pending::Kind::Relist && m_pending->onView;
 }
 
 qsizetype Panel::listedCount() const
@@ -723,8 +753,9 @@ bool Panel::refusesWhileListing() const
     if (m_questions)
         m_questions->alert(
             tr("压缩包还在读取中"),
-            fillPlaceholders(tr("「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。"),
-                             {listingName()}));
+            fillPlaceholders(
+                tr("「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。"),
+                {listingName()}));
     return true;
 }
 
@@ -1022,13 +1053,12 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath, con
                 return;
             }
             const QString rest = innerPath.sliced(found.size() + 1);
-            openMember(*row, false,
-                       [this, target, rest, done](Opening opening, const QString &) {
-                           if (opening == Opening::Opened)
-                               showArchivePath(target, rest, done);
-                           else
-                               done();
-                       });
+            openMember(*row, false, [this, target, rest, done](Opening opening, const QString &) {
+                if (opening == Opening::Opened)
+                    showArchivePath(target, rest, done);
+                else
+                    done();
+            });
             return;
         }
         if (found != m_inner) {
@@ -1181,6 +1211,15 @@ void Panel::setFilter(const QString &text)
     emit entriesChanged();
     if (changes.restored)
         emit selectionChanged();
+}
+
+bool Panel::closeFilter()
+{
+    if (m_rows.filter().isEmpty())
+        return false;
+    const bool kept = m_rows.keepFound();
+    setFilter(QString());
+    return kept;
 }
 
 // ---- Search results ----

@@ -184,6 +184,10 @@ public:
     /// new listing is whole (a failed one leaves the old); nothing happens
     /// while the pane reads an archive already.
     void refresh();
+    /// refresh(), then then: at once for a folder; for an archive once its
+    /// reading (this one, or the one going on) has ended with a listing or
+    /// failed, not when it was stopped or the pane went elsewhere.
+    void refresh(std::function<void()> then);
 
     // Archive browsing.
     /// How an attempt to open an archive ended.
@@ -220,8 +224,9 @@ public:
     /// Whether an archive is being read for this pane: opened (its file
     /// listed, or for a nested one first extracted) or listed again.
     bool listing() const { return m_pending != nullptr; }
-    /// Whether the archive shown is still being read, its rows not whole
-    /// (or about to be replaced): nothing may be done with its members yet.
+    /// Whether the archive shown is still being opened, its rows not whole:
+    /// nothing may be done with its members yet. (Listed again, it shows
+    /// its old listing, whole, until the new one is.)
     bool partlyListed() const;
     /// The members read so far, and the name of the archive being read.
     qsizetype listedCount() const;
@@ -283,6 +288,12 @@ public:
     /// filter began (the rows of it that still exist). A filter lasts while
     /// the pane shows the same place: going elsewhere ends it.
     void setFilter(const QString &text);
+    /// Ends the filter (Escape): every row again, with the rows chosen
+    /// while it showed still selected, or, none chosen, the first row it
+    /// let through, what was just found. Only a filter that let nothing
+    /// through brings back the selection from before it. Whether rows it
+    /// found stay selected.
+    bool closeFilter();
     QString filter() const { return m_rows.filter(); }
     /// The rows there are without the filter, the parent row not counted.
     qsizetype unfilteredCount() const { return m_rows.unfilteredCount(); }
@@ -354,6 +365,7 @@ private:
     NameDecoding decodingFor(const QString &archive, const QList<ArcItem> &items) const;
     void settleDecoding(ArchiveView &view, const QString &archive) const;
     void runContinuations(Pending &p, Opening opening, const QString &file);
+    void runAfterRead(Pending &p);
     void readNamesAgain(const QString &archive);
 
     void goTo(const QString &text, const Done &done);

@@ -120,6 +120,25 @@ RowSet::Changes RowSet::setFilter(const QString &text, const QString &place)
     return changes;
 }
 
+bool RowSet::keepFound()
+{
+    if (m_filter.isEmpty())
+        return false;
+    QSet<QString> found = selection(); // rows the filter hides are never selected
+    if (found.isEmpty()) {
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (!e.isParent) {
+                found.insert(e.path);
+                break;
+            }
+        }
+    }
+    if (found.isEmpty())
+        return false;
+    m_beforeFilter = std::move(found);
+    return true;
+}
+
 qsizetype RowSet::unfilteredCount() const
 {
     const bool parent = !m_sorted.isEmpty() && m_sorted.first().isParent;

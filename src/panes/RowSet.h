@@ -29,9 +29,9 @@ public:
     };
     struct Changes
     {
-        bool filter = false;    // the filter was cleared or changed
-        bool narrowed = false;  // the selection lost rows the filter hides
-        bool restored = false;  // the selection from before the filter is back
+        bool filter = false;   // the filter was cleared or changed
+        bool narrowed = false; // the selection lost rows the filter hides
+        bool restored = false; // the selection from before the filter is back
     };
 
     const QList<Entry> &raw() const { return m_raw; }
@@ -51,6 +51,11 @@ public:
     /// filter (the rows of it that still exist). place: where it is typed.
     Changes setFilter(const QString &text, const QString &place);
     const QString &filter() const { return m_filter; }
+    /// Before the filter ends (Escape): the rows chosen while it showed, or
+    /// with none chosen the first row it let through, become the selection
+    /// that comes back. Whether there are such rows; without any, the
+    /// selection from before the filter comes back.
+    bool keepFound();
     /// The rows there are without the filter, the parent row not counted.
     qsizetype unfilteredCount() const;
 

@@ -1,5 +1,6 @@
 #include "DesktopPlatform.h"
 
+#include "DesktopEntries.h"
 #include "DesktopLaunch.h"
 #include "ServiceFiles.h"
 #include "Trash.h"
@@ -16,8 +17,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <dirent.h>
@@ -31,9 +34,85 @@ DesktopPlatform::DesktopPlatform(QSettings *store)
 
 DesktopPlatform::~DesktopPlatform() = default;
 
-bool DesktopPlatform::openWithDefaultApp(const QString &path)
+namespace {
+
+// The types to ask the desktop's default for: path's own, then those it is
+// a kind of (desktops fall back to them); "any bytes" only when it is the
+// type itself.
+QStringList typesOf(const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(path);
+    QStringList types{type.name()};
+    for (const QString &parent : type.allAncestors()) {
+        if (parent != u"application/octet-stream")
+            types << parent;
+    }
+    return types;
+}
+
+} // namespace
+
+void DesktopPlatform::openWithDefaultApp(const QString &path,
+                                         std::function<void(bool opened)> opened)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+        // Nothing to ask: the desktop's own opener decides.
+        QTimer::singleShot(0, qApp, [file, opened] {
+            opened(QDesktopServices::openUrl(QUrl::fromLocalFile(file)));
+        });
+        return;
+    }
+    findDefault(typesOf(file), [this, file, opened](const QString &desktopId) {
+        if (desktopId.isEmpty())
+            return opened(false);
+        // The desktop's way first; where it has none (no desktop session),
+        // the application it names, started as its entry says.
+        opened(QDesktopServices::openUrl(QUrl::fromLocalFile(file)) || openWith(desktopId, file));
+    });
+}
+
+void DesktopPlatform::findDefault(QStringList types, std::function<void(const QString &)> found)
+{
+    if (types.isEmpty())
+        return found(QString());
+    const QString type = types.takeFirst();
+    m_associations->defaultApp(type, [this, types, found](const QString &desktopId) {
+        // A default whose entry is gone opens nothing.
+        if (!desktopId.isEmpty() && !DesktopEntries::find(desktopId).id.isEmpty())
+            return found(desktopId);
+        findDefault(types, found);
+    });
+}
+
+QList<Platform::Application> DesktopPlatform::applicationsFor(const QString &path)
+{
+    QStringList types = typesOf(QFileInfo(path).absoluteFilePath());
+    QList<Application> apps;
+    for (const DesktopEntries::App &app :
+         DesktopEntries::opening(types, QString(MimeAssociations::ownApp)))
+        apps.append({app.id, app.name});
+    return apps;
+}
+
+bool DesktopPlatform::openWith(const QString &desktopId, const QString &path)
+{
+    const DesktopEntries::App app = DesktopEntries::find(desktopId);
+    if (app.id.isEmpty())
+        return false;
+    const QStringList command = DesktopEntries::command(app.file,
+                                                        {QFileInfo(path).absoluteFilePath()});
+    if (command.isEmpty())
+        return false;
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    const QString folder = DesktopEntries::read(app.file).value(QStringLiteral("Path"));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        process.setWorkingDirectory(folder);
+    return process.startDetached();
 }
 
 bool DesktopPlatform::openWithApp(const QString &path, const QString &desktopId, QString *error)

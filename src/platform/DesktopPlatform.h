@@ -8,7 +8,8 @@ class QMimeData;
 class QSettings;
 class XdgAssociations;
 
-/// The Linux desktop: QDesktopServices for opening, the freedesktop
+/// The Linux desktop: QDesktopServices for opening (once xdg-mime named a
+/// default application; desktop entries list the others), the freedesktop
 /// FileManager1 D-Bus service for revealing (falling back to opening the
 /// folder), QFile::moveToTrash for the trash, and QClipboard with
 /// text/uri-list plus the x-special/gnome-copied-files form that GNOME-family
@@ -22,7 +23,14 @@ public:
     explicit DesktopPlatform(QSettings *store);
     ~DesktopPlatform() override;
 
-    bool openWithDefaultApp(const QString &path) override;
+    /// Asks xdg-mime for the default application of the file's type and
+    /// of the types it is a kind of: none installed, and nothing opens.
+    void openWithDefaultApp(const QString &path, std::function<void(bool opened)> opened) override;
+    /// The desktop entries that declare the types (DesktopEntries), but
+    /// Ondrale's own.
+    QList<Application> applicationsFor(const QString &path) override;
+    /// Runs the entry's Exec line with the file, never through a shell.
+    bool openWith(const QString &desktopId, const QString &path) override;
     bool openWithApp(const QString &path, const QString &desktopId,
                      QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
@@ -50,6 +58,10 @@ public:
     static QStringList filesFromMimeData(const QMimeData *data);
 
 private:
+    /// found with the first of types that has a default application
+    /// installed, an empty id when none has.
+    void findDefault(QStringList types, std::function<void(const QString &)> found);
+
     std::unique_ptr<XdgAssociations> m_associations;
     bool m_relaunch = false;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class MimeAssociations;
 
@@ -16,8 +19,28 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    /// Opens a file or folder with the application the desktop associates with it.
-    virtual bool openWithDefaultApp(const QString &path) = 0;
+    /// Opens a file or folder with the application the desktop associates
+    /// with its type. opened follows later, on the main thread, never from
+    /// inside the call: false when the desktop has no application for the
+    /// type, and nothing was started.
+    virtual void openWithDefaultApp(const QString &path,
+                                    std::function<void(bool opened)> opened) = 0;
+
+    /// An installed application that says it opens a type.
+    struct Application
+    {
+        QString id;   // its desktop entry id ("org.example.Viewer.desktop")
+        QString name; // as the desktop names it, in the interface language when it can
+
+        friend bool operator==(const Application &, const Application &) = default;
+    };
+    /// The applications that say they open path's type, or a type it is a
+    /// kind of (a text format: the text editors), those of its own type
+    /// first, each once.
+    virtual QList<Application> applicationsFor(const QString &path) = 0;
+    /// Starts the application desktopId with path, without waiting for it.
+    /// False when it could not be started.
+    virtual bool openWith(const QString &desktopId, const QString &path) = 0;
 
     /// Opens a file with one application, named by its desktop entry id
     /// ("org.gnome.TextEditor.desktop"), without waiting for it. False, with

@@ -1,5 +1,6 @@
 #include "XdgAssociations.h"
 
+#include "DesktopEntries.h"
 #include "XdgDirs.h"
 #include "core/Settings.h"
 
@@ -29,44 +30,17 @@ const char *const knownArchiveTools[] = {
     "org.xfce.xarchiver.desktop",
 };
 
-// The keys of a desktop entry's [Desktop Entry] group (untranslated ones).
-QHash<QString, QString> readEntry(const QString &path)
-{
-    QHash<QString, QString> keys;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return keys;
-    bool inEntry = false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &raw : lines) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(u'[')) {
-            inEntry = line == QLatin1StringView("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (inEntry && eq > 0)
-            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-    }
-    return keys;
-}
-
-QStringList listValue(const QHash<QString, QString> &entry, const QString &key)
-{
-    return entry.value(key).split(u';', Qt::SkipEmptyParts);
-}
-
 // An installed application, not hidden, that says it opens type mime.
 bool opens(const QString &path, const QString &mime)
 {
-    const QHash<QString, QString> entry = readEntry(path);
+    const QHash<QString, QString> entry = DesktopEntries::read(path);
     return entry.value(QStringLiteral("Hidden")) != QLatin1StringView("true")
-        && listValue(entry, QStringLiteral("MimeType")).contains(mime);
+        && DesktopEntries::listValue(entry, QStringLiteral("MimeType")).contains(mime);
 }
 
 bool isArchiver(const QString &path)
 {
-    return listValue(readEntry(path), QStringLiteral("Categories"))
+    return DesktopEntries::listValue(DesktopEntries::read(path), QStringLiteral("Categories"))
         .contains(QLatin1StringView("Archiving"));
 }
 
@@ -111,7 +85,7 @@ QString XdgAssociations::desktopFile(const QString &desktopId)
 
 QHash<QString, QString> XdgAssociations::desktopEntry(const QString &path)
 {
-    return readEntry(path);
+    return DesktopEntries::read(path);
 }
 
 void XdgAssociations::defaultApp(const QString &mime, Answer answer)

@@ -175,7 +175,11 @@ QWidget *ExtractDialog::buildOptionsForm()
     form->setVerticalSpacing(rowSpacing);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    m_pathMode = popUp(box, "pathMode", pathModeChoices());
+    // Members chosen in an archive folder land as the pane shows them,
+    // not below the folders above it.
+    m_pathMode = popUp(box, "pathMode", pathModeChoices(!m_req.base.isEmpty()));
+    if (!m_req.base.isEmpty())
+        m_pathMode->setCurrentIndex(m_pathMode->findData(QStringLiteral("3")));
     form->addRow(tr("路径模式："), m_pathMode);
     m_elimRoot = new QCheckBox(tr("消除重复的根文件夹"), box);
     m_elimRoot->setObjectName(QStringLiteral("elimRoot"));

@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QToolButton>
 
+#include <optional>
+
 FunctionKeyBar::FunctionKeyBar(AppModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
@@ -16,7 +18,8 @@ FunctionKeyBar::FunctionKeyBar(AppModel *model, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
-    const std::pair<Qt::Key, std::pair<KeyCommand, QString>> keys[] = {
+    const std::pair<Qt::Key, std::pair<std::optional<KeyCommand>, QString>> keys[] = {
+        {Qt::Key_F3, {std::nullopt, tr("查看")}},
         {Qt::Key_F4, {KeyCommand::Edit, tr("编辑")}},
         {Qt::Key_F5, {KeyCommand::Copy, tr("复制")}},
         {Qt::Key_F6, {KeyCommand::Move, tr("移动")}},
@@ -32,8 +35,12 @@ FunctionKeyBar::FunctionKeyBar(AppModel *model, QWidget *parent)
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(button, &QToolButton::clicked, this,
-                [this, command = what.first] { m_model->perform({command}); });
+        connect(button, &QToolButton::clicked, this, [this, command = what.first] {
+            if (command)
+                m_model->perform({*command});
+            else
+                emit viewRequested();
+        });
         row->addWidget(button);
     }
     Prefs *prefs = m_model->prefs();

@@ -6,8 +6,9 @@ class AppModel;
 class QToolButton;
 
 /// The row of function keys under the two panes, as two-pane file managers
-/// have it: "F4 编辑" to "F8 删除", each button doing what its key does in
-/// the rows (AppModel::perform), on the active pane. The buttons take no
+/// have it: "F3 查看" to "F8 删除", each button doing what its key does in
+/// the rows (AppModel::perform, the viewer through viewRequested()), on the
+/// active pane. The buttons take no
 /// focus, so a click leaves the keys in the rows. The row shows while two
 /// panes do and the functionKeys preference is on.
 class FunctionKeyBar : public QWidget
@@ -16,8 +17,12 @@ class FunctionKeyBar : public QWidget
 public:
     explicit FunctionKeyBar(AppModel *model, QWidget *parent = nullptr);
 
-    /// The button of a key ("F4" ... "F8"), null for another.
+    /// The button of a key ("F3" ... "F8"), null for another.
     QToolButton *button(const QString &key) const;
+
+signals:
+    /// F3: the viewer for the active pane's current row.
+    void viewRequested();
 
 private:
     void updateShown();

@@ -71,7 +71,9 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     column->addWidget(m_toolbar);
     column->addWidget(divider(content));
     column->addWidget(m_splitter, 1);
-    column->addWidget(new FunctionKeyBar(m_model, content));
+    auto *keys = new FunctionKeyBar(m_model, content);
+    connect(keys, &FunctionKeyBar::viewRequested, this, &MainWindow::openViewer);
+    column->addWidget(keys);
     column->addWidget(divider(content));
     column->addWidget(m_status);
     setCentralWidget(content);

@@ -5,6 +5,8 @@
 #include "ServicesInfo.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
 #include "core/Startup.h"
 #include "core/WorkArea.h"
 #include "platform/Platform.h"
@@ -91,6 +93,17 @@ QWidget *OptionsView::generalTab()
     form->addRow(note(tr("（macOS 表格始终整行选择）"), tab));
     form->addRow(grid);
     form->addRow(keys);
+    // Read when a result is shown; nothing else follows it.
+    QSettings *store = p->store();
+    auto *desktop = boundBox(tr("在桌面的文件管理器中显示解压结果"),
+                             Settings::read(*store, Settings::revealInDesktop), tab,
+                             [store](bool on) {
+                                 Settings::write(*store, Settings::revealInDesktop, on);
+                                 SettingsStore::save(*store);
+                             });
+    desktop->setObjectName(QStringLiteral("revealInDesktop"));
+    form->addRow(desktop);
+    form->addRow(note(tr("不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。"), tab));
     return tab;
 }
 

@@ -220,11 +220,26 @@ void PaneView::closeFilter()
 {
     const int scrolled = m_scrollBeforeFilter;
     m_scrollBeforeFilter = -1;
-    m_pane->setFilter(QString());
+    const bool found = m_pane->closeFilter();
     m_address->hideFilter();
     focusRows();
-    if (m_rows && scrolled >= 0)
-        m_rows->verticalScrollBar()->setValue(scrolled);
+    if (!m_rows)
+        return;
+    if (!found) {
+        if (scrolled >= 0)
+            m_rows->verticalScrollBar()->setValue(scrolled);
+        return;
+    }
+    // What the filter found stays the current row, in sight.
+    const QModelIndexList selected = m_rows->selectionModel()->selectedRows();
+    QModelIndex current = m_rows->currentIndex();
+    if (!selected.isEmpty() && !m_rows->selectionModel()->isRowSelected(current.row(), {})) {
+        current = selected.first();
+        QScopedValueRollback guard(m_syncing, true);
+        m_rows->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+    if (current.isValid())
+        m_rows->scrollTo(current);
 }
 
 const Entry *PaneView::currentEntry() const
@@ -464,7 +479,8 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Drop: {
         auto *dropEvent = static_cast<QDropEvent *>(event);
         setTargeted(false);
-        drop(dropEvent->mimeData());
+        drop(dropEvent->mimeData(), dropEvent->modifiers());
+        // The pane moves the items itself: the source never removes them.
         dropEvent->setDropAction(Qt::CopyAction);
         dropEvent->accept();
         return true;
@@ -474,7 +490,7 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void PaneView::drop(const QMimeData *data)
+void PaneView::drop(const QMimeData *data, Qt::KeyboardModifiers keys)
 {
     // Only items that name a local file can be handed over; the rest are
     // left out.
@@ -485,10 +501,17 @@ void PaneView::drop(const QMimeData *data)
     }
     if (files.isEmpty())
         return;
+    // As file managers take the keys: Shift moves, Ctrl copies, no key asks.
+    const bool shift = keys & Qt::ShiftModifier;
+    const bool control = keys & Qt::ControlModifier;
+    const DropAction action = shift && !control ? DropAction::Move
+        : control && !shift                     ? DropAction::Copy
+                                                : DropAction::Ask;
     // After the drop returns: a drag from the other pane is still inside
     // its QDrag::exec() until then, and the operation may ask questions.
-    QTimer::singleShot(0, m_app,
-                       [app = m_app, pane = m_pane, files] { app->dropFiles(files, pane); });
+    QTimer::singleShot(0, m_app, [app = m_app, pane = m_pane, files, action] {
+        app->dropFiles(files, pane, action);
+    });
 }
 
 void PaneView::paintEvent(QPaintEvent *event)

@@ -25,7 +25,8 @@ class QVBoxLayout;
 /// pane the active one; the active pane is outlined in the accent colour at
 /// half strength, a pane with files dragged over it in the full colour.
 /// Rows drag out as the files AppModel::dragOutURL gives; dropped files go
-/// to AppModel::dropFiles with this pane as the target. A folder that is not
+/// to AppModel::dropFiles with this pane as the target, moved with Shift
+/// held, copied with Ctrl, asked about with neither. A folder that is not
 /// there or may not be read says so in the middle of the rows area, and so
 /// does a filter or a search that finds nothing.
 ///
@@ -33,8 +34,9 @@ class QVBoxLayout;
 /// of the pane under the pointer.
 ///
 /// The filter (openFilter()) shows its field in the address row; the rows
-/// follow what is typed. closeFilter() (Escape) clears it and brings back
-/// the selection and the scroll position from before it.
+/// follow what is typed. closeFilter() (Escape) clears it, keeping what it
+/// found current and selected (Panel::closeFilter()); a filter that found
+/// nothing brings back the selection and the scroll position from before it.
 class PaneView : public QWidget
 {
     Q_OBJECT
@@ -92,7 +94,7 @@ private:
     void watchClicks(QWidget *widget);
     void activate();
     void setTargeted(bool targeted);
-    void drop(const QMimeData *data);
+    void drop(const QMimeData *data, Qt::KeyboardModifiers keys);
 
     Panel *m_pane;
     AppModel *m_app;

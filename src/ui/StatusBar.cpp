@@ -201,10 +201,10 @@ void StatusBar::refresh()
     m_stopReading->setVisible(reading);
     if (reading) {
         const qsizetype read = m_pane->listedCount();
-        m_reading->setText(
-            read > 0 ? fillPlaceholders(tr("正在读取「%@」，已读 %@ 个项目"),
-                                        {m_pane->listingName(), QLocale().toString(read)})
-                     : fillPlaceholders(tr("正在读取「%@」…"), {m_pane->listingName()}));
+        m_reading->setText(read > 0
+                               ? fillPlaceholders(tr("正在读取「%@」，已读 %@ 个项目"),
+                                                  {m_pane->listingName(), QLocale().toString(read)})
+                               : fillPlaceholders(tr("正在读取「%@」…"), {m_pane->listingName()}));
     }
 
     const auto type = m_pane->archiveHeader().constFind(QStringLiteral("Type"));

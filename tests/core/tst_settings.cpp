@@ -85,11 +85,11 @@ std::optional<Entry> setting(const QString &key)
 {
     namespace S = Settings;
     QList<Entry> all{
-        entryOf(S::showDotDot),  entryOf(S::showHidden),     entryOf(S::gridLines),
-        entryOf(S::fullRow),     entryOf(S::workDir),        entryOf(S::viewMode),
-        entryOf(S::dual),        entryOf(S::history),        entryOf(S::mainWindow),
-        entryOf(S::languages),   entryOf(S::formerDefaults), entryOf(S::grantedFolders),
-        entryOf(S::functionKeys)};
+        entryOf(S::showDotDot),   entryOf(S::showHidden),     entryOf(S::gridLines),
+        entryOf(S::fullRow),      entryOf(S::workDir),        entryOf(S::viewMode),
+        entryOf(S::dual),         entryOf(S::history),        entryOf(S::mainWindow),
+        entryOf(S::languages),    entryOf(S::formerDefaults), entryOf(S::grantedFolders),
+        entryOf(S::functionKeys), entryOf(S::revealInDesktop)};
     for (int pane : {0, 1}) {
         all << entryOf(S::paneDir(pane)) << entryOf(S::paneSort(pane)) << entryOf(S::paneAsc(pane))
             << entryOf(S::columns(pane));
@@ -173,6 +173,8 @@ void TstSettings::storedFormsRead_data()
     QTest::newRow("dual text No") << u"dual"_s << QByteArray(R"("No")") << no;
     QTest::newRow("dual list") << u"dual"_s << QByteArray(R"(["x"])") << yes;
     QTest::newRow("functionKeys absent") << u"functionKeys"_s << QByteArray() << yes;
+    QTest::newRow("revealInDesktop absent") << u"revealInDesktop"_s << QByteArray() << no;
+    QTest::newRow("revealInDesktop true") << u"revealInDesktop"_s << QByteArray("true") << yes;
     QTest::newRow("pane0asc false") << u"pane0asc"_s << QByteArray("false") << no;
     QTest::newRow("pane0asc text no") << u"pane0asc"_s << QByteArray(R"("no")") << no;
     QTest::newRow("pane0asc unknown text") << u"pane0asc"_s << QByteArray(R"("down")") << yes;

@@ -1,8 +1,10 @@
-#include "operations/AppModel.h"
 #include "PaneWait.h"
+#include "operations/AppModel.h"
 
 #include "core/Prefs.h"
 #include "core/Runner.h"
+#include "core/Settings.h"
+#include "operations/ExtractFlow.h"
 #include "panes/Panel.h"
 
 #include "ModelFixture.h"
@@ -38,6 +40,8 @@ private slots:
     void encryptedMembersAskForThePassword_data();
     void encryptedMembersAskForThePassword();
     void hostileMembersStayInWorkFolder();
+    void resultsShowInTheOtherPane();
+    void noApplicationOffersThoseOfTheType();
 
 private:
     std::unique_ptr<ModelFixture> make()
@@ -122,7 +126,7 @@ void TestAppModel::swapPanesTradesPlacesAndHistories()
     QVERIFY(openListed(right, archive, false));
     for (const Entry &e : right->entries()) {
         if (e.name == u"inner")
-            right->openEntry(e);
+            openEntryListed(right, e);
     }
     QCOMPARE(right->currentLocation(), archive + QStringLiteral("/inner"));
     right->setSelection({QStringLiteral("inner/x.txt")});
@@ -150,7 +154,7 @@ void TestAppModel::swapPanesTradesPlacesAndHistories()
     // Each goes on from there: up in the archive, back in its history.
     left->goUp();
     QCOMPARE(left->currentLocation(), archive);
-    right->goBack();
+    goBackListed(right);
     QCOMPARE(right->currentLocation(), leftBack.isEmpty() ? photos : leftBack.last());
     // The folders shown are what a restart shows.
     QCOMPARE(f->store->value(u"pane1dir"_s).toString(), right->dir());
@@ -241,10 +245,12 @@ void TestAppModel::openFiles()
     AppModel &m = *f->model;
 
     m.openFiles({m_root + QStringLiteral("/Photos")});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
     QVERIFY(!m.addReq());
 
     m.openFiles({good});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), good);
 
     // A later volume of a split set: the set, from its first volume.
@@ -259,17 +265,20 @@ void TestAppModel::openFiles()
     QCOMPARE(status, 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/set.zip.002")));
     m.openFiles({m_root + QStringLiteral("/set.zip.002")});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), m_root + QStringLiteral("/set.zip.001"));
     QVERIFY(!m.addReq());
     QVERIFY(f->questions.asked().isEmpty());
 
     m.openFiles({m_root + QStringLiteral("/sub/broken.7z")});
+    QVERIFY(waitListed(f->pane()));
     QVERIFY(!f->pane()->inArchive());
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/sub"));
     QCOMPARE(f->questions.asked().size(), 1); // the archive's own failure alert
 
     const QStringList two{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/c.md")};
     m.openFiles(two);
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root);
     QCOMPARE(f->pane()->selection(), QSet<QString>(two.begin(), two.end()));
     QVERIFY(m.addReq());
@@ -368,7 +377,7 @@ void TestAppModel::archiveMembersThroughWorkFolder()
     auto f = make();
     Panel *pane = f->pane();
     QVERIFY(openListed(pane, archive, false));
-    pane->goTo(archive + QStringLiteral("/docs"));
+    QVERIFY(goToListed(pane, archive + QStringLiteral("/docs")));
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
 
     // Opening a member: extracted as a tracked job into docs/ of a work folder.
@@ -535,6 +544,109 @@ void TestAppModel::hostileMembersStayInWorkFolder()
 
     const auto dragged = f->model->dragOutURL(pane, link);
     QVERIFY(!dragged || dragged->startsWith(m_root + QStringLiteral("/work-base/ondrale-work/")));
+}
+
+// What an extraction shows goes to Ondrale's other pane (the active one
+// with one pane shown), the desktop's file manager only when asked for.
+void TestAppModel::resultsShowInTheOtherPane()
+{
+    const QString one = makeArchive(QStringLiteral("one.7z"), {QStringLiteral("x.txt")});
+    const QString two = makeArchive(QStringLiteral("two.zip"), {QStringLiteral("y.txt")});
+    QVERIFY(!one.isEmpty() && !two.isEmpty());
+    auto f = make();
+    Settings::write(*f->store, Settings::revealInDesktop, false);
+    f->twoPanes();
+    f->pane(1)->openFolder(m_root + QStringLiteral("/Photos"));
+
+    // Into a folder of its own: the other pane shows that folder.
+    QVERIFY(f->jobs([&] { f->model->quickExtract({one}, true); }));
+    QCOMPARE(f->pane(1)->dir(), m_root + QStringLiteral("/one"));
+    QCOMPARE(f->pane(0)->dir(), m_root);
+    QVERIFY(f->platform.revealed.isEmpty());
+
+    // Several archives into "<folder>/*": the folder holding them, with the
+    // folders made selected.
+    const QString out = m_root + QStringLiteral("/out");
+    ExtractRequest req;
+    req.archives = {one, two};
+    req.dest = out + QStringLiteral("/*");
+    ExtractOptions options;
+    options.dest = req.dest;
+    options.mode = QStringLiteral("-aoa");
+    QVERIFY(f->jobs([&] { f->model->extraction().confirm(req, options, [](bool) {}); }));
+    QCOMPARE(f->pane(1)->dir(), out);
+    QCOMPARE(f->pane(1)->selection(), (QSet<QString>{out + u"/one"_s, out + u"/two"_s}));
+
+    // Extracted here: the archive selected in its folder.
+    f->pane(1)->openFolder(m_root + QStringLiteral("/Photos"));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({one}, false); }));
+    QCOMPARE(f->pane(1)->dir(), m_root);
+    QCOMPARE(f->pane(1)->selection(), QSet<QString>{one});
+
+    // One pane: the pane there is.
+    f->model->toggleDual();
+    f->pane(0)->openFolder(m_root + QStringLiteral("/Photos"));
+    f->model->reveal({m_root + QStringLiteral("/c.md")});
+    QCOMPARE(f->pane(0)->dir(), m_root);
+    QCOMPARE(f->pane(0)->selection(), QSet<QString>{m_root + u"/c.md"_s});
+
+    // The old way, when chosen: the desktop's file manager, no pane moves.
+    Settings::write(*f->store, Settings::revealInDesktop, true);
+    f->pane(0)->openFolder(m_root + QStringLiteral("/Photos"));
+    QVERIFY(f->jobs([&] { f->model->quickExtract({two}, true); }));
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{m_root + QStringLiteral("/two")}});
+    QCOMPARE(f->pane(0)->dir(), m_root + QStringLiteral("/Photos"));
+}
+
+// A file no application is the default for: the user is told, and offered
+// the applications that say they open its type.
+void TestAppModel::noApplicationOffersThoseOfTheType()
+{
+    const QString file = m_root + QStringLiteral("/c.md");
+    auto f = make();
+    f->platform.noDefaultApp = {file};
+    f->platform.applications = {{u"viewer.desktop"_s, u"Viewer"_s},
+                                {u"editor.desktop"_s, u"编辑器"_s}};
+    f->pane()->setSelection({file});
+    const QString title = u"没有应用程序能打开「c.md」。"_s;
+
+    // One chosen: it runs with the file.
+    f->questions.answerChoice(1);
+    f->model->openWithDefaultApp();
+    QTRY_COMPARE(f->platform.openedWith,
+                 (QList<std::pair<QString, QString>>{{file, u"editor.desktop"_s}}));
+    const ScriptedQuestions::Question asked = f->questions.asked().first();
+    QCOMPARE(asked.kind, ScriptedQuestions::Kind::Choice);
+    QCOMPARE(asked.title, title);
+    QCOMPARE(asked.choices, (QStringList{u"Viewer"_s, u"编辑器"_s}));
+    QCOMPARE(asked.buttons, (QStringList{u"打开"_s, u"取消"_s}));
+
+    // Cancelled: nothing runs. A start that fails says so.
+    f->questions.clear();
+    f->questions.cancelChoice();
+    f->model->openWithDefaultApp();
+    QTRY_COMPARE(f->questions.asked().size(), 1);
+    f->platform.refuseStart = true;
+    f->questions.answerChoice(0);
+    f->model->openWithDefaultApp();
+    QTRY_COMPARE(f->asked().size(), 3);
+    QCOMPARE(f->asked().last(), u"无法打开|未能启动「Viewer」。"_s);
+    QCOMPARE(f->platform.openedWith.size(), 1);
+
+    // No application declares the type: said, nothing offered.
+    f->questions.clear();
+    f->platform.applications.clear();
+    f->model->openWithDefaultApp();
+    QTRY_COMPARE(f->asked(), QStringList{title + u"|也没有安装声明能打开这种文件的应用程序。"_s});
+
+    // A file the desktop opens asks nothing.
+    f->questions.clear();
+    f->platform.noDefaultApp.clear();
+    const int answers = f->platform.openAnswers;
+    f->model->openWithDefaultApp();
+    QCOMPARE(f->platform.opened.last(), file);
+    QTRY_COMPARE(f->platform.openAnswers, answers + 1);
+    QVERIFY(f->questions.asked().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAppModel)

@@ -2,13 +2,14 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
-#include "core/ArchiveTypes.h"
 #include "PaneWait.h"
+#include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"
 #include "core/ExtractNames.h"
 #include "core/Values.h"
 #include "operations/AppModel.h"
+#include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
 #include "panes/Panel.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,18 @@ struct Fixture : ModelFixture
         return jobs([&] { model->quickExtract(files, toSubfolders); }, count);
     }
 };
+
+// The extract dialog's OK for a request, waiting for the jobs.
+bool confirmExtract(ModelFixture &f, const ExtractRequest &req, const QString &dest, int pathMode,
+                    const QString &mode = QStringLiteral("-aoa"))
+{
+    ExtractOptions options;
+    options.dest = dest;
+    options.mode = mode;
+    options.pathMode = pathMode;
+    options.password = req.password;
+    return f.jobs([&] { f.model->extraction().confirm(req, options, [](bool) {}); });
+}
 
 bool paneLists(const Panel *pane, const QString &path)
 {
@@ -70,6 +84,11 @@ private slots:
     void quickExtractFailures();
     void openAsArchive();
     void openWithDefaultApp();
+    void extractRelativeToTheFolderShown_data();
+    void extractRelativeToTheFolderShown();
+    void relativeExtractionKeepsLinksInside();
+    void relativeExtractionOfHostileNames_data();
+    void relativeExtractionOfHostileNames();
 
 private:
     std::unique_ptr<Fixture> make() { return ModelFixture::inFolder<Fixture>(m_root, *m_dir); }
@@ -371,8 +390,9 @@ void TestExtractFlows::quickExtractIntoSubfolders()
     QCOMPARE(readFile(path(QStringLiteral("Movie/m.txt"))), QByteArray("movie"));
     QCOMPARE(readFile(path(QStringLiteral("s*/s.txt"))), QByteArray("s")); // "*" stays in a name
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("sx"))));
-    // The folder made for the first archive.
-    QCOMPARE(f->platform.revealed, QList<QStringList>{{path(QStringLiteral("Movie"))}});
+    // The folders made for the archives.
+    const QStringList made{path(QStringLiteral("Movie")), path(QStringLiteral("s*"))};
+    QCOMPARE(f->platform.revealed, QList<QStringList>{made});
 }
 
 void TestExtractFlows::quickExtractPasswordRetries()
@@ -462,22 +482,26 @@ void TestExtractFlows::openAsArchive()
     auto f = make();
 
     f->model->openAsArchive(); // nothing selected: nothing happens
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root);
 
     f->pane()->setSelection({path(QStringLiteral("notes.txt"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("无法作为压缩包打开"));
     QVERIFY(!f->pane()->inArchive());
 
     f->pane()->setSelection({path(QStringLiteral("data.bin"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), path(QStringLiteral("data.bin")));
     QVERIFY(paneLists(f->pane(), QStringLiteral("inside.txt")));
 
     f->pane()->openFolder(m_root);
     f->pane()->setSelection({path(QStringLiteral("sub"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), path(QStringLiteral("sub")));
 }
 
@@ -500,13 +524,147 @@ void TestExtractFlows::openWithDefaultApp()
     // In an archive: extracted to a work folder first, then opened.
     f->platform.opened.clear();
     QVERIFY(openListed(f->pane(), archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/in"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/in")));
     f->pane()->setSelection({QStringLiteral("in/m.txt")});
     f->model->openWithDefaultApp();
     QVERIFY(QTest::qWaitFor([&] { return !f->platform.opened.isEmpty(); }, 10000));
     QVERIFY(
         f->platform.opened.first().startsWith(path(QStringLiteral(".work-base/ondrale-work/"))));
     QCOMPARE(readFile(f->platform.opened.first()), QByteArray("m"));
+}
+
+void TestExtractFlows::extractRelativeToTheFolderShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("7z") << u"r.7z"_s;
+    QTest::newRow("zip") << u"r.zip"_s;
+    QTest::newRow("tar.gz") << u"r.tar.gz"_s;
+}
+
+// Members chosen in an archive folder land in the destination as the pane
+// shows them, not below the folders above them; the full paths stay a
+// choice.
+void TestExtractFlows::extractRelativeToTheFolderShown()
+{
+    QFETCH(QString, name);
+    const QMap<QString, QByteArray> members{{u"docs/sub/a.txt"_s, "a"},
+                                            {u"docs/sub/deep/b.txt"_s, "b"},
+                                            {u"docs/sub/c.txt"_s, "c"},
+                                            {u"docs/other.txt"_s, "o"}};
+    QString archive;
+    if (name.endsWith(u".tar.gz")) {
+        const QString src = m_dir->filePath(u"src-tar"_s);
+        for (auto it = members.cbegin(); it != members.cend(); ++it)
+            QVERIFY(writeFile(src + u'/' + it.key(), it.value()));
+        archive = path(name);
+        QProcess tar;
+        tar.setWorkingDirectory(src);
+        tar.start(u"tar"_s, {u"-czf"_s, archive, u"docs"_s});
+        QVERIFY(tar.waitForFinished(60000) && tar.exitCode() == 0);
+    } else {
+        archive = makeArchive(name, members);
+    }
+    QVERIFY(QFileInfo(archive).isFile());
+    auto f = make();
+    QVERIFY(openListed(f->pane(), archive, false));
+
+    // Nothing chosen: the whole archive, no folder to start from.
+    f->model->extractSelected();
+    QVERIFY(f->model->extractReq()->base.isEmpty());
+
+    QVERIFY(goToListed(f->pane(), archive + u"/docs/sub"_s));
+    f->pane()->setSelection({u"docs/sub/a.txt"_s, u"docs/sub/deep"_s});
+    f->model->extractSelected();
+    const ExtractRequest req = *f->model->extractReq();
+    QCOMPARE(req.base, u"docs/sub"_s);
+
+    // From the folder shown, asking about what is there: the question
+    // names the file where it lands.
+    const QString out = path(u"out"_s);
+    QVERIFY(writeFile(out + u"/a.txt"_s, "old"));
+    f->questions.answerButton(0); // 是
+    QVERIFY(confirmExtract(*f, req, out, 3, ExtractOptions::askMode()));
+    QCOMPARE(f->questions.asked().size(), 1);
+    QVERIFY2(f->questions.asked().first().message.contains(u"\na.txt"_s),
+             qPrintable(f->questions.asked().first().message));
+    QCOMPARE(snapshot(out), (Snapshot{{"a.txt", "a"}, {"deep", "<folder>"}, {"deep/b.txt", "b"}}));
+
+    // Every row of the folder: its contents, not the folder.
+    const QString all = path(u"all"_s);
+    f->model->selectAll();
+    f->model->extractSelected();
+    QVERIFY(confirmExtract(*f, *f->model->extractReq(), all, 3));
+    QCOMPARE(snapshot(all),
+             (Snapshot{{"a.txt", "a"}, {"c.txt", "c"}, {"deep", "<folder>"}, {"deep/b.txt", "b"}}));
+
+    // Full paths, still to be chosen.
+    const QString full = path(u"full"_s);
+    QVERIFY(confirmExtract(*f, req, full, 0));
+    QCOMPARE(snapshot(full),
+             (Snapshot{{"docs", "<folder>"},
+                       {"docs/sub", "<folder>"},
+                       {"docs/sub/a.txt", "a"},
+                       {"docs/sub/deep", "<folder>"},
+                       {"docs/sub/deep/b.txt", "b"}}));
+    QVERIFY(f->questions.unanswered().isEmpty());
+}
+
+// Links are judged where they land: one that stayed inside the archive's
+// tree but climbs out of the folder chosen would point outside the
+// destination, and is left out.
+void TestExtractFlows::relativeExtractionKeepsLinksInside()
+{
+    using M = TarMember;
+    const QString archive = makeTar(path(u"links.tar"_s),
+                                    {{u"docs/other.txt"_s, M::File, "o"},
+                                     {u"docs/sub/a.txt"_s, M::File, "a"},
+                                     {u"docs/sub/near"_s, M::Symlink, {}, u"a.txt"_s},
+                                     {u"docs/sub/up"_s, M::Symlink, {}, u"../other.txt"_s}});
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + u"/docs/sub"_s));
+    f->model->selectAll();
+    f->model->extractSelected();
+    const QString out = path(u"out"_s);
+    QVERIFY(confirmExtract(*f, *f->model->extractReq(), out, 3));
+    QCOMPARE(snapshot(out), (Snapshot{{"a.txt", "a"}, {"near", "<link> a.txt"}}));
+    QCOMPARE(askedTitles(f->questions), QStringList{u"部分项目未解压"_s});
+    QVERIFY(f->questions.asked().first().message.contains(u"up"_s));
+}
+
+void TestExtractFlows::relativeExtractionOfHostileNames_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<HostileName> names = hostileNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).reach == Reach::Everywhere)
+            QTest::newRow(names.at(i).label) << i;
+    }
+}
+
+// A member of each name, chosen in its folder: it alone lands in the
+// destination, under its own name, and its neighbour stays in the archive.
+void TestExtractFlows::relativeExtractionOfHostileNames()
+{
+    QFETCH(int, row);
+    const HostileName h = hostileNames().at(row);
+    QMap<QString, QByteArray> members{{u"in/deep/"_s + h.name, "hostile"},
+                                      {u"in/other.txt"_s, "o"}};
+    if (!h.decoy.isEmpty())
+        members.insert(u"in/deep/"_s + h.decoy, "decoy");
+    const QString archive = makeArchive(u"h.7z"_s, members);
+    QVERIFY(!archive.isEmpty());
+    auto f = make();
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + u"/in/deep"_s));
+    f->pane()->setSelection({u"in/deep/"_s + h.name});
+    f->model->extractSelected();
+    QVERIFY(f->model->extractReq());
+    const QString out = path(u"out"_s);
+    QVERIFY(confirmExtract(*f, *f->model->extractReq(), out, 3));
+    QCOMPARE(snapshot(out), (Snapshot{{h.bytes(), "hostile"}}));
+    QVERIFY(f->questions.asked().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExtractFlows)

@@ -3,8 +3,8 @@
 // existing files, "*" destinations, selected members, passwords, bad input
 // and cancelling.
 
-#include "operations/ExtractFlow.h"
 #include "PaneWait.h"
+#include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
 #include "core/Values.h"
@@ -511,7 +511,8 @@ void TestExtractRun::starDestinationStillAsks()
     QCOMPARE(QDir(QFileInfo(target).path())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"x.txt"_s});
-    QVERIFY(f->platform.revealed.isEmpty()); // a "*" destination is not revealed
+    // The folder made for the archive in place of "*".
+    QCOMPARE(f->platform.revealed, QList<QStringList>{{QFileInfo(target).path()}});
     QVERIFY(f->alerts().isEmpty());
 }
 
@@ -1026,9 +1027,10 @@ void TestExtractRun::finishOutcomes_data()
     QTest::newRow("success") << 0 << "Everything is Ok"
                              << "/o"
                              << "" << true << true;
+    // No folder was made: the one that would hold it.
     QTest::newRow("success into a star folder") << 0 << ""
                                                 << "/o/*"
-                                                << "" << false << true;
+                                                << "" << true << true;
 }
 
 void TestExtractRun::finishOutcomes()
@@ -1053,7 +1055,8 @@ void TestExtractRun::finishOutcomes()
         // The error in one line above what the engine said.
         QVERIFY2(message.endsWith(output.right(1500)), qPrintable(message));
     }
-    QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{dest}} : QList<QStringList>());
+    const QString shown = dest.endsWith(u"/*") ? dest.chopped(2) : dest;
+    QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{shown}} : QList<QStringList>());
     QCOMPARE(paneLists(f->pane(), path(QStringLiteral("marker"))), refreshed);
 }
 

@@ -4,6 +4,7 @@
 // file, a named pipe beside them) stays byte for byte as it was. A new
 // command that takes names joins this test.
 
+#include "PaneWait.h"
 #include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
 #include "operations/MemberSelection.h"
@@ -142,7 +143,7 @@ void TestHostileNames::archiveCommands()
 
     // Extract the one member.
     Panel *arc = f->pane(0);
-    arc->goTo(archive);
+    QVERIFY(goToListed(arc, archive));
     QVERIFY(arc->inArchive());
     QVERIFY(select(arc, name));
     const QString selected = work + u"/selected"_s;
@@ -246,7 +247,7 @@ void TestHostileNames::tarballCommands()
 
     // Browsed as its files, one member extracted, then all with "否" for it.
     Panel *arc = f->pane(0);
-    arc->goTo(archive);
+    QVERIFY(goToListed(arc, archive));
     QVERIFY(arc->inArchive());
     QStringList rows;
     for (const Entry &e : arc->entries())
@@ -445,7 +446,7 @@ void TestHostileNames::allRowsButOne()
 
     auto f = ModelFixture::inFolder(work, m_dir);
     Panel *arc = f->pane();
-    arc->goTo(archive + u"/d"_s);
+    QVERIFY(goToListed(arc, archive + u"/d"_s));
     QVERIFY(arc->inArchive());
     QStringList rows;
     for (const Entry &e : arc->entries())

@@ -1,8 +1,8 @@
 // Renaming, deleting and creating items in folder panes and archive panes,
 // and adding files into an open archive, against the real engine.
 
-#include "core/Prefs.h"
 #include "PaneWait.h"
+#include "core/Prefs.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
 #include "operations/FileOps.h"
@@ -59,17 +59,6 @@ QStringList alerts(const ModelFixture &f)
             titles << q.title;
     }
     return titles;
-}
-
-// The dialog's OK for the add request the model holds, and the job's end.
-bool confirmAdd(ModelFixture &f)
-{
-    if (!f.model->addReq())
-        return false;
-    const AddRequest req = *f.model->addReq();
-    AddOptions options;
-    options.applyRequest(req);
-    return f.jobs([&] { f.model->adding().confirm(req, options); });
 }
 
 // The row a member stored under name shows as: the engine lists a line feed
@@ -260,7 +249,7 @@ void TestItems::renameInArchive()
              qPrintable(now.join(u' ')));
 
     // Inside an archive folder, and a name the engine would take as a pattern.
-    f->pane()->goTo(archive + QStringLiteral("/x"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/x")));
     QCOMPARE(f->pane()->inner(), QStringLiteral("x"));
     f->select({QStringLiteral("x/a*b.txt")});
     f->questions.answerText(QStringLiteral("new.txt"));
@@ -306,22 +295,41 @@ void TestItems::newItemInArchive()
     QVERIFY(!archive.isEmpty());
     auto f = make();
     QVERIFY(openListed(f->pane(), archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/docs/sub")));
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
 
+    // Only the name is asked, as in a folder: no add dialog, and the new
+    // member alone joins the archive, in the folder shown.
+    const QStringList before = members(archive);
+    f->questions.answerText(QStringLiteral("new folder"));
+    QVERIFY(f->jobs([&] { f->model->newItem(true); }));
+    QCOMPARE(f->asked(), QStringList{u"新建文件夹|名称："_s});
+    QVERIFY(!f->model->addReq());
+    QStringList now = members(archive);
+    QCOMPARE(QSet<QString>(now.cbegin(), now.cend()),
+             QSet<QString>(before.cbegin(), before.cend())
+                 + QSet<QString>{u"docs/sub/new folder"_s});
+    QVERIFY(selects(*f, QStringLiteral("docs/sub/new folder")));
+    QVERIFY(rowPaths(*f).contains(u"docs/sub/new folder"));
+
     f->questions.answerText(QStringLiteral("note.txt"));
-    f->model->newItem(false);
-    QVERIFY(f->model->addReq());
-    const AddRequest req = *f->model->addReq();
-    QCOMPARE(req.archivePath, archive);
-    QVERIFY(req.existing);
-    QCOMPARE(req.format, QStringLiteral("7z"));
-    QCOMPARE(req.names, std::optional<QStringList>(QStringList{QStringLiteral("docs")}));
-    // Staged below the archive folder, so the engine records docs/sub/note.txt.
-    QVERIFY(QFileInfo(req.cwd + QStringLiteral("/docs/sub/note.txt")).isFile());
-    QCOMPARE(req.files.size(), 1);
-    QVERIFY(req.files.first().endsWith(u"/note.txt"));
-    QVERIFY(!req.deleteSource);
+    QVERIFY(f->jobs([&] { f->model->newItem(false); }));
+    QVERIFY(!f->model->addReq());
+    QCOMPARE(members(archive).size(), before.size() + 2);
+    const Snapshot items = archiveSnapshot(archive, m_dir->filePath(QStringLiteral("scratch")));
+    QCOMPARE(items.value("docs/sub/note.txt", "<none>"), QByteArray());
+    QCOMPARE(items.value("docs/sub/new folder"), QByteArray("<folder>"));
+
+    // At the root, and a name that is there already.
+    QVERIFY(goToListed(f->pane(), archive));
+    f->questions.answerText(QStringLiteral("top"));
+    QVERIFY(f->jobs([&] { f->model->newItem(true); }));
+    QVERIFY(members(archive).contains(u"top"));
+    f->questions.clear();
+    f->questions.answerText(QStringLiteral("docs"));
+    f->model->newItem(true);
+    QVERIFY(!f->model->runner()->running());
+    QCOMPARE(alerts(*f), QStringList{QStringLiteral("已存在")});
 }
 
 void TestItems::deleteInFolder()
@@ -365,7 +373,7 @@ void TestItems::deleteInArchive()
     QVERIFY(!archive.isEmpty());
     auto f = make();
     QVERIFY(openListed(f->pane(), archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/x"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/x")));
     f->select({QStringLiteral("x/a*b.txt")});
     f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
@@ -533,7 +541,7 @@ void TestItems::editAMemberEditsItsCopy()
     f->platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
                                           QStringLiteral("editor.desktop"));
     QVERIFY(openListed(f->pane(), archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/docs"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/docs")));
     f->select({QStringLiteral("docs/a.txt")});
     QVERIFY(f->jobs([&] { f->model->editSelected(); }));
     QTRY_COMPARE(f->platform.openedWith.size(), 1);
@@ -713,26 +721,42 @@ void TestItems::hostileNames()
     QCOMPARE(alerts(*f), onDisk ? QStringList() : QStringList{QStringLiteral("重命名失败")});
     QCOMPARE(snapshot(typing), expected);
 
-    // A new file in an archive pane.
-    QMap<QString, QByteArray> members{{QStringLiteral("plain.txt"), "plain"}};
-    if (!h.decoy.isEmpty())
+    // A new file in an archive pane, and a new folder (F7) in a folder of
+    // the archive.
+    QMap<QString, QByteArray> members{{QStringLiteral("plain.txt"), "plain"},
+                                      {QStringLiteral("in/plain.txt"), "plain"}};
+    if (!h.decoy.isEmpty()) {
         members.insert(h.decoy, "decoy");
-    const QString src = m_dir->filePath(QStringLiteral("src"));
-    const QString added = TestSupport::makeArchive(path(QStringLiteral("added.7z")), src, members);
-    QVERIFY(!added.isEmpty());
-    expected = archiveSnapshot(added, scratch);
-    QVERIFY(openListed(f->pane(), added, false));
-    f->questions.clear();
-    f->questions.answerText(h.name);
-    f->model->newItem(false);
-    if (inArchive) {
-        QVERIFY(confirmAdd(*f));
-        expected.insert(typed, QByteArray());
-    } else {
-        QVERIFY(!f->model->addReq());
+        members.insert(QStringLiteral("in/") + h.decoy, "decoy");
     }
-    QCOMPARE(alerts(*f), inArchive ? QStringList() : QStringList{QStringLiteral("新建文件")});
-    QCOMPARE(archiveSnapshot(added, scratch), expected);
+    const QString src = m_dir->filePath(QStringLiteral("src"));
+    for (const bool folder : {false, true}) {
+        const QString added = TestSupport::makeArchive(
+            path(folder ? QStringLiteral("folder.7z") : QStringLiteral("added.7z")), src, members);
+        QVERIFY(!added.isEmpty());
+        expected = archiveSnapshot(added, scratch);
+        QVERIFY(openListed(f->pane(), added, false));
+        if (folder)
+            QVERIFY(goToListed(f->pane(), added + QStringLiteral("/in")));
+        f->questions.clear();
+        f->questions.answerText(h.name);
+        if (inArchive) {
+            QVERIFY(f->jobs([&] { f->model->newItem(folder); }));
+            if (folder)
+                expected.insert("in/" + typed, "<folder>");
+            else
+                expected.insert(typed, QByteArray());
+        } else {
+            f->model->newItem(folder);
+            QVERIFY(!f->model->runner()->running());
+        }
+        QVERIFY(!f->model->addReq());
+        QCOMPARE(alerts(*f),
+                 inArchive ? QStringList()
+                           : QStringList{folder ? QStringLiteral("新建文件夹")
+                                                : QStringLiteral("新建文件")});
+        QCOMPARE(archiveSnapshot(added, scratch), expected);
+    }
 
     // A typed new name for a member.
     const QString renamed = TestSupport::makeArchive(path(QStringLiteral("renamed.7z")), src,

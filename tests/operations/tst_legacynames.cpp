@@ -3,8 +3,8 @@
 // rows show, the replace questions name those, what exists is treated by
 // the overwrite rules, and nothing is written outside the destination.
 
-#include "operations/AppModel.h"
 #include "PaneWait.h"
+#include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"

@@ -135,8 +135,11 @@ void TestQuickPasswords::eachAskedBeforeAnythingRuns()
             copies << file;
     }
     QCOMPARE(copies, QStringList());
-    QCOMPARE(f->platform.revealed,
-             QList<QStringList>{{path(archives.first().section(u'.', 0, 0))}});
+    // The folders made, each archive's.
+    QStringList folders;
+    for (const QString &name : archives)
+        folders << path(name.section(u'.', 0, 0));
+    QCOMPARE(f->platform.revealed, QList<QStringList>{folders});
 }
 
 QTEST_GUILESS_MAIN(TestQuickPasswords)

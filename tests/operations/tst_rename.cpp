@@ -4,8 +4,8 @@
 // cancel midway leaving each item under its old name or its new one, the
 // undo, one engine run with all pairs, and the hostile-name table.
 
-#include "core/EngineCommands.h"
 #include "PaneWait.h"
+#include "core/EngineCommands.h"
 #include "core/Runner.h"
 #include "core/WorkControl.h"
 #include "operations/RenameFlow.h"
@@ -181,7 +181,8 @@ bool TestRename::run(ModelFixture &f, const RenameRequest &request, const Rename
         return false;
     if (request.inArchive())
         return QTest::qWaitFor([&] { return jobs.size() >= 2 && !f.model->runner()->running(); },
-                               60000);
+                               60000)
+            && waitListed(request.pane); // listed again
     if (RenameFlow::plan(request, options).changes > RenameFlow::syncLimit)
         return QTest::qWaitFor([&] { return !work.isEmpty(); }, 60000);
     return true;

@@ -1,8 +1,8 @@
 // The commands that report on the selection: testing archives, checksums and
 // the properties text, against the real engine with archives made here.
 
-#include "core/Runner.h"
 #include "PaneWait.h"
+#include "core/Runner.h"
 #include "core/Values.h"
 
 #include "ModelFixture.h"

@@ -4,8 +4,8 @@
 // folder items whose names are not UTF-8, are refused plainly instead of
 // acting on nothing or on another item.
 
-#include "operations/AppModel.h"
 #include "PaneWait.h"
+#include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"

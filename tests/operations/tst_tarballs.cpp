@@ -3,8 +3,8 @@
 // conflicts, a damaged stream, changes refused, and new ones made in one
 // step by the add dialog.
 
-#include "operations/AddFlow.h"
 #include "PaneWait.h"
+#include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"

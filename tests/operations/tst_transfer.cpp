@@ -7,7 +7,9 @@
 
 #include "core/Runner.h"
 #include "core/Values.h"
+#include "operations/AddFlow.h"
 #include "operations/AppModel.h"
+#include "options/AddOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,9 @@ private slots:
     void copyOutOfArchive();
     void intoTheOtherPanesArchive();
     void drops();
+    void dropsFollowTheKeys_data();
+    void dropsFollowTheKeys();
+    void dropsBackAndIntoArchives();
     void intoItselfThroughLink_data();
     void intoItselfThroughLink();
     void addingAFolderHoldingTheWorkArea();
@@ -253,13 +258,25 @@ void TestTransfer::copyOutOfArchive()
     QCOMPARE(status, 0);
     auto f = make();
     QVERIFY(openListed(f->pane(0), archive, false));
-    f->pane(0)->goTo(archive + QStringLiteral("/sub/deep"));
+    QVERIFY(goToListed(f->pane(0), archive + QStringLiteral("/sub/deep")));
     f->select({QStringLiteral("sub/deep/d.txt")});
     f->questions.answerText(m_b);
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
-    QCOMPARE(f->questions.asked().at(1).message,
-             QStringLiteral("不能从压缩包中移动，已改为复制（解压）。"));
+    // F6 is a copy here, and the destination question says so itself.
+    QCOMPARE(f->asked(),
+             QStringList{u"移动|不能从压缩包中移动，已改为复制（解压）。\n复制 1 个项目到："_s});
     QCOMPARE(readFile(m_b + QStringLiteral("/d.txt")), QByteArray("d"));
+    QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("sub/deep/d.txt"));
+
+    // Picking the folder: said before the chooser opens.
+    f->questions.clear();
+    const QString picked = m_dir->filePath(QStringLiteral("picked"));
+    QVERIFY(QDir().mkpath(picked));
+    f->questions.answerFolder(picked);
+    QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, true); }));
+    QCOMPARE(f->asked(),
+             (QStringList{u"移动|不能从压缩包中移动，已改为复制（解压）。"_s, u"|复制到："_s}));
+    QCOMPARE(readFile(picked + QStringLiteral("/d.txt")), QByteArray("d"));
     QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("sub/deep/d.txt"));
 }
 
@@ -271,7 +288,7 @@ void TestTransfer::intoTheOtherPanesArchive()
     QCOMPARE(status, 0);
     auto f = make();
     QVERIFY(openListed(f->pane(1), archive, false));
-    f->pane(1)->goTo(archive + QStringLiteral("/sub"));
+    QVERIFY(goToListed(f->pane(1), archive + QStringLiteral("/sub")));
     f->select({m_a + QStringLiteral("/c.txt")});
     f->model->copyOrMoveSelected(true, false);
     QVERIFY(f->questions.asked().isEmpty()); // no prompt
@@ -292,10 +309,12 @@ void TestTransfer::drops()
     QCOMPARE(status, 0);
     auto f = make();
 
-    // One archive from outside opens; one folder from elsewhere opens.
-    f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->pane(1));
+    // With no key held, one archive from outside opens; one folder from
+    // elsewhere opens.
+    f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->pane(1), DropAction::Ask);
     QCOMPARE(QDir::cleanPath(f->pane(1)->dir()), m_a + QStringLiteral("/sub"));
-    f->model->dropFiles({archive}, f->pane(1));
+    f->model->dropFiles({archive}, f->pane(1), DropAction::Ask);
+    QVERIFY(waitListed(f->pane(1)));
     QCOMPARE(f->pane(1)->archive(), archive);
 
     // Items already in the folder stay; others are copied in.
@@ -306,6 +325,99 @@ void TestTransfer::drops()
     QVERIFY(f->fileWork([&] { f->model->dropFiles({archive}, f->pane(0)); }));
     QVERIFY(QFileInfo(m_a + QStringLiteral("/drop.7z")).isFile());
     QVERIFY(!f->model->internalDrag());
+}
+
+void TestTransfer::dropsFollowTheKeys_data()
+{
+    QTest::addColumn<int>("action"); // DropAction
+    QTest::addColumn<int>("answer"); // to the question; -1: none is asked
+    QTest::addColumn<bool>("arrives");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("Ctrl copies") << int(DropAction::Copy) << -1 << true << false;
+    QTest::newRow("Shift moves") << int(DropAction::Move) << -1 << true << true;
+    QTest::newRow("no key, copy chosen") << int(DropAction::Ask) << 0 << true << false;
+    QTest::newRow("no key, move chosen") << int(DropAction::Ask) << 1 << true << true;
+    QTest::newRow("no key, cancelled") << int(DropAction::Ask) << 2 << false << false;
+}
+
+// A drop from one folder onto a pane showing another.
+void TestTransfer::dropsFollowTheKeys()
+{
+    QFETCH(int, action);
+    QFETCH(int, answer);
+    QFETCH(bool, arrives);
+    QFETCH(bool, moved);
+    const QString source = m_a + QStringLiteral("/e.txt");
+    const QString target = m_b + QStringLiteral("/e.txt");
+    writeFile(source, "e");
+    auto f = make();
+    f->model->markInternalDrag(f->pane(0)->currentLocation()); // dragged from the left pane
+    if (answer >= 0)
+        f->questions.answerButton(answer);
+    const auto drop = [&] { f->model->dropFiles({source}, f->pane(1), DropAction(action)); };
+    if (arrives)
+        QVERIFY(f->fileWork(drop));
+    else
+        drop();
+    if (answer >= 0) {
+        QCOMPARE(f->asked(), QStringList{u"复制还是移动？|把 1 个项目放到「%1」："_s.arg(m_b)});
+        QCOMPARE(f->questions.asked().at(0).buttons,
+                 (QStringList{u"复制到这里"_s, u"移动到这里"_s, u"取消"_s}));
+    } else {
+        QCOMPARE(f->asked(), QStringList());
+    }
+    QCOMPARE(readFile(target), arrives ? QByteArray("e") : QByteArray("<missing>"));
+    QCOMPARE(QFileInfo::exists(source), !moved);
+}
+
+// Dropped back where they came from nothing happens; into an archive they
+// are added, moved ones trashed once the archive tested whole; members
+// dragged out of an archive are only ever copied.
+void TestTransfer::dropsBackAndIntoArchives()
+{
+    const QString archive = m_dir->filePath(QStringLiteral("in.7z"));
+    int status = -1;
+    run7zz({QStringLiteral("a"), archive, QStringLiteral("c.txt")}, m_a, &status);
+    QCOMPARE(status, 0);
+    auto f = make();
+
+    // Onto the folder they are in, and onto the archive pane they were
+    // dragged from: no question, nothing changes.
+    f->model->dropFiles({m_a + QStringLiteral("/a.txt")}, f->pane(0), DropAction::Ask);
+    QVERIFY(openListed(f->pane(1), archive, false));
+    const std::optional<QString> member = f->model->dragOutURL(
+        f->pane(1), f->pane(1)->entries().at(1)); // c.txt, extracted
+    QVERIFY(member && QFileInfo(*member).isFile());
+    f->model->dropFiles({*member}, f->pane(1), DropAction::Ask);
+    QCOMPARE(f->asked(), QStringList());
+    QVERIFY(!f->model->addReq());
+
+    // A member dragged onto a folder with Shift: a copy, said first.
+    QVERIFY(f->model->dragOutURL(f->pane(1), f->pane(1)->entries().at(1)));
+    const QString free = m_dir->filePath(QStringLiteral("free"));
+    QVERIFY(QDir().mkpath(free));
+    f->pane(0)->openFolder(free);
+    QVERIFY(f->fileWork([&] { f->model->dropFiles({*member}, f->pane(0), DropAction::Move); }));
+    QCOMPARE(f->asked(), QStringList{u"移动|不能从压缩包中移动，已改为复制（解压）。"_s});
+    QCOMPARE(readFile(free + QStringLiteral("/c.txt")), QByteArray("c"));
+    QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("c.txt"));
+
+    // Moved into the archive: added, and the source goes to the trash only
+    // after the archive passed its test.
+    f->questions.clear();
+    const QString source = m_a + QStringLiteral("/a.txt");
+    f->questions.answerButton(1); // 移动到这里
+    f->model->dropFiles({source}, f->pane(1), DropAction::Ask);
+    QCOMPARE(f->asked(), QStringList{u"复制还是移动？|把 1 个项目放到「%1」："_s.arg(archive)});
+    QVERIFY(f->model->addReq());
+    const AddRequest req = *f->model->addReq();
+    QVERIFY(req.deleteSource);
+    AddOptions options;
+    options.applyRequest(req);
+    QVERIFY(f->jobs([&] { f->model->adding().confirm(req, options); }, 2)); // the add, the test
+    QVERIFY(run7zz({QStringLiteral("l"), archive}).contains("a.txt"));
+    QCOMPARE(f->platform.trashed, QStringList{source});
+    QVERIFY(!QFileInfo::exists(source));
 }
 
 void TestTransfer::intoItselfThroughLink_data()
@@ -350,7 +462,7 @@ void TestTransfer::addingAFolderHoldingTheWorkArea()
                    home + QStringLiteral("/proj/.work"), m_dir->filePath(QStringLiteral("trash")));
     f.twoPanes();
     QVERIFY(openListed(f.pane(1), archive, false));
-    f.pane(1)->goTo(archive + QStringLiteral("/sub"));
+    QVERIFY(goToListed(f.pane(1), archive + QStringLiteral("/sub")));
 
     f.select({home + QStringLiteral("/proj")});
     f.model->copyOrMoveSelected(false, false);

@@ -1,8 +1,8 @@
 // File utilities of a folder pane: part sizes, splitting and merging files,
 // comparing two files and reading an archive's comment.
 
-#include "operations/FileSplit.h"
 #include "PaneWait.h"
+#include "operations/FileSplit.h"
 
 #include "ModelFixture.h"
 #include "TestSupport.h"

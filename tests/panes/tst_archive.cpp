@@ -645,7 +645,7 @@ void TestArchive::namedPipes()
     QElapsedTimer clock;
     clock.start();
     if (how.startsWith(u"type"))
-        pane->goTo(folder + u'/' + name);
+        QVERIFY(goToListed(pane, folder + u'/' + name));
     else
         pane->openEntry(*findRow(pane->entries(), name));
     QVERIFY2(clock.elapsed() < PipeWatchdog::kAfterMs,
@@ -677,7 +677,7 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
     m_fx->questions.cancelText();
     QVERIFY(!openListed(pane, other, false)); // prompt cancelled
     m_fx->questions.answerText(u"wrong"_qs);
-    m_fx->questions.answerButton(1);          // "取消" after "密码错误"
+    m_fx->questions.answerButton(1);         // "取消" after "密码错误"
     QVERIFY(!openListed(pane, other, true)); // wrong password
     QVERIFY(m_fx->questions.unanswered().isEmpty());
 
@@ -734,12 +734,12 @@ void TestArchive::hiddenMembers()
     auto pane = m_fx->pane();
     QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s}));
-    pane->goTo(archive + u"/sub"_s);
+    QVERIFY(goToListed(pane, archive + u"/sub"_s));
     QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
     SearchQuery query;
     query.pattern = u"txt"_s;
-    pane->goTo(archive);
+    QVERIFY(goToListed(pane, archive));
     QVERIFY(waitListed(pane));
     pane->search(query);
     QCOMPARE(rowNames(pane->entries()), (QStringList{u"b.txt"_s}));
@@ -839,7 +839,7 @@ void TestArchive::unsafeMemberPaths()
     pane->openEntry(*findRow(pane->entries(), u"a"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
-    pane->goTo(archive + u"/../evil.txt"_qs); // typed: no way in either
+    QVERIFY(goToListed(pane, archive + u"/../evil.txt"_qs)); // typed: no way in either
     QVERIFY(waitListed(pane));
     QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
 }

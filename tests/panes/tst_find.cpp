@@ -185,7 +185,7 @@ void TestFind::archiveSearch()
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->inner(), QString());
-    pane->goTo(arc + QStringLiteral("/docs/deep"));
+    QVERIFY(goToListed(pane, arc + QStringLiteral("/docs/deep")));
     QVERIFY(waitListed(pane));
     query = SearchQuery();
     query.pattern = QStringLiteral("txt");
@@ -193,12 +193,12 @@ void TestFind::archiveSearch()
     QCOMPARE(paths(pane->entries()), QStringList({u"docs/deep/Report-2.TXT"_s}));
 
     // Opening a result shows its folder with it selected.
-    pane->goTo(arc);
+    QVERIFY(goToListed(pane, arc));
     QVERIFY(waitListed(pane));
     query.pattern = QStringLiteral("report.txt");
     pane->search(query);
     QCOMPARE(pane->entries().size(), 1);
-    pane->openEntry(pane->entries().first());
+    openEntryListed(pane, pane->entries().first());
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
@@ -242,7 +242,7 @@ void TestFind::diskSearch()
     pane->setFilter(QString());
     const Entry *deep = findRow(pane->entries(), QStringLiteral("needle-1.txt"));
     QVERIFY(deep);
-    pane->openEntry(*deep);
+    openEntryListed(pane, *deep);
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->dir(), dir.filePath(u"a/b/c"_s));
@@ -374,7 +374,7 @@ void TestFind::diskSearchInArchives()
     QCOMPARE(archives.count(QString()), 1);
 
     // Opening a member shows its archive at the member's folder, selected.
-    pane->openEntry(*deep);
+    openEntryListed(pane, *deep);
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->archive(), root + u"/pack.7z"_s);
@@ -448,7 +448,7 @@ void TestFind::resultsInTheHistory()
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
     QCOMPARE(pane->backStack().last(), place);
 
-    pane->openEntry(*findRow(pane->entries(), u"needle.txt"_s));
+    openEntryListed(pane, *findRow(pane->entries(), u"needle.txt"_s));
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     const QString found = pane->currentLocation();
@@ -462,22 +462,22 @@ void TestFind::resultsInTheHistory()
         QVERIFY(QFile::rename(dir.filePath(u"more/needle-2.txt"_s), place + u"/needle-2.txt"_s));
     }
 
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QVERIFY(pane->showsResults());
     QVERIFY(!pane->searching());
     QCOMPARE(pane->resultsQuery()->pattern, query.pattern);
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->currentLocation(), place);
     QVERIFY(findRow(pane->entries(), u"other.txt"_s));
-    pane->goForward();
+    goForwardListed(pane);
     QVERIFY(waitListed(pane));
     QVERIFY(pane->showsResults());
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
-    pane->goForward();
+    goForwardListed(pane);
     QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->currentLocation(), found);

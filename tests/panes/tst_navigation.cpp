@@ -109,9 +109,9 @@ void TestNavigation::goUpInArchive()
 {
     auto pane = paneAt(path(u"home/a"_qs));
     QVERIFY(openListed(pane, m_archive, false));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
     QVERIFY(waitListed(pane));
-    pane->openEntry(*findRow(pane->entries(), u"sub"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"sub"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
     QCOMPARE(pane->address(), m_archive + u"/docs/sub"_qs);
@@ -186,7 +186,7 @@ void TestNavigation::openEntry()
     }
     for (int b : buttons)
         m_fx->questions.answerButton(b);
-    pane->openEntry(*findRow(pane->entries(), row));
+    openEntryListed(pane, *findRow(pane->entries(), row));
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), dir);
@@ -200,9 +200,9 @@ void TestNavigation::openMemberFile()
 {
     auto pane = paneAt(path(u"home/a"_qs));
     QVERIFY(openListed(pane, m_archive, false));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
     QVERIFY(waitListed(pane));
-    pane->openEntry(*findRow(pane->entries(), u"readme.txt"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"readme.txt"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(m_fx->hooks.openedMembers, QStringList{u"docs/readme.txt"_qs});
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
@@ -245,7 +245,7 @@ void TestNavigation::goTo()
     QFETCH(QString, typed);
     QFETCH(QStringList, selected);
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(typed);
+    QVERIFY(goToListed(pane, typed));
     QVERIFY(waitListed(pane));
     QTEST(pane->currentLocation(), "location");
     QTEST(askedTitles(m_fx->questions), "titles");
@@ -260,12 +260,12 @@ void TestNavigation::goTo()
 void TestNavigation::goToInsideArchiveRecordsRootFirst()
 {
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(m_archive + u"/docs/sub"_qs);
+    QVERIFY(goToListed(pane, m_archive + u"/docs/sub"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
     QCOMPARE(pane->backStack().last(2), (QStringList{path(u"home/a/b"_qs), m_archive}));
     QCOMPARE(m_fx->hooks.history, QStringList{m_archive});
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_archive);
 }
@@ -286,7 +286,7 @@ void TestNavigation::goToMissingInsideArchive()
 {
     QFETCH(QString, rest);
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(m_archive + rest);
+    QVERIFY(goToListed(pane, m_archive + rest));
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), m_archive);
     QTEST(pane->inner(), "inner");
@@ -305,40 +305,40 @@ void TestNavigation::backAndForward()
     pane->openFolder(a + u"/b/c"_qs);
     QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
 
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a + u"/b"_qs);
     QCOMPARE(pane->fwdStack(), QStringList{a + u"/b/c"_qs});
-    pane->goForward();
+    goForwardListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a + u"/b/c"_qs);
     QVERIFY(pane->fwdStack().isEmpty());
     QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
 
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a);
     QCOMPARE(pane->fwdStack(), (QStringList{a + u"/b/c"_qs, a + u"/b"_qs}));
-    pane->goTo(m_archive + u"/docs"_qs); // a new place empties the forward stack
+    QVERIFY(goToListed(pane, m_archive + u"/docs"_qs)); // a new place empties the forward stack
     QVERIFY(waitListed(pane));
     QVERIFY(pane->fwdStack().isEmpty());
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_archive);
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), a);
     QVERIFY(!pane->navigating());
 
     // Nothing to go back to at the bottom.
     while (!pane->backStack().isEmpty()) {
-        pane->goBack();
+        goBackListed(pane);
         QVERIFY(waitListed(pane));
     }
     const QString bottom = pane->currentLocation();
-    pane->goBack();
+    goBackListed(pane);
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), bottom);
 }
@@ -347,7 +347,7 @@ void TestNavigation::backIntoEncryptedArchiveAsksAgain()
 {
     auto pane = paneAt(path(u"home/a"_qs));
     m_fx->questions.answerText(u"pw"_qs);
-    pane->goTo(m_locked + u"/docs"_qs);
+    QVERIFY(goToListed(pane, m_locked + u"/docs"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     pane->goUp();
@@ -359,10 +359,10 @@ void TestNavigation::backIntoEncryptedArchiveAsksAgain()
 
     m_fx->questions.answerText(u"pw"_qs);
     m_fx->questions.answerText(u"pw"_qs);
-    pane->goBack(); // the archive root: listed anew
+    goBackListed(pane); // the archive root: listed anew
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked);
-    pane->goBack(); // its docs folder: the archive is opened again
+    goBackListed(pane); // its docs folder: the archive is opened again
     QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     QCOMPARE(askedTitles(m_fx->questions),
@@ -424,10 +424,10 @@ void TestNavigation::changeSignals()
     QCOMPARE(counts(), (QList<qsizetype>{0, 0, 0, 1, 1, 0}));
     QVERIFY(openListed(pane, m_archive, false));
     QCOMPARE(counts(), (QList<qsizetype>{0, 1, 0, 2, 2, 1}));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
     QVERIFY(waitListed(pane));
     QCOMPARE(counts(), (QList<qsizetype>{0, 1, 1, 3, 2, 2}));
-    pane->goTo(path(u"home/a/b"_qs));
+    QVERIFY(goToListed(pane, path(u"home/a/b"_qs)));
     QVERIFY(waitListed(pane));
     QCOMPARE(counts(), (QList<qsizetype>{1, 2, 2, 4, 2, 3}));
 }

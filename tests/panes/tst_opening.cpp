@@ -131,7 +131,7 @@ void TestOpening::laterVolumeOpensTheSet()
     auto pane = m_fx->pane();
     pane->openFolder(set);
     if (how == u"goTo") {
-        pane->goTo(second);
+        QVERIFY(goToListed(pane, second));
         QVERIFY(waitListed(pane));
     } else if (how == u"row") {
         const Entry *row = findRow(pane->entries(), u"multi.7z.002"_s);

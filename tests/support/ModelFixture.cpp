@@ -31,6 +31,10 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
     store->setValue(Settings::dual.key, false);
     if (!work.isEmpty())
         store->setValue(Settings::workDir.key, work);
+    // Results are shown through the recording platform, which keeps them,
+    // and no pane moves under a test; the tests of the panes' own showing
+    // turn this off.
+    store->setValue(Settings::revealInDesktop.key, true);
     restart();
 }
 
@@ -77,6 +81,19 @@ QString ModelFixture::rowPath(const QString &name) const
     return QString();
 }
 
+bool ModelFixture::panesListing(int timeoutMs)
+{
+    return !QTest::qWaitFor(
+        [&] {
+            for (const Panel *pane : model->panels()) {
+                if (pane->listing())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
 bool ModelFixture::jobs(const std::function<void()> &command, int count)
 {
     QSignalSpy running(model->runner(), &Runner::runningChanged);
@@ -84,14 +101,16 @@ bool ModelFixture::jobs(const std::function<void()> &command, int count)
     // A job may start another at its end (an extraction's placing of what
     // it staged): the wait is over when none runs.
     return QTest::qWaitFor(
-        [&] { return running.size() >= 2 * count && !model->runner()->running(); }, 60000);
+               [&] { return running.size() >= 2 * count && !model->runner()->running(); },
+               60000)
+        && !panesListing(60000); // ...and the panes it changed are listed again
 }
 
 bool ModelFixture::fileWork(const std::function<void()> &command)
 {
     QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
     command();
-    return done.wait(60000) || !done.isEmpty();
+    return (done.wait(60000) || !done.isEmpty()) && !panesListing(60000);
 }
 
 QStringList rowNames(const Panel *pane)

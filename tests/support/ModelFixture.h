@@ -46,7 +46,8 @@ struct ModelFixture
     /// recording platform puts trashed items (empty: trashing fails).
     /// The store holds the choice of one pane, as a user's (twoPanes()
     /// changes it); the first start's two panes are the tests' own.
-    /// The model and its panes run on clock: dialogs and jobs follow a
+    /// Results are revealed through the platform (Settings::revealInDesktop
+    /// on). The model and its panes run on clock: dialogs and jobs follow a
     /// closed dialog at once (on the next pass of the event loop), and so do
     /// the panes' other delays; a test of a delay holds the clock.
     ModelFixture(const QString &pane0, const QString &pane1, const QString &storeFile,
@@ -100,6 +101,8 @@ struct ModelFixture
     bool jobs(const std::function<void()> &command, int count = 1);
     /// Runs a command and waits for the background file work it ends with.
     bool fileWork(const std::function<void()> &command);
+    /// Whether a pane still reads an archive after waiting timeoutMs.
+    bool panesListing(int timeoutMs);
 
     TestClock clock;
     std::unique_ptr<QSettings> store;

@@ -29,6 +29,70 @@ inline bool openListed(Panel *pane, const QString &path, bool quiet = false)
     return waitListed(pane) && outcome == Panel::Opening::Opened;
 }
 
+/// Panel::goTo(), waited for until the archives on the way are read.
+inline bool goToListed(Panel *pane, const QString &text)
+{
+    pane->goTo(text);
+    return waitListed(pane);
+}
+
+/// Panel::refresh(), waited for: an archive is listed again.
+inline bool refreshListed(Panel *pane)
+{
+    pane->refresh();
+    return waitListed(pane);
+}
+
+/// Panel::openEntry(), goBack(), goForward(), waited for until the archives
+/// they open are read.
+inline bool openEntryListed(Panel *pane, const Entry &entry)
+{
+    pane->openEntry(entry);
+    return waitListed(pane);
+}
+
+inline bool goBackListed(Panel *pane)
+{
+    pane->goBack();
+    return waitListed(pane);
+}
+
+inline bool goForwardListed(Panel *pane)
+{
+    pane->goForward();
+    return waitListed(pane);
+}
+
+template <typename Pointer>
+bool openEntryListed(const Pointer &pane, const Entry &entry)
+{
+    return openEntryListed(&*pane, entry);
+}
+
+template <typename Pointer>
+bool goBackListed(const Pointer &pane)
+{
+    return goBackListed(&*pane);
+}
+
+template <typename Pointer>
+bool goForwardListed(const Pointer &pane)
+{
+    return goForwardListed(&*pane);
+}
+
+template <typename Pointer>
+bool goToListed(const Pointer &pane, const QString &text)
+{
+    return goToListed(&*pane, text);
+}
+
+template <typename Pointer>
+bool refreshListed(const Pointer &pane)
+{
+    return refreshListed(&*pane);
+}
+
 template <typename Pointer>
 bool waitListed(const Pointer &pane, int timeoutMs = 120000)
 {

@@ -1,17 +1,36 @@
 #include "RecordingPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 RecordingPlatform::RecordingPlatform(const QString &trashDir)
     : m_trashDir(trashDir)
 {
 }
 
-bool RecordingPlatform::openWithDefaultApp(const QString &path)
+void RecordingPlatform::openWithDefaultApp(const QString &path, std::function<void(bool)> then)
 {
     opened << path;
+    const bool found = !noDefaultApp.contains(path);
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, then, found] {
+        ++openAnswers;
+        then(found);
+    });
+}
+
+QList<Platform::Application> RecordingPlatform::applicationsFor(const QString &)
+{
+    return applications;
+}
+
+bool RecordingPlatform::openWith(const QString &desktopId, const QString &path)
+{
+    if (refuseStart)
+        return false;
+    openedWith.append({path, desktopId});
     return true;
 }
 

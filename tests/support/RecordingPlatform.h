@@ -17,7 +17,11 @@ public:
     /// makes every move to the trash fail.
     explicit RecordingPlatform(const QString &trashDir = QString());
 
-    bool openWithDefaultApp(const QString &path) override;
+    /// Records path; opened follows on the next pass of the event loop,
+    /// false for a path in noDefaultApp.
+    void openWithDefaultApp(const QString &path, std::function<void(bool)> opened) override;
+    QList<Application> applicationsFor(const QString &path) override;
+    bool openWith(const QString &desktopId, const QString &path) override;
     bool openWithApp(const QString &path, const QString &desktopId,
                      QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
@@ -36,7 +40,11 @@ public:
     bool openShortcutSettings() override;
 
     QStringList opened;
+    QStringList noDefaultApp;                      // files no application is the default for
+    int openAnswers = 0;                           // how many openWithDefaultApp() answers came
+    QList<Application> applications;               // what applicationsFor() offers
     QList<std::pair<QString, QString>> openedWith; // (file, desktop entry id)
+    bool refuseStart = false;                      // openWith() fails
     QList<QStringList> revealed;
     QStringList trashed;
     QList<QStringList> compared;

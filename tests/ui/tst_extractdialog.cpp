@@ -208,6 +208,20 @@ void TestExtractDialog::optionsFromControls()
     QCOMPARE(o.pathMode, 1);
     QVERIFY(o.elimRoot);
     QCOMPARE(o.dest, QStringLiteral("/typed/*"));
+    QCOMPARE(pathMode->count(), 3); // nothing chosen below the root
+    d->reject();
+
+    // Members chosen in an archive folder: from that folder, by default;
+    // full paths still a choice.
+    ExtractRequest below = request({u"/tmp/x/a.zip"_s}, {u"docs/sub/a.txt"_s});
+    below.base = u"docs/sub"_s;
+    d = m_f->open(below);
+    pathMode = child<QComboBox>(d, "pathMode");
+    QCOMPARE(pathMode->count(), 4);
+    QCOMPARE(pathMode->currentText(), u"从当前文件夹起的路径"_s);
+    QCOMPARE(d->options().pathMode, 3);
+    pathMode->setCurrentIndex(0);
+    QCOMPARE(d->options().pathMode, 0);
     d->reject();
 }
 

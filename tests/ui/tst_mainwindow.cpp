@@ -1,5 +1,5 @@
-#include "ui/AddDialog.h"
 #include "PaneWait.h"
+#include "ui/AddDialog.h"
 #include "ui/ExtractDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
@@ -166,7 +166,7 @@ void TestMainWindow::titleNamesThePlace()
     QCOMPARE(w.windowTitle(), QStringLiteral("right — Ondrale"));
     QVERIFY(openListed(f.pane(1), arc, false));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z — Ondrale"));
-    f.pane(1)->goTo(arc + QStringLiteral("/docs"));
+    QVERIFY(goToListed(f.pane(1), arc + QStringLiteral("/docs")));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z/docs — Ondrale"));
     f.model->setActive(0);
     QCOMPARE(w.windowTitle(), QStringLiteral("left — Ondrale"));

@@ -79,6 +79,16 @@ void TestOptionsView::generalSettings()
     keys->click();
     QVERIFY(!f.prefs->functionKeys());
     QCOMPARE(f.store->value(Settings::functionKeys.key).toBool(), false);
+    // Where results show: the box holds the stored choice, and every click
+    // is stored at once.
+    Settings::clear(*f.store, Settings::revealInDesktop);
+    OptionsView fresh(f.prefs.get(), &f.questions, &f.platform);
+    auto *desktop = withText<QCheckBox>(&fresh, QStringLiteral("在桌面的文件管理器中显示解压结果"));
+    QVERIFY(desktop && !desktop->isChecked()); // Ondrale's own pane by default
+    desktop->click();
+    QVERIFY(Settings::read(*f.store, Settings::revealInDesktop));
+    desktop->click();
+    QVERIFY(!Settings::read(*f.store, Settings::revealInDesktop));
 
     // A change made elsewhere (the menu) shows here too.
     f.prefs->setShowHidden(!f.prefs->showHidden());

@@ -1,5 +1,5 @@
-#include "ui/AddressBar.h"
 #include "PaneWait.h"
+#include "ui/AddressBar.h"
 #include "ui/DetailsTable.h"
 #include "ui/EntryModel.h"
 #include "ui/IconGrid.h"
@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -154,6 +155,7 @@ private slots:
     void imagesAndArchivesHaveTheirIcons_data();
     void imagesAndArchivesHaveTheirIcons();
     void rowsDragOutAsFiles();
+    void dropsFollowTheKeys();
     void folderChangesShowByThemselves();
     void addressNamesTheLocationUnlessTyping_data();
     void addressNamesTheLocationUnlessTyping();
@@ -945,6 +947,56 @@ void TestPaneView::rowsDragOutAsFiles()
     QVERIFY(!model.mimeData({model.index(0, 0)})); // the parent row alone: no drag
 }
 
+// Files dropped on a pane from another folder: Shift moves them, Ctrl
+// copies them, no key asks.
+void TestPaneView::dropsFollowTheKeys()
+{
+    UiFixture f(QStringLiteral("left"), QStringLiteral("right"));
+    for (const char *name : {"shift.txt", "ctrl.txt", "none.txt"})
+        f.file(QStringLiteral("left/") + QLatin1StringView(name));
+    f.pane(1)->refresh();
+    PaneView right(f.pane(1), f.model.get());
+    right.resize(400, 300);
+    const auto drop = [&](const char *name, Qt::KeyboardModifiers keys) {
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromLocalFile(f.path(QStringLiteral("left/") + QLatin1StringView(name)))});
+        // As a drag arrives: it enters, then drops.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &data,
+                              Qt::LeftButton, keys);
+        QApplication::sendEvent(right.rowsView()->viewport(), &enter);
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                         keys);
+        QApplication::sendEvent(right.rowsView()->viewport(), &event);
+        return event.isAccepted() && event.dropAction() == Qt::CopyAction; // the source keeps them
+    };
+    const auto at = [&](const char *folder, const char *name) {
+        return QFileInfo::exists(
+            f.path(QLatin1StringView(folder) + u'/' + QLatin1StringView(name)));
+    };
+
+    bool accepted = false;
+    QVERIFY(f.fileWork([&] { accepted = drop("shift.txt", Qt::ShiftModifier); }));
+    QVERIFY(accepted);
+    QVERIFY(at("right", "shift.txt") && !at("left", "shift.txt"));
+    QVERIFY(f.fileWork([&] { accepted = drop("ctrl.txt", Qt::ControlModifier); }));
+    QVERIFY(accepted);
+    QVERIFY(at("right", "ctrl.txt") && at("left", "ctrl.txt"));
+    QVERIFY(f.questions.asked().isEmpty());
+
+    // No key: asked, and nothing happens when cancelled.
+    f.questions.answerButton(2);
+    QVERIFY(drop("none.txt", Qt::NoModifier));
+    QTRY_COMPARE(f.questions.asked().size(), 1);
+    QCOMPARE(f.questions.asked().first().buttons,
+             (QStringList{QStringLiteral("复制到这里"), QStringLiteral("移动到这里"),
+                          QStringLiteral("取消")}));
+    QVERIFY(!at("right", "none.txt") && at("left", "none.txt"));
+    f.questions.answerButton(1);
+    QVERIFY(f.fileWork([&] { accepted = drop("none.txt", Qt::NoModifier); }));
+    QVERIFY(at("right", "none.txt") && !at("left", "none.txt"));
+}
+
 // Another program writes to a file and adds one while the pane shows the
 // folder: the rows follow by themselves, the selection and the current row
 // stay; the folder going says so in the rows area.
@@ -1020,6 +1072,7 @@ void TestPaneView::addressNamesTheLocationUnlessTyping()
     QCOMPARE(field->text(), typed);
 
     QTest::keyClick(field, Qt::Key(key));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), f.root.path());
     QCOMPARE(field->text(), f.root.path());
     QCOMPARE(pane->address(), f.root.path());

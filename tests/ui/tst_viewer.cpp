@@ -4,8 +4,8 @@
 // at a time; archive members stream from the real engine, the hostile
 // names among them, and those that cannot be read say why.
 
-#include "ui/KeyFilter.h"
 #include "PaneWait.h"
+#include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
 #include "ui/QuickView.h"

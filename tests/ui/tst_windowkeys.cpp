@@ -4,6 +4,7 @@
 
 #include "ui/AddressBar.h"
 #include "ui/AppMenus.h"
+#include "ui/EntryModel.h"
 #include "ui/FunctionKeyBar.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -416,15 +418,28 @@ void TestWindowKeys::filterAndSearchByKeyboard()
     QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f10.txt"))});
     QTest::keyClick(rows, Qt::Key_Down);
     QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f11.txt"))});
-    // Escape in the rows: every row, the old selection and scroll position.
+    // Escape in the rows: every row, and the row found stays the one
+    // chosen, current and in sight.
+    const auto current = [&] {
+        const Entry *e = view->model()->entryAt(rows->currentIndex().row());
+        return e ? e->path : QString();
+    };
+    const auto inSight = [&] {
+        return rows->viewport()->rect().intersects(rows->visualRect(rows->currentIndex()));
+    };
     QTest::keyClick(rows, Qt::Key_Escape);
     QVERIFY(pane->filter().isEmpty());
     QVERIFY(!field->isVisible());
-    QCOMPARE(pane->selection(), selected);
-    QCOMPARE(rows->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(pane->entries().size(), 82);
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f11.txt"))});
+    QCOMPARE(current(), f.path(QStringLiteral("f11.txt")));
+    QVERIFY(inSight());
     QVERIFY(rows->hasFocus());
+    QTest::keyClick(rows, Qt::Key_Down); // and the keys go on from it
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f12.txt"))});
 
-    // "/" opens it as well; Escape in the field clears it.
+    // "/" opens it as well; Escape in the field clears it, the first row
+    // found chosen.
     QTest::keyClick(rows, Qt::Key_Slash);
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, QStringLiteral("f7"));
@@ -432,6 +447,23 @@ void TestWindowKeys::filterAndSearchByKeyboard()
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(pane->filter().isEmpty());
     QTRY_VERIFY(rows->hasFocus());
+    QCOMPARE(pane->selection(), QSet<QString>{f.path(QStringLiteral("f70.txt"))});
+    QCOMPARE(current(), f.path(QStringLiteral("f70.txt")));
+    QVERIFY(inSight());
+
+    // A filter that finds nothing: the selection and scroll position from
+    // before it.
+    QTest::keyClick(rows, Qt::Key_End);
+    QCOMPARE(pane->selection(), selected);
+    QCOMPARE(rows->verticalScrollBar()->value(), scrolled);
+    QTest::keyClick(rows, Qt::Key_Slash);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("nothing like it"));
+    QCOMPARE(pane->entries().size(), 1);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(rows->hasFocus());
+    QCOMPARE(pane->selection(), selected);
+    QCOMPARE(rows->verticalScrollBar()->value(), scrolled);
 
     // The search (its answer scripted: the fixture's questions are).
     SearchQuery query;
@@ -823,11 +855,11 @@ void TestWindowKeys::functionKeyBar()
     f.twoPanes();
     QVERIFY(bar->isVisibleTo(&w));
     QStringList captions;
-    for (const char *key : {"F4", "F5", "F6", "F7", "F8"})
+    for (const char *key : {"F3", "F4", "F5", "F6", "F7", "F8"})
         captions << bar->button(QLatin1StringView(key))->text();
-    QCOMPARE(
-        captions,
-        (QStringList{u"F4 编辑"_s, u"F5 复制"_s, u"F6 移动"_s, u"F7 新建文件夹"_s, u"F8 删除"_s}));
+    QCOMPARE(captions,
+             (QStringList{u"F3 查看"_s, u"F4 编辑"_s, u"F5 复制"_s, u"F6 移动"_s,
+                          u"F7 新建文件夹"_s, u"F8 删除"_s}));
     // Under the panes, above the status line.
     QVERIFY(bar->mapTo(&w, QPoint()).y()
             >= w.splitter()->mapTo(&w, QPoint()).y() + w.splitter()->height());
@@ -844,6 +876,10 @@ void TestWindowKeys::functionKeyBar()
     QCOMPARE(askedTitles(f.questions), (QStringList{u"新建文件夹"_s, u"确认删除"_s}));
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(w.paneView(0)->rowsView()->hasFocus());
+    // F3: the viewer on the current row.
+    QSignalSpy viewed(bar, &FunctionKeyBar::viewRequested);
+    QTest::mouseClick(bar->button(u"F3"_s), Qt::LeftButton);
+    QCOMPARE(viewed.size(), 1);
 
     // The View menu hides it, and shows it again.
     QAction *item = w.menus()->action(u"隐藏功能键栏"_s);

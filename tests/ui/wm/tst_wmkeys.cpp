@@ -354,7 +354,13 @@ void TestWmKeys::keysStayWithTheRowsAfterEveryCommand()
              return reports.size() == 1 && !reports.first()->isVisible();
          }},
         {"F5 copies a file to the other pane",
-         [&] { return cursorTo(QStringLiteral("f2.txt")); },
+         [&] {
+             // The extractions above showed their destinations there.
+             Panel *other = model.panels().at(1);
+             other->openFolder(right);
+             return QTest::qWaitFor([&] { return other->dir() == right; }, stepTimeoutMs)
+                 && cursorTo(QStringLiteral("f2.txt"));
+         },
          QStringLiteral("F5"),
          {press(QStringLiteral("Return"))},
          [&] { return QFileInfo::exists(QDir(right).filePath(QStringLiteral("f2.txt"))); }},
