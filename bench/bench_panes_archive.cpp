@@ -5,7 +5,10 @@
 //    is whole, engine with TZ=:/etc/localtime;
 //  - panes_open_stall_ms_<n>: the longest the main thread was busy at once
 //    during that open (the gap between ticks of a timer of no delay), ms;
-//  - panes_first_rows_<n>: when the first rows showed, over the whole open;
+//  - panes_first_rows_<n>: when the first rows showed, over the whole open
+//    (a 7z's engine writes nothing before it has read the whole header);
+//  - panes_first_rows_after_engine_<n>: the same from the engine's first
+//    output on (measured in runs of its own), over the whole open;
 //  - panes_open_vs_unpinned_<n>: the same open over the raw listing with TZ
 //    unset, which is what a tool that does not pin TZ pays;
 //  - panes_open_cpu_<n>: the pane's own processor time during the open (run,
@@ -177,6 +180,27 @@ double engineSecondsUnpinned(const QStringList &args)
     return ok ? s : -1;
 }
 
+// Seconds until the engine writes the first byte of the listing: a 7z's
+// header is read whole before any member is printed, so no pane shows rows
+// before this.
+double engineFirstOutput(const QStringList &args)
+{
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
+    proc.setProcessEnvironment(env);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    proc.start(enginePath(), args);
+    double first = -1;
+    if (proc.waitForReadyRead(-1))
+        first = double(clock.nsecsElapsed()) / 1e9;
+    proc.kill();
+    proc.waitForFinished(-1);
+    return first;
+}
+
 void measure(const QString &archive, const QString &label, bool memoryAndMoves)
 {
     if (!QFileInfo::exists(archive)) {
@@ -191,7 +215,9 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
     Timing engine;
     OpenRun open;
     double unpinned = -1;
+    double engineFirst = -1;
     for (int i = 0; i < kRuns; ++i) {
+        best(engineFirst, engineFirstOutput(args));
         const Timing e = engineTimingToNull(args);
         const OpenRun o = openInChild(archive);
         if (e.wall < 0 || o.open.wall < 0 || o.members == 0) {
@@ -227,14 +253,18 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
              .arg(open.open.wall, 0, 'f', 3)
              .arg(open.open.cpu, 0, 'f', 3)
              .arg(open.engineCpu, 0, 'f', 3));
-    note(QStringLiteral("%1: first rows after %2 s, longest main-thread stall %3 ms")
+    note(QStringLiteral("%1: first rows after %2 s (the engine's first output after %3 s), "
+                        "longest main-thread stall %4 ms")
              .arg(label)
              .arg(open.firstRows, 0, 'f', 3)
+             .arg(engineFirst, 0, 'f', 3)
              .arg(open.stallMs, 0, 'f', 1));
     printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.02, 3);
     printFigure(QStringLiteral("panes_open_stall_ms_%1").arg(label), open.stallMs, 16, 1);
     printFigure(QStringLiteral("panes_first_rows_%1").arg(label), open.firstRows / open.open.wall,
                 0.05, 3);
+    printFigure(QStringLiteral("panes_first_rows_after_engine_%1").arg(label),
+                (open.firstRows - engineFirst) / open.open.wall, 0.05, 3);
     printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label), open.open.wall / unpinned,
                 0.5, 3);
     printFigure(QStringLiteral("panes_open_cpu_%1").arg(label), open.open.cpu / engine.cpu, 1.0, 3);

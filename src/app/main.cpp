@@ -12,6 +12,7 @@
 #include "operations/AppModel.h"
 #include "operations/AppView.h"
 #include "operations/FolderAccess.h"
+#include "operations/SaveBack.h"
 #include "platform/DesktopPlatform.h"
 #include "ui/AppIcon.h"
 #include "ui/KeyFilter.h"
@@ -118,15 +119,20 @@ int main(int argc, char *argv[])
     // the menu, without a question, so a job cleans up and nothing of
     // ours is left behind.
     QuitSignals quitSignals([&model, &window] {
-        model.runner()->stop([&window] {
+        model.runner()->stop([&model, &window] {
+            // Edited members nobody could be asked about are kept as they are.
+            model.saveBack().keepUndecided();
             window.close(); // keeps its frame; asks nothing with no job running
             QCoreApplication::quit();
         });
     });
 
-    // Whatever this instance extracted for viewing goes when it does.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs,
-                     [&prefs] { prefs.removeWorkArea(); });
+    // Whatever this instance extracted for viewing goes when it does; an
+    // edited member not put back leaves the work area first.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &prefs, [&prefs, &model] {
+        model.saveBack().keepUndecided();
+        prefs.removeWorkArea();
+    });
     const int status = app.exec();
     // Checks still running would report back to objects about to go: they
     // end now, their engines killed, before anything goes.

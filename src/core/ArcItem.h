@@ -93,7 +93,8 @@ Q_DECLARE_TYPEINFO(ItemText, Q_RELOCATABLE_TYPE);
 /// One archive member as the engine's technical listing ("l -slt") describes
 /// it. Sizes are -1 when the listing gave none or gave something that is not
 /// a decimal integer (a real size of 0 stays 0). Dates are cut to their
-/// first 16 characters ("yyyy-MM-dd HH:mm"). encrypted is "+", "-" or empty.
+/// first 16 characters ("yyyy-MM-dd HH:mm"), the seconds of the modification
+/// date kept apart. encrypted is "+", "-" or empty.
 ///
 /// path is the name the engine prints and takes back: bytes that are not
 /// UTF-8 are kept in it losslessly (RawNames).
@@ -114,6 +115,10 @@ struct ArcItem
     /// Whether link is a hard link's: the member whose data this one shares
     /// (kept beside the other flags, where it costs no room).
     bool hardLink = false;
+    /// The seconds of modified (0 to 59) when the listing gave them, else -1:
+    /// modified keeps only the minute, and comparing dates needs more. Kept
+    /// beside the flags too.
+    qint8 modifiedSeconds = -1;
     qint64 size = -1;
     qint64 packed = -1;
     ItemText modified;

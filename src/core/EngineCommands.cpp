@@ -68,6 +68,15 @@ EngineCommand streamMember(const QString &archive, const QString &member,
     return command;
 }
 
+EngineCommand streamMembers(const QString &archive, const QStringList &members,
+                            const std::optional<QString> &password)
+{
+    EngineCommand command = reading(Action::Extract, {archive}, members, password);
+    command.extraction.flat = true;
+    command.extraction.toStandardOutput = true;
+    return command;
+}
+
 EngineCommand extract(const Extraction &e)
 {
     EngineCommand command = reading(Action::Extract, e.archives,
@@ -108,6 +117,24 @@ EngineCommand add(const Addition &a)
     c.addition.followLinks = a.followLinks || a.options.followLinks;
     if (a.options.streamCompression.isEmpty())
         c.password = Secret(a.password);
+    return c;
+}
+
+EngineCommand updateMember(const MemberUpdate &u)
+{
+    EngineCommands::Addition addition;
+    addition.update = true;
+    addition.archive = u.archive;
+    addition.names = {u.member};
+    addition.password = u.password.value_or(QString());
+    EngineCommand::Addition &o = addition.options;
+    o.update = EngineCommand::UpdateMode::Replace;
+    o.method = u.method;
+    o.zipMethod = u.zipMethod;
+    o.zipEncryption = u.zipEncryption;
+    o.encryptHeaders = u.encryptHeaders;
+    EngineCommand c = add(addition);
+    c.cwd = u.folder;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "EngineOutcome.h"
 
+#include "EngineErrors.h"
 #include "Questions.h"
 #include "SystemError.h"
 #include "Values.h"
@@ -30,6 +31,75 @@ bool mentionsEarlyEnd(QStringView cleaned)
     return false;
 }
 
+// The cause when the data ended early: of a volume set, that a volume is
+// missing or cut; else the archive's name where the engine gives it.
+QString earlyEnd(const QList<EngineErrors::Finding> &findings)
+{
+    QString named;
+    for (const EngineErrors::Finding &f : findings) {
+        if (f.meaning != EngineErrors::Meaning::EarlyEnd)
+            continue;
+        if (EngineErrors::isVolume(f.name))
+            return EngineErrors::sentence(f);
+        if (named.isEmpty())
+            named = EngineErrors::sentence(f);
+    }
+    return named.isEmpty() ? EngineOutcome::tr("压缩包不完整：数据提前结束") : named;
+}
+
+// The errno the engine reports for its own file operations ("Cannot open
+// output file : errno=20 : ...", "System ERROR:" and "errno=28 : ..."), 0
+// when none. An archive that could not be read comes first: the errno
+// after it follows from it ("errno=1" when adding to a file that is no
+// archive).
+int reportedErrno(const QList<EngineErrors::Finding> &findings, QStringView cleaned)
+{
+    for (const EngineErrors::Finding &f : findings) {
+        if (EngineErrors::unreadableArchive(f.meaning))
+            return 0;
+        if (f.error > 0)
+            return f.error;
+    }
+    // A line the table does not know may still give one.
+    static const QRegularExpression reported(QStringLiteral("errno=(\\d+)"));
+    const QRegularExpressionMatch m = reported.match(cleaned);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The sentences of what the engine found: one for each kind (naming the
+// first of its kind), at most three kinds, then how many more there are.
+// Warnings are said only where there is no error (beside one they are
+// mostly its echo: a damaged header leaves "data after the end"). An early
+// end is the cause already.
+QStringList sentencesOf(const QList<EngineErrors::Finding> &findings, bool endedEarly)
+{
+    constexpr qsizetype shownKinds = 3;
+    QList<EngineErrors::Meaning> kinds;
+    QStringList shown;
+    qsizetype total = 0;
+    bool errors = false;
+    for (const bool warnings : {false, true}) {
+        for (const EngineErrors::Finding &f : findings) {
+            if (f.warning != warnings
+                || (endedEarly && f.meaning == EngineErrors::Meaning::EarlyEnd))
+                continue;
+            const QString sentence = EngineErrors::sentence(f);
+            if (sentence.isEmpty())
+                continue;
+            ++total;
+            errors = errors || !warnings;
+            if ((warnings && errors) || kinds.contains(f.meaning) || kinds.size() == shownKinds)
+                continue;
+            kinds << f.meaning;
+            shown << sentence;
+        }
+    }
+    if (total > shown.size())
+        shown << EngineOutcome::tr("另有 %n 处问题，详见详细信息。", nullptr,
+                                   int(total - shown.size()));
+    return shown;
+}
+
 } // namespace
 
 EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
@@ -42,6 +112,16 @@ EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
         outcome.m_kind = EngineOutcome::Kind::Cancelled;
         return outcome;
     }
+    if (!result.started()) {
+        // Our words on the first line, the system's below them.
+        outcome.m_kind = EngineOutcome::Kind::Failed;
+        const QString why = result.output().trimmed();
+        const qsizetype lineEnd = why.indexOf(u'\n');
+        outcome.m_cause = lineEnd < 0 ? why : why.first(lineEnd);
+        outcome.m_tail = lineEnd < 0 ? QString() : why.sliced(lineEnd + 1).trimmed();
+        outcome.m_message = outcome.m_cause.isEmpty() ? tr("无法启动 7zz。") : outcome.m_cause;
+        return outcome;
+    }
     const QString cleaned = cleanText(result.output());
     if ((result.kind() == Kind::Warning
          || (result.kind() == Kind::Failed && result.exitCode() == 2))
@@ -51,31 +131,34 @@ EngineOutcome EngineOutcome::of(const EngineResult &result, qsizetype tail)
     }
     outcome.m_kind = result.kind() == Kind::WrongPassword ? EngineOutcome::Kind::WrongPassword
                                                           : EngineOutcome::Kind::Failed;
-    if (result.kind() == Kind::Signalled) {
+    const QList<EngineErrors::Finding> findings = EngineErrors::read(cleaned);
+    // Unless the data ended early: what its reader said then follows from
+    // that (a stream's reader reports "errno=1", which is no missing
+    // permission, or a "Data Error" in the member it was in).
+    const bool endedEarly = mentionsEarlyEnd(cleaned);
+    if (result.kind() == Kind::Signalled)
         outcome.m_cause = tr("7zz 已被终止（信号 %1）").arg(result.signal());
-    } else if (result.started()) {
-        // The engine reports the errno of a failed file operation as a
-        // number: "Failure to write block : errno=28 : ...".
-        static const QRegularExpression reported(QStringLiteral("errno=(\\d+)"));
-        const QRegularExpressionMatch m = reported.match(cleaned);
-        bool ok = false;
-        const int error = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
-        // Unless the data ended early: what its reader said then follows
-        // from that (a stream's reader reports "errno=1", which is no
-        // missing permission, or a "Data Error" in the member it was in).
-        if (mentionsEarlyEnd(cleaned))
-            outcome.m_cause = tr("压缩包不完整：数据提前结束");
-        else if (ok && error > 0)
-            outcome.m_cause = SystemError::text(error);
-    }
+    else if (endedEarly)
+        outcome.m_cause = earlyEnd(findings);
+    else if (const int error = reportedErrno(findings, cleaned); error > 0)
+        outcome.m_cause = SystemError::text(error);
+
+    QStringList lines;
+    if (!outcome.m_cause.isEmpty())
+        lines << outcome.m_cause;
+    lines << sentencesOf(findings, endedEarly);
+    if (lines.isEmpty())
+        lines << tr("7zz 报告了错误。");
+    outcome.m_message = lines.join(u'\n');
+
     outcome.m_summary = errorLine(cleaned);
-    outcome.m_message = cleaned;
+    outcome.m_tail = cleaned;
     if (cleaned.size() > tail) {
-        // From the start of a line, so the alert opens with whole words.
-        outcome.m_message = cleaned.right(tail);
-        const qsizetype lineEnd = outcome.m_message.indexOf(u'\n');
-        if (lineEnd >= 0 && lineEnd + 1 < outcome.m_message.size())
-            outcome.m_message.remove(0, lineEnd + 1);
+        // From the start of a line, so the details open with whole words.
+        outcome.m_tail = cleaned.right(tail);
+        const qsizetype lineEnd = outcome.m_tail.indexOf(u'\n');
+        if (lineEnd >= 0 && lineEnd + 1 < outcome.m_tail.size())
+            outcome.m_tail.remove(0, lineEnd + 1);
     }
     return outcome;
 }
@@ -177,12 +260,14 @@ QString EngineOutcome::errorLine(QStringView cleaned)
     return QString();
 }
 
-QString EngineOutcome::testVerdict(bool passed, QStringView cleaned)
+QString EngineOutcome::testVerdict(const EngineResult &result)
 {
-    if (!passed) {
-        const QString error = errorLine(cleaned);
-        return error.isEmpty() ? tr("测试发现错误")
-                               : fillPlaceholders(tr("测试发现错误：%@"), {error});
+    const QString cleaned = cleanText(result.output());
+    if (!result.ok()) {
+        const EngineOutcome outcome = of(result);
+        return outcome.message().isEmpty()
+            ? tr("压缩包有错误。")
+            : fillPlaceholders(tr("压缩包有错误：%@"), {outcome.message()});
     }
     // The summary at the end: "Archives: 2" for several, then "Files: 14".
     QString archives, files;
@@ -192,26 +277,33 @@ QString EngineOutcome::testVerdict(bool passed, QStringView cleaned)
         else if (line.startsWith(u"Files: "))
             files = line.sliced(7).trimmed().toString();
     }
+    QString verdict;
     if (files.isEmpty())
-        return tr("测试通过");
-    const int fileCount = files.toInt();
-    if (!archives.isEmpty() && archives != u"1")
-        return tr("测试通过：%1，%2")
-            .arg(tr("%Ln 个压缩包", nullptr, archives.toInt()),
-                 tr("%Ln 个文件", nullptr, fileCount));
-    return tr("测试通过：%Ln 个文件", nullptr, fileCount);
+        verdict = tr("压缩包没有错误。");
+    else if (!archives.isEmpty() && archives != u"1")
+        verdict = tr("%1都没有错误：%2。")
+                      .arg(tr("%Ln 个压缩包", nullptr, archives.toInt()),
+                           tr("%Ln 个文件", nullptr, files.toInt()));
+    else
+        verdict = tr("压缩包没有错误：%Ln 个文件。", nullptr, files.toInt());
+    // What the engine warned of ("WARNINGS:" and data after an archive's end).
+    for (const QString &warning : sentencesOf(EngineErrors::read(cleaned), false))
+        verdict += u'\n' + fillPlaceholders(tr("警告：%@"), {warning});
+    return verdict;
+}
+
+QString EngineOutcome::engineReportHeading()
+{
+    return tr("7zz 的报告：");
 }
 
 QString EngineOutcome::details() const
 {
-    QStringList parts;
-    if (!m_cause.isEmpty())
-        parts << m_cause;
-    if (!m_summary.isEmpty() && m_summary != m_message)
-        parts << m_summary;
-    if (!m_message.isEmpty())
-        parts << m_message;
-    return parts.join(u"\n\n");
+    // The error line is made of several of the engine's lines: it may not
+    // be in the tail as it is, and it may have been cut from the tail.
+    if (!m_summary.isEmpty() && !m_tail.contains(m_summary))
+        return m_tail.isEmpty() ? m_summary : m_summary + u"\n\n" + m_tail;
+    return m_tail;
 }
 
 bool EngineOutcome::mentionsWrongPassword(QStringView output)
@@ -289,10 +381,10 @@ bool EngineOutcome::report(Questions *questions, Action action) const
     case Kind::Cancelled:
         return false;
     case Kind::WrongPassword:
-        questions->alert(tr("密码错误"), tr("请输入正确的密码后重试。"));
+        questions->alert(tr("密码错误"), tr("请输入正确的密码后重试。"), details());
         return true;
     case Kind::Failed:
-        questions->alert(failureTitle(action), details());
+        questions->alert(failureTitle(action), m_message, details());
         return true;
     }
     return false;

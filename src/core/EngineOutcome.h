@@ -13,11 +13,13 @@ class Questions;
 // A failure whose output carries one of the engine's wrong-password
 // messages is WrongPassword, which callers may answer with a password
 // prompt; any other is Failed (a warning too: the engine did not do all it
-// was asked), with the end of the cleaned output as the message and its
-// error in one line as the summary. What caused a failure, when the system
-// says it (the signal, or the errno the engine reports for its own file
-// operations), comes first in words of our own; when the data ended early,
-// that is the cause rather than the errno its reader then reports.
+// was asked). Either reads as sentences of ours in the interface language
+// (message()): what caused it first, when the system says it (the signal,
+// the errno the engine reports for its own file operations, the reason a
+// child did not start; when the data ended early, that is the cause rather
+// than the errno its reader then reports), then what the engine's errors
+// mean (EngineErrors), naming the member or archive. The engine's own
+// English stays behind them (details()), for one who wants it.
 //
 // A failed run whose only complaint is data after the end of the archive's
 // payload (a compressed tarball's stream says so as an error, with every
@@ -53,9 +55,12 @@ public:
     /// "Cannot open the file as [7z] archive: Unexpected end of archive"),
     /// empty when it names none.
     static QString errorLine(QStringView cleaned);
-    /// The first line of a test report: "测试通过：7 个文件" for a passed
-    /// test, else "测试发现错误：" and the error.
-    static QString testVerdict(bool passed, QStringView cleaned);
+    /// What a test found, in words of ours: "压缩包没有错误（7 个文件）。" for a
+    /// passed test (with what the engine warned of), else "压缩包有错误：" and
+    /// the outcome's message.
+    static QString testVerdict(const EngineResult &result);
+    /// The heading above the engine's own report in a text window.
+    static QString engineReportHeading();
 
     /// Whether the engine's output says a file is no archive of any format
     /// it knows (as opposed to a damaged one).
@@ -70,15 +75,21 @@ public:
     bool cancelled() const { return m_kind == Kind::Cancelled; }
     bool wrongPassword() const { return m_kind == Kind::WrongPassword; }
     bool failed() const { return m_kind == Kind::Failed || m_kind == Kind::WrongPassword; }
-    /// The end of the cleaned output (the start error for a child that did
-    /// not start).
+    /// What a failure means, in sentences of ours, one a line: the cause,
+    /// then what the engine's errors say (at most three kinds, and how many
+    /// more there are), else "7zz 报告了错误。". Empty for success.
     const QString &message() const { return m_message; }
-    /// The error in one line, empty when the output names none.
+    /// The end of the cleaned output; for a child that did not start, what
+    /// the system said beyond the cause.
+    const QString &tail() const { return m_tail; }
+    /// The engine's error in one line, as it wrote it; empty when the output
+    /// names none.
     const QString &summary() const { return m_summary; }
     /// The cause in words of our own ("磁盘空间不足", "7zz 已被终止（信号 9）"),
     /// empty when the system names none.
     const QString &cause() const { return m_cause; }
-    /// What an alert shows: the cause, the summary, then the message below.
+    /// What stays behind an alert's "详细信息": the engine's error in one
+    /// line when the tail lost it, then the tail.
     QString details() const;
     /// What a run that succeeded warns of, in words of our own; empty when
     /// nothing.
@@ -87,13 +98,15 @@ public:
     static QString failureTitle(Action action);
 
     /// Shows the outcome of a failed run: "密码错误" for a wrong password,
-    /// else the action's title and the details. Nothing for success or a
-    /// cancelled job. Returns whether the run failed.
+    /// else the action's title and the message, with the details behind
+    /// "详细信息". Nothing for success or a cancelled job. Returns whether
+    /// the run failed.
     bool report(Questions *questions, Action action) const;
 
 private:
     Kind m_kind = Kind::Ok;
     QString m_message;
+    QString m_tail;
     QString m_summary;
     QString m_cause;
     QString m_warning;

@@ -185,14 +185,15 @@ std::optional<EngineProgress> EngineProgress::parse(QStringView chunk)
 
 namespace {
 
-// Why a child did not start: a missing or unusable engine said in words of
-// our own (the system's errno for its file), then the system's text.
+// Why a child did not start: in words of our own on the first line (a
+// missing or unusable engine by the system's errno for its file), then the
+// system's text.
 QString startFailure(const QProcess &proc)
 {
     const QString detail = proc.errorString();
     const QByteArray program = QFile::encodeName(proc.program());
     if (program.isEmpty() || ::access(program.constData(), X_OK) == 0)
-        return detail;
+        return QCoreApplication::translate("Engine", "无法启动 7zz。") + u'\n' + detail;
     const int error = errno;
     const QString cause = error == ENOENT
         ? fillPlaceholders(QCoreApplication::translate("Engine", "找不到 7zz：%@"),
@@ -219,9 +220,13 @@ QString specialFileRefusal(const EngineCommand &command)
     return {};
 }
 
+// A pipe or terminal for the children that the system refused.
 QString systemText()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const int error = errno;
+    return fillPlaceholders(QCoreApplication::translate("Engine", "无法运行 7zz：%@"),
+                            {SystemError::text(error)})
+        + u'\n' + QString::fromLocal8Bit(std::strerror(error));
 }
 
 void setNonBlocking(int fd)

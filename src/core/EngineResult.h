@@ -13,7 +13,8 @@
 ///    wrong-password messages (EngineOutcome::mentionsWrongPassword());
 ///  - Cancelled: the user (or the caller) stopped it;
 ///  - Signalled: something else killed it, with signal();
-///  - NotStarted: it never ran; output() says why.
+///  - NotStarted: it never ran; output() says why: in words of ours on its
+///    first line, what the system said below it.
 ///
 /// EngineOutcome reads a result for people: the cause first, the error in
 /// one line, the end of the cleaned output.

@@ -57,7 +57,8 @@ bool LinkCheck::isLink(const ArcItem &item)
         return true;
     // "A lrwxrwxrwx": the Unix mode after the Windows attributes.
     const QString attrs = item.attrs;
-    const QStringView mode = attrs.sliced(attrs.lastIndexOf(u' ') + 1);
+    // A view of the text that lives here: QString::sliced() would be a copy.
+    const QStringView mode = QStringView(attrs).sliced(attrs.lastIndexOf(u' ') + 1);
     return mode.size() == 10 && mode.front() == u'l';
 }
 

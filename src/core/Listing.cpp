@@ -186,6 +186,11 @@ bool isAsciiText(QStringView v)
     return high < 0x80;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool isChar(QByteArrayView v, char c)
 {
     return v.size() == 1 && v[0] == c;
@@ -500,6 +505,9 @@ void ListingParser::Private::setMember(Key key, QByteArrayView v)
         break;
     case Key::Modified:
         item.modified = date(v);
+        // "yyyy-MM-dd HH:mm:ss", perhaps with a fraction after it.
+        if (v.size() >= 19 && v[16] == ':' && isDigit(v[17]) && isDigit(v[18]))
+            item.modifiedSeconds = qint8((v[17] - '0') * 10 + (v[18] - '0'));
         break;
     case Key::Created:
         item.created = date(v);
@@ -566,6 +574,7 @@ void ListingParser::Private::endBlock()
         listing.items.append(std::move(item)); // leaves the texts null
         item.size = item.packed = -1;
         item.hardLink = false;
+        item.modifiedSeconds = -1;
     } else {
         item = ArcItem();
     }

@@ -22,6 +22,7 @@ std::shared_ptr<MemorySource> MemberStream::start(const QString &archive, const 
     cancel();
     m_source = std::make_shared<MemorySource>(limit);
     m_failure.clear();
+    m_failureDetails.clear();
     m_wrongPassword = false;
     m_atLimit = false;
     m_member = member;
@@ -102,7 +103,8 @@ void MemberStream::conclude(const EngineResult &result)
         return;
     }
     if (outcome.failed()) {
-        m_failure = outcome.details();
+        m_failure = outcome.message();
+        m_failureDetails = outcome.details();
         return;
     }
     // Asked for a name it does not hold, the engine succeeds with nothing.

@@ -48,6 +48,8 @@ public:
     /// Why the member could not be read, in words for the viewer; empty
     /// after success, or while running.
     const QString &failure() const { return m_failure; }
+    /// What the engine said of that failure, in its own words.
+    const QString &failureDetails() const { return m_failureDetails; }
     /// Whether the password was missing or wrong.
     bool wrongPassword() const { return m_wrongPassword; }
 
@@ -69,6 +71,7 @@ private:
     quint64 m_run = 0; // the current run; an older one's end is ignored
     QString m_member;
     QString m_failure;
+    QString m_failureDetails;
     bool m_wrongPassword = false;
     bool m_atLimit = false;
 };

@@ -17,6 +17,7 @@ Prefs::Prefs(QSettings *store, QObject *parent)
     , m_viewMode(Settings::read(*store, Settings::viewMode))
     , m_dual(Settings::read(*store, Settings::dual))
     , m_functionKeys(Settings::read(*store, Settings::functionKeys))
+    , m_hideLoneTab(Settings::read(*store, Settings::hideLoneTab))
 {
     // A new language takes effect at the next launch, as the interface's does.
     m_languageEncoding = NameDecoding::forLanguage(interfaceLanguage(store));
@@ -94,6 +95,12 @@ void Prefs::setFunctionKeys(bool value)
 {
     writeThrough(m_store, Settings::functionKeys, m_functionKeys, value, this,
                  &Prefs::functionKeysChanged);
+}
+
+void Prefs::setHideLoneTab(bool value)
+{
+    writeThrough(m_store, Settings::hideLoneTab, m_hideLoneTab, value, this,
+                 &Prefs::hideLoneTabChanged);
 }
 
 QString Prefs::workArea() const

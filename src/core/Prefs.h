@@ -49,6 +49,8 @@ public:
     bool dual() const { return m_dual; }
     /// Whether the function-key bar shows (in two-pane mode).
     bool functionKeys() const { return m_functionKeys; }
+    /// Whether a pane with one tab hides its tab bar.
+    bool hideLoneTab() const { return m_hideLoneTab; }
 
     void setShowDotDot(bool value);
     void setShowHidden(bool value);
@@ -58,6 +60,7 @@ public:
     void setViewMode(const QString &value);
     void setDual(bool value);
     void setFunctionKeys(bool value);
+    void setHideLoneTab(bool value);
 
     /// This instance's work area (see WorkArea): a folder of its own in
     /// "ondrale-work" under workDir, or under WorkArea::defaultBase() when
@@ -95,6 +98,7 @@ signals:
     void viewModeChanged(const QString &value);
     void dualChanged(bool value);
     void functionKeysChanged(bool value);
+    void hideLoneTabChanged(bool value);
     void reloadRequested();
     void nameEncodingChanged(const QString &archive);
 
@@ -109,6 +113,7 @@ private:
     QString m_viewMode;
     bool m_dual;
     bool m_functionKeys;
+    bool m_hideLoneTab;
     QHash<QString, NameEncoding> m_nameEncodings;
     NameEncoding m_languageEncoding = NameEncoding::Automatic;
     // Made and locked at first use, hence changed by const members.

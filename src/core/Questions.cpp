@@ -19,7 +19,15 @@ std::optional<int> Questions::askChoice(const QString &, const QStringList &, co
     return std::nullopt;
 }
 
-void Questions::alert(const QString &title, const QString &message)
+void Questions::alert(const QString &title, const QString &message, const QString &details)
+{
+    if (details.isEmpty())
+        askButtons(title, message, okButtons());
+    else
+        alertWithDetails(title, message, details);
+}
+
+void Questions::alertWithDetails(const QString &title, const QString &message, const QString &)
 {
     askButtons(title, message, okButtons());
 }

@@ -75,8 +75,15 @@ public:
     /// The single localized "确定" button of an error alert.
     static QStringList okButtons();
 
-    /// The usual error alert: title, message and "确定".
-    void alert(const QString &title, const QString &message);
+    /// The usual error alert: title, message and "确定". details, when given,
+    /// wait behind the button "详细信息" (what the engine said, in its own
+    /// words, for one who wants them): the message says it in ours.
+    void alert(const QString &title, const QString &message, const QString &details = QString());
+
+    /// An alert with "确定" and details behind "详细信息". The default shows
+    /// the message alone, for implementations that cannot fold text away.
+    virtual void alertWithDetails(const QString &title, const QString &message,
+                                  const QString &details);
 
     /// Buttons confirmTitle and "取消"; true only for confirmTitle. For a step
     /// that cannot be undone "取消" is the default, so Return never takes it.

@@ -55,6 +55,9 @@ inline const Setting<bool> dual{QStringLiteral("dual"), true};
 /// The row of function keys (F4 edit ... F8 delete) under the two panes.
 inline const Setting<bool> functionKeys{QStringLiteral("functionKeys"), true};
 
+/// Whether a pane with a single tab hides its tab bar.
+inline const Setting<bool> hideLoneTab{QStringLiteral("hideLoneTab"), true};
+
 /// Whether a finished extraction (and every other "show the result") opens
 /// the desktop's file manager instead of showing the result in Ondrale's
 /// own other pane.
@@ -95,6 +98,14 @@ inline Setting<bool> paneAsc(int pane)
 inline Setting<QByteArray> columns(int pane)
 {
     return {QStringLiteral("cols%1").arg(pane), {}};
+}
+
+/// "pane<n>tabs": pane n's tabs, JSON: {"current": index, "tabs": [{"dir":
+/// folder, "location": what it showed, "sort": column, "asc": bool,
+/// "columns": its details-table columns (see ColumnLayout)}, ...]}.
+inline Setting<QByteArray> paneTabs(int pane)
+{
+    return {QStringLiteral("pane%1tabs").arg(pane), {}};
 }
 
 /// "bm<n>": favorite location n, 1 to 9.

@@ -62,6 +62,7 @@ void StreamJob::start(const EngineCommand &command, bool live, Finish finish, co
     m_pending.clear();
     m_blank = false;
     m_collected.clear();
+    m_result = EngineResult();
     m_finish = std::move(finish);
     emit textChanged(m_text);
     setRunning(true);
@@ -126,6 +127,7 @@ void StreamJob::finish(const EngineResult &result)
         m_process->deleteLater();
         m_process = nullptr;
     }
+    m_result = result;
     if (m_finish) {
         const QString piece = std::exchange(m_finish, nullptr)(m_collected, result);
         m_collected.clear();
@@ -133,10 +135,24 @@ void StreamJob::finish(const EngineResult &result)
         emit textAppended(piece);
         emit textChanged(m_text);
     } else if (!result.started()) {
-        m_text = result.output();
+        // Our words, then what the system said.
+        const EngineOutcome outcome = EngineOutcome::of(result);
+        m_text = outcome.message();
+        if (!outcome.details().isEmpty())
+            m_text += u"\n\n" + outcome.details();
         emit textChanged(m_text);
     } else {
         append(QString(), true);
+        // A report the engine could not finish ends with what went wrong,
+        // in our words.
+        const EngineOutcome outcome = EngineOutcome::of(result);
+        if (outcome.failed()) {
+            const QString piece = (m_text.isEmpty() || m_blank ? QString() : QStringLiteral("\n"))
+                + outcome.message() + u'\n';
+            m_text += piece;
+            emit textAppended(piece);
+            emit textChanged(m_text);
+        }
     }
     setRunning(false);
 }

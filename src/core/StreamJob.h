@@ -16,7 +16,9 @@ class EngineProcess;
 /// grows by whole lines, cleaned as every report of the engine is
 /// (EngineOutcome::cleanText(): counters drawn over, prompts and the banner
 /// gone, blank runs as one). The output is read to its end before running
-/// turns false, so the last lines of a report are never lost.
+/// turns false, so the last lines of a report are never lost. A run that
+/// failed ends its text with what went wrong in our words
+/// (EngineOutcome::message()).
 class StreamJob : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
 
     QString text() const { return m_text; }
     bool running() const { return m_running; }
+    /// How the last run ended; a success until one has.
+    const EngineResult &result() const { return m_result; }
     /// Process id of the current child, 0 when there is none.
     qint64 processId() const;
 
@@ -69,4 +73,5 @@ private:
     EngineProcess *m_process = nullptr;
     Finish m_finish;        // a report's, else empty
     QByteArray m_collected; // a report's raw output
+    EngineResult m_result;
 };

@@ -27,6 +27,21 @@ QString SystemError::text(int error)
         return tr("名称太长");
     case EIO:
         return tr("设备读写出错");
+    case ENOTDIR:
+        return tr("路径中的某一项不是文件夹");
+    case EISDIR:
+        return tr("这是一个文件夹");
+    case ENOTEMPTY:
+        return tr("文件夹不是空的");
+    case EFBIG:
+        return tr("文件太大");
+    case ELOOP:
+        return tr("符号链接的层级太多");
+    case EMFILE:
+    case ENFILE:
+        return tr("打开的文件太多");
+    case ENOMEM:
+        return tr("内存不足");
     default:
         return tr("系统错误：%1").arg(QString::fromLocal8Bit(std::strerror(error)));
     }

@@ -286,7 +286,8 @@ void AddFlow::finish(const EngineResult &result, const QStringList &trashList,
                         if (!checked.ok()) {
                             m_model->questions()->alert(tr("压缩包检查失败"),
                                                         tr("新压缩包没有通过测试，源文件没有删除。")
-                                                            + u"\n\n" + checked.details());
+                                                            + u'\n' + checked.message(),
+                                                        checked.details());
                             m_model->refreshAll();
                             return;
                         }

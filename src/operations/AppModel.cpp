@@ -2,6 +2,7 @@
 
 #include "AddFlow.h"
 #include "AppView.h"
+#include "CompareFlow.h"
 #include "EditFlow.h"
 #include "ExtractFlow.h"
 #include "FileOps.h"
@@ -11,6 +12,7 @@
 #include "RenameFlow.h"
 #include "ReportsFlow.h"
 #include "RowReach.h"
+#include "SaveBack.h"
 #include "TransferFlow.h"
 #include "UtilitiesFlow.h"
 #include "core/ExtractNames.h"
@@ -31,11 +33,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
 #include <fnmatch.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +74,7 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
     m_transfer = std::make_unique<TransferFlow>(this);
     m_items = std::make_unique<ItemsFlow>(this);
     m_rename = std::make_unique<RenameFlow>(this);
+    m_compare = std::make_unique<CompareFlow>(this);
     m_reports = std::make_unique<ReportsFlow>(this);
     m_utilities = std::make_unique<UtilitiesFlow>(this);
     m_edit = std::make_unique<EditFlow>(this);
@@ -72,11 +82,15 @@ AppModel::AppModel(Prefs *prefs, Questions *questions, Platform *platform, Clock
         if (m_view)
             m_view->bringToFront();
     });
+    m_saveBack = std::make_unique<SaveBack>(this);
     m_history = Settings::read(*m_prefs->store(), Settings::history);
     connect(m_prefs, &Prefs::reloadRequested, this, &AppModel::refreshAll);
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel()
+{
+    saveTabs();
+}
 
 void AppModel::runJob(const QString &title, const EngineCommand &command, qint64 total,
                       const QString &ratioPath,
@@ -110,9 +124,275 @@ void AppModel::ensurePanels()
 {
     if (!m_panels.isEmpty())
         return;
-    m_panels << new Panel(0, m_prefs, m_questions, this, this, m_clock)
-             << new Panel(1, m_prefs, m_questions, this, this, m_clock);
+    m_restoring = true;
+    for (int side = 0; side < 2; ++side)
+        restoreTabs(side);
+    m_restoring = false;
+    m_panels << m_tabs[0].at(m_current[0]) << m_tabs[1].at(m_current[1]);
+    saveTabs();
     emit panelsChanged();
+    // The tabs shown at start open their archives once the window is up.
+    for (Panel *tab : std::as_const(m_panels))
+        QTimer::singleShot(0, tab, [this, tab] { showPending(tab); });
+}
+
+Panel *AppModel::makeTab(int side)
+{
+    auto *tab = new Panel(side, m_prefs, m_questions, this, this, m_clock);
+    watchTab(tab);
+    return tab;
+}
+
+void AppModel::watchTab(Panel *tab)
+{
+    for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged,
+                        &Panel::sortOrderChanged}) {
+        connect(tab, signal, this, [this, tab] {
+            if (m_restoring)
+                return;
+            m_pending.remove(tab);
+            saveTabs();
+            emit tabsChanged(sideOf(tab));
+        });
+    }
+}
+
+// Each tab starts as a pane does, from the side's stored folder and sort
+// order (Panel's constructor; a folder that has gone falls back there as
+// it always did): those of the tab are put there first. A tab that showed
+// an archive goes back into it only when shown (showPending()).
+void AppModel::restoreTabs(int side)
+{
+    QSettings &store = *m_prefs->store();
+    const QJsonObject stored =
+        QJsonDocument::fromJson(Settings::read(store, Settings::paneTabs(side))).object();
+    QJsonArray tabs = stored.value(u"tabs").toArray();
+    // The side's own folder is that of one of its tabs (the current one, as
+    // saveTabs() writes it, or one listed since); a record that holds none
+    // was left behind by another writer of that key, which then wins, as
+    // before tabs.
+    const int currentIndex = stored.value(u"current").toInt();
+    const QString sideDir = QDir::cleanPath(Settings::read(store, Settings::paneDir(side)));
+    if (std::none_of(tabs.begin(), tabs.end(), [&sideDir](const QJsonValue &t) {
+            return QDir::cleanPath(t.toObject().value(u"dir").toString()) == sideDir;
+        }))
+        tabs = {};
+    for (const QJsonValue &value : std::as_const(tabs)) {
+        const QJsonObject t = value.toObject();
+        const QString dir = t.value(u"dir").toString();
+        if (!QDir::isAbsolutePath(dir))
+            continue;
+        Settings::write(store, Settings::paneDir(side), dir);
+        const int column = t.value(u"sort").toInt();
+        Settings::write(store, Settings::paneSort(side), column >= 0 && column <= 11 ? column : 0);
+        Settings::write(store, Settings::paneAsc(side), t.value(u"asc").toBool(true));
+        Panel *tab = makeTab(side);
+        const QString location = t.value(u"location").toString();
+        if (!location.isEmpty() && location != tab->currentLocation()
+            && location != QDir::cleanPath(dir))
+            m_pending.insert(tab, location);
+        const QJsonArray columns = t.value(u"columns").toArray();
+        if (!columns.isEmpty())
+            m_tabColumns.insert(tab, QJsonDocument(columns).toJson(QJsonDocument::Compact));
+        m_tabs[side] << tab;
+    }
+    if (m_tabs[side].isEmpty()) {
+        m_tabs[side] << makeTab(side);
+        m_current[side] = 0;
+        return;
+    }
+    m_current[side] = std::clamp(currentIndex, 0, int(m_tabs[side].size()) - 1);
+    // The side's own keys name its current tab, as they did before tabs.
+    Panel *current = m_tabs[side].at(m_current[side]);
+    current->saveDir();
+    current->saveSort();
+}
+
+void AppModel::saveTabs()
+{
+    if (m_restoring || m_panels.isEmpty())
+        return;
+    for (int side = 0; side < 2; ++side) {
+        // Any tab's listing writes the side's folder: it names the current one.
+        m_panels.at(side)->saveDir();
+        m_panels.at(side)->saveSort();
+        QJsonArray tabs;
+        for (const Panel *tab : std::as_const(m_tabs[side])) {
+            QJsonObject t;
+            t.insert(u"dir", tab->dir());
+            t.insert(u"location", tabLocation(tab));
+            const SortComparator first = tab->sortOrder().value(0);
+            t.insert(u"sort", first.column);
+            t.insert(u"asc", first.ascending);
+            if (const QByteArray columns = m_tabColumns.value(tab); !columns.isEmpty())
+                t.insert(u"columns", QJsonDocument::fromJson(columns).array());
+            tabs.append(t);
+        }
+        const QJsonObject stored{{u"current"_s, m_current[side]}, {u"tabs"_s, tabs}};
+        Settings::write(*m_prefs->store(), Settings::paneTabs(side),
+                        QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    }
+}
+
+const QList<Panel *> &AppModel::tabs(int side) const
+{
+    return m_tabs[side == 1 ? 1 : 0];
+}
+
+int AppModel::currentTab(int side) const
+{
+    return m_current[side == 1 ? 1 : 0];
+}
+
+int AppModel::sideOf(const Panel *tab) const
+{
+    return tab->idx() == 1 ? 1 : 0;
+}
+
+QString AppModel::tabLocation(const Panel *tab) const
+{
+    if (const auto pending = m_pending.constFind(tab); pending != m_pending.cend())
+        return *pending;
+    // Search results name the place searched.
+    if (tab->showsResults()) {
+        if (!tab->inArchive())
+            return tab->dir();
+        return tab->inner().isEmpty() ? tab->shownArchive()
+                                      : tab->shownArchive() + u'/' + tab->inner();
+    }
+    return tab->currentLocation();
+}
+
+void AppModel::setTabColumns(const Panel *tab, const QByteArray &columns)
+{
+    if (m_tabColumns.value(tab) == columns)
+        return;
+    m_tabColumns.insert(tab, columns);
+    saveTabs();
+}
+
+Panel *AppModel::newTab(int side, const QString &location)
+{
+    ensurePanels();
+    if (side != 0 && side != 1)
+        side = activePanel()->idx();
+    Panel *from = m_tabs[side].at(m_current[side]);
+    const QString place = location.isEmpty() ? tabLocation(from) : location;
+    // The new tab starts as the side's stored folder and sort order say
+    // (Panel's constructor): at a folder asked for, or in the folder of
+    // the current tab, sorted as it is.
+    from->saveDir();
+    from->saveSort();
+    if (QFileInfo(place).isDir())
+        Settings::write(*m_prefs->store(), Settings::paneDir(side), place);
+    m_restoring = true;
+    Panel *tab = makeTab(side);
+    m_restoring = false;
+    if (const QByteArray columns = m_tabColumns.value(from); !columns.isEmpty())
+        m_tabColumns.insert(tab, columns);
+    m_tabs[side].insert(m_current[side] + 1, tab);
+    if (place != tab->currentLocation())
+        m_pending.insert(tab, place);
+    emit tabsChanged(side);
+    setCurrentTab(side, m_current[side] + 1);
+    return tab;
+}
+
+void AppModel::closeCurrentTab()
+{
+    if (Panel *pane = activePanel())
+        closeTab(pane->idx(), m_current[pane->idx()]);
+}
+
+void AppModel::closeTab(int side, int index)
+{
+    if (side < 0 || side > 1 || m_tabs[side].size() < 2 || index < 0
+        || index >= m_tabs[side].size())
+        return;
+    Panel *tab = m_tabs[side].takeAt(index);
+    m_pending.remove(tab);
+    m_tabColumns.remove(tab);
+    int current = m_current[side];
+    if (index < current || (index == current && current == m_tabs[side].size()))
+        --current;
+    m_current[side] = current;
+    const bool wasShown = m_panels.value(side) == tab;
+    if (wasShown)
+        m_panels[side] = m_tabs[side].at(current);
+    saveTabs();
+    emit tabsChanged(side);
+    if (wasShown) {
+        emit panelsChanged();
+        QTimer::singleShot(0, m_panels[side],
+                           [this, shown = m_panels[side]] { showPending(shown); });
+        if (side == m_active)
+            focusPane(side);
+    }
+    // A job started on the tab may still name it in its completion: the pane
+    // goes once no job runs.
+    tab->disconnect(this);
+    if (!m_runner->running()) {
+        tab->deleteLater();
+    } else {
+        connect(m_runner, &Runner::runningChanged, tab, [tab](bool running) {
+            if (!running)
+                tab->deleteLater();
+        });
+    }
+}
+
+void AppModel::setCurrentTab(int side, int index)
+{
+    if (side < 0 || side > 1 || index < 0 || index >= m_tabs[side].size())
+        return;
+    if (m_current[side] == index && m_panels.value(side) == m_tabs[side].at(index))
+        return;
+    m_current[side] = index;
+    Panel *tab = m_tabs[side].at(index);
+    if (m_panels.size() == 2)
+        m_panels[side] = tab;
+    // The side's own keys follow its current tab: a new tab starts there.
+    tab->saveDir();
+    tab->saveSort();
+    saveTabs();
+    emit tabsChanged(side);
+    emit panelsChanged();
+    // Once the tab shows: an archive it goes back into may ask a password.
+    QTimer::singleShot(0, tab, [this, tab] { showPending(tab); });
+}
+
+void AppModel::cycleTab(int step)
+{
+    const Panel *pane = activePanel();
+    if (!pane)
+        return;
+    const int side = pane->idx();
+    const auto count = int(m_tabs[side].size());
+    if (count < 2)
+        return;
+    setCurrentTab(side, ((m_current[side] + step) % count + count) % count);
+    focusPane(side);
+}
+
+void AppModel::moveTab(int side, int from, int to)
+{
+    if (side < 0 || side > 1 || from == to || from < 0 || to < 0 || from >= m_tabs[side].size()
+        || to >= m_tabs[side].size())
+        return;
+    Panel *current = m_tabs[side].at(m_current[side]);
+    m_tabs[side].move(from, to);
+    m_current[side] = int(m_tabs[side].indexOf(current));
+    saveTabs();
+    emit tabsChanged(side);
+}
+
+void AppModel::showPending(Panel *tab)
+{
+    if (m_panels.value(tab->idx()) != tab)
+        return;
+    const QString location = m_pending.take(tab);
+    if (!location.isEmpty())
+        tab->goTo(location);
 }
 
 Panel *AppModel::activePanel() const
@@ -172,8 +452,10 @@ void AppModel::swapPanes()
 
 void AppModel::refreshAll()
 {
-    for (Panel *pane : std::as_const(m_panels))
-        pane->refresh();
+    for (const QList<Panel *> &side : m_tabs)
+        for (Panel *pane : side)
+            pane->refresh();
+    saveTabs(); // each listing wrote its folder as the side's
 }
 
 // ---------------------------------------------------------------- requests
@@ -374,9 +656,9 @@ void AppModel::openDocument(const QString &path)
         if (!alive || !chosen || *chosen < 0 || *chosen >= apps.size())
             return;
         const Platform::Application &app = apps.at(*chosen);
-        if (!alive->m_platform->openWith(app.id, path))
-            alive->m_questions->alert(tr("无法打开"),
-                                      fillPlaceholders(tr("未能启动「%@」。"), {app.name}));
+        QString error;
+        if (!alive->m_platform->openWithApp(path, app.id, &error))
+            alive->m_questions->alert(tr("无法打开"), error);
     });
 }
 
@@ -712,6 +994,10 @@ void AppModel::multiRenameSelected()
 void AppModel::undoRename()
 {
     m_rename->undoLast();
+}
+void AppModel::compareFolders()
+{
+    m_compare->start();
 }
 void AppModel::newItem(bool folder)
 {

@@ -10,6 +10,7 @@
 
 #include "panes/PanelHooks.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -22,6 +23,7 @@
 class AddFlow;
 class EngineResult;
 class AppView;
+class CompareFlow;
 class EditFlow;
 class ExtractFlow;
 class FolderAccess;
@@ -29,6 +31,7 @@ class ItemsFlow;
 class MemberFiles;
 class RenameFlow;
 class ReportsFlow;
+class SaveBack;
 class TransferFlow;
 class UtilitiesFlow;
 class Questions;
@@ -90,6 +93,37 @@ public:
     void setActive(int index);
     void refreshAll();
 
+    // Tabs. Each side holds one or more tabs, each a pane of its own (its
+    // place, history, sort order, selection and filter); panels() holds the
+    // current tab of each side, which commands act on. The tabs of both
+    // sides are kept in the settings store (Settings::paneTabs) and come
+    // back at the next start: each at its folder, and a tab that showed an
+    // archive opens it again when it is first shown (asking for its
+    // password then, not at start).
+    /// The tabs of side (0 left, 1 right), in their order.
+    const QList<Panel *> &tabs(int side) const;
+    int currentTab(int side) const;
+    /// A new tab after the current one of side (the active side for -1) at
+    /// location (that side's current place when empty), made current.
+    Panel *newTab(int side = -1, const QString &location = QString());
+    /// Closes tab index of side; the last tab of a side stays.
+    void closeTab(int side, int index);
+    /// closeTab() of the active side's current tab.
+    void closeCurrentTab();
+    void setCurrentTab(int side, int index);
+    /// The active side's next (step 1) or previous (-1) tab, round the ends.
+    void cycleTab(int step);
+    /// A tab dragged to another place of its side.
+    void moveTab(int side, int from, int to);
+    /// What tab shows or, not shown yet since the start, will show.
+    QString tabLocation(const Panel *tab) const;
+    /// The details-table columns of a tab as JSON (ColumnLayout), kept with
+    /// its tab; empty when none were given.
+    QByteArray tabColumns(const Panel *tab) const { return m_tabColumns.value(tab); }
+    void setTabColumns(const Panel *tab, const QByteArray &columns);
+    /// Writes the tabs of both sides to the settings store.
+    void saveTabs();
+
     // Requests for the add and extract dialogs; a dialog clears its request
     // when it closes, however it closes.
     const std::optional<AddRequest> &addReq() const { return m_addReq; }
@@ -109,6 +143,8 @@ public:
     /// Folder grants inside a sandbox; also the engine's guard for writing
     /// commands while this model lives.
     FolderAccess &folderAccess() { return *m_access; }
+    /// Members opened from archives, watched to be put back when saved.
+    SaveBack &saveBack() { return *m_saveBack; }
 
     void addSelected(const std::optional<QStringList> &files = std::nullopt);
     void addWithFormat(const QStringList &files, const QString &format);
@@ -186,6 +222,9 @@ public:
     void splitSelected();
     void mergeSelected();
     void compareSelected();
+    /// Comparing the two panes' places and synchronising them (CompareFlow).
+    CompareFlow &comparing() { return *m_compare; }
+    void compareFolders();
     void showComment();
 
     void testSelected();
@@ -260,7 +299,10 @@ public:
     static constexpr int historyLimit = 40;
 
 signals:
+    /// A side's current tab changed (panels() holds another pane).
     void panelsChanged();
+    /// Tabs of side were opened, closed, moved or renamed by their place.
+    void tabsChanged(int side);
     void activeChanged(int active);
     void dualChanged();
     void addReqChanged();
@@ -287,8 +329,19 @@ private:
     AppView *m_view = nullptr;
     Runner *m_runner;
 
+    Panel *makeTab(int side);
+    void watchTab(Panel *tab);
+    void restoreTabs(int side);
+    void showPending(Panel *tab);
+    int sideOf(const Panel *tab) const;
+
     QList<Panel *> m_panels;
     int m_active = 0;
+    QList<Panel *> m_tabs[2];
+    int m_current[2] = {0, 0};
+    QHash<const Panel *, QString> m_pending; // restored places not shown yet
+    QHash<const Panel *, QByteArray> m_tabColumns;
+    bool m_restoring = false;
     std::optional<AddRequest> m_addReq;
     std::optional<ExtractRequest> m_extractReq;
     QStringList m_history;
@@ -302,8 +355,10 @@ private:
     std::unique_ptr<TransferFlow> m_transfer;
     std::unique_ptr<ItemsFlow> m_items;
     std::unique_ptr<RenameFlow> m_rename;
+    std::unique_ptr<CompareFlow> m_compare;
     std::unique_ptr<ReportsFlow> m_reports;
     std::unique_ptr<UtilitiesFlow> m_utilities;
     std::unique_ptr<EditFlow> m_edit;
     std::unique_ptr<FolderAccess> m_access;
+    std::unique_ptr<SaveBack> m_saveBack;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QString>
+
 class StreamJob;
 
 /// What the application model asks of the windows. The widget layer supplies
@@ -13,8 +14,15 @@ public:
     virtual void focusPane(int index) = 0;
     /// The application and its main window to the front.
     virtual void bringToFront() = 0;
-    /// Opens a window showing a fixed text (test reports, properties).
-    virtual void openTextWindow(const QString &title, const QString &text) = 0;
+    /// Opens a window showing a fixed text (test reports, properties);
+    /// details, when given, wait behind a button "详细信息" (the engine's
+    /// own report below our words).
+    virtual void openTextWindow(const QString &title, const QString &text,
+                                const QString &details) = 0;
+    void openTextWindow(const QString &title, const QString &text)
+    {
+        openTextWindow(title, text, QString());
+    }
     /// Opens a window following a launched job, which the window takes over.
     virtual void openJobWindow(const QString &title, StreamJob *job) = 0;
     /// Opens the filter field of pane index with the keyboard focus in it.

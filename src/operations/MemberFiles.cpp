@@ -5,6 +5,7 @@
 
 #include "AppModel.h"
 #include "RowReach.h"
+#include "SaveBack.h"
 #include "WorkExtraction.h"
 
 #include "FolderAccess.h"
@@ -74,17 +75,36 @@ void MemberFiles::openMembers(Panel *pane, const QList<Entry> &selected, bool ed
     const QList<Entry> rows = RowReach::usable(pane, selected, m_model->questions());
     if (rows.isEmpty())
         return;
-    extractToWorkFolder(pane, rows, [this, rows, edit](const QString &work) {
-        for (const QString &file : WorkFolder(work).files(entryPaths(rows))) {
-            if (edit)
-                m_model->editFile(file);
-            else
-                m_model->openDocument(file);
-        }
-    });
+    // The pane may show another place by the time the copies are there.
+    const SaveBack::Source source = SaveBack::sourceOf(*pane);
+    extract(
+        pane, rows,
+        [this, rows, edit, source](const QString &work, const std::optional<QString> &password) {
+            const WorkFolder folder(work);
+            for (const Entry &row : rows) {
+                const QString file = folder.file(row.path);
+                if (file.isEmpty())
+                    continue;
+                // Watched before the application has it, so no save is missed.
+                m_model->saveBack().watch(source, row, work, file, password);
+                if (edit)
+                    m_model->editFile(file);
+                else
+                    m_model->openDocument(file);
+            }
+        });
 }
 
 void MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows, Then then)
+{
+    extract(pane, rows,
+            [then = std::move(then)](const QString &work, const std::optional<QString> &) {
+                if (then)
+                    then(work);
+            });
+}
+
+void MemberFiles::extract(Panel *pane, const QList<Entry> &rows, Extracted then)
 {
     if (!pane || !pane->inArchive() || rows.isEmpty())
         return;
@@ -95,7 +115,7 @@ void MemberFiles::extractToWorkFolder(Panel *pane, const QList<Entry> &rows, The
 }
 
 void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
-                                const std::optional<QString> &password, Then then,
+                                const std::optional<QString> &password, Extracted then,
                                 std::function<void()> failed)
 {
     const auto fail = [&failed] {
@@ -148,7 +168,7 @@ void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
             }
             keepPassword(pane, archive, password);
             if (then)
-                then(work);
+                then(work, password);
         });
     if (refused)
         fail();
@@ -210,7 +230,7 @@ void MemberFiles::memberFile(Panel *pane, const Entry &row,
     }
     runExtraction(
         pane, {row}, *password,
-        [this, row, done](const QString &work) {
+        [this, row, done](const QString &work, const std::optional<QString> &) {
             const QString file = WorkFolder(work).file(row.path);
             // A link leading out of the work folder is never followed.
             if (file.isEmpty())

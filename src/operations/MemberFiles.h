@@ -36,7 +36,8 @@ public:
     /// one), and the password that worked is kept for the pane; the same
     /// holds for extractToWorkFolder().
     /// With edit, each file goes to the editor for its type
-    /// (AppModel::editFile) instead.
+    /// (AppModel::editFile) instead. Each file is watched, to be put back
+    /// into the archive when its application saves it (SaveBack).
     void openMembers(Panel *pane, const QList<Entry> &rows, bool edit = false);
     /// Extracts rows into a new work folder as a tracked job (the window
     /// never waits), then hands the folder to then; nothing follows (after
@@ -61,10 +62,16 @@ public:
     void pasteFromClipboard();
 
 private:
+    /// What follows an extraction that succeeded: the folder, and the
+    /// password it took.
+    using Extracted =
+        std::function<void(const QString &work, const std::optional<QString> &password)>;
+
     std::optional<std::optional<QString>> passwordFor(const Panel *pane, const QList<Entry> &rows);
+    void extract(Panel *pane, const QList<Entry> &rows, Extracted then);
     // then follows a success; otherwise, when given, failed does.
     void runExtraction(Panel *pane, const QList<Entry> &rows,
-                       const std::optional<QString> &password, Then then,
+                       const std::optional<QString> &password, Extracted then,
                        std::function<void()> failed = {});
     // The extraction waited for: the work folder, or nothing after an alert.
     std::optional<QString> extractNow(Panel *pane, const QList<Entry> &rows);

@@ -61,7 +61,7 @@ QString readableListing(const QByteArray &output, const EngineResult &result,
                         const NamePreference &preference)
 {
     if (!result.started())
-        return EngineOutcome::cleanText(result.output());
+        return EngineOutcome::of(result).message();
     QStringList lines = EngineOutcome::cleanText(RawNames::fromBytes(output)).split(u'\n');
 
     // The table: a header line ending in "Name", a rule, the members' lines
@@ -98,7 +98,13 @@ QString readableListing(const QByteArray &output, const EngineResult &result,
         line = line.first(column) + decoding.shown(stored.at(k));
     }
     // Raw bytes elsewhere (the archive's comment, say) read as the engine shows them.
-    return RawNames::readable(lines.join(u'\n'));
+    const QString listing = RawNames::readable(lines.join(u'\n'));
+    if (result.ok())
+        return listing;
+    // What went wrong in our words; the engine's own report below.
+    const EngineOutcome outcome = EngineOutcome::of(result);
+    return fillPlaceholders(ReportsFlow::tr("无法读取压缩包的内容：%@"), {outcome.message()})
+        + u"\n\n" + EngineOutcome::engineReportHeading() + u'\n' + listing;
 }
 
 // The archive's own properties shown above the rows, in this order.
@@ -155,11 +161,10 @@ void ReportsFlow::testSelected()
                 return;
             }
             const QString title = passed ? tr("测试完成：没有发现错误") : tr("测试发现错误");
-            // The verdict first, then what the engine said.
-            const QString cleaned = EngineOutcome::cleanText(result.output());
-            const QString text = EngineOutcome::testVerdict(passed, cleaned) + u"\n\n" + cleaned;
+            // The verdict in our words; what the engine said one click away.
             if (m_model->view())
-                m_model->view()->openTextWindow(title, text);
+                m_model->view()->openTextWindow(title, EngineOutcome::testVerdict(result),
+                                                EngineOutcome::cleanText(result.output()));
         });
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
+#include "core/EngineOutcome.h"
 #include "core/Listing.h"
 #include "core/Paths.h"
 #include "core/Questions.h"
@@ -249,12 +250,18 @@ void UtilitiesFlow::showComment()
         // Read by the engine while the window shows that it works.
         const QString name = row->name;
         auto *job = new StreamJob(m_model); // the window takes it over
-        job->launchReport(EngineCommands::list(row->path, std::nullopt), QString(),
-                          [none](const QByteArray &output, const EngineResult &) {
-                              const QString comment = parseListing(QString::fromUtf8(output))
-                                                          .header.value(QStringLiteral("Comment"));
-                              return comment.isEmpty() ? none : comment;
-                          });
+        job->launchReport(
+            EngineCommands::list(row->path, std::nullopt), QString(),
+            [none](const QByteArray &output, const EngineResult &result) -> QString {
+                const QString comment =
+                    parseListing(QString::fromUtf8(output)).header.value(QStringLiteral("Comment"));
+                if (!comment.isEmpty() || result.ok())
+                    return comment.isEmpty() ? none : comment;
+                // Not "no comment" when the engine could not tell.
+                const EngineOutcome outcome = EngineOutcome::of(result);
+                return fillPlaceholders(tr("无法读取压缩包的注释：%@"), {outcome.message()})
+                    + u"\n\n" + EngineOutcome::engineReportHeading() + u'\n' + outcome.details();
+            });
         title = fillPlaceholders(tr("注释 - %@"), {name});
         if (m_model->view())
             m_model->view()->openJobWindow(title, job);

@@ -11,12 +11,19 @@
 
 WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
                                const QList<Entry> &rows, const std::optional<QString> &password)
+    : WorkExtraction(pane.archiveItems(), pane.archiveView().decoding(), pane.archive(), workFolder,
+                     rows, password)
+{
+}
+
+WorkExtraction::WorkExtraction(const QList<ArcItem> &items, const NameDecoding &decoding,
+                               const QString &archive, const QString &workFolder,
+                               const QList<Entry> &rows, const std::optional<QString> &password)
     : m_work(workFolder)
 {
     // Every name extracted that shows otherwise, read or not: a work
     // folder's files are found by the rows' paths. A lookup for each folder
     // above a member, so the size of the selection costs nothing per member.
-    const ArchiveView &view = pane.archiveView();
     const QStringList named = memberPaths(rows);
     QSet<QStringView> selected;
     for (const QString &path : named) {
@@ -38,18 +45,18 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
             path = path.first(slash);
         }
     };
-    for (const ArcItem &item : view.items()) {
+    for (const ArcItem &item : items) {
         if (!item.legacyName || extracted(item.path).isNull())
             continue;
-        const QString shown = view.decoding().shown(item);
+        const QString shown = decoding.shown(item);
         if (shown != item.path)
             m_names.addMember(item.path, shown, false);
     }
     // The links among the members extracted (LinkCheck), where they land
     // once their rows are copied on: below the folder that holds the row.
-    if (std::any_of(view.items().cbegin(), view.items().cend(), LinkCheck::isLink)) {
+    if (std::any_of(items.cbegin(), items.cend(), LinkCheck::isLink)) {
         QList<LinkCheck::Member> members;
-        for (const ArcItem &item : view.items()) {
+        for (const ArcItem &item : items) {
             const QStringView row = extracted(item.path);
             if (row.isNull())
                 continue;
@@ -67,7 +74,7 @@ WorkExtraction::WorkExtraction(const Panel &pane, const QString &workFolder,
             return;
     }
     EngineCommands::Extraction e;
-    e.archives = {pane.archive()};
+    e.archives = {archive};
     e.members = named;
     e.destination = m_staging.isEmpty() ? workFolder : m_staging;
     e.password = password;

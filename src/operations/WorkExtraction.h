@@ -2,6 +2,7 @@
 
 #include "core/EngineCommands.h"
 #include "core/LinkCheck.h"
+#include "core/NameDecoding.h"
 #include "core/StagedExtraction.h"
 #include "panes/Entry.h"
 
@@ -27,6 +28,11 @@ class WorkExtraction
 
 public:
     WorkExtraction(const Panel &pane, const QString &workFolder, const QList<Entry> &rows,
+                   const std::optional<QString> &password);
+    /// The same for rows of archive, whose listing is items, read as
+    /// decoding reads them, without a pane showing it.
+    WorkExtraction(const QList<ArcItem> &items, const NameDecoding &decoding,
+                   const QString &archive, const QString &workFolder, const QList<Entry> &rows,
                    const std::optional<QString> &password);
 
     const EngineCommand &command() const { return m_command; }

@@ -110,7 +110,8 @@ void ArchiveListing::start(const QString &file, const std::optional<QString> &pa
                 end.needsPassword = outcome.wrongPassword();
                 end.notAnArchive = result.started()
                     && EngineOutcome::mentionsNotAnArchive(result.output());
-                end.message = outcome.details();
+                end.message = outcome.message();
+                end.details = outcome.details();
             }
             Listing rest = parser.finish();
             const QMutexLocker lock(&shared->mutex);

@@ -36,8 +36,10 @@ public:
         bool needsPassword = false;
         /// Failed: the engine does not take the file for an archive at all.
         bool notAnArchive = false;
-        /// Failed: why, for the alert (EngineOutcome::details()).
+        /// Failed: why, for the alert (EngineOutcome::message()), and the
+        /// engine's own words behind it (EngineOutcome::details()).
         QString message;
+        QString details;
         /// Listed: what the engine warned of (data after the archive's end).
         QString warning;
     };

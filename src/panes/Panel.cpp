@@ -582,7 +582,7 @@ void Panel::listingEnded(const ArchiveListing::Result &result)
         return;
     }
     if (m_questions)
-        m_questions->alert(tr("无法作为压缩包打开"), result.message);
+        m_questions->alert(tr("无法作为压缩包打开"), result.message, result.details);
     runContinuations(*p, Opening::Stopped, p->extracted.file);
 }
 

@@ -1,7 +1,6 @@
 #include "DesktopPlatform.h"
 
 #include "DesktopEntries.h"
-#include "DesktopLaunch.h"
 #include "ServiceFiles.h"
 #include "Trash.h"
 #include "XdgAssociations.h"
@@ -69,7 +68,8 @@ void DesktopPlatform::openWithDefaultApp(const QString &path,
             return opened(false);
         // The desktop's way first; where it has none (no desktop session),
         // the application it names, started as its entry says.
-        opened(QDesktopServices::openUrl(QUrl::fromLocalFile(file)) || openWith(desktopId, file));
+        opened(QDesktopServices::openUrl(QUrl::fromLocalFile(file))
+               || openWithApp(file, desktopId));
     });
 }
 
@@ -96,25 +96,6 @@ QList<Platform::Application> DesktopPlatform::applicationsFor(const QString &pat
     return apps;
 }
 
-bool DesktopPlatform::openWith(const QString &desktopId, const QString &path)
-{
-    const DesktopEntries::App app = DesktopEntries::find(desktopId);
-    if (app.id.isEmpty())
-        return false;
-    const QStringList command = DesktopEntries::command(app.file,
-                                                        {QFileInfo(path).absoluteFilePath()});
-    if (command.isEmpty())
-        return false;
-    QProcess process;
-    process.setProgram(command.first());
-    process.setArguments(command.mid(1));
-    process.setStandardInputFile(QProcess::nullDevice());
-    const QString folder = DesktopEntries::read(app.file).value(QStringLiteral("Path"));
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        process.setWorkingDirectory(folder);
-    return process.startDetached();
-}
-
 bool DesktopPlatform::openWithApp(const QString &path, const QString &desktopId, QString *error)
 {
     const auto fail = [error](const char *text, const QString &name) {
@@ -122,22 +103,26 @@ bool DesktopPlatform::openWithApp(const QString &path, const QString &desktopId,
             *error = fillPlaceholders(QCoreApplication::translate("DesktopPlatform", text), {name});
         return false;
     };
-    const QString entryFile = XdgAssociations::desktopFile(desktopId);
-    if (entryFile.isEmpty())
+    const DesktopEntries::App app = DesktopEntries::find(desktopId);
+    if (app.id.isEmpty())
         return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "没有安装应用「%@」。"), desktopId);
-    const QHash<QString, QString> entry = XdgAssociations::desktopEntry(entryFile);
-    const QString name = entry.value(QStringLiteral("Name"), desktopId);
-    const QStringList command = DesktopLaunch::command(
-        entry, entryFile, path,
-        QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")));
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QStringList command = DesktopEntries::command(app.file, {file});
     if (command.isEmpty())
         return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "无法从「%@」的描述中得到可运行的命令。"),
-                    name);
-    QString folder = entry.value(QStringLiteral("Path"));
-    if (folder.isEmpty())
-        folder = QFileInfo(path).absolutePath();
-    if (!QProcess::startDetached(command.first(), command.mid(1), folder))
-        return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "无法启动「%@」。"), name);
+                    app.name);
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    // The entry's own folder, else the file's: where an editor's "save as"
+    // starts.
+    QString folder = DesktopEntries::read(app.file).value(QStringLiteral("Path"));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QFileInfo(file).absolutePath();
+    process.setWorkingDirectory(folder);
+    if (!process.startDetached())
+        return fail(QT_TRANSLATE_NOOP("DesktopPlatform", "无法启动「%@」。"), app.name);
     return true;
 }
 

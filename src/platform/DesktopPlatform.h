@@ -30,7 +30,6 @@ public:
     /// Ondrale's own.
     QList<Application> applicationsFor(const QString &path) override;
     /// Runs the entry's Exec line with the file, never through a shell.
-    bool openWith(const QString &desktopId, const QString &path) override;
     bool openWithApp(const QString &path, const QString &desktopId,
                      QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;

@@ -38,10 +38,6 @@ public:
     /// kind of (a text format: the text editors), those of its own type
     /// first, each once.
     virtual QList<Application> applicationsFor(const QString &path) = 0;
-    /// Starts the application desktopId with path, without waiting for it.
-    /// False when it could not be started.
-    virtual bool openWith(const QString &desktopId, const QString &path) = 0;
-
     /// Opens a file with one application, named by its desktop entry id
     /// ("org.gnome.TextEditor.desktop"), without waiting for it. False, with
     /// the reason in *error, when the application is not installed or could

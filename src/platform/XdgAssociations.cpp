@@ -83,11 +83,6 @@ QString XdgAssociations::desktopFile(const QString &desktopId)
     return QString();
 }
 
-QHash<QString, QString> XdgAssociations::desktopEntry(const QString &path)
-{
-    return DesktopEntries::read(path);
-}
-
 void XdgAssociations::defaultApp(const QString &mime, Answer answer)
 {
     enqueue({false, [this, mime, answer](const Finished &finished) {

@@ -43,9 +43,6 @@ public:
     /// The desktop entry file of an application id in the XDG applications
     /// folders; empty when none is installed.
     static QString desktopFile(const QString &desktopId);
-    /// The keys of a desktop entry file's [Desktop Entry] group, as written
-    /// (the untranslated ones under their plain names).
-    static QHash<QString, QString> desktopEntry(const QString &path);
 
 private:
     using Finished = std::function<void()>;

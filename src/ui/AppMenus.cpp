@@ -94,6 +94,7 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
     buildView(bar->addMenu(tr("显示(&V)")));
     m_go = bar->addMenu(tr("前往(&G)"));
     buildGo(m_go);
+    buildTabs(bar->addMenu(tr("标签页(&T)")));
     QMenu *windows = bar->addMenu(tr("窗口(&W)"));
     addItem(windows, tr("性能基准测试(&B)"), {},
             [this] { BenchmarkView::openWindow(m_model->platform()); });
@@ -113,8 +114,11 @@ AppMenus::AppMenus(AppModel *model, QMainWindow *window)
 PaneView *AppMenus::activeView() const
 {
     const Panel *pane = m_model->activePanel();
-    return pane ? m_window->findChild<PaneView *>(QStringLiteral("pane%1").arg(pane->idx()))
-                : nullptr;
+    if (!pane)
+        return nullptr;
+    if (auto *window = qobject_cast<MainWindow *>(m_window))
+        return window->paneView(pane->idx());
+    return m_window->findChild<PaneView *>(QStringLiteral("pane%1").arg(pane->idx()));
 }
 
 void AppMenus::openMenuBar()
@@ -186,10 +190,6 @@ void AppMenus::buildFile(QMenu *menu)
     addItem(menu, tr("查看(&F)"), keys(Qt::Key_F3), [this] {
         if (auto *main = qobject_cast<MainWindow *>(m_window))
             main->openViewer();
-    });
-    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
-        if (auto *main = qobject_cast<MainWindow *>(m_window))
-            main->toggleQuickView();
     });
     menu->addSeparator();
     addItem(menu, tr("添加到压缩包(&A)…"), keys(Shift | Cmd | Qt::Key_A),
@@ -306,6 +306,11 @@ void AppMenus::buildView(QMenu *menu)
     menu->addSeparator();
     QAction *dual = addItem(menu, QString(), keys(Opt | Cmd | Qt::Key_S), [m] { m->toggleDual(); });
     addItem(menu, tr("交换两栏(&W)"), keys(Cmd | Qt::Key_U), [m] { m->swapPanes(); });
+    // The other pane turns into the viewer: a way of showing the panes.
+    addItem(menu, tr("快速查看(&Y)"), keys(Cmd | Qt::Key_Q), [this] {
+        if (auto *main = qobject_cast<MainWindow *>(m_window))
+            main->toggleQuickView();
+    });
     QAction *keyBar = addItem(menu, QString(), QKeySequence(),
                               [prefs] { prefs->setFunctionKeys(!prefs->functionKeys()); });
     // The preference reloads every pane itself.
@@ -321,6 +326,31 @@ void AppMenus::buildView(QMenu *menu)
     connect(prefs, &Prefs::showHiddenChanged, this, retitle);
     connect(prefs, &Prefs::functionKeysChanged, this, retitle);
     addItem(menu, tr("刷新(&R)"), keys(Shift | Cmd | Qt::Key_R), [m] { m->refreshAll(); });
+}
+
+void AppMenus::buildTabs(QMenu *menu)
+{
+    AppModel *m = m_model;
+    addItem(menu, tr("新建标签页(&N)"), keys(Cmd | Qt::Key_T), [m] {
+        if (Panel *tab = m->newTab())
+            m->focusPane(tab->idx());
+    });
+    addItem(menu, tr("关闭标签页(&C)"), keys(Cmd | Qt::Key_W), [m] { m->closeCurrentTab(); });
+    // Ctrl+Tab as in the desktops' tabbed windows. Not Ctrl+PgDn and
+    // Ctrl+PgUp: in the rows they move the cursor a page, leaving the
+    // selection, as the desktop's lists do.
+    addItem(menu, tr("下一个标签页(&X)"), keys(Cmd | Qt::Key_Tab), [m] { m->cycleTab(1); });
+    // Shift+Tab comes as Backtab or as Tab, by the keyboard map.
+    addItemKeys(menu, tr("上一个标签页(&P)"),
+                {keys(Cmd | Shift | Qt::Key_Tab), keys(Cmd | Shift | Qt::Key_Backtab)},
+                [m] { m->cycleTab(-1); });
+    menu->addSeparator();
+    Prefs *prefs = m->prefs();
+    QAction *hide = addItem(menu, tr("只有一个标签页时隐藏标签栏(&H)"), QKeySequence(),
+                            [prefs] { prefs->setHideLoneTab(!prefs->hideLoneTab()); });
+    hide->setCheckable(true);
+    hide->setChecked(prefs->hideLoneTab());
+    connect(prefs, &Prefs::hideLoneTabChanged, hide, &QAction::setChecked);
 }
 
 void AppMenus::buildGo(QMenu *menu)
@@ -371,6 +401,7 @@ void AppMenus::buildGo(QMenu *menu)
             pane->goTo(*typed);
     });
     addItem(menu, tr("搜索(&S)…"), keys(Shift | Cmd | Qt::Key_F), [m] { m->searchHere(); });
+    addItem(menu, tr("比较文件夹(&O)…"), keys(Cmd | Qt::Key_F9), [m] { m->compareFolders(); });
     menu->addSeparator();
     QMenu *favoriteSlots = menu->addMenu(tr("添加到收藏夹(&A)"));
     for (int n = 1; n <= 9; ++n) {

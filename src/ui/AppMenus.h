@@ -40,6 +40,7 @@ private:
     void buildEdit(QMenu *menu);
     void buildView(QMenu *menu);
     void buildGo(QMenu *menu);
+    void buildTabs(QMenu *menu);
     void buildHelp(QMenu *menu);
     void fillRecent(QMenu *menu);
     void updateFavorites();

@@ -24,6 +24,43 @@ int cores()
     return qMax(1, QThread::idealThreadCount());
 }
 
+// The last number of a part of the engine's table line, empty when none.
+QString lastNumber(QStringView part)
+{
+    const QList<QStringView> words = part.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = words.size() - 1; i >= 0; --i) {
+        bool ok = false;
+        if (words.at(i).toLongLong(&ok) >= 0 && ok)
+            return words.at(i).toString();
+    }
+    return QString();
+}
+
+// The ratings of a finished benchmark in our words: its last "Avr:" line
+// ("Avr: ... 13166  |  ... 8411", compressing | decompressing) and "Tot:"
+// line ("Tot: 187 5878 10788", the total rating last).
+QString ratingsOf(const QString &report)
+{
+    QString average, total;
+    for (QStringView line : QStringView(report).split(u'\n')) {
+        line = line.trimmed();
+        if (line.startsWith(u"Avr:"))
+            average = line.sliced(4).toString();
+        else if (line.startsWith(u"Tot:"))
+            total = lastNumber(line.sliced(4));
+    }
+    const qsizetype bar = average.indexOf(u'|');
+    const QString packing = bar < 0 ? QString() : lastNumber(QStringView(average).first(bar));
+    const QString unpacking = bar < 0 ? QString()
+                                      : lastNumber(QStringView(average).sliced(bar + 1));
+    if (total.isEmpty())
+        return BenchmarkView::tr("基准测试完成。");
+    if (packing.isEmpty() || unpacking.isEmpty())
+        return BenchmarkView::tr("基准测试完成：总评分 %1 MIPS。").arg(total);
+    return BenchmarkView::tr("基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。")
+        .arg(total, packing, unpacking);
+}
+
 } // namespace
 
 BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
@@ -33,8 +70,12 @@ BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
     , m_threads(new QComboBox(this))
     , m_stop(new QPushButton(tr("停止"), this))
     , m_busy(new QProgressBar(this))
+    , m_verdict(new QLabel(this))
     , m_text(new TextView(platform, this))
 {
+    m_verdict->setObjectName(QStringLiteral("verdict"));
+    m_verdict->setWordWrap(true);
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setMinimumSize(700, 420);
     for (int exponent = 22; exponent <= 28; ++exponent)
         m_dict->addItem(binarySizeText(qint64(1) << exponent), exponent);
@@ -73,6 +114,7 @@ BenchmarkView::BenchmarkView(Platform *platform, QWidget *parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->addLayout(controls);
     column->addWidget(m_busy);
+    column->addWidget(m_verdict);
     column->addWidget(m_text, 1);
     column->addWidget(caption);
 
@@ -143,6 +185,24 @@ void BenchmarkView::updateRunning()
 {
     m_busy->setVisible(m_job->running());
     m_stop->setEnabled(m_job->running());
+    // How it ended, in our words: the engine's table stays below.
+    QString verdict;
+    if (!m_job->running() && m_started) {
+        const EngineResult &result = m_job->result();
+        if (result.ok())
+            verdict = ratingsOf(m_job->text());
+        else if (result.cancelled())
+            verdict = tr("基准测试已停止。");
+        else
+            verdict = tr("基准测试没有完成。");
+    }
+    m_verdict->setText(verdict);
+    m_verdict->setVisible(!verdict.isEmpty());
+}
+
+QString BenchmarkView::verdict() const
+{
+    return m_verdict->isHidden() ? QString() : m_verdict->text();
 }
 
 QWidget *BenchmarkView::openWindow(Platform *platform)

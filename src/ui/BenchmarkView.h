@@ -4,6 +4,7 @@
 
 class Platform;
 class QComboBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class StreamJob;
@@ -31,6 +32,10 @@ public:
     void startBenchmark();
     void stopBenchmark();
 
+    /// How the last benchmark ended, in our words (its ratings, or that it
+    /// stopped or failed); empty while one runs.
+    QString verdict() const;
+
     /// Opens the benchmark window ("bench"), or brings the open one to the
     /// front.
     static QWidget *openWindow(Platform *platform);
@@ -48,5 +53,6 @@ private:
     QComboBox *m_threads;
     QPushButton *m_stop;
     QProgressBar *m_busy;
+    QLabel *m_verdict;
     TextView *m_text;
 };

@@ -2,10 +2,12 @@
 
 #include "AddDialog.h"
 #include "AppMenus.h"
+#include "CompareDialog.h"
 #include "ExtractDialog.h"
 #include "FunctionKeyBar.h"
 #include "Icons.h"
 #include "KeyFilter.h"
+#include "PaneTabs.h"
 #include "PaneView.h"
 #include "Placement.h"
 #include "ProgressWindow.h"
@@ -21,6 +23,7 @@
 #include "core/Runner.h"
 #include "core/Settings.h"
 #include "operations/AppModel.h"
+#include "operations/SaveBack.h"
 #include "panes/Panel.h"
 
 #include <QApplication>
@@ -94,6 +97,10 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
         if (RenameDialog *dialog = RenameDialog::showFor(m_model, this))
             connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
     });
+    connect(&m_model->comparing(), &CompareFlow::requested, this, [this] {
+        if (CompareDialog *dialog = CompareDialog::showFor(m_model, this))
+            connect(dialog, &QDialog::finished, this, &MainWindow::returnFocus);
+    });
     buildPanes();
     m_quickView = new QuickView(this, m_model);
 
@@ -116,6 +123,11 @@ MainWindow::~MainWindow()
 
 PaneView *MainWindow::paneView(int index) const
 {
+    return index >= 0 && index < m_panes.size() ? m_panes.at(index)->currentView() : nullptr;
+}
+
+PaneTabs *MainWindow::paneSide(int index) const
+{
     return index >= 0 && index < m_panes.size() ? m_panes.at(index) : nullptr;
 }
 
@@ -124,13 +136,21 @@ void MainWindow::buildPanes()
     const QList<Panel *> &panels = m_model->panels();
     if (!m_panes.isEmpty() || panels.size() != 2)
         return;
-    for (Panel *pane : panels) {
-        auto *view = new PaneView(pane, m_model, m_splitter);
-        m_splitter->addWidget(view);
-        m_panes.append(view);
-        for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged})
-            connect(pane, signal, this, &MainWindow::updateTitle);
+    for (int side = 0; side < 2; ++side) {
+        auto *tabs = new PaneTabs(side, m_model, m_splitter);
+        m_splitter->addWidget(tabs);
+        m_panes.append(tabs);
     }
+    // The title follows the current tabs, whichever they are.
+    auto watchTitle = [this] {
+        for (Panel *pane : m_model->panels()) {
+            for (auto signal : {&Panel::dirChanged, &Panel::archiveChanged, &Panel::innerChanged})
+                connect(pane, signal, this, &MainWindow::updateTitle, Qt::UniqueConnection);
+        }
+        updateTitle();
+    };
+    connect(m_model, &AppModel::panelsChanged, this, watchTitle);
+    watchTitle();
     m_splitter->setSizes({1, 1});
     showDual();
     updateTitle();
@@ -176,7 +196,7 @@ void MainWindow::showDual()
         m_splitter->setSizes({half, m_splitter->width() - half});
     }
     if (!dual && rightHadFocus)
-        m_panes.at(0)->focusRows();
+        m_panes.at(0)->currentView()->focusRows();
 }
 
 void MainWindow::openViewer()
@@ -236,9 +256,9 @@ void MainWindow::reclaimKeys()
     });
 }
 
-void MainWindow::openTextWindow(const QString &title, const QString &text)
+void MainWindow::openTextWindow(const QString &title, const QString &text, const QString &details)
 {
-    TextWindows::openTextWindow(title, text, m_model->platform());
+    TextWindows::openTextWindow(title, text, m_model->platform(), details);
 }
 
 void MainWindow::openJobWindow(const QString &title, StreamJob *job)
@@ -279,7 +299,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
         });
         return;
     }
+    // Members edited and not put back are asked about before the work area
+    // goes; the window closes once the updates asked for are done.
+    if (!m_model->saveBack().settleBeforeQuit([window = QPointer<MainWindow>(this)] {
+            if (window)
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        })) {
+        event->ignore();
+        return;
+    }
     saveGeometryToStore();
+    for (PaneTabs *side : std::as_const(m_panes))
+        side->keepColumns();
     QMainWindow::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@ class AddDialog;
 class AppMenus;
 class AppModel;
 class ExtractDialog;
+class PaneTabs;
 class PaneView;
 class ProgressWindow;
 class QSplitter;
@@ -21,7 +22,8 @@ class ToolbarRow;
 /// in a splitter (the second only while the dual preference is on), the
 /// function keys under two panes (FunctionKeyBar), and the status line of
 /// the active pane; at least 760 × 460. Its position and size are kept in
-/// the settings store (Settings::mainWindow). The title names the active
+/// the settings store (Settings::mainWindow). Each side holds its tabs
+/// (PaneTabs), whose views are kept while the tabs live. The title names the active
 /// pane's place: "<folder name> — Ondrale", in an archive "<archive
 /// name>/<inner path> — Ondrale".
 ///
@@ -38,8 +40,11 @@ public:
 
     AppModel *model() const { return m_model; }
     AppMenus *menus() const { return m_menus; }
-    /// The view of pane index (0 left, 1 right); null before the panes exist.
+    /// The view of pane index (0 left, 1 right): that of its current tab;
+    /// null before the panes exist.
     PaneView *paneView(int index) const;
+    /// Side index with its tab bar, which the splitter holds.
+    PaneTabs *paneSide(int index) const;
     ToolbarRow *toolbar() const { return m_toolbar; }
     StatusBar *statusLine() const { return m_status; }
     QSplitter *splitter() const { return m_splitter; }
@@ -53,7 +58,8 @@ public:
 
     void focusPane(int index) override;
     void bringToFront() override;
-    void openTextWindow(const QString &title, const QString &text) override;
+    using AppView::openTextWindow;
+    void openTextWindow(const QString &title, const QString &text, const QString &details) override;
     void openJobWindow(const QString &title, StreamJob *job) override;
     void openFilter(int index) override;
     void closeFilter(int index) override;
@@ -81,7 +87,7 @@ private:
     QSplitter *m_splitter;
     StatusBar *m_status;
     ProgressWindow *m_progress;
-    QList<PaneView *> m_panes;
+    QList<PaneTabs *> m_panes;
     QuickView *m_quickView = nullptr;
     QPointer<AddDialog> m_addDialog;
     QPointer<ExtractDialog> m_extractDialog;

@@ -172,6 +172,7 @@ void PaneView::reloadRows()
     const int scrolledAcross = m_rows ? m_rows->horizontalScrollBar()->value() : 0;
     // The current row goes with its item, wherever the item now sorts.
     const QString current = samePlace ? m_currentPath : QString();
+    const int currentRow = m_rows && samePlace ? m_rows->currentIndex().row() : -1;
     const int currentColumn = m_rows ? qMax(0, m_rows->currentIndex().column()) : 0;
     m_shownLocation = location;
     {
@@ -195,6 +196,15 @@ void PaneView::reloadRows()
                 break;
             }
         }
+    }
+    // Its item gone (deleted, moved away): the row that took its place, as
+    // after a deletion in any list, not the top.
+    if (m_rows && !currentKept && currentRow >= 0 && m_model->rowCount() > 0) {
+        QScopedValueRollback guard(m_syncing, true);
+        m_rows->selectionModel()->setCurrentIndex(
+            m_model->index(qMin(currentRow, m_model->rowCount() - 1), currentColumn),
+            QItemSelectionModel::NoUpdate);
+        currentKept = true;
     }
     {
         // The cursor stays where the user left it, off the marked row too.
@@ -406,6 +416,19 @@ void PaneView::activate()
     m_app->setActive(m_pane->idx());
 }
 
+void PaneView::openInNewTab(const QPoint &pos)
+{
+    const Entry *e = m_model->entryAt(m_rows->indexAt(pos).row());
+    if (!e || !e->isDir || e->isParent || e->unreachable || !e->archive.isEmpty())
+        return;
+    const QString location = m_pane->inArchive() ? m_pane->shownArchive() + u'/' + e->path
+                                                 : e->path;
+    QTimer::singleShot(0, m_app, [app = m_app, side = m_pane->idx(), location] {
+        app->newTab(side, location);
+        app->focusPane(side);
+    });
+}
+
 void PaneView::setTargeted(bool targeted)
 {
     if (m_targeted == targeted)
@@ -431,6 +454,15 @@ bool PaneView::eventFilter(QObject *watched, QEvent *event)
                 else
                     m_pane->goForward();
             }
+            return true;
+        }
+        if (button == Qt::MiddleButton && m_rows && watched == m_rows->viewport()) {
+            // A folder opens in a new tab on the release; the rows never see
+            // the click, so the selection stays.
+            if (event->type() == QEvent::MouseButtonPress)
+                activate();
+            else if (event->type() == QEvent::MouseButtonRelease)
+                openInNewTab(static_cast<QMouseEvent *>(event)->position().toPoint());
             return true;
         }
         if (event->type() != QEvent::MouseButtonRelease)

@@ -31,7 +31,8 @@ class QVBoxLayout;
 /// does a filter or a search that finds nothing.
 ///
 /// The mouse's back and forward buttons go back and forward in the history
-/// of the pane under the pointer.
+/// of the pane under the pointer; the middle button on a folder opens it in
+/// a new tab of the pane's side (AppModel::newTab).
 ///
 /// The filter (openFilter()) shows its field in the address row; the rows
 /// follow what is typed. closeFilter() (Escape) clears it, keeping what it
@@ -93,6 +94,7 @@ private:
     void pullSelection();
     void watchClicks(QWidget *widget);
     void activate();
+    void openInNewTab(const QPoint &pos);
     void setTargeted(bool targeted);
     void drop(const QMimeData *data, Qt::KeyboardModifiers keys);
 

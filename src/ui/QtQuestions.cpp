@@ -8,10 +8,12 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -82,9 +84,33 @@ public:
         m_column->addWidget(control);
     }
 
+    /// Text folded away below the buttons, shown by the button "详细信息".
+    void setDetails(const QString &details) { m_details = details; }
+
     int exec(const QStringList &buttons, int defaultButton = 0)
     {
         auto *row = new QHBoxLayout;
+        QPlainTextEdit *detailsView = nullptr;
+        if (!m_details.isEmpty()) {
+            auto *toggle = new QPushButton(QtQuestions::tr("详细信息"), &m_dialog);
+            toggle->setObjectName(QStringLiteral("detailsButton"));
+            toggle->setCheckable(true);
+            toggle->setAutoDefault(false);
+            row->addWidget(toggle);
+            detailsView = new QPlainTextEdit(m_details, &m_dialog);
+            detailsView->setObjectName(QStringLiteral("details"));
+            detailsView->setReadOnly(true);
+            detailsView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            detailsView->setMinimumHeight(180);
+            detailsView->hide();
+            QObject::connect(toggle, &QPushButton::toggled, &m_dialog,
+                             [this, toggle, detailsView](bool shown) {
+                                 toggle->setText(shown ? QtQuestions::tr("隐藏详细信息")
+                                                       : QtQuestions::tr("详细信息"));
+                                 detailsView->setVisible(shown);
+                                 m_dialog.adjustSize();
+                             });
+        }
         row->addStretch();
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             auto *button = new QPushButton(buttons.at(i), &m_dialog);
@@ -96,6 +122,8 @@ public:
             row->addWidget(button);
         }
         m_column->addLayout(row);
+        if (detailsView)
+            m_column->addWidget(detailsView);
 
         if (m_control)
             m_control->setFocus(Qt::OtherFocusReason);
@@ -113,6 +141,7 @@ private:
     QDialog m_dialog;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_control = nullptr;
+    QString m_details;
 };
 
 } // namespace
@@ -173,6 +202,14 @@ int QtQuestions::askButtons(const QString &title, const QString &message,
     // else the last button, which callers put for the harmless choice.
     const qsizetype cancel = shown.indexOf(tr("取消"));
     return int(cancel >= 0 ? cancel : shown.size() - 1);
+}
+
+void QtQuestions::alertWithDetails(const QString &title, const QString &message,
+                                   const QString &details)
+{
+    Alert alert(m_parent, title, message);
+    alert.setDetails(details);
+    alert.exec(okButtons());
 }
 
 std::optional<int> QtQuestions::askChoice(const QString &title, const QStringList &choices,

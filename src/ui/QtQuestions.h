@@ -12,7 +12,8 @@
 /// Object names, for tests and accessibility tools: the input control of
 /// askText and askChoice is "input" (askSearch: "input" for the name,
 /// "minSize" and "maxSize" in KB, "fromDay" and "toDay"), the buttons are "button0", "button1", …
-/// in the order they were given.
+/// in the order they were given; an alert's details are "details", folded
+/// away until "detailsButton" is checked.
 class QtQuestions : public Questions
 {
     Q_DECLARE_TR_FUNCTIONS(QtQuestions)
@@ -37,6 +38,8 @@ public:
     std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                  const QString &confirmTitle) override;
     std::optional<SearchQuery> askSearch(const SearchQuery &initial, bool onDisk) override;
+    void alertWithDetails(const QString &title, const QString &message,
+                          const QString &details) override;
 
 private:
     QPointer<QWidget> m_parent;

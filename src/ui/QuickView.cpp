@@ -1,6 +1,7 @@
 #include "QuickView.h"
 
 #include "MainWindow.h"
+#include "PaneTabs.h"
 #include "PaneView.h"
 #include "ViewerWidget.h"
 
@@ -52,7 +53,8 @@ void QuickView::start()
         m_model->prefs()->setDual(true);
     m_source = m_model->active();
     PaneView *source = m_window->paneView(m_source);
-    PaneView *covered = m_window->paneView(1 - m_source);
+    QWidget *covered = m_window->paneSide(1 - m_source);
+    QWidget *sourceSide = m_window->paneSide(m_source);
     if (!source || !covered)
         return;
     QSplitter *splitter = m_window->splitter();
@@ -64,12 +66,25 @@ void QuickView::start()
     QList<int> shown;
     for (int i = 0; i < splitter->count(); ++i) {
         QWidget *w = splitter->widget(i);
-        shown << (w == m_viewer     ? sizes.value(1 - m_source)
-                      : w == source ? sizes.value(m_source)
-                                    : 0);
+        shown << (w == m_viewer         ? sizes.value(1 - m_source)
+                      : w == sourceSide ? sizes.value(m_source)
+                                        : 0);
     }
     splitter->setSizes(shown);
+    m_followed = source;
     connect(source, &PaneView::currentRowChanged, this, &QuickView::follow);
+    // Another tab of the side: the viewer follows its cursor.
+    connect(m_model, &AppModel::panelsChanged, this, [this] {
+        PaneView *now = m_window->paneView(m_source);
+        if (!m_viewer || now == m_followed)
+            return;
+        if (m_followed)
+            m_followed->disconnect(this);
+        m_followed = now;
+        if (now)
+            connect(now, &PaneView::currentRowChanged, this, &QuickView::follow);
+        follow();
+    });
     m_viewer->setLeavesOnTab(true);
     for (const auto signal : {&ViewerWidget::closeRequested, &ViewerWidget::leaveRequested})
         connect(m_viewer, signal, this, [this] { m_window->focusPane(m_source); });
@@ -81,16 +96,17 @@ void QuickView::stop()
 {
     if (!m_viewer)
         return;
-    PaneView *source = m_window->paneView(m_source);
-    PaneView *covered = m_window->paneView(1 - m_source);
-    if (source)
-        source->disconnect(this);
+    QWidget *covered = m_window->paneSide(1 - m_source);
+    if (m_followed)
+        m_followed->disconnect(this);
+    m_followed = nullptr;
+    disconnect(m_model, &AppModel::panelsChanged, this, nullptr);
     const bool hadFocus = m_viewer->isAncestorOf(QApplication::focusWidget())
         || m_viewer->hasFocus();
     delete m_viewer; // stops its engine run
     // With one pane left the first one is it.
     const bool dual = m_model->prefs()->dual();
-    if (covered && (dual || covered == m_window->paneView(0)))
+    if (covered && (dual || covered == m_window->paneSide(0)))
         covered->show();
     if (hadFocus || !dual)
         m_window->focusPane(dual ? m_source : 0);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+class PaneView;
+
 class AppModel;
 class MainWindow;
 
@@ -41,5 +43,6 @@ private:
     AppModel *m_model;
     QPointer<ViewerWidget> m_viewer;
     int m_source = 0;
+    QPointer<PaneView> m_followed; // the source side's view whose cursor it follows
     bool m_focusViewer = false;
 };

@@ -4,6 +4,8 @@
 #include "Placement.h"
 #include "TextView.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QList<QPointer<QWidget>> &TextWindows::registry()
@@ -22,7 +24,8 @@ QList<QWidget *> TextWindows::windows()
     return list;
 }
 
-QWidget *TextWindows::openTextWindow(const QString &title, const QString &text, Platform *platform)
+QWidget *TextWindows::openTextWindow(const QString &title, const QString &text, Platform *platform,
+                                     const QString &details)
 {
     auto *window = new QWidget(nullptr, Qt::Window);
     window->setObjectName(QStringLiteral("textWindow"));
@@ -31,7 +34,27 @@ QWidget *TextWindows::openTextWindow(const QString &title, const QString &text, 
     window->setMinimumSize(560, 300);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    layout->addWidget(view, 1);
+    if (!details.isEmpty()) {
+        // The engine's own report, one click away from our words.
+        auto *toggle = new QPushButton(tr("详细信息"), window);
+        toggle->setObjectName(QStringLiteral("detailsButton"));
+        toggle->setCheckable(true);
+        auto *shown = new TextView(platform, window);
+        shown->setObjectName(QStringLiteral("details"));
+        shown->setText(details);
+        shown->hide();
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(8, 4, 8, 4);
+        row->addWidget(toggle);
+        row->addStretch();
+        layout->addLayout(row);
+        layout->addWidget(shown, 2);
+        QObject::connect(toggle, &QPushButton::toggled, shown, [toggle, shown](bool on) {
+            toggle->setText(on ? tr("隐藏详细信息") : tr("详细信息"));
+            shown->setVisible(on);
+        });
+    }
     return open(window, title, QSize(640, 420));
 }
 

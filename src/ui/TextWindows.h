@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,9 +16,13 @@ class StreamJob;
 /// while shown and lets go of hidden ones the next time a window opens.
 class TextWindows
 {
+    Q_DECLARE_TR_FUNCTIONS(TextWindows)
+
 public:
-    /// Opens a window showing text.
-    static QWidget *openTextWindow(const QString &title, const QString &text, Platform *platform);
+    /// Opens a window showing text; details, when given, folded away below
+    /// it ("details", shown by the checkable button "detailsButton").
+    static QWidget *openTextWindow(const QString &title, const QString &text, Platform *platform,
+                                   const QString &details = QString());
     /// Opens a window following job, which it takes over (launch it first).
     static QWidget *openJobWindow(const QString &title, StreamJob *job, Platform *platform);
 

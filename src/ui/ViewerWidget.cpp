@@ -737,6 +737,7 @@ void ViewerWidget::showMessage(const QString &text)
     reset(m_name);
     m_key.clear();
     m_message->setText(text);
+    m_message->setToolTip(QString());
     setMode(Mode::Message);
     emit shown();
 }
@@ -910,6 +911,8 @@ void ViewerWidget::streamEnded()
         } else {
             m_message->setText(fillPlaceholders(tr("无法读取「%@」。"), {m_name})
                                + QStringLiteral("\n\n") + text);
+            // The engine's own words, for one who points at ours.
+            m_message->setToolTip(m_stream->failureDetails());
             setMode(Mode::Message);
         }
     } else if (m_askedPassword && m_pane && m_pane->archive() == m_archive) {

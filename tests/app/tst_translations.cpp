@@ -254,6 +254,8 @@ void TestTranslations::everyLanguageLoads()
         }
         QVERIFY2(!bar.contains(QChar()) && bar.size() == window.menuBar()->actions().size(),
                  "the menu bar's letters");
+        // Every clash at once: a translator fixes a menu in one go.
+        QStringList clashes;
         while (!menus.isEmpty()) {
             QMenu *menu = menus.takeFirst();
             QHash<QChar, QString> letters;
@@ -263,12 +265,14 @@ void TestTranslations::everyLanguageLoads()
                 if (a->menu())
                     menus << a->menu();
                 const QChar letter = mnemonicOf(a->text());
-                QVERIFY2(!letter.isNull(), qPrintable(a->text()));
-                QVERIFY2(!letters.contains(letter),
-                         qPrintable(letters.value(letter) + u" / " + a->text()));
+                if (letter.isNull())
+                    clashes << QStringLiteral("no letter: ") + a->text();
+                else if (letters.contains(letter))
+                    clashes << letters.value(letter) + QStringLiteral(" / ") + a->text();
                 letters.insert(letter, a->text());
             }
         }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
     QLocale::setDefault(before);
     QCOMPARE(QCoreApplication::translate("AppMenus", "文件(&F)"), QStringLiteral("文件(&F)"));

@@ -28,6 +28,7 @@ QString describe(const ArcItem &i)
                             QString::number(i.size),
                             QString::number(i.packed),
                             i.modified,
+                            QString::number(i.modifiedSeconds),
                             i.created,
                             i.attrs,
                             i.crc,
@@ -180,14 +181,21 @@ void TestListing::rules_data()
                   {.path = u"packed"_s, .packed = 42},
                   {.path = u"huge"_s}})
         << QStringList{u"Path=a"_s};
-    QTest::newRow("dates cut to 16 characters")
+    QTest::newRow("dates cut to 16 characters, the seconds kept apart")
         << members({"Path = a\nModified = 2024-01-02 03:04:05.1234567\nCreated = 2024",
                     "Path = b\nModified = 2024-01-02 03:04\nCreated = "
-                    "二〇二四年一月二日三时四分五秒六七八"})
-        << items({{.path = u"a"_s, .modified = u"2024-01-02 03:04"_s, .created = u"2024"_s},
+                    "二〇二四年一月二日三时四分五秒六七八",
+                    "Path = c\nModified = 2024-01-02 03:04:59",
+                    "Path = d\nModified = 2024-01-02 03:04:5x"})
+        << items({{.path = u"a"_s,
+                   .modifiedSeconds = 5,
+                   .modified = u"2024-01-02 03:04"_s,
+                   .created = u"2024"_s},
                   {.path = u"b"_s,
                    .modified = u"2024-01-02 03:04"_s,
-                   .created = u"二〇二四年一月二日三时四分五秒六"_s}})
+                   .created = u"二〇二四年一月二日三时四分五秒六"_s},
+                  {.path = u"c"_s, .modifiedSeconds = 59, .modified = u"2024-01-02 03:04"_s},
+                  {.path = u"d"_s, .modified = u"2024-01-02 03:04"_s}})
         << QStringList{u"Path=a"_s};
     QTest::newRow("encrypted mark")
         << members({"Path = a\nEncrypted = +", "Path = b\nEncrypted = -",

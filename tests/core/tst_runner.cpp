@@ -665,7 +665,7 @@ void TestRunner::unfinishedArchiveGoes()
             QCOMPARE(outcome->result.kind(), EngineResult::Kind::Signalled);
             QCOMPARE(outcome->result.signal(), SIGKILL);
             const EngineOutcome outcomeSeen = EngineOutcome::of(outcome->result);
-            QVERIFY(outcomeSeen.details().startsWith(u"7zz 已被终止（信号 9）"));
+            QVERIFY(outcomeSeen.message().startsWith(u"7zz 已被终止（信号 9）"));
         }
     }
     QCOMPARE(childProcesses(), QList<qint64>());

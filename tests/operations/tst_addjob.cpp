@@ -582,11 +582,13 @@ void TestAddJob::finishAddOutcomes()
     QVERIFY(f->questions.asked().isEmpty());
     QVERIFY(f->platform.trashed.isEmpty());
 
-    // Warnings count as failure; the alert shows the last 1500 characters.
+    // Warnings count as failure; the alert's details keep the last 1500
+    // characters.
     const QString output = QString(3000, u'x') + QStringLiteral("WARNING: the end");
     f->model->adding().finish(EngineResult::exited(1, output), {a}, archive);
     QCOMPARE(f->alerts(), QStringList{QStringLiteral("压缩出错")});
-    QCOMPARE(f->questions.asked().first().message, output.right(1500));
+    QCOMPARE(f->questions.asked().first().message, QStringLiteral("7zz 报告了错误。"));
+    QCOMPARE(f->questions.asked().first().details, output.right(1500));
     QVERIFY(f->platform.trashed.isEmpty());
 
     // Success, but the archive does not pass its test: nothing moves.

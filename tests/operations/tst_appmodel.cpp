@@ -630,7 +630,7 @@ void TestAppModel::noApplicationOffersThoseOfTheType()
     f->questions.answerChoice(0);
     f->model->openWithDefaultApp();
     QTRY_COMPARE(f->asked().size(), 3);
-    QCOMPARE(f->asked().last(), u"无法打开|未能启动「Viewer」。"_s);
+    QCOMPARE(f->asked().last(), u"无法打开|refused"_s);
     QCOMPARE(f->platform.openedWith.size(), 1);
 
     // No application declares the type: said, nothing offered.

@@ -8,8 +8,10 @@
 #include "operations/FileSplit.h"
 
 #include "core/Runner.h"
+#include "operations/AddFlow.h"
 #include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
+#include "options/AddOptions.h"
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
@@ -34,39 +36,6 @@ bool quietly(const QString &program, const QStringList &args)
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A place that refuses writing for as long as it lives: a folder made
-// immutable, or a tmpfs mounted read-only.
-class RefusingPlace
-{
-public:
-    RefusingPlace(const QString &path, const QString &kind)
-        : m_path(path)
-    {
-        QDir().mkpath(path);
-        if (kind == u"immutable") {
-            m_immutable = quietly(u"chattr"_s, {u"+i"_s, path});
-        } else {
-            m_mounted = quietly(u"mount"_s,
-                                {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, path});
-            m_readOnly = m_mounted && quietly(u"mount"_s, {u"-o"_s, u"remount,ro"_s, path});
-        }
-    }
-    ~RefusingPlace()
-    {
-        if (m_immutable)
-            quietly(u"chattr"_s, {u"-i"_s, m_path});
-        if (m_mounted)
-            quietly(u"umount"_s, {u"-l"_s, m_path});
-    }
-    bool refuses() const { return m_immutable || m_readOnly; }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-    bool m_mounted = false;
-    bool m_readOnly = false;
-};
-
 } // namespace
 
 class TestCauses : public QObject
@@ -83,6 +52,8 @@ private slots:
     void splitIntoARefusingPlace();
     void dataAfterATarballsEnd();
     void extractingATarballCutShort();
+    void failuresInOurWords_data();
+    void failuresInOurWords();
 
 private:
     QString path(const QString &name) const { return m_root + u'/' + name; }
@@ -246,8 +217,92 @@ void TestCauses::extractingATarballCutShort()
     const QStringList asked = f->asked();
     QCOMPARE(asked.size(), 1);
     const QString message = asked.first().section(u'|', 1);
-    QVERIFY2(message.startsWith(u"压缩包不完整：数据提前结束"_s), qPrintable(message));
+    QVERIFY2(message.startsWith(u"「cut.tar」不完整：数据提前结束。"_s), qPrintable(message));
     QVERIFY(f->platform.revealed.isEmpty());
+}
+
+void TestCauses::failuresInOurWords_data()
+{
+    QTest::addColumn<QString>("action");  // what the user does in the pane
+    QTest::addColumn<QString>("title");   // the alert's
+    QTest::addColumn<QString>("message"); // ours, in full
+    QTest::addColumn<QString>("said");    // what the details keep of the engine's
+    const QString cut = u"「x.7z」不完整：数据提前结束。"_s;
+    QTest::newRow("delete") << u"delete"_s << u"删除失败"_s << cut
+                            << u"Unexpected end of archive"_s;
+    QTest::newRow("rename") << u"rename"_s << u"重命名失败"_s << cut
+                            << u"Unexpected end of archive"_s;
+    QTest::newRow("add") << u"add"_s << u"压缩出错"_s << cut << u"Unexpected end of archive"_s;
+    QTest::newRow("extract a damaged member")
+        << u"extract"_s << u"解压出错"_s << u"「a.bin」的数据已损坏（校验和不符）。"_s
+        << u"CRC Failed : a.bin"_s;
+}
+
+// What the engine reports of a change to an archive that was cut short under
+// the pane, and of a damaged member it extracts, reads as a sentence of ours
+// naming the archive or the member; the engine's words wait behind
+// "详细信息".
+void TestCauses::failuresInOurWords()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, said);
+    const QString src = m_dir->filePath(u"src"_s);
+    auto f = ModelFixture::inFolder(m_root, *m_dir);
+    const QString archive = path(u"x.7z"_s);
+    QByteArray big(200 * 1024, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i * 7) % 251);
+    QVERIFY(
+        !makeArchive(archive, src, {{u"a.bin"_s, big}, {u"b.txt"_s, "b"}}, {u"-mx=0"_s}).isEmpty());
+    if (action == u"extract") {
+        // Stored as it is: flipped bytes in the middle are the member's.
+        QByteArray bytes = readFile(archive);
+        for (qsizetype i = 50000; i < 50008; ++i)
+            bytes[i] = char(~bytes.at(i));
+        QVERIFY(writeFile(archive, bytes));
+        f->model->quickExtract({archive}, true);
+    } else {
+        QVERIFY(f->pane()->openArchive(archive, false));
+        const auto memberPath = [&f](const QString &name) {
+            for (const Entry &e : f->pane()->entries()) {
+                if (e.name == name)
+                    return e.path;
+            }
+            return QString();
+        };
+        QVERIFY(!memberPath(u"a.bin"_s).isEmpty());
+        const QByteArray whole = readFile(archive);
+        QVERIFY(writeFile(archive, whole.first(whole.size() / 2)));
+        if (action == u"delete") {
+            f->select({memberPath(u"a.bin"_s)});
+            f->questions.answerButton(0);
+            f->model->deleteSelected();
+        } else if (action == u"rename") {
+            f->select({memberPath(u"a.bin"_s)});
+            f->questions.answerText(u"c.bin"_s);
+            f->model->renameSelected();
+        } else {
+            QVERIFY(writeFile(path(u"new.txt"_s), "new"));
+            AddRequest request;
+            request.files = {path(u"new.txt"_s)};
+            request.cwd = m_root;
+            request.archivePath = archive;
+            request.existing = true;
+            AddOptions options;
+            options.applyRequest(request);
+            QVERIFY(f->model->adding().confirm(request, options));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!f->questions.asked().isEmpty() && !f->model->runner()->running(),
+                             60000);
+    QVERIFY2(f->questions.asked().size() >= 1, qPrintable(f->asked().join(u'\n')));
+    const ScriptedQuestions::Question &alert = f->questions.asked().last();
+    QCOMPARE(alert.title, title);
+    QCOMPARE(alert.message, message);
+    QVERIFY2(engineWords(alert.message).isEmpty(), qPrintable(alert.message));
+    QVERIFY2(alert.details.contains(said), qPrintable(alert.details));
 }
 
 QTEST_GUILESS_MAIN(TestCauses)

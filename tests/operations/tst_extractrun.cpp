@@ -934,23 +934,24 @@ void TestExtractRun::damagedArchive()
     file.close();
     QVERIFY(writeFile(path(QStringLiteral("fake.zip")), QByteArray(3000, 'z')));
 
-    const std::pair<QString, QString> cases[] = {
-        {archive, u"压缩包不完整：数据提前结束"_s},
-        {path(QStringLiteral("fake.zip")),
+    const std::tuple<QString, QString, QString> cases[] = {
+        {archive, u"「%1」不完整：数据提前结束。"_s, u"Unexpected end of archive"_s},
+        {path(QStringLiteral("fake.zip")), u"「%1」不是有效的 zip 压缩包。"_s,
          u"Cannot open the file as [zip] archive: Is not archive"_s},
     };
-    for (const auto &[bad, error] : cases) {
+    for (const auto &[bad, error, said] : cases) {
         auto f = make();
         const QString dest = path(QStringLiteral("out"));
         QVERIFY(f->extract(requestFor({bad}, dest), optionsFor(dest, QStringLiteral("-aoa"))));
         QCOMPARE(f->alerts(), QStringList{u"解压出错"_s});
-        // The error in one line first, then the engine's words without
-        // the progress it drew over.
+        // Our sentence naming the archive; the engine's words behind it,
+        // without the progress it drew over.
         const QString message = f->questions.asked().first().message;
-        QCOMPARE(message.section(u'\n', 0, 0), error);
-        QVERIFY2(message.contains(QFileInfo(bad).fileName()), qPrintable(message));
-        QVERIFY(!message.contains(u'\b') && !message.contains(u"0%")
-                && !message.contains(u"\n\n\n"));
+        QCOMPARE(message.section(u'\n', 0, 0), error.arg(QFileInfo(bad).fileName()));
+        const QString details = f->questions.asked().first().details;
+        QVERIFY2(details.contains(said), qPrintable(details));
+        QVERIFY(!details.contains(u'\b') && !details.contains(u"0%")
+                && !details.contains(u"\n\n\n"));
         QVERIFY(f->platform.revealed.isEmpty());
     }
 }
@@ -1051,9 +1052,11 @@ void TestExtractRun::finishOutcomes()
     f->model->extraction().finish(result, QString(), dest, {path(QStringLiteral("a.7z"))});
     QCOMPARE(f->alerts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     if (alert == u"解压出错") {
-        const QString message = f->questions.asked().first().message;
-        // The error in one line above what the engine said.
-        QVERIFY2(message.endsWith(output.right(1500)), qPrintable(message));
+        // What the engine said, behind the message (a child that did not
+        // start said it all in the message).
+        const QString details = f->questions.asked().first().details;
+        if (status != -1)
+            QVERIFY2(details.endsWith(output.right(1500)), qPrintable(details));
     }
     const QString shown = dest.endsWith(u"/*") ? dest.chopped(2) : dest;
     QCOMPARE(f->platform.revealed, revealed ? QList<QStringList>{{shown}} : QList<QStringList>());

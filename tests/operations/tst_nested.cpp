@@ -328,8 +328,8 @@ void TestNested::commandsReadTheNestedFile()
     QVERIFY(f->jobs([&] { f->model->testSelected(); }));
     QCOMPARE(f->view.texts.size(), 1);
     QCOMPARE(f->view.texts.at(0).first, u"测试完成：没有发现错误"_s);
-    QVERIFY2(f->view.texts.at(0).second.contains(pane->archive()),
-             qPrintable(f->view.texts.at(0).second));
+    QVERIFY2(f->view.textDetails.at(0).contains(pane->archive()),
+             qPrintable(f->view.textDetails.at(0)));
 
     // Nothing selected: the whole nested archive, beside the outermost one.
     f->model->extractSelected();
@@ -443,7 +443,7 @@ void TestNested::membersThatDoNotOpen_data()
 
 // A member named like an archive that the engine does not take for one goes
 // to its application as any member does; a damaged one gets the engine's
-// reason. The pane stays where it was.
+// reason behind a sentence of ours. The pane stays where it was.
 void TestNested::membersThatDoNotOpen()
 {
     QFETCH(QString, member);
@@ -462,9 +462,13 @@ void TestNested::membersThatDoNotOpen()
     QCOMPARE(pane->currentLocation(), path(u"outer.7z"_s));
     QVERIFY(!pane->nested());
     QTEST(askedTitles(f->questions), "titles");
-    if (!reason.isEmpty())
-        QVERIFY2(f->questions.asked().first().message.contains(reason),
-                 qPrintable(f->questions.asked().first().message));
+    if (!reason.isEmpty()) {
+        // Our sentence names the member; the engine's reason is behind it.
+        const ScriptedQuestions::Question &alert = f->questions.asked().first();
+        QVERIFY2(alert.message.contains(member), qPrintable(alert.message));
+        QVERIFY2(engineWords(alert.message).isEmpty(), qPrintable(alert.message));
+        QVERIFY2(alert.details.contains(reason), qPrintable(alert.details));
+    }
     if (handedOn.isEmpty()) {
         QVERIFY(f->platform.opened.isEmpty());
     } else {

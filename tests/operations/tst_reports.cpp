@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -132,12 +133,14 @@ void TestReports::testReportsOutcome()
     QCOMPARE(titles.first().first().toString(), QStringLiteral("正在测试 2 个压缩包"));
     QCOMPARE(f->view.texts.size(), 1);
     QCOMPARE(f->view.texts.at(0).first, QStringLiteral("测试完成：没有发现错误"));
-    const QString report = f->view.texts.at(0).second;
-    QVERIFY2(report.startsWith(u"测试通过：2 个压缩包，6 个文件\n\n"), qPrintable(report));
+    // Our verdict; the engine's report one click away.
+    QCOMPARE(f->view.texts.at(0).second, u"2 个压缩包都没有错误：6 个文件。"_s);
+    const QString report = f->view.textDetails.at(0);
     QVERIFY2(report.contains(u"Archives: 2"), qPrintable(report));
     QVERIFY(!report.contains(u"7-Zip") && !report.contains(u'\b') && !report.contains(u"%"));
 
-    // A damaged archive: the report window with the engine's words.
+    // A damaged archive: the report window names it in our words, the
+    // engine's behind them.
     const QString bad = path(QStringLiteral("bad.7z"));
     QFile file(good);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -150,9 +153,12 @@ void TestReports::testReportsOutcome()
     QCOMPARE(f->view.texts.size(), 2);
     QCOMPARE(f->view.texts.at(1).first, QStringLiteral("测试发现错误"));
     const QString damaged = f->view.texts.at(1).second;
-    QVERIFY2(damaged.startsWith(u"测试发现错误：Cannot open the file as [7z] archive: "),
-             qPrintable(damaged));
-    QVERIFY(damaged.contains(u"bad.7z") && !damaged.contains(u'\b'));
+    QVERIFY2(damaged.startsWith(u"压缩包有错误：「bad.7z」"), qPrintable(damaged));
+    QVERIFY2(engineWords(damaged).isEmpty(), qPrintable(damaged));
+    const QString said = f->view.textDetails.at(1);
+    QVERIFY2(said.contains(u"Cannot open the file as [7z] archive") && said.contains(u"bad.7z")
+                 && !said.contains(u'\b'),
+             qPrintable(said));
     QVERIFY(f->questions.asked().isEmpty());
 }
 
@@ -268,6 +274,17 @@ void TestReports::propertiesOfFolderRows()
     const qsizetype listing = text.indexOf(u"Listing archive: " + archive);
     QVERIFY2(listing > 0 && text.indexOf(u"\n属性：") < text.indexOf(u"\n\n"), qPrintable(text));
     QVERIFY(text.contains(u"docs/sub/b.txt") && !text.contains(u"7-Zip"));
+
+    // A damaged archive: what went wrong in our words, naming it, above the
+    // engine's report.
+    const QString cut = path(QStringLiteral("cut.7z"));
+    const QByteArray whole = readFile(archive);
+    QVERIFY(writeFile(cut, whole.first(whole.size() / 2)));
+    f->pane()->refresh();
+    f->select({cut});
+    text = shownProperties(*f);
+    const qsizetype ours = text.indexOf(u"无法读取压缩包的内容：「cut.7z」不完整：数据提前结束。");
+    QVERIFY2(ours > 0 && ours < text.indexOf(u"Unexpected end of archive"), qPrintable(text));
 
     // Several rows: counts and the summed size.
     f->select({path(QStringLiteral("tree")), archive});

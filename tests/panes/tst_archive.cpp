@@ -844,8 +844,9 @@ void TestArchive::unsafeMemberPaths()
     QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
 }
 
-// The alert shows the end of a long failure output, whole lines within its
-// last 1500 characters; the real engine never prints that much when it fails.
+// The alert's details show the end of a long failure output, whole lines
+// within its last 1500 characters, below a message of ours; the real engine
+// never prints that much when it fails.
 void TestArchive::alertShowsEndOfLongOutput()
 {
     // About 200 kB, more than the pane keeps of an output's middle.
@@ -859,11 +860,12 @@ void TestArchive::alertShowsEndOfLongOutput()
     auto pane = m_fx->pane();
     QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false));
     QCOMPARE(askedTitles(m_fx->questions), QStringList{u"无法作为压缩包打开"_s});
-    const QString message = m_fx->questions.asked().first().message;
-    QVERIFY2(message.size() <= 1500 && message.size() > 1450, qPrintable(message.left(80)));
-    QVERIFY(message.startsWith(u"line "_qs));
-    QVERIFY(message.endsWith(u"\nline 5999 of a long error text"_qs));
-    QVERIFY(message.contains(u"\nline 5970 of a long error text\n"_qs));
+    QCOMPARE(m_fx->questions.asked().first().message, u"7zz 报告了错误。"_s);
+    const QString details = m_fx->questions.asked().first().details;
+    QVERIFY2(details.size() <= 1500 && details.size() > 1450, qPrintable(details.left(80)));
+    QVERIFY(details.startsWith(u"line "_qs));
+    QVERIFY(details.endsWith(u"\nline 5999 of a long error text"_qs));
+    QVERIFY(details.contains(u"\nline 5970 of a long error text\n"_qs));
     QCOMPARE(m_fx->questions.asked().size(), 1); // no password prompt
 
     QFile args(fake + u".args"_qs);

@@ -246,11 +246,11 @@ void TestOpening::causeComesFirst_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("first"); // the alert's first line
-    QTest::addColumn<QString>("then");  // how the paragraph below it starts ("": any)
+    QTest::addColumn<QString>("then");  // what its details keep of the engine's ("": any)
     QTest::newRow("a compressed tarball cut short")
-        << u"cut tgz"_s << u"压缩包不完整：数据提前结束"_s << u"Unexpected end of data"_s;
+        << u"cut tgz"_s << u"「x.tar」不完整：数据提前结束。"_s << u"Unexpected end of data"_s;
     QTest::newRow("a zip cut short")
-        << u"cut zip"_s << u"压缩包不完整：数据提前结束"_s << u"Unexpected end of archive"_s;
+        << u"cut zip"_s << u"「x.zip」不完整：数据提前结束。"_s << u"Unexpected end of archive"_s;
     QTest::newRow("the engine killed while it lists")
         << u"killed"_s << u"7zz 已被终止（信号 9）"_s << QString();
     QTest::newRow("the unpacking of a tarball killed")
@@ -258,9 +258,9 @@ void TestOpening::causeComesFirst_data()
 }
 
 // The cause a user can act on opens the alert, in words of our own where the
-// system or the data gives one, else the engine's error in one line; the
-// engine's text follows. A stream cut short is no missing permission (its
-// reader's "errno=1"), and a damaged zip's alert does not open with the scan.
+// system or the data gives one; the engine's text stays in the details. A
+// stream cut short is no missing permission (its reader's "errno=1"), and a
+// damaged zip's alert does not open with the scan.
 void TestOpening::causeComesFirst()
 {
     QFETCH(QString, kind);
@@ -295,9 +295,11 @@ void TestOpening::causeComesFirst()
     QVERIFY(!openListed(pane, archive, false));
     QCOMPARE(m_fx->questions.asked().size(), 1);
     const QString message = m_fx->questions.asked().first().message;
+    const QString details = m_fx->questions.asked().first().details;
     QVERIFY2(message.section(u'\n', 0, 0) == first, qPrintable(message));
+    QVERIFY2(engineWords(message).isEmpty(), qPrintable(message));
     if (!then.isEmpty())
-        QVERIFY2(message.section(u"\n\n"_s, 1, 1).startsWith(then), qPrintable(message));
+        QVERIFY2(details.contains(then), qPrintable(details));
     QVERIFY2(!message.contains(u"没有权限"_s), qPrintable(message));
 }
 

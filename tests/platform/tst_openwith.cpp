@@ -123,6 +123,7 @@ private slots:
     void ownEntryRunsItsProgram();
     void applicationsOfAType();
     void defaultOrNone();
+    void startsTheChosenApplication();
 };
 
 void TestOpenWith::execLines_data()
@@ -219,10 +220,10 @@ void TestOpenWith::applicationsOfAType()
                                            {u"vendor-ide.desktop"_s, u"IDE"_s},
                                            {u"notes.desktop"_s, u"记事本"_s}}));
 
-    QVERIFY(platform.openWith(u"vendor-ide.desktop"_s, file));
+    QVERIFY(platform.openWithApp(file, u"vendor-ide.desktop"_s));
     QTRY_COMPARE(d.recorded(), QFile::encodeName(file) + '\n');
-    QVERIFY(!platform.openWith(u"gone.desktop"_s, file));
-    QVERIFY(!platform.openWith(u"nothing.desktop"_s, file));
+    QVERIFY(!platform.openWithApp(file, u"gone.desktop"_s));
+    QVERIFY(!platform.openWithApp(file, u"nothing.desktop"_s));
 }
 
 // Opened only where the desktop has an application for the type, or for a
@@ -248,6 +249,25 @@ void TestOpenWith::defaultOrNone()
     QVERIFY(writeFile(notes, "# notes\n"));
     QCOMPARE(opened(platform, notes), std::optional<bool>(true));
     QTRY_COMPARE(d.recorded(), QFile::encodeName(notes) + '\n');
+}
+
+// One application chosen by its id: started in the file's folder with the
+// arguments as its entry writes them; one not installed is said to be.
+void TestOpenWith::startsTheChosenApplication()
+{
+    Desktop d;
+    d.entry(u"test-recorder.desktop"_s,
+            "Name=Recorder\nExec=\"" + QFile::encodeName(d.recorder) + "\" --edit %f\n", u"home"_s);
+    const QString target = d.path(u"files/a b;$(id).txt"_s);
+    QVERIFY(writeFile(target, "x"));
+
+    DesktopPlatform platform(&d.store);
+    QString error;
+    QVERIFY2(platform.openWithApp(target, u"test-recorder.desktop"_s, &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(d.recorded(), "--edit\n" + QFile::encodeName(target) + '\n', 20000);
+
+    QVERIFY(!platform.openWithApp(target, u"no-such-app.desktop"_s, &error));
+    QCOMPARE(error, u"没有安装应用「no-such-app.desktop」。"_s);
 }
 
 QTEST_MAIN(TestOpenWith)

@@ -9,9 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-void RecordingView::openTextWindow(const QString &title, const QString &text)
+void RecordingView::openTextWindow(const QString &title, const QString &text,
+                                   const QString &details)
 {
     texts << std::pair{title, text};
+    textDetails << details;
 }
 
 void RecordingView::openJobWindow(const QString &title, StreamJob *job)

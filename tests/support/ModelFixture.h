@@ -28,10 +28,12 @@ struct RecordingView : AppView
 {
     void focusPane(int) override {}
     void bringToFront() override {}
-    void openTextWindow(const QString &title, const QString &text) override;
+    using AppView::openTextWindow;
+    void openTextWindow(const QString &title, const QString &text, const QString &details) override;
     void openJobWindow(const QString &title, StreamJob *job) override;
 
     QList<std::pair<QString, QString>> texts;
+    QStringList textDetails; // each text window's, in the same order
     QStringList jobTitles;
     std::vector<std::unique_ptr<StreamJob>> jobs;
 };

@@ -15,7 +15,7 @@ void RecordingPlatform::openWithDefaultApp(const QString &path, std::function<vo
 {
     opened << path;
     const bool found = !noDefaultApp.contains(path);
-    QTimer::singleShot(0, QCoreApplication::instance(), [this, then, found] {
+    QTimer::singleShot(0, &m_answers, [this, then, found] {
         ++openAnswers;
         then(found);
     });
@@ -26,16 +26,13 @@ QList<Platform::Application> RecordingPlatform::applicationsFor(const QString &)
     return applications;
 }
 
-bool RecordingPlatform::openWith(const QString &desktopId, const QString &path)
+bool RecordingPlatform::openWithApp(const QString &path, const QString &desktopId, QString *error)
 {
-    if (refuseStart)
+    if (refuseStart) {
+        if (error)
+            *error = QStringLiteral("refused");
         return false;
-    openedWith.append({path, desktopId});
-    return true;
-}
-
-bool RecordingPlatform::openWithApp(const QString &path, const QString &desktopId, QString *)
-{
+    }
     openedWith.append({path, desktopId});
     return true;
 }

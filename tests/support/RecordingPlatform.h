@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QMutex>
+#include <QObject>
 
 /// A Platform for tests: records what was opened, revealed and trashed, keeps
 /// an in-memory clipboard, and moves trashed items into a folder of its own
@@ -21,7 +22,6 @@ public:
     /// false for a path in noDefaultApp.
     void openWithDefaultApp(const QString &path, std::function<void(bool)> opened) override;
     QList<Application> applicationsFor(const QString &path) override;
-    bool openWith(const QString &desktopId, const QString &path) override;
     bool openWithApp(const QString &path, const QString &desktopId,
                      QString *error = nullptr) override;
     void reveal(const QStringList &paths) override;
@@ -44,7 +44,7 @@ public:
     int openAnswers = 0;                           // how many openWithDefaultApp() answers came
     QList<Application> applications;               // what applicationsFor() offers
     QList<std::pair<QString, QString>> openedWith; // (file, desktop entry id)
-    bool refuseStart = false;                      // openWith() fails
+    bool refuseStart = false;                      // openWithApp() fails
     QList<QStringList> revealed;
     QStringList trashed;
     QList<QStringList> compared;
@@ -69,5 +69,7 @@ public:
 
 private:
     QString m_trashDir;
+    // Answers still queued when the platform goes are dropped with it.
+    QObject m_answers;
     QMutex m_trashLock; // moveToTrash() comes from worker threads too
 };

@@ -119,6 +119,18 @@ int ScriptedQuestions::askButtons(const QString &title, const QString &message,
     return m_buttons.dequeue();
 }
 
+void ScriptedQuestions::alertWithDetails(const QString &title, const QString &message,
+                                         const QString &details)
+{
+    Question question;
+    question.kind = Kind::Buttons;
+    question.title = title;
+    question.message = message;
+    question.buttons = okButtons();
+    question.details = details;
+    m_asked.append(question);
+}
+
 std::optional<QString> ScriptedQuestions::chooseFolder(const QString &message,
                                                        const QString &startFolder)
 {

@@ -17,7 +17,8 @@
 ///     QVERIFY(dialogs.unanswered().isEmpty());
 ///
 /// Each kind of question (text, buttons, folder, choice) has its own queue. An alert
-/// with a single button needs no queued answer: it answers 0. Any other
+/// with a single button needs no queued answer: it answers 0; an alert with
+/// details is recorded as one (Kind::Buttons) with its details apart. Any other
 /// question that finds its queue empty is recorded in unanswered(), logged
 /// with qWarning, and answered "cancel" (nothing, or the last button), so a
 /// test never hangs on it.
@@ -40,6 +41,7 @@ public:
         int defaultButton = 0;             // askButtons only
         QStringList choices;               // askChoice only
         QString startFolder;               // chooseFolder only
+        QString details;                   // an alert's, behind "详细信息"
     };
 
     /// Next askText (or askPassword) returns text; cancelText() makes it cancel.
@@ -78,6 +80,8 @@ public:
     std::optional<int> askChoice(const QString &title, const QStringList &choices,
                                  const QString &confirmTitle) override;
     std::optional<SearchQuery> askSearch(const SearchQuery &initial, bool onDisk) override;
+    void alertWithDetails(const QString &title, const QString &message,
+                          const QString &details) override;
 
 private:
     void recordUnanswered(const Question &question);

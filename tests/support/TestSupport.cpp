@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -361,6 +363,80 @@ bool makeSpecial(const QString &path, const QByteArray &kind)
     if (fd >= 0)
         ::close(fd);
     return bound;
+}
+
+namespace {
+
+bool quietly(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+RefusingPlace::RefusingPlace(const QString &path, const QString &kind)
+    : m_path(path)
+{
+    QDir().mkpath(path);
+    if (kind == u"immutable") {
+        m_immutable = quietly(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+        return;
+    }
+    const QString size = kind == u"full" ? QStringLiteral("size=64k") : QStringLiteral("size=1m");
+    m_mounted = quietly(QStringLiteral("mount"),
+                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), size,
+                         QStringLiteral("tmpfs"), path});
+    if (kind == u"full")
+        m_full = m_mounted;
+    else
+        m_readOnly = m_mounted
+            && quietly(QStringLiteral("mount"),
+                       {QStringLiteral("-o"), QStringLiteral("remount,ro"), path});
+}
+
+RefusingPlace::~RefusingPlace()
+{
+    if (m_immutable)
+        quietly(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    if (m_mounted)
+        quietly(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+}
+
+QStringList engineWords(const QString &text)
+{
+    // What 7zz writes, word by word (7-Zip 26's messages and reports).
+    static const QSet<QString> vocabulary = [] {
+        QSet<QString> words;
+        for (const char *word :
+             {"error",      "errors",      "warning", "warnings",   "cannot",     "open",
+              "file",       "files",       "archive", "archives",   "unexpected", "data",
+              "headers",    "header",      "failed",  "wrong",      "password",   "dangerous",
+              "link",       "path",        "ignored", "there",      "after",      "output",
+              "permission", "denied",      "space",   "left",       "device",     "unsupported",
+              "method",     "feature",     "errno",   "system",     "everything", "scanning",
+              "testing",    "extracting",  "such",    "directory",  "read",       "only",
+              "operation",  "permitted",   "exists",  "encrypted",  "payload",    "volume",
+              "missing",    "unavailable", "start",   "memory",     "allocate",   "implemented",
+              "invalid",    "arguments",   "create",  "folder",     "delete",     "rename",
+              "existing",   "symbolic",    "hard",    "more",       "type",       "physical",
+              "size",       "solid",       "blocks",  "items",      "aborted",    "unspecified",
+              "break",      "signaled",    "drive",   "compressed", "listing",    "updating",
+              "failure",    "write",       "block",   "another",    "some",       "end"}) {
+            words.insert(QString::fromLatin1(word));
+        }
+        return words;
+    }();
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
+    QStringList found;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text)) {
+        if (vocabulary.contains(m.captured().toLower()))
+            found << m.captured();
+    }
+    return found;
 }
 
 } // namespace TestSupport

@@ -156,6 +156,32 @@ QString cancelMidway(WorkControl &control, const std::function<QString()> &work)
 /// Makes a named pipe or a bound socket (kind "pipe" or "socket") at path.
 bool makeSpecial(const QString &path, const QByteArray &kind);
 
+/// A place that refuses writing for as long as it lives: a folder made
+/// immutable (kind "immutable": EPERM), a tmpfs mounted read-only ("read-only":
+/// EROFS), or a tmpfs of 64 KiB that the first bigger file fills ("full":
+/// ENOSPC). refuses() is false where the system would not make it (root only).
+class RefusingPlace
+{
+public:
+    RefusingPlace(const QString &path, const QString &kind);
+    ~RefusingPlace();
+    RefusingPlace(const RefusingPlace &) = delete;
+    RefusingPlace &operator=(const RefusingPlace &) = delete;
+    bool refuses() const { return m_immutable || m_readOnly || m_full; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_mounted = false;
+    bool m_readOnly = false;
+    bool m_full = false;
+};
+
+/// The words of the engine's English (of four letters or more: "Cannot",
+/// "archive", "errno", "Dangerous" ...) that text holds. A message of ours
+/// holds none; the details behind it keep them.
+QStringList engineWords(const QString &text);
+
 } // namespace TestSupport
 
 Q_DECLARE_METATYPE(TestSupport::ZipMember)

@@ -34,6 +34,8 @@ private slots:
     void startsRestartsAndStops();
     void minimisingKeepsItRunning();
     void dictionaryInBinaryUnits();
+    void verdictInOurWords_data();
+    void verdictInOurWords();
 
 private:
     QTemporaryDir m_dir;
@@ -84,9 +86,11 @@ void TestBenchmarkView::startsRestartsAndStops()
     QVERIFY(job->processId() != first);
     QTRY_VERIFY(::kill(pid_t(first), 0) != 0);
 
+    QCOMPARE(view->verdict(), QString());
     stopButton->click();
     QTRY_VERIFY(!job->running());
     QVERIFY(!stopButton->isEnabled());
+    QCOMPARE(view->verdict(), u"基准测试已停止。"_s);
 
     // Closing the window ends a running benchmark.
     view->startBenchmark();
@@ -140,6 +144,43 @@ void TestBenchmarkView::dictionaryInBinaryUnits()
              (QStringList{u"4 MiB"_s, u"8 MiB"_s, u"16 MiB"_s, u"32 MiB"_s, u"64 MiB"_s,
                           u"128 MiB"_s, u"256 MiB"_s}));
     QCOMPARE(dict->currentText(), u"32 MiB"_s);
+}
+
+void TestBenchmarkView::verdictInOurWords_data()
+{
+    QTest::addColumn<QByteArray>("script"); // the stand-in engine's
+    QTest::addColumn<QString>("verdict");
+    // The end of a real run's table (7-Zip 26, one pass, 4 MiB): the real
+    // benchmark takes far too long to finish in a test.
+    QTest::newRow("finished")
+        << QByteArray("#!/bin/sh\ncat <<'EOF'\n"
+                      "                       Compressing  |                  Decompressing\n"
+                      "Dict     Speed Usage    R/U Rating  |      Speed Usage    R/U Rating\n"
+                      "         KiB/s     %   MIPS   MIPS  |      KiB/s     %   MIPS   MIPS\n\n"
+                      "22:       5724   100   5544   5568  |      49462   100   4220   4223\n"
+                      "----------------------------------  | ------------------------------\n"
+                      "Avr:      5724   100   5544   5568  |      49462   100   4220   4223\n"
+                      "Tot:             100   4882   4896\nEOF\n")
+        << u"基准测试完成：总评分 4896 MIPS（压缩 5568 MIPS，解压 4223 MIPS）。"_s;
+    QTest::newRow("failed") << QByteArray(
+        "#!/bin/sh\necho 'ERROR: Can not allocate memory'\nexit 2\n")
+                            << u"基准测试没有完成。"_s;
+}
+
+// How a benchmark ended reads in our words above the engine's table.
+void TestBenchmarkView::verdictInOurWords()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, verdict);
+    const QString fake = enginePath();
+    setEnginePath(writeScript(m_dir.filePath(QStringLiteral("bench-7zz")), script));
+    RecordingPlatform platform;
+    auto view = std::make_unique<BenchmarkView>(&platform);
+    view->show();
+    QTRY_VERIFY(!view->verdict().isEmpty());
+    setEnginePath(fake);
+    QCOMPARE(view->verdict(), verdict);
+    QVERIFY(!view->job()->running());
 }
 
 QTEST_MAIN(TestBenchmarkView)

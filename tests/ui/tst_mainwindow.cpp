@@ -12,6 +12,7 @@
 #include "core/Runner.h"
 #include "core/Settings.h"
 #include "core/Values.h"
+#include "operations/SaveBack.h"
 
 #include "UiFixture.h"
 
@@ -105,6 +106,7 @@ private slots:
     void quitAsksWhileAJobRuns();
     void quitStopsWhatRuns_data();
     void quitStopsWhatRuns();
+    void quitPutsBackAnEditedMember();
 };
 
 void TestMainWindow::frameAndPanes()
@@ -612,6 +614,56 @@ void TestMainWindow::quitStopsWhatRuns()
         QVERIFY2(QFileInfo::exists(source), qPrintable(entry));
         QVERIFY(TestSupport::readFile(target + u'/' + entry) == TestSupport::readFile(source));
     }
+}
+
+// A member opened from a 7z with a password, saved by its application and
+// not put back then: closing the window asks about it, and with "更新" the
+// window closes once the archive holds the edit.
+void TestMainWindow::quitPutsBackAnEditedMember()
+{
+    UiFixture f;
+    const QString password = QStringLiteral("secret");
+    const QString arc = TestSupport::makeArchive(
+        f.path(QStringLiteral("pw.7z")), f.path(QStringLiteral("src")),
+        {{QStringLiteral("plans.md"), "plans"}, {QStringLiteral("other.txt"), "other"}},
+        {QStringLiteral("-p") + password});
+    QVERIFY(!arc.isEmpty());
+    MainWindow w(f.model.get());
+    activate(&w);
+    Panel *pane = f.model->activePanel();
+    QVERIFY(pane->openArchive(arc, false));
+    QList<Entry> rows;
+    for (const Entry &e : pane->entries())
+        if (e.name == QStringLiteral("plans.md"))
+            rows << e;
+    QCOMPARE(rows.size(), 1);
+    f.questions.answerText(password);
+    QVERIFY(f.jobs([&] { f.model->openMembers(pane, rows); }));
+    QTRY_COMPARE(f.platform.opened.size(), 1);
+    const QString copy = f.platform.opened.first();
+    QTRY_VERIFY_WITH_TIMEOUT(f.model->saveBack().knowsOriginal(copy), 60000);
+
+    f.questions.clear();
+    f.questions.answerButton(1); // "不更新"
+    TestSupport::writeFile(copy, "edited");
+    QTRY_COMPARE_WITH_TIMEOUT(f.questions.asked().size(), 1, 60000);
+    QCOMPARE(f.questions.asked().first().message,
+             QStringLiteral("「plans.md」已修改。要更新压缩包「pw.7z」吗？"));
+    QVERIFY(w.isVisible());
+
+    f.questions.answerButton(0); // "更新"
+    activate(&w);
+    QTest::keyClick(&w, Qt::Key_F4, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 60000);
+    QCOMPARE(f.questions.asked().size(), 2);
+    QCOMPARE(f.questions.asked().at(1).buttons,
+             (QStringList{QStringLiteral("更新"), QStringLiteral("放弃修改"),
+                          QStringLiteral("保留副本")}));
+    QCOMPARE(TestSupport::run7zz({QStringLiteral("x"), QStringLiteral("-so"),
+                                  QStringLiteral("-p") + password, QStringLiteral("--"), arc,
+                                  QStringLiteral("plans.md")}),
+             QByteArray("edited"));
+    QVERIFY(f.model->saveBack().pending().isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1035,6 +1035,17 @@ void TestPaneView::folderChangesShowByThemselves()
         (QSet<int>{rowOf(pane, QStringLiteral("b.txt")), rowOf(pane, QStringLiteral("c.txt"))}));
     QCOMPARE(view.rowsView()->currentIndex().row(), rowOf(pane, QStringLiteral("c.txt")));
 
+    // The current item deleted: the cursor stays on its row, now the next
+    // item's, not the top.
+    click(view, rowOf(pane, QStringLiteral("a.txt")));
+    f.file(QStringLiteral("live/d.txt"));
+    QTRY_VERIFY(rowOf(pane, QStringLiteral("d.txt")) >= 0);
+    const int row = rowOf(pane, QStringLiteral("a.txt"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/a.txt")));
+    QTRY_COMPARE(rowOf(pane, QStringLiteral("a.txt")), -1);
+    QCOMPARE(view.rowsView()->currentIndex().row(), row);
+    QCOMPARE(view.model()->entryAt(row)->name, QStringLiteral("b.txt"));
+
     QVERIFY(QDir(folder).removeRecursively());
     QTRY_COMPARE(view.placeholder(), QStringLiteral("文件夹不存在"));
     QVERIFY(view.findChild<QLabel *>(QStringLiteral("placeholder"))->isVisible());

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@ private slots:
     void askTextSecureHidesTypingAndReturnAccepts();
     void askButtonsReturnsIndexInListOrder();
     void askButtonsEscapeChoosesCancel();
+    void alertFoldsTheDetailsAway();
     void titleHasRoomInTheTitleBar_data();
     void titleHasRoomInTheTitleBar();
     void closedQuestionGivesTheFocusBack();
@@ -216,6 +219,45 @@ void TstQtQuestions::askButtonsEscapeChoosesCancel()
         questions.askButtons(QStringLiteral("t"), QStringLiteral("m"),
                              {QStringLiteral("a"), QStringLiteral("取消"), QStringLiteral("b")}),
         1);
+}
+
+// The engine's words wait behind "详细信息"; our message is what shows. An
+// alert without details has no such button.
+void TstQtQuestions::alertFoldsTheDetailsAway()
+{
+    QtQuestions questions;
+    const QString engine = QStringLiteral("ERROR: CRC Failed : d/f1");
+    bool checked = false;
+    whenShown([&](QWidget *dialog) {
+        auto *details = dialog->findChild<QPlainTextEdit *>(QStringLiteral("details"));
+        auto *toggle = dialog->findChild<QPushButton *>(QStringLiteral("detailsButton"));
+        QVERIFY(details && toggle);
+        QVERIFY(!details->isVisible());
+        QCOMPARE(toggle->text(), QStringLiteral("详细信息"));
+        QVERIFY(!toggle->isDefault());
+        bool messageShown = false;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            messageShown = messageShown || label->text() == u"「d/f1」的数据已损坏（校验和不符）。";
+        QVERIFY(messageShown);
+        toggle->click();
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->toPlainText(), engine);
+        QVERIFY(details->isReadOnly());
+        checked = true;
+        button(dialog, 0)->click();
+    });
+    questions.alert(QStringLiteral("解压出错"),
+                    QStringLiteral("「d/f1」的数据已损坏（校验和不符）。"), engine);
+    QVERIFY(checked);
+
+    checked = false;
+    whenShown([&](QWidget *dialog) {
+        QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("detailsButton")));
+        checked = true;
+        button(dialog, 0)->click();
+    });
+    questions.alert(QStringLiteral("解压出错"), QStringLiteral("m"));
+    QVERIFY(checked);
 }
 
 void TstQtQuestions::titleHasRoomInTheTitleBar_data()

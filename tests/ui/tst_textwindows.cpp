@@ -22,6 +22,7 @@ class TestTextWindows : public QObject
 
 private slots:
     void textWindowShowsAndCopies();
+    void textWindowFoldsTheDetailsAway();
     void registryLetsGoOfClosedWindows();
     void jobWindowFollowsTheJob();
     void jobThatCannotStart();
@@ -52,6 +53,26 @@ void TestTextWindows::textWindowShowsAndCopies()
     QVERIFY(platform.clipboardText.isEmpty());
     w->close();
     empty->close();
+}
+
+// A report's engine text waits below our words, one click away.
+void TestTextWindows::textWindowFoldsTheDetailsAway()
+{
+    RecordingPlatform platform;
+    QWidget *w = TextWindows::openTextWindow(
+        QStringLiteral("测试发现错误"), QStringLiteral("压缩包有错误：「a.7z」的文件头已损坏。"),
+        &platform, QStringLiteral("ERROR: Headers Error"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *details = w->findChild<TextView *>(QStringLiteral("details"));
+    auto *toggle = w->findChild<QPushButton *>(QStringLiteral("detailsButton"));
+    QVERIFY(details && toggle);
+    QVERIFY(!details->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("详细信息"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QTRY_VERIFY(details->isVisible());
+    QCOMPARE(details->text(), QStringLiteral("ERROR: Headers Error"));
+    QCOMPARE(toggle->text(), QStringLiteral("隐藏详细信息"));
+    w->close();
 }
 
 void TestTextWindows::registryLetsGoOfClosedWindows()

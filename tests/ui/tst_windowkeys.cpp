@@ -313,7 +313,7 @@ void TestWindowKeys::keysListShowsEveryKey()
     // The descriptions start in one column.
     const int column = int(lineOf(QStringLiteral("F2")).indexOf(QStringLiteral("重命名")));
     QVERIFY(column > 2);
-    QCOMPARE(int(lineOf(QStringLiteral("Ctrl+Q")).indexOf(QStringLiteral("文件"))), column);
+    QCOMPARE(int(lineOf(QStringLiteral("Ctrl+Q")).indexOf(QStringLiteral("显示"))), column);
     QCOMPARE(int(lineOf(QStringLiteral("Alt+1...Alt+9")).indexOf(QStringLiteral("前往"))), column);
 
     QTest::keyClick(text, Qt::Key_Escape);

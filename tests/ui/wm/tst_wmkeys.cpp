@@ -165,6 +165,7 @@ class TestWmKeys : public QObject
 private slots:
     void initTestCase();
     void keysStayWithTheRowsAfterEveryCommand();
+    void tabKeysThroughTheXServer();
 };
 
 void TestWmKeys::initTestCase()
@@ -410,6 +411,64 @@ void TestWmKeys::keysStayWithTheRowsAfterEveryCommand()
                                   keyTimeoutMs);
         QVERIFY2(xdo({QStringLiteral("key"), QStringLiteral("Tab")}), what);
         QTRY_VERIFY2_WITH_TIMEOUT(model.active() == 0 && rows->hasFocus(), tabLost, keyTimeoutMs);
+    }
+}
+
+// The tab keys as the X server sends them (Ctrl+Shift+Tab arrives as
+// ISO_Left_Tab): each lands, and the keys stay with the rows of the tab
+// shown, the arrows moving its cursor.
+void TestWmKeys::tabKeysThroughTheXServer()
+{
+    prepareProcess();
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString left = dir.filePath(QStringLiteral("left"));
+    for (const QString &name :
+         {QStringLiteral("f1.txt"), QStringLiteral("f2.txt"), QStringLiteral("f3.txt")})
+        QVERIFY(TestSupport::writeFile(QDir(left).filePath(name), "file"));
+    std::unique_ptr<QSettings> store = SettingsStore::openStore(
+        dir.filePath(QStringLiteral("settings.json")));
+    store->setValue(Settings::paneDir(0).key, left);
+    store->setValue(Settings::paneDir(1).key, dir.path());
+    Prefs prefs(store.get());
+    prefs.setDual(true);
+    QtQuestions questions;
+    RecordingPlatform platform(dir.filePath(QStringLiteral("trash")));
+    AppModel model(&prefs, &questions, &platform);
+    model.ensurePanels();
+    model.setActive(0);
+    MainWindow w(&model);
+    questions.setParentWidget(&w);
+    qApp->installEventFilter(new KeyFilter(&model, &w));
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasKeys(&w), stepTimeoutMs);
+    w.paneView(0)->focusRows();
+
+    const struct
+    {
+        const char *keys;
+        int tabs;
+        int current;
+    } steps[] = {{"ctrl+t", 2, 1}, {"ctrl+t", 3, 2}, {"ctrl+Tab", 3, 0}, {"ctrl+shift+Tab", 3, 2},
+                 {"ctrl+w", 2, 1}, {"ctrl+w", 1, 0}, {"ctrl+w", 1, 0}};
+    for (const auto &step : steps) {
+        const QByteArray what(step.keys);
+        QVERIFY2(xdo({QStringLiteral("key"), QString::fromLatin1(step.keys)}), what);
+        QTRY_VERIFY2_WITH_TIMEOUT(model.tabs(0).size() == step.tabs
+                                      && model.currentTab(0) == step.current,
+                                  what, keyTimeoutMs);
+        QAbstractItemView *rows = w.paneView(0)->rowsView();
+        QTRY_VERIFY2_WITH_TIMEOUT(rows->hasFocus() && xFocus() == w.winId(), what, keyTimeoutMs);
+        const int row = rows->currentIndex().row();
+        const int last = int(model.activePanel()->entries().size()) - 1;
+        const int expected = row < last ? row + 1 : row - 1;
+        QVERIFY2(xdo({QStringLiteral("key"),
+                      row < last ? QStringLiteral("Down") : QStringLiteral("Up")}),
+                 what);
+        QTRY_VERIFY2_WITH_TIMEOUT(rows->currentIndex().row() == expected,
+                                  QByteArray(what + ": the arrow is lost"), keyTimeoutMs);
+        QCOMPARE(model.active(), 0);
     }
 }
 
