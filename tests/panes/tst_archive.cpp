@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <thread>
@@ -59,6 +60,8 @@ private slots:
     void namedPipes();
     void failedOpenKeepsEarlierArchiveAndPassword();
     void refreshListsArchiveAgain();
+    void listingHeldOpen_data();
+    void listingHeldOpen();
     void hiddenMembers();
     void oddNames();
     void wildcardInArchiveName();
@@ -717,6 +720,74 @@ void TestArchive::refreshListsArchiveAgain()
     QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a/"_s, u"secret.txt"_s}));
     QVERIFY(m_fx->questions.asked().isEmpty());
+}
+
+// A listing the engine has not ended (a stand-in engine that writes a real
+// listing, then waits on a named pipe): its rows show while it runs, work on
+// its members is refused, and stopping it takes the pane back to the folder
+// it showed, with no alert; once the engine ends, the archive is open.
+void TestArchive::listingHeldOpen_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("stopped") << true;
+    QTest::newRow("ended") << false;
+}
+
+void TestArchive::listingHeldOpen()
+{
+    QFETCH(bool, stop);
+    const QString archive = makeArchive(u"held.7z"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs});
+    QVERIFY(!archive.isEmpty());
+    const QString listing = fixture(u"held.listing"_qs);
+    const QString fifo = fixture(u"held.fifo"_qs);
+    const QString engine = fixture(u"held-7zz"_qs);
+    QFile::remove(fifo);
+    QVERIFY(writeFile(listing, run7zz({u"l"_qs, u"-slt"_qs, archive})));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(writeFile(engine,
+                      "#!/bin/sh\ncat '" + QFile::encodeName(listing) + "'\nread -r line < '"
+                          + QFile::encodeName(fifo) + "'\n"));
+    QVERIFY(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString realEngine = enginePath();
+    setEnginePath(engine);
+    const auto restore = qScopeGuard([&] { setEnginePath(realEngine); });
+
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    std::optional<Panel::Opening> outcome;
+    pane->openArchive(archive, false, [&outcome](Panel::Opening o) { outcome = o; });
+    QTRY_COMPARE_WITH_TIMEOUT(rowNames(pane->entries()),
+                              (QStringList{u".."_qs, u"a/"_qs, u"d.txt"_qs}), 30000);
+    QVERIFY(pane->listing());
+    QVERIFY(pane->partlyListed());
+    QCOMPARE(pane->archive(), archive);
+    QVERIFY(pane->listedCount() >= 2);
+    SearchQuery query;
+    query.pattern = u"b"_qs;
+    pane->search(query); // refused while the archive is read
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"压缩包还在读取中"_qs});
+    QVERIFY(!outcome);
+
+    if (stop) {
+        pane->stopListing();
+        QCOMPARE(outcome, std::optional(Panel::Opening::Stopped));
+        QVERIFY(!pane->listing());
+        QVERIFY(!pane->inArchive());
+        QCOMPARE(pane->currentLocation(), m_fixtures.path());
+        QVERIFY(rowNames(pane->entries()).contains(u"held.7z"_qs));
+    } else {
+        QFile release(fifo);
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.write("end\n");
+        release.close();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+        QCOMPARE(*outcome, Panel::Opening::Opened);
+        QVERIFY(!pane->listing());
+        QCOMPARE(pane->currentLocation(), archive);
+        QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"d.txt"_qs}));
+    }
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"压缩包还在读取中"_qs});
 }
 
 // Members with a hidden name follow "show hidden files" as a folder's items

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +31,10 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
 {
     store->setValue(Settings::paneDir(0).key, pane0);
     store->setValue(Settings::paneDir(1).key, pane1);
+    // Where the panes start is the test's, not the tabs an earlier fixture
+    // on the same store left.
+    store->remove(Settings::paneTabs(0).key);
+    store->remove(Settings::paneTabs(1).key);
     store->setValue(Settings::dual.key, false);
     if (!work.isEmpty())
         store->setValue(Settings::workDir.key, work);
@@ -52,6 +57,10 @@ void ModelFixture::restart()
     model = std::make_unique<AppModel>(prefs.get(), &questions, &platform, &clock);
     model->setView(&view);
     model->ensurePanels();
+    // The tabs shown at start open their archives once the event loop
+    // turns: done before a test opens anything in them.
+    QCoreApplication::processEvents();
+    panesListing(60000);
 }
 
 void ModelFixture::twoPanes()

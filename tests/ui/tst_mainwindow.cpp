@@ -631,7 +631,7 @@ void TestMainWindow::quitPutsBackAnEditedMember()
     MainWindow w(f.model.get());
     activate(&w);
     Panel *pane = f.model->activePanel();
-    QVERIFY(pane->openArchive(arc, false));
+    QVERIFY(openListed(pane, arc, false));
     QList<Entry> rows;
     for (const Entry &e : pane->entries())
         if (e.name == QStringLiteral("plans.md"))
