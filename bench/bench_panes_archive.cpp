@@ -1,7 +1,14 @@
 // Pane figures for the 200,000- and 1,000,000-file archives, each over the
 // time `7zz l -slt` takes to write the same listing to /dev/null:
-//  - panes_open_<n>: Panel::openArchive (listing run parsed while the engine
-//    writes, archive view, sort), engine with TZ=:/etc/localtime;
+//  - panes_open_<n>: Panel::openArchive (listing run parsed off the main
+//    thread while the engine writes, archive view, sort) until the listing
+//    is whole, engine with TZ=:/etc/localtime;
+//  - panes_open_stall_ms_<n>: the longest the main thread was busy at once
+//    during that open (the gap between ticks of a timer of no delay), ms;
+//  - panes_first_rows_<n>: when the first rows showed, over the whole open
+//    (a 7z's engine writes nothing before it has read the whole header);
+//  - panes_first_rows_after_engine_<n>: the same from the engine's first
+//    output on (measured in runs of its own), over the whole open;
 //  - panes_open_vs_unpinned_<n>: the same open over the raw listing with TZ
 //    unset, which is what a tool that does not pin TZ pays;
 //  - panes_open_cpu_<n>: the pane's own processor time during the open (run,
@@ -28,9 +35,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -65,8 +75,36 @@ int openOnce(const QString &archive)
     const qint64 before = residentBytes();
     const double cpuBefore = cpuSeconds();
     const double engineBefore = childrenCpuSeconds();
+    // The window's view of the open: the event loop turns all the while
+    // (a timer of no delay: the gap between its ticks is how long the main
+    // thread was busy), the first rows come early.
     bool opened = false;
-    const double wall = seconds([&] { opened = pane.openArchive(archive, false); });
+    qint64 longestStallNs = 0;
+    double firstRows = -1;
+    QElapsedTimer clock;
+    const double wall = seconds([&] {
+        QEventLoop loop;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer sinceTick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestStallNs = qMax(longestStallNs, sinceTick.nsecsElapsed());
+            sinceTick.start();
+        });
+        QObject::connect(&pane, &Panel::entriesChanged, [&] {
+            if (firstRows < 0 && pane.inArchive() && !pane.entries().isEmpty())
+                firstRows = double(clock.nsecsElapsed()) / 1e9;
+        });
+        clock.start();
+        sinceTick.start();
+        tick.start(0);
+        pane.openArchive(archive, false, [&](Panel::Opening opening) {
+            opened = opening == Panel::Opening::Opened;
+            loop.quit();
+        });
+        if (pane.listing())
+            loop.exec();
+    });
     const double cpu = cpuSeconds() - cpuBefore;
     const double engineCpu = childrenCpuSeconds() - engineBefore;
     const qint64 after = residentBytes();
@@ -85,9 +123,10 @@ int openOnce(const QString &archive)
         }
         break;
     }
-    std::printf("%.6f %.6f %.6f %lld %lld %.6f %.6f\n", wall, cpu, engineCpu,
+    std::printf("%.6f %.6f %.6f %lld %lld %.6f %.6f %.6f %.6f\n", wall, cpu, engineCpu,
                 static_cast<long long>(after - before),
-                static_cast<long long>(pane.archiveItems().size()), enter, leave);
+                static_cast<long long>(pane.archiveItems().size()), enter, leave,
+                double(longestStallNs) / 1e6, firstRows);
     return 0;
 }
 
@@ -99,6 +138,8 @@ struct OpenRun
     qint64 members = 0;
     double enter = -1;
     double leave = -1;
+    double stallMs = -1;
+    double firstRows = -1;
 };
 
 OpenRun openInChild(const QString &archive)
@@ -108,14 +149,16 @@ OpenRun openInChild(const QString &archive)
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 7)
+    if (f.size() != 9)
         return {};
     return {{f[0].toDouble(), f[1].toDouble()},
             f[2].toDouble(),
             f[3].toLongLong(),
             f[4].toLongLong(),
             f[5].toDouble(),
-            f[6].toDouble()};
+            f[6].toDouble(),
+            f[7].toDouble(),
+            f[8].toDouble()};
 }
 
 // The raw listing with TZ unset: the C library then re-reads /etc/localtime
@@ -137,6 +180,27 @@ double engineSecondsUnpinned(const QStringList &args)
     return ok ? s : -1;
 }
 
+// Seconds until the engine writes the first byte of the listing: a 7z's
+// header is read whole before any member is printed, so no pane shows rows
+// before this.
+double engineFirstOutput(const QStringList &args)
+{
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral(":/etc/localtime"));
+    proc.setProcessEnvironment(env);
+    proc.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    proc.start(enginePath(), args);
+    double first = -1;
+    if (proc.waitForReadyRead(-1))
+        first = double(clock.nsecsElapsed()) / 1e9;
+    proc.kill();
+    proc.waitForFinished(-1);
+    return first;
+}
+
 void measure(const QString &archive, const QString &label, bool memoryAndMoves)
 {
     if (!QFileInfo::exists(archive)) {
@@ -151,7 +215,9 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
     Timing engine;
     OpenRun open;
     double unpinned = -1;
+    double engineFirst = -1;
     for (int i = 0; i < kRuns; ++i) {
+        best(engineFirst, engineFirstOutput(args));
         const Timing e = engineTimingToNull(args);
         const OpenRun o = openInChild(archive);
         if (e.wall < 0 || o.open.wall < 0 || o.members == 0) {
@@ -167,6 +233,11 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
             open.rssDelta = o.rssDelta;
         best(open.enter, o.enter);
         best(open.leave, o.leave);
+        // The stall and the first rows of the same run as the best open.
+        if (open.open.wall == o.open.wall) {
+            open.stallMs = o.stallMs;
+            open.firstRows = o.firstRows;
+        }
         open.members = o.members;
         if (i == 0 || label != u"1m") // a million dates without TZ take long
             best(unpinned, engineSecondsUnpinned(args));
@@ -182,7 +253,18 @@ void measure(const QString &archive, const QString &label, bool memoryAndMoves)
              .arg(open.open.wall, 0, 'f', 3)
              .arg(open.open.cpu, 0, 'f', 3)
              .arg(open.engineCpu, 0, 'f', 3));
-    printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.2, 3);
+    note(QStringLiteral("%1: first rows after %2 s (the engine's first output after %3 s), "
+                        "longest main-thread stall %4 ms")
+             .arg(label)
+             .arg(open.firstRows, 0, 'f', 3)
+             .arg(engineFirst, 0, 'f', 3)
+             .arg(open.stallMs, 0, 'f', 1));
+    printFigure(QStringLiteral("panes_open_%1").arg(label), open.open.wall / engine.wall, 1.02, 3);
+    printFigure(QStringLiteral("panes_open_stall_ms_%1").arg(label), open.stallMs, 16, 1);
+    printFigure(QStringLiteral("panes_first_rows_%1").arg(label), open.firstRows / open.open.wall,
+                0.05, 3);
+    printFigure(QStringLiteral("panes_first_rows_after_engine_%1").arg(label),
+                (open.firstRows - engineFirst) / open.open.wall, 0.05, 3);
     printFigure(QStringLiteral("panes_open_vs_unpinned_%1").arg(label), open.open.wall / unpinned,
                 0.5, 3);
     printFigure(QStringLiteral("panes_open_cpu_%1").arg(label), open.open.cpu / engine.cpu, 1.0, 3);

@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 
+#include "PaneWait.h"
 #include "ScriptedQuestions.h"
 #include "core/Prefs.h"
 #include "core/SettingsStore.h"
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
     const QString archive = fixtures + QStringLiteral("/arc-1m.7z");
     if (QFileInfo::exists(archive)) {
         Panel pane(0, &prefs, &questions);
-        if (pane.openArchive(archive, false)) {
+        if (openListed(&pane, archive)) {
             const double listing = engineSecondsToNull({QStringLiteral("l"), archive});
             SearchQuery query;
             query.pattern = part;

@@ -14,6 +14,7 @@
 
 #include "BenchSupport.h"
 
+#include "PaneWait.h"
 #include "RecordingPlatform.h"
 #include "ScriptedQuestions.h"
 #include "core/EngineCommands.h"
@@ -180,7 +181,7 @@ int main(int argc, char **argv)
         printFigure(QStringLiteral("paneview_open_folder_%1").arg(mode), folderRatio, 1.2, 3);
         const double archiveRatio = openRatio(
             s, QStringLiteral("archive, %1").arg(mode),
-            [&](Panel *p) { p->openArchive(archive, true); }, empty, 2);
+            [&](Panel *p) { openListed(p, archive, true); }, empty, 2);
         printFigure(QStringLiteral("paneview_open_archive_%1").arg(mode), archiveRatio, 1.2, 3);
 
         // Scrolling and selecting in the folder, against its listing alone.

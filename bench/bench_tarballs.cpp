@@ -17,6 +17,7 @@
 
 #include "BenchSupport.h"
 
+#include "PaneWait.h"
 #include "ScriptedQuestions.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"
@@ -52,7 +53,7 @@ int openOnce(const QString &archive)
     ScriptedQuestions questions;
     Panel pane(0, &prefs, &questions);
     bool opened = false;
-    const double wall = seconds([&] { opened = pane.openArchive(archive, false); });
+    const double wall = seconds([&] { opened = openListed(&pane, archive); });
     if (!opened)
         return 1;
     std::printf("%.6f %lld\n", wall, static_cast<long long>(pane.archiveItems().size()));

@@ -300,7 +300,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>%@ wird komprimiert</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>Auswählen</translation>
     </message>
@@ -889,18 +889,18 @@
         <translation>Platzhalter (z. B. *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>Ordnerverlauf</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>%@ wird aktualisiert</translation>
     </message>
@@ -915,7 +915,7 @@
         <translation>Es läuft bereits eine Aufgabe.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Keine Anwendung kann „%@“ öffnen.</translation>
     </message>
@@ -934,8 +934,8 @@
         <translation type="vanished">„%@“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>Änderung nicht möglich</translation>
     </message>
@@ -944,7 +944,7 @@
         <translation type="vanished">„%@“ ist ein komprimiertes tar-Archiv, das nur als Ganzes gelesen wird: Darin können keine Elemente hinzugefügt, gelöscht oder umbenannt werden. Entpacken Sie es, nehmen Sie die Änderungen vor und komprimieren Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>Entpacken</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation type="vanished">„%@“ kann nur durchsucht, entpackt und getestet werden: Änderungen können nicht in das Archiv zurückgeschrieben werden, das es enthält.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -980,13 +980,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Der Pfad „%@“ kann nicht verwendet werden, um das Element ins Archiv zurückzulegen.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz kann das Format von „%@“ nur lesen, nicht schreiben; Änderungen können darin nicht gespeichert werden.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Nicht genug Speicherplatz: Das Neuschreiben von „%@“ braucht etwa %@, auf dem Datenträger von „%@“ sind nur %@ frei.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>Das neue „%@“ hat den Test nicht bestanden.</translation>
     </message>
@@ -1915,7 +1915,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>Nach dem Ende des Archivs folgen weitere Daten; sie wurden ignoriert.</translation>
     </message>
@@ -1925,7 +1925,7 @@
         <translation>7zz wurde beendet (Signal %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>Das Archiv ist unvollständig: Die Daten enden zu früh</translation>
     </message>
@@ -1946,7 +1946,7 @@
         <translation type="vanished">Test bestanden: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln Archiv</numerusform>
@@ -1969,7 +1969,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>%n weiteres Problem: siehe Details.</numerusform>
@@ -1982,12 +1982,12 @@
         <translation>7zz kann nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz hat einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>Das Archiv enthält Fehler.</translation>
     </message>
@@ -2440,7 +2440,7 @@
         <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Abgebrochen.</translation>
@@ -2567,7 +2567,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>Der Name darf nicht leer sein.</translation>
     </message>
@@ -2607,12 +2607,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>In diesem Ordner gibt es bereits ein Element namens „%@“.</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz hat „%@“ nicht gefunden; im Archiv wurde nichts umbenannt.</translation>
     </message>
@@ -2829,8 +2829,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>Filter leeren, Suche oder Lesen stoppen</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>Filter leeren, Suche anhalten</translation>
+        <translation type="vanished">Filter leeren, Suche anhalten</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2876,31 +2880,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>%@ wird entpackt</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>Entpacken nicht vollständig abgeschlossen</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz hat „%@“ nicht als Datei entpackt.</translation>
     </message>
@@ -3226,41 +3230,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>Der Pfad existiert nicht</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>„%@“ existiert nicht. Stattdessen wird „%@“ angezeigt.</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>Ab dem ersten Teil „%@“ geöffnet</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>Öffnen als Archiv nicht möglich</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>„%@“ ist keine reguläre Datei und kann nicht als Archiv geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>Das Archiv wird noch gelesen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>„%@“ ist noch nicht zu Ende gelesen; seine Einträge lassen sich danach bearbeiten. Esc stoppt das Lesen.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Der Name von „%@“ ist kein gültiger UTF-8-Text, daher kann kein Pfad ihn bezeichnen.</translation>
     </message>
@@ -3343,7 +3357,7 @@
         <translation>Details ausblenden</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3712,7 +3726,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
@@ -4280,8 +4294,13 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         <source>停止搜索</source>
         <translation>Suche anhalten</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>Lesen stoppen</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 von %Ln Element ausgewählt</numerusform>
@@ -4349,7 +4368,17 @@ Beim Entpacken des gesamten Archivs werden sie mit entpackt.</translation>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>„%@“ wird gelesen: %@ Einträge bisher</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>„%@“ wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>Format: %@</translation>
     </message>

@@ -300,7 +300,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>Comprimiendo %@</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>Seleccionar</translation>
     </message>
@@ -889,18 +889,18 @@
         <translation>Comodín (por ejemplo *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>Historial de carpetas</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>Actualizando %@</translation>
     </message>
@@ -915,7 +915,7 @@
         <translation>Ya hay una tarea en curso.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Ninguna aplicación puede abrir «%@».</translation>
     </message>
@@ -934,8 +934,8 @@
         <translation type="vanished">No se pudo iniciar «%@».</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>No se puede modificar</translation>
     </message>
@@ -944,7 +944,7 @@
         <translation type="vanished">«%@» es un archivador tar comprimido, que se lee como un todo: no se pueden añadir, eliminar ni renombrar elementos en él. Extráigalo, haga los cambios y vuelva a comprimirlo.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>Extraer</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation type="vanished">«%@» solo se puede explorar, extraer y probar: los cambios no se pueden escribir de vuelta en el archivador que lo contiene.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -980,13 +980,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>La ruta «%@» no sirve para devolver el elemento al archivo comprimido.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz solo puede leer el formato de «%@», no escribirlo, así que los cambios no se pueden guardar en él.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>No hay espacio suficiente: reescribir «%@» necesita unos %@ y el disco de «%@» solo tiene %@ libres.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>El nuevo «%@» no superó la prueba.</translation>
     </message>
@@ -1915,7 +1915,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>El archivo tiene datos de más tras su final; se han ignorado.</translation>
     </message>
@@ -1925,7 +1925,7 @@
         <translation>7zz ha sido terminado (señal %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>El archivo está incompleto: sus datos terminan antes de tiempo</translation>
     </message>
@@ -1946,7 +1946,7 @@
         <translation type="vanished">Prueba superada: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivador</numerusform>
@@ -1969,7 +1969,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>%n problema más: consulte los detalles.</numerusform>
@@ -1982,12 +1982,12 @@
         <translation>No se puede iniciar 7zz.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz informó de un error.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>El archivo tiene errores.</translation>
     </message>
@@ -2440,7 +2440,7 @@
         <translation> Solo se pueden copiar archivos normales, carpetas y enlaces simbólicos.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Cancelado.</translation>
@@ -2567,7 +2567,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>El nombre no puede estar vacío.</translation>
     </message>
@@ -2607,12 +2607,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>Error al renombrar</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>Esta carpeta ya tiene un elemento llamado «%@».</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>Renombrando</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz no encontró «%@»; no se ha renombrado nada en el archivador.</translation>
     </message>
@@ -2829,8 +2829,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>Borrar el filtro, detener una búsqueda o una lectura</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>Quitar el filtro, detener la búsqueda</translation>
+        <translation type="vanished">Quitar el filtro, detener la búsqueda</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2876,31 +2880,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>Error al extraer</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>Extrayendo %@</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>La extracción no se completó del todo</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>No se puede abrir</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz no extrajo «%@» como archivo.</translation>
     </message>
@@ -3226,41 +3230,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>La ruta no existe</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» no existe. Se muestra «%@» en su lugar.</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>Abierto desde el primer volumen «%@»</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>No se puede abrir como archivador</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>No se puede abrir</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» no es un archivo normal y no se puede abrir como archivador.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>El archivo comprimido aún se está leyendo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>«%@» aún no se ha leído por completo; sus elementos podrán procesarse cuando termine. Pulse Esc para detener la lectura.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>El nombre de «%@» no es texto UTF-8 válido, así que ninguna ruta puede designarlo.</translation>
     </message>
@@ -3343,7 +3357,7 @@
         <translation>Ocultar detalles</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
@@ -3712,7 +3726,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>Error al renombrar</translation>
     </message>
@@ -4280,8 +4294,13 @@ Al extraer el archivador completo sí se incluyen.</translation>
         <source>停止搜索</source>
         <translation>Detener la búsqueda</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>Detener la lectura</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Seleccionados: %1 de %Ln elemento</numerusform>
@@ -4349,7 +4368,17 @@ Al extraer el archivador completo sí se incluyen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>Leyendo «%@»: %@ elementos leídos</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>Leyendo «%@»…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>Formato: %@</translation>
     </message>

@@ -300,7 +300,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>Compressione di %@</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>Seleziona</translation>
     </message>
@@ -889,18 +889,18 @@
         <translation>Carattere jolly (ad esempio *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>Cronologia cartelle</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>Aggiornamento di %@</translation>
     </message>
@@ -915,7 +915,7 @@
         <translation>È già in corso un’attività.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Nessuna applicazione può aprire “%@”.</translation>
     </message>
@@ -934,8 +934,8 @@
         <translation type="vanished">Impossibile avviare “%@”.</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>Impossibile modificare</translation>
     </message>
@@ -944,7 +944,7 @@
         <translation type="vanished">“%@” è un archivio tar compresso, che viene letto per intero: non è possibile aggiungervi, eliminarvi o rinominarvi elementi. Estrailo, apporta le modifiche e comprimilo di nuovo.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>Estrai</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation type="vanished">“%@” può essere solo sfogliato, estratto e verificato: le modifiche non possono essere riscritte nell'archivio che lo contiene.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -980,13 +980,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Il percorso «%@» non può essere usato per rimettere l’elemento nell’archivio.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz può solo leggere il formato di «%@», non scriverlo, quindi le modifiche non possono esservi salvate.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Spazio su disco insufficiente: riscrivere «%@» richiede circa %@, il disco di «%@» ha solo %@ liberi.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>Il nuovo «%@» non ha superato il test.</translation>
     </message>
@@ -1915,7 +1915,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>L’archivio contiene dati in più dopo la fine; sono stati ignorati.</translation>
     </message>
@@ -1925,7 +1925,7 @@
         <translation>7zz è stato terminato (segnale %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>L’archivio è incompleto: i dati finiscono prima del previsto</translation>
     </message>
@@ -1946,7 +1946,7 @@
         <translation type="vanished">Verifica superata: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archivio</numerusform>
@@ -1969,7 +1969,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>Un altro problema (%n): vedere i dettagli.</numerusform>
@@ -1982,12 +1982,12 @@
         <translation>Impossibile avviare 7zz.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz ha segnalato un errore.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>L’archivio contiene errori.</translation>
     </message>
@@ -2440,7 +2440,7 @@
         <translation> Si possono copiare solo file normali, cartelle e collegamenti simbolici.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Annullato.</translation>
@@ -2567,7 +2567,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>Il nome non può essere vuoto.</translation>
     </message>
@@ -2607,12 +2607,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>Rinomina non riuscita</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>In questa cartella esiste già un elemento chiamato “%@”.</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>Rinomina in corso</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz non ha trovato “%@”: nell'archivio non è stato rinominato nulla.</translation>
     </message>
@@ -2829,8 +2829,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>Cancella il filtro, interrompi una ricerca o una lettura</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>Cancella il filtro, ferma la ricerca</translation>
+        <translation type="vanished">Cancella il filtro, ferma la ricerca</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2876,31 +2880,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>Estrazione non riuscita</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>Estrazione di %@</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>Estrazione non completata del tutto</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz non ha estratto “%@” come file.</translation>
     </message>
@@ -3226,41 +3230,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>Il percorso non esiste</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” non esiste. Viene mostrato “%@”.</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>Aperto dal primo volume «%@»</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>Impossibile aprire come archivio</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Impossibile aprire</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” non è un file normale e non può essere aperto come archivio.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>L’archivio è ancora in lettura</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>«%@» non è ancora stato letto per intero; i suoi elementi si potranno elaborare dopo. Premi Esc per interrompere la lettura.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Il nome di “%@” non è un testo UTF-8 valido, quindi nessun percorso può indicarlo.</translation>
     </message>
@@ -3343,7 +3357,7 @@
         <translation>Nascondi dettagli</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3712,7 +3726,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>Rinomina non riuscita</translation>
     </message>
@@ -4280,8 +4294,13 @@ L'estrazione dell'intero archivio li include.</translation>
         <source>停止搜索</source>
         <translation>Ferma la ricerca</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>Interrompi la lettura</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 di %Ln elemento selezionato</numerusform>
@@ -4349,7 +4368,17 @@ L'estrazione dell'intero archivio li include.</translation>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>Lettura di «%@»: %@ elementi finora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>Lettura di «%@»…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>Formato: %@</translation>
     </message>

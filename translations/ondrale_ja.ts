@@ -299,7 +299,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>%@ を圧縮しています</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>選択</translation>
     </message>
@@ -888,18 +888,18 @@
         <translation>ワイルドカード（例: *.txt）:</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>フォルダーの履歴</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>%@ を更新しています</translation>
     </message>
@@ -914,7 +914,7 @@
         <translation>すでにタスクを実行中です。</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>「%@」を開けるアプリケーションがありません。</translation>
     </message>
@@ -933,8 +933,8 @@
         <translation type="vanished">「%@」を起動できませんでした。</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>変更できません</translation>
     </message>
@@ -943,7 +943,7 @@
         <translation type="vanished">「%@」は圧縮された tar アーカイブで、全体としてしか読み込めないため、項目の追加、削除、名前の変更はできません。展開してから変更し、もう一度圧縮してください。</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>展開</translation>
     </message>
@@ -961,7 +961,7 @@
         <translation type="vanished">「%@」は表示、展開、テストのみ可能です。変更内容をそれを含むアーカイブに書き戻すことはできません。</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -979,13 +979,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」のパスはアーカイブに戻すために使えません。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz は「%@」の形式を読み取れますが書き込めないため、変更をそこに保存できません。</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>ディスク容量が足りません：「%@」の書き直しには約 %@ 必要ですが、「%@」のディスクの空きは %@ だけです。</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>新しい「%@」はテストに合格しませんでした。</translation>
     </message>
@@ -1909,7 +1909,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>アーカイブのデータの後に余分な内容がありました。無視しました。</translation>
     </message>
@@ -1919,7 +1919,7 @@
         <translation>7zz が強制終了されました（シグナル %1）</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>アーカイブが不完全です：データが途中で終わっています</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation type="vanished">テストに合格しました: %1、%2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln 個のアーカイブ</numerusform>
@@ -1960,7 +1960,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>ほかに %n 件の問題があります。詳細をご覧ください。</numerusform>
@@ -1972,12 +1972,12 @@
         <translation>7zz を起動できません。</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz がエラーを報告しました。</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>アーカイブにエラーがあります。</translation>
     </message>
@@ -2426,7 +2426,7 @@
         <translation>コピーできるのは通常のファイル、フォルダー、シンボリックリンクだけです。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>キャンセルしました。</translation>
@@ -2553,7 +2553,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>名前を空にすることはできません。</translation>
     </message>
@@ -2593,12 +2593,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>名前の変更に失敗しました</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>このフォルダーには「%@」という名前の項目がすでにあります。</translation>
     </message>
@@ -2613,7 +2613,7 @@
         <translation>名前を変更しています</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz が「%@」を見つけられなかったため、アーカイブ内の名前は変更されていません。</translation>
     </message>
@@ -2812,8 +2812,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>フィルターを解除、検索または読み込みを停止</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>フィルターを解除、検索を停止</translation>
+        <translation type="vanished">フィルターを解除、検索を停止</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2859,31 +2863,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>展開に失敗しました</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>%@ を展開しています</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>展開は完全には終了しませんでした</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz は「%@」をファイルとして展開しませんでした。</translation>
     </message>
@@ -3209,41 +3213,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」は存在しないため、「%@」を表示しています。</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>最初のボリューム「%@」から開きました</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>アーカイブとして開けません</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>開けません</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」は通常のファイルではないため、アーカイブとして開けません。</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>アーカイブはまだ読み込み中です</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>「%@」はまだ読み込みが終わっていません。読み込みが終わると中の項目を処理できます。Esc キーで読み込みを停止できます。</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>「%@」の名前は有効な UTF-8 テキストではないため、パスで指定できません。</translation>
     </message>
@@ -3326,7 +3340,7 @@
         <translation>詳細を隠す</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3690,7 +3704,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>名前の変更に失敗しました</translation>
     </message>
@@ -4256,8 +4270,13 @@
         <source>停止搜索</source>
         <translation>検索を停止</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>読み込みを停止</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln 個中 %1 個の項目を選択</numerusform>
@@ -4319,7 +4338,17 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>「%@」を読み込み中：%@ 項目を読み込み済み</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>「%@」を読み込み中…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>形式: %@</translation>
     </message>

@@ -299,7 +299,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>%@ 압축 중</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>선택</translation>
     </message>
@@ -888,18 +888,18 @@
         <translation>와일드카드(예: *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>폴더 기록</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>열기</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>%@ 업데이트 중</translation>
     </message>
@@ -914,7 +914,7 @@
         <translation>이미 작업이 진행 중입니다.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>“%@”을(를) 열 수 있는 응용 프로그램이 없습니다.</translation>
     </message>
@@ -933,8 +933,8 @@
         <translation type="vanished">“%@”을(를) 시작하지 못했습니다.</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>변경할 수 없음</translation>
     </message>
@@ -943,7 +943,7 @@
         <translation type="vanished">“%@”은(는) 압축된 tar 파일이라 통째로만 읽을 수 있으므로, 그 안의 항목을 추가, 삭제하거나 이름을 바꿀 수 없습니다. 압축을 풀어 변경한 다음 다시 압축하십시오.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>압축 풀기</translation>
     </message>
@@ -961,7 +961,7 @@
         <translation type="vanished">“%@”은(는) 탐색, 압축 풀기, 테스트만 할 수 있으며, 변경 내용을 이 파일이 들어 있는 압축 파일에 다시 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -979,13 +979,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」 경로로는 압축 파일에 다시 넣을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz는 「%@」 형식을 읽을 수만 있고 쓸 수 없으므로 변경 내용을 저장할 수 없습니다.</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>디스크 공간 부족: 「%@」을(를) 다시 쓰려면 약 %@이(가) 필요하지만 「%@」이(가) 있는 디스크에는 %@만 남아 있습니다.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>새 「%@」이(가) 테스트를 통과하지 못했습니다.</translation>
     </message>
@@ -1909,7 +1909,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>압축 파일 데이터 뒤에 여분의 내용이 있어 무시했습니다.</translation>
     </message>
@@ -1919,7 +1919,7 @@
         <translation>7zz가 종료되었습니다(시그널 %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>압축 파일이 불완전합니다: 데이터가 일찍 끝납니다</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation type="vanished">테스트 통과: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>압축 파일 %Ln개</numerusform>
@@ -1960,7 +1960,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>문제가 %n개 더 있습니다. 자세한 정보를 보십시오.</numerusform>
@@ -1972,12 +1972,12 @@
         <translation>7zz를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz가 오류를 보고했습니다.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>압축 파일에 오류가 있습니다.</translation>
     </message>
@@ -2426,7 +2426,7 @@
         <translation> 일반 파일, 폴더, 심볼릭 링크만 복사할 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>취소했습니다.</translation>
@@ -2553,7 +2553,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>이름은 비워 둘 수 없습니다.</translation>
     </message>
@@ -2593,12 +2593,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>이름 바꾸기 실패</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>이 폴더에 이미 “%@”(이)라는 항목이 있습니다.</translation>
     </message>
@@ -2613,7 +2613,7 @@
         <translation>이름 바꾸는 중</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz가 “%@”을(를) 찾지 못해 압축 파일 안에서 아무것도 이름을 바꾸지 않았습니다.</translation>
     </message>
@@ -2812,8 +2812,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>필터 지우기, 검색 또는 읽기 중지</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>필터 지우기, 검색 중지</translation>
+        <translation type="vanished">필터 지우기, 검색 중지</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2859,31 +2863,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>압축 풀기 실패</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>%@ 압축 푸는 중</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>압축 풀기가 완전히 끝나지 않음</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz가 “%@”을(를) 파일로 풀지 않았습니다.</translation>
     </message>
@@ -3209,41 +3213,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>경로가 없음</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@”이(가) 없어 대신 “%@”을(를) 표시합니다.</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>첫 번째 볼륨 “%@”에서 열었습니다</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>압축 파일로 열 수 없음</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>열 수 없음</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@”은(는) 일반 파일이 아니므로 압축 파일로 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>아카이브를 아직 읽는 중입니다</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>“%@”을(를) 아직 다 읽지 않았습니다. 다 읽은 후에 항목을 처리할 수 있습니다. Esc 키를 누르면 읽기를 중지합니다.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>“%@”의 이름이 올바른 UTF-8 텍스트가 아니어서 경로로 지정할 수 없습니다.</translation>
     </message>
@@ -3326,7 +3340,7 @@
         <translation>자세히 숨기기</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>확인</translation>
     </message>
@@ -3690,7 +3704,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>이름 바꾸기 실패</translation>
     </message>
@@ -4256,8 +4270,13 @@
         <source>停止搜索</source>
         <translation>검색 중지</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>읽기 중지</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%Ln개 항목 중 %1개 선택됨</numerusform>
@@ -4319,7 +4338,17 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>“%@” 읽는 중: 지금까지 %@개 항목</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>“%@” 읽는 중…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>형식: %@</translation>
     </message>

@@ -300,7 +300,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>Compactando %@</translation>
     </message>
@@ -874,7 +874,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>Selecionar</translation>
     </message>
@@ -889,18 +889,18 @@
         <translation>Curinga (por exemplo *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>Histórico de pastas</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>Atualizando %@</translation>
     </message>
@@ -915,7 +915,7 @@
         <translation>Já há uma tarefa em andamento.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Nenhum aplicativo pode abrir “%@”.</translation>
     </message>
@@ -934,8 +934,8 @@
         <translation type="vanished">Não foi possível iniciar “%@”.</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>Não é possível alterar</translation>
     </message>
@@ -944,7 +944,7 @@
         <translation type="vanished">“%@” é um arquivo tar compactado, lido como um todo: não é possível adicionar, excluir ou renomear itens nele. Extraia-o, faça as alterações e compacte-o novamente.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>Extrair</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation type="vanished">“%@” só pode ser navegado, extraído e testado: as alterações não podem ser gravadas de volta no arquivo compactado que o contém.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -980,13 +980,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>O caminho “%@” não pode ser usado para devolver o item ao arquivo compactado.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>O 7zz só consegue ler o formato de “%@”, não gravá-lo, então as alterações não podem ser salvas nele.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Espaço em disco insuficiente: regravar “%@” precisa de cerca de %@, e o disco de “%@” tem apenas %@ livres.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>O novo “%@” não passou no teste.</translation>
     </message>
@@ -1915,7 +1915,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>O arquivo tem dados a mais depois do fim; eles foram ignorados.</translation>
     </message>
@@ -1925,7 +1925,7 @@
         <translation>O 7zz foi encerrado (sinal %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>O arquivo está incompleto: os dados terminam antes do esperado</translation>
     </message>
@@ -1946,7 +1946,7 @@
         <translation type="vanished">Teste aprovado: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln arquivo compactado</numerusform>
@@ -1969,7 +1969,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>Mais %n problema: veja os detalhes.</numerusform>
@@ -1982,12 +1982,12 @@
         <translation>Não é possível iniciar o 7zz.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>O 7zz relatou um erro.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>O arquivo tem erros.</translation>
     </message>
@@ -2440,7 +2440,7 @@
         <translation> Apenas arquivos comuns, pastas e links simbólicos podem ser copiados.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Cancelado.</translation>
@@ -2567,7 +2567,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>O nome não pode estar vazio.</translation>
     </message>
@@ -2607,12 +2607,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>Falha ao renomear</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>Esta pasta já tem um item chamado “%@”.</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>Renomeando</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>O 7zz não encontrou “%@”; nada foi renomeado no arquivo compactado.</translation>
     </message>
@@ -2829,8 +2829,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>Limpar o filtro, parar uma busca ou uma leitura</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>Limpar o filtro, parar a busca</translation>
+        <translation type="vanished">Limpar o filtro, parar a busca</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2876,31 +2880,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>Falha na extração</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>Extraindo %@</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>Extração não concluída por completo</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>Não é possível abrir</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>O 7zz não extraiu “%@” como arquivo.</translation>
     </message>
@@ -3226,41 +3230,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>O caminho não existe</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>“%@” não existe. Mostrando “%@”.</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>Aberto a partir do primeiro volume “%@”</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>Não é possível abrir como arquivo compactado</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Não é possível abrir</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>“%@” não é um arquivo comum e não pode ser aberto como arquivo compactado.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>O arquivo compactado ainda está sendo lido</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>“%@” ainda não foi lido por completo; seus itens podem ser processados depois. Pressione Esc para parar a leitura.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>O nome de “%@” não é um texto UTF-8 válido, então nenhum caminho pode indicá-lo.</translation>
     </message>
@@ -3343,7 +3357,7 @@
         <translation>Ocultar detalhes</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3712,7 +3726,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>Falha ao renomear</translation>
     </message>
@@ -4280,8 +4294,13 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         <source>停止搜索</source>
         <translation>Parar a busca</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>Parar a leitura</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 de %Ln item selecionado</numerusform>
@@ -4349,7 +4368,17 @@ Ao extrair o arquivo compactado inteiro, eles são incluídos.</translation>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>Lendo “%@”: %@ itens lidos até agora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>Lendo “%@”…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>Formato: %@</translation>
     </message>

@@ -301,7 +301,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>Сжатие %@</translation>
     </message>
@@ -875,7 +875,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>Выделить</translation>
     </message>
@@ -890,18 +890,18 @@
         <translation>Маска (например, *.txt):</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>История папок</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>Обновление %@</translation>
     </message>
@@ -916,7 +916,7 @@
         <translation>Уже выполняется задача.</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>Нет приложения, которое может открыть «%@».</translation>
     </message>
@@ -935,8 +935,8 @@
         <translation type="vanished">Не удалось запустить «%@».</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>Изменение невозможно</translation>
     </message>
@@ -945,7 +945,7 @@
         <translation type="vanished">«%@» — сжатый tar-архив, который читается только целиком: в нём нельзя добавлять, удалять или переименовывать объекты. Извлеките его, внесите изменения и сожмите заново.</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>Извлечение</translation>
     </message>
@@ -963,7 +963,7 @@
         <translation type="vanished">«%@» можно только просматривать, извлекать и тестировать: изменения нельзя записать обратно в архив, который его содержит.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
@@ -981,13 +981,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Путь «%@» нельзя использовать, чтобы вернуть элемент в архив.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz умеет только читать формат «%@», но не записывать его, поэтому изменения нельзя сохранить в нём.</translation>
     </message>
@@ -1022,7 +1022,7 @@
         <translation>Недостаточно места на диске: для перезаписи «%@» нужно около %@, а на диске «%@» свободно только %@.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>Новый «%@» не прошёл проверку.</translation>
     </message>
@@ -1921,7 +1921,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>После конца архива есть лишние данные; они пропущены.</translation>
     </message>
@@ -1931,7 +1931,7 @@
         <translation>7zz был завершён (сигнал %1)</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>Архив неполный: данные обрываются</translation>
     </message>
@@ -1952,7 +1952,7 @@
         <translation type="vanished">Тест пройден: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln архив</numerusform>
@@ -1978,7 +1978,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>Ещё %n проблема — см. подробности.</numerusform>
@@ -1992,12 +1992,12 @@
         <translation>Не удаётся запустить 7zz.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz сообщил об ошибке.</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>В архиве есть ошибки.</translation>
     </message>
@@ -2454,7 +2454,7 @@
         <translation> Копировать можно только обычные файлы, папки и символические ссылки.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>Отменено.</translation>
@@ -2581,7 +2581,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>Имя не может быть пустым.</translation>
     </message>
@@ -2621,12 +2621,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>В этой папке уже есть объект с именем «%@».</translation>
     </message>
@@ -2641,7 +2641,7 @@
         <translation>Переименование</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz не нашёл «%@»; в архиве ничего не переименовано.</translation>
     </message>
@@ -2846,8 +2846,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>Сбросить фильтр, остановить поиск или чтение</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>Сбросить фильтр, остановить поиск</translation>
+        <translation type="vanished">Сбросить фильтр, остановить поиск</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2893,31 +2897,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>Не удалось извлечь</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>Извлечение %@</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>Извлечение выполнено не полностью</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz не извлёк «%@» как файл.</translation>
     </message>
@@ -3243,41 +3247,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>«%@» не существует. Вместо него показано «%@».</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>Открыто с первого тома «%@»</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>Не удаётся открыть как архив</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>Не удаётся открыть</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>«%@» не является обычным файлом и не может быть открыт как архив.</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>Архив ещё читается</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>«%@» ещё не прочитан до конца; с его элементами можно будет работать после этого. Нажмите Esc, чтобы остановить чтение.</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Имя «%@» не является корректным текстом UTF-8, поэтому к нему нельзя обратиться по пути.</translation>
     </message>
@@ -3360,7 +3374,7 @@
         <translation>Скрыть подробности</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>ОК</translation>
     </message>
@@ -3734,7 +3748,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>Не удалось переименовать</translation>
     </message>
@@ -4304,8 +4318,13 @@
         <source>停止搜索</source>
         <translation>Остановить поиск</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>Остановить чтение</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>Выбрано %1 из %Ln объекта</numerusform>
@@ -4379,7 +4398,17 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>Чтение «%@»: прочитано элементов: %@</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>Чтение «%@»…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>Формат: %@</translation>
     </message>

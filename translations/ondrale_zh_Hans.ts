@@ -299,7 +299,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321"/>
         <source>正在压缩 %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843"/>
+        <location filename="../src/operations/AppModel.cpp" line="+846"/>
         <source>选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -888,18 +888,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>文件夹历史</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+164"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-771"/>
+        <location line="-776"/>
         <source>正在更新 %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,7 +914,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+583"/>
+        <location line="+586"/>
         <source>没有应用程序能打开「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -929,13 +929,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-610"/>
-        <location line="+826"/>
+        <location line="-613"/>
+        <location line="+836"/>
         <source>不能修改</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>解压</source>
         <translation type="unfinished"></translation>
     </message>
@@ -945,7 +945,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>%@：%@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -963,13 +963,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927"/>
+        <location line="-941"/>
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,7 +1004,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+97"/>
         <source>新的「%@」没有通过测试。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1889,7 +1889,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129"/>
+        <location filename="../src/core/EngineOutcome.cpp" line="+131"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1899,12 +1899,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-95"/>
         <source>压缩包不完整：数据提前结束</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+238"/>
+        <location line="+242"/>
         <source>%Ln 个压缩包</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1918,7 +1918,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188"/>
+        <location line="-192"/>
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1930,12 +1930,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>7zz 报告了错误。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>压缩包有错误。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2379,7 +2379,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation type="unfinished"></translation>
@@ -2506,7 +2506,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206"/>
         <source>名称不能为空。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2546,12 +2546,12 @@
         <location line="+8"/>
         <location line="+21"/>
         <location line="+21"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>重命名失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-39"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2566,7 +2566,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2765,7 +2765,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>清除筛选，停止搜索</source>
+        <source>清除筛选，停止搜索或读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2812,31 +2812,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123"/>
-        <location line="+7"/>
-        <location line="+39"/>
+        <location filename="../src/operations/MemberFiles.cpp" line="+128"/>
+        <location line="+8"/>
+        <location line="+53"/>
         <location line="+5"/>
         <source>解压失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-61"/>
         <source>正在解压 %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+44"/>
+        <location line="+31"/>
+        <location line="+48"/>
         <source>解压未全部完成</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>无法打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3162,41 +3162,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267"/>
-        <location line="+559"/>
+        <location filename="../src/panes/Panel.cpp" line="+200"/>
+        <location line="+879"/>
         <source>路径不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-558"/>
+        <location line="-878"/>
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+150"/>
         <source>从第一卷「%@」打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+236"/>
         <source>无法作为压缩包打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+137"/>
+        <location line="-140"/>
+        <location line="+402"/>
         <location line="+16"/>
         <source>无法打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-152"/>
-        <location line="+153"/>
+        <location line="-417"/>
+        <location line="+418"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-109"/>
+        <source>压缩包还在读取中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3279,7 +3289,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3642,7 +3652,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>重命名失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4188,8 +4198,13 @@
         <source>停止搜索</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>停止读取</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+107"/>
+        <location line="+121"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -4251,7 +4266,17 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>正在读取「%@」…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>格式：%@</source>
         <translation type="unfinished"></translation>
     </message>

@@ -299,7 +299,7 @@
     </message>
     <message>
         <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+319" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
         <source>正在压缩 %@</source>
         <translation>正在壓縮 %@</translation>
     </message>
@@ -873,7 +873,7 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+843" />
+        <location filename="../src/operations/AppModel.cpp" line="+846" />
         <source>选择</source>
         <translation>選取</translation>
     </message>
@@ -888,18 +888,18 @@
         <translation>萬用字元（例如 *.txt）：</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+94" />
         <source>文件夹历史</source>
         <translation>資料夾歷史</translation>
     </message>
     <message>
-        <location line="-164" />
-        <location line="+164" />
+        <location line="-166" />
+        <location line="+166" />
         <source>打开</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <location line="-771" />
+        <location line="-776" />
         <source>正在更新 %@</source>
         <translation>正在更新 %@</translation>
     </message>
@@ -914,7 +914,7 @@
         <translation>已有工作正在進行。</translation>
     </message>
     <message>
-        <location line="+583" />
+        <location line="+586" />
         <source>没有应用程序能打开「%@」。</source>
         <translation>沒有應用程式能開啟「%@」。</translation>
     </message>
@@ -933,8 +933,8 @@
         <translation type="vanished">無法啟動「%@」。</translation>
     </message>
     <message>
-        <location line="-610" />
-        <location line="+826" />
+        <location line="-613" />
+        <location line="+836" />
         <source>不能修改</source>
         <translation>無法修改</translation>
     </message>
@@ -943,7 +943,7 @@
         <translation type="vanished">「%@」是壓縮的 tar 檔，只能整體讀取，無法在其中新增、刪除或重新命名項目。請解壓縮後修改，再重新壓縮。</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+56" />
         <source>解压</source>
         <translation>解壓縮</translation>
     </message>
@@ -961,7 +961,7 @@
         <translation type="vanished">「%@」只能瀏覽、解壓縮和測試，變更無法寫回它所在的壓縮檔。</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>%@：%@</source>
         <translation>%@：%@</translation>
     </message>
@@ -979,13 +979,13 @@
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-927" />
+        <location line="-941" />
         <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」的路徑不能用來放回壓縮檔。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-499" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz 只能讀取「%@」這種格式，不能寫入，所以改動無法儲存到其中。</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>磁碟空間不足：改寫「%@」約需 %@，「%@」所在的磁碟只有 %@ 可用。</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+97" />
         <source>新的「%@」没有通过测试。</source>
         <translation>新的「%@」沒有通過測試。</translation>
     </message>
@@ -1909,7 +1909,7 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+129" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>壓縮檔的資料之後還有多餘的內容，已忽略。</translation>
     </message>
@@ -1919,7 +1919,7 @@
         <translation>7zz 已被終止（訊號 %1）</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-95" />
         <source>压缩包不完整：数据提前结束</source>
         <translation>壓縮檔不完整：資料提前結束</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation type="vanished">測試通過：%1，%2</translation>
     </message>
     <message numerus="yes">
-        <location line="+238" />
+        <location line="+242" />
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln 個壓縮檔</numerusform>
@@ -1960,7 +1960,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-188" />
+        <location line="-192" />
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>另有 %n 處問題，詳見詳細資訊。</numerusform>
@@ -1972,12 +1972,12 @@
         <translation>無法啟動 7zz。</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31" />
         <source>7zz 报告了错误。</source>
         <translation>7zz 回報了錯誤。</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+120" />
         <source>压缩包有错误。</source>
         <translation>壓縮檔有錯誤。</translation>
     </message>
@@ -2426,7 +2426,7 @@
         <translation>只能複製一般檔案、資料夾和符號連結。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-700" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
         <location filename="../src/operations/FileOps.cpp" line="+5" />
         <source>已取消。</source>
         <translation>已取消。</translation>
@@ -2553,7 +2553,7 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-204" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
         <source>名称不能为空。</source>
         <translation>名稱不能為空。</translation>
     </message>
@@ -2593,12 +2593,12 @@
         <location line="+8" />
         <location line="+21" />
         <location line="+21" />
-        <location line="+17" />
+        <location line="+19" />
         <source>重命名失败</source>
         <translation>重新命名失敗</translation>
     </message>
     <message>
-        <location line="-37" />
+        <location line="-39" />
         <source>此文件夹中已有名为「%@」的项目。</source>
         <translation>此資料夾中已有名為「%@」的項目。</translation>
     </message>
@@ -2613,7 +2613,7 @@
         <translation>正在重新命名</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
         <translation>7zz 沒有找到「%@」，壓縮檔內沒有重新命名任何項目。</translation>
     </message>
@@ -2812,8 +2812,12 @@
     </message>
     <message>
         <location line="+4" />
+        <source>清除筛选，停止搜索或读取</source>
+        <translation>清除篩選，停止搜尋或讀取</translation>
+    </message>
+    <message>
         <source>清除筛选，停止搜索</source>
-        <translation>清除篩選，停止搜尋</translation>
+        <translation type="vanished">清除篩選，停止搜尋</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2859,31 +2863,31 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+123" />
-        <location line="+7" />
-        <location line="+39" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
+        <location line="+8" />
+        <location line="+53" />
         <location line="+5" />
         <source>解压失败</source>
         <translation>解壓縮失敗</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-61" />
         <source>正在解压 %@</source>
         <translation>正在解壓縮 %@</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+44" />
+        <location line="+31" />
+        <location line="+48" />
         <source>解压未全部完成</source>
         <translation>解壓縮未全部完成</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+26" />
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1" />
         <source>7zz 没有把「%@」解压成文件。</source>
         <translation>7zz 沒有把「%@」解壓縮成檔案。</translation>
     </message>
@@ -3209,41 +3213,51 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+267" />
-        <location line="+559" />
+        <location filename="../src/panes/Panel.cpp" line="+200" />
+        <location line="+879" />
         <source>路径不存在</source>
         <translation>路徑不存在</translation>
     </message>
     <message>
-        <location line="-558" />
+        <location line="-878" />
         <source>「%@」不存在，显示的是「%@」。</source>
         <translation>「%@」不存在，顯示的是「%@」。</translation>
     </message>
     <message>
-        <location line="+144" />
+        <location line="+150" />
         <source>从第一卷「%@」打开</source>
         <translation>從第一卷「%@」開啟</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+236" />
         <source>无法作为压缩包打开</source>
         <translation>無法作為壓縮檔開啟</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+137" />
+        <location line="-140" />
+        <location line="+402" />
         <location line="+16" />
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
     <message>
-        <location line="-152" />
-        <location line="+153" />
+        <location line="-417" />
+        <location line="+418" />
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
         <translation>「%@」不是一般檔案，無法作為壓縮檔開啟。</translation>
     </message>
     <message>
-        <location line="-16" />
+        <location line="-109" />
+        <source>压缩包还在读取中</source>
+        <translation>壓縮檔還在讀取中</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
+        <translation>「%@」還沒有讀完，讀完之後才能處理其中的項目。按 Esc 可以停止讀取。</translation>
+    </message>
+    <message>
+        <location line="+91" />
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>「%@」的名稱不是有效的 UTF-8 文字，無法以路徑指明它。</translation>
     </message>
@@ -3326,7 +3340,7 @@
         <translation>隱藏詳細資訊</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+87" />
         <source>确定</source>
         <translation>確定</translation>
     </message>
@@ -3690,7 +3704,7 @@
     </message>
     <message>
         <location line="+0" />
-        <location line="+55" />
+        <location line="+59" />
         <source>重命名失败</source>
         <translation>重新命名失敗</translation>
     </message>
@@ -4256,8 +4270,13 @@
         <source>停止搜索</source>
         <translation>停止搜尋</translation>
     </message>
+    <message>
+        <location line="+2" />
+        <source>停止读取</source>
+        <translation>停止讀取</translation>
+    </message>
     <message numerus="yes">
-        <location line="+107" />
+        <location line="+121" />
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>已選取 %1 / %Ln 個項目</numerusform>
@@ -4319,7 +4338,17 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+10" />
+        <source>正在读取「%@」，已读 %@ 个项目</source>
+        <translation>正在讀取「%@」，已讀 %@ 個項目</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>正在读取「%@」…</source>
+        <translation>正在讀取「%@」…</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>格式：%@</source>
         <translation>格式：%@</translation>
     </message>

@@ -641,6 +641,30 @@ Listing ListingParser::finish()
     return result;
 }
 
+QList<ArcItem> ListingParser::takeItems()
+{
+    QList<ArcItem> taken = std::move(d->listing.items);
+    d->listing.items = QList<ArcItem>();
+    // The next take is about as large: room for it spares copies as it grows.
+    d->listing.items.reserve(taken.size());
+    return taken;
+}
+
+qsizetype ListingParser::itemsReady() const
+{
+    return d->listing.items.size();
+}
+
+const QHash<QString, QString> &ListingParser::header() const
+{
+    return d->listing.header;
+}
+
+const QStringList &ListingParser::types() const
+{
+    return d->listing.types;
+}
+
 Listing parseListing(QByteArrayView utf8)
 {
     ListingParser parser;

@@ -61,6 +61,15 @@ public:
     void feed(QByteArrayView chunk);
     Listing finish();
 
+    /// For a listing shown while it runs: the members read whole since the
+    /// last take, in listing order, moved out (finish() then returns only
+    /// those after the last take), how many those are, and the header,
+    /// which is whole once the first member has been read.
+    QList<ArcItem> takeItems();
+    qsizetype itemsReady() const;
+    const QHash<QString, QString> &header() const;
+    const QStringList &types() const;
+
 private:
     friend Listing parseListing(QByteArrayView utf8);
     struct Private;

@@ -625,8 +625,11 @@ void AppModel::openFiles(const QStringList &files)
     // A later volume of a split set opens the set.
     if (files.size() == 1
         && (isArchive(files.first()) || !firstVolumeOf(files.first()).isEmpty())) {
-        if (!pane->openArchive(first.absoluteFilePath(), false))
-            pane->openFolder(first.absolutePath());
+        pane->openArchive(first.absoluteFilePath(), false,
+                          [pane, folder = first.absolutePath()](Panel::Opening opening) {
+                              if (opening != Panel::Opening::Opened)
+                                  pane->openFolder(folder);
+                          });
         return;
     }
     pane->openFolder(first.absolutePath());
@@ -878,13 +881,15 @@ void AppModel::clearFilter()
             pane->closeFilter();
     } else if (pane->searching()) {
         pane->stopSearch();
+    } else if (pane->listing()) {
+        pane->stopListing();
     }
 }
 
 void AppModel::searchHere()
 {
     Panel *pane = activePanel();
-    if (!pane)
+    if (!pane || stillListing(pane))
         return;
     const std::optional<SearchQuery> query = m_questions->askSearch(m_lastSearch,
                                                                     !pane->inArchive());
@@ -936,6 +941,11 @@ void AppModel::showHistory()
     const auto chosen = m_questions->askChoice(tr("文件夹历史"), m_history, tr("打开"));
     if (chosen && *chosen >= 0 && *chosen < m_history.size())
         activePanel()->goTo(m_history.at(*chosen));
+}
+
+bool AppModel::stillListing(const Panel *pane)
+{
+    return pane && pane->refusesWhileListing();
 }
 
 void AppModel::openFile(const QString &path)
@@ -1014,7 +1024,8 @@ QString AppModel::formatForArchive(const QString &archive)
 
 void AppModel::extractSelected()
 {
-    m_extract->extractSelected();
+    if (!stillListing(activePanel()))
+        m_extract->extractSelected();
 }
 void AppModel::quickExtract(const QStringList &files, bool toSubfolders)
 {
@@ -1062,7 +1073,8 @@ QString AppModel::defaultExtractDest(const QString &archive, bool many)
 
 void AppModel::copyOrMoveSelected(bool move, bool browse)
 {
-    m_transfer->copyOrMoveSelected(move, browse);
+    if (!stillListing(activePanel()))
+        m_transfer->copyOrMoveSelected(move, browse);
 }
 void AppModel::transferFiles(const QStringList &sources, const QString &destination, bool move)
 {
@@ -1075,6 +1087,8 @@ void AppModel::dropFiles(const QStringList &files, Panel *target, DropAction act
 
 bool AppModel::refusesChange(const Panel *pane, const QString &title)
 {
+    if (stillListing(pane))
+        return true;
     if (pane && !pane->nested() && pane->inArchive())
         return refusesChanges(pane->archive());
     if (!pane || !pane->nested())
@@ -1148,16 +1162,19 @@ void AppModel::compareSelected()
 }
 void AppModel::showComment()
 {
-    m_utilities->showComment();
+    if (!stillListing(activePanel()))
+        m_utilities->showComment();
 }
 
 void AppModel::testSelected()
 {
-    m_reports->testSelected();
+    if (!stillListing(activePanel()))
+        m_reports->testSelected();
 }
 void AppModel::checksumSelected(const QString &algorithm)
 {
-    m_reports->checksumSelected(algorithm);
+    if (!stillListing(activePanel()))
+        m_reports->checksumSelected(algorithm);
 }
 void AppModel::runChecksums(const QStringList &files, const QString &algorithm, const QString &cwd)
 {
@@ -1169,20 +1186,24 @@ QString AppModel::propertiesText()
 }
 void AppModel::showProperties()
 {
-    m_reports->showProperties();
+    if (!stillListing(activePanel()))
+        m_reports->showProperties();
 }
 
 void AppModel::openMembers(Panel *pane, const QList<Entry> &rows)
 {
-    m_members->openMembers(pane, rows);
+    if (!stillListing(pane))
+        m_members->openMembers(pane, rows);
 }
 void AppModel::editMembers(Panel *pane, const QList<Entry> &rows)
 {
-    m_members->openMembers(pane, rows, true);
+    if (!stillListing(pane))
+        m_members->openMembers(pane, rows, true);
 }
-QString AppModel::memberFile(Panel *pane, const Entry &row)
+void AppModel::memberFile(Panel *pane, const Entry &row,
+                          std::function<void(const QString &file)> done)
 {
-    return m_members->memberFile(pane, row);
+    m_members->memberFile(pane, row, std::move(done));
 }
 void AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
                                    std::function<void(const QString &work)> then)
@@ -1191,11 +1212,14 @@ void AppModel::extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
 }
 std::optional<QString> AppModel::dragOutURL(Panel *pane, const Entry &row)
 {
+    if (stillListing(pane))
+        return std::nullopt;
     return m_members->dragOutURL(pane, row);
 }
 void AppModel::copyToClipboard()
 {
-    m_members->copyToClipboard();
+    if (!stillListing(activePanel()))
+        m_members->copyToClipboard();
 }
 void AppModel::pasteFromClipboard()
 {

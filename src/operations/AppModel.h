@@ -259,7 +259,8 @@ public:
     void openMembers(Panel *pane, const QList<Entry> &rows) override;
     /// As openMembers(), then each file to editFile().
     void editMembers(Panel *pane, const QList<Entry> &rows);
-    QString memberFile(Panel *pane, const Entry &row) override;
+    void memberFile(Panel *pane, const Entry &row,
+                    std::function<void(const QString &file)> done) override;
     /// Rows of an archive pane extracted into a new work folder as a
     /// tracked job; then follows with the folder when that succeeded.
     void extractToWorkFolder(Panel *pane, const QList<Entry> &rows,
@@ -300,7 +301,7 @@ public:
     /// The active pane's filter field, with the keyboard focus.
     void openFilter();
     /// Escape in the rows: clears the active pane's filter, else stops its
-    /// search.
+    /// search, else the reading of its archive.
     void clearFilter();
     /// Asks for a search (Questions::askSearch) and runs it below the
     /// active pane's place (Panel::search). The last query is offered again.
@@ -342,6 +343,9 @@ private:
                     const ArchiveRewrite::Change &change,
                     std::function<void(const EngineResult &)> completion);
     void openFile(const QString &path) override;
+    // While pane reads the archive it shows, nothing is done with its
+    // members (the user is told so): true then.
+    static bool stillListing(const Panel *pane);
     bool grantsAccess() const override;
     bool canListFolder(const QString &folder) override;
     bool ensureFolderAccess(const QString &folder, bool write) override;

@@ -242,15 +242,17 @@ void ItemsFlow::renameSelected()
         [this, pane, oldPath = row.path, newPath, name = row.name](const EngineResult &r) {
             const EngineOutcome outcome = EngineOutcome::of(r);
             outcome.report(m_model->questions(), EngineOutcome::Action::Rename);
-            pane->refresh();
-            // The engine reports success for a name it did not find, too.
-            const ArchiveView &now = pane->archiveView();
-            if (outcome.ok() && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
-                m_model->questions()->alert(
-                    tr("重命名失败"),
-                    fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
-                                     {shownName(name)}));
             pane->setSelection({newPath});
+            // The engine reports success for a name it did not find, too:
+            // the new listing tells.
+            pane->refresh([this, pane, ok = outcome.ok(), oldPath, newPath, name] {
+                const ArchiveView &now = pane->archiveView();
+                if (ok && (!holdsMember(now, newPath) || holdsMember(now, oldPath)))
+                    m_model->questions()->alert(
+                        tr("重命名失败"),
+                        fillPlaceholders(tr("7zz 没有找到「%@」，压缩包里没有改名。"),
+                                         {shownName(name)}));
+            });
         });
 }
 

@@ -64,7 +64,7 @@ const QList<KeyBinding> &keyBindings()
         // Layouts that put "/" on a shifted key.
         {Qt::Key_Slash, shift, K::Filter, nullptr},
         {Qt::Key_Escape, none, K::ClearFilter,
-         QT_TRANSLATE_NOOP("KeyCommand", "清除筛选，停止搜索")},
+         QT_TRANSLATE_NOOP("KeyCommand", "清除筛选，停止搜索或读取")},
         {Qt::Key_F12, alt, K::ShowHistory, QT_TRANSLATE_NOOP("KeyCommand", "文件夹历史")},
         {Qt::Key_1, alt, K::GoToFavorite, QT_TRANSLATE_NOOP("KeyCommand", "前往收藏位置 1–9")},
         {Qt::Key_1, alt | shift, K::SetFavorite,

@@ -115,12 +115,18 @@ void MemberFiles::extract(Panel *pane, const QList<Entry> &rows, Extracted then)
 }
 
 void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
-                                const std::optional<QString> &password, Extracted then)
+                                const std::optional<QString> &password, Extracted then,
+                                std::function<void()> failed)
 {
+    const auto fail = [&failed] {
+        if (failed)
+            failed();
+    };
     QString error;
     const QString work = m_model->prefs()->newWorkFolder(&error);
     if (work.isEmpty()) {
         m_model->questions()->alert(tr("解压失败"), error);
+        fail();
         return;
     }
     const QString archive = pane->archive();
@@ -128,30 +134,44 @@ void MemberFiles::runExtraction(Panel *pane, const QList<Entry> &rows,
     const WorkExtraction extraction(*pane, work, rows, password);
     if (!extraction.error().isEmpty()) {
         m_model->questions()->alert(tr("解压失败"), extraction.error());
+        fail();
         return;
     }
+    // The runner takes one job at a time: a second is refused (it says so)
+    // and never completes.
+    const bool refused = m_model->runner()->running();
     m_model->runJob(
         title, extraction.command(), 0, QString(),
         [this, pane = QPointer<Panel>(pane), archive, work, rows, password, extraction,
-         then = std::move(then)](const EngineResult &result) {
+         then = std::move(then), failed](const EngineResult &result) {
+            const auto fail = [&failed] {
+                if (failed)
+                    failed();
+            };
             const EngineOutcome outcome = EngineOutcome::of(result, EngineOutcome::shortTailChars);
             if (outcome.wrongPassword() && pane && pane->archive() == archive) {
                 extraction.finish(false);
                 QDir(work).removeRecursively(); // what the failed run left
                 const std::optional<QString> again = askAgain(archive, password);
                 if (again)
-                    runExtraction(pane, rows, *again, then);
+                    runExtraction(pane, rows, *again, then, failed);
+                else
+                    fail();
                 return;
             }
             outcome.report(m_model->questions(), EngineOutcome::Action::Extract);
             if (const QString problems = extraction.finish(outcome.ok()); !problems.isEmpty())
                 m_model->questions()->alert(tr("解压未全部完成"), problems);
-            if (!outcome.ok())
+            if (!outcome.ok()) {
+                fail();
                 return;
+            }
             keepPassword(pane, archive, password);
             if (then)
                 then(work, password);
         });
+    if (refused)
+        fail();
 }
 
 std::optional<QString> MemberFiles::extractNow(Panel *pane, const QList<Entry> &rows)
@@ -195,19 +215,31 @@ std::optional<QString> MemberFiles::extractNow(Panel *pane, const QList<Entry> &
     }
 }
 
-QString MemberFiles::memberFile(Panel *pane, const Entry &row)
+void MemberFiles::memberFile(Panel *pane, const Entry &row,
+                             std::function<void(const QString &file)> done)
 {
-    if (RowReach::usable(pane, {row}, m_model->questions()).isEmpty())
-        return QString();
-    const auto work = extractNow(pane, {row});
-    if (!work)
-        return QString();
-    const QString file = WorkFolder(*work).file(row.path);
-    // A link leading out of the work folder is never followed.
-    if (file.isEmpty())
-        m_model->questions()->alert(
-            tr("无法打开"), fillPlaceholders(tr("7zz 没有把「%@」解压成文件。"), {row.name}));
-    return file;
+    if (!pane || !pane->inArchive()
+        || RowReach::usable(pane, {row}, m_model->questions()).isEmpty()) {
+        done(QString());
+        return;
+    }
+    const auto password = passwordFor(pane, {row});
+    if (!password) {
+        done(QString());
+        return;
+    }
+    runExtraction(
+        pane, {row}, *password,
+        [this, row, done](const QString &work, const std::optional<QString> &) {
+            const QString file = WorkFolder(work).file(row.path);
+            // A link leading out of the work folder is never followed.
+            if (file.isEmpty())
+                m_model->questions()->alert(
+                    tr("无法打开"),
+                    fillPlaceholders(tr("7zz 没有把「%@」解压成文件。"), {row.name}));
+            done(file);
+        },
+        [done] { done(QString()); });
 }
 
 std::optional<QString> MemberFiles::dragOutURL(Panel *pane, const Entry &row)

@@ -46,11 +46,16 @@ public:
     /// (RowReach).
     void extractToWorkFolder(Panel *pane, const QList<Entry> &rows, Then then);
     /// One file row of an archive pane extracted on its own into a new work
-    /// folder, waited for (the pane opens it as a nested archive at once):
-    /// the file, or empty after the user was told why or cancelled.
-    QString memberFile(Panel *pane, const Entry &row);
-    /// The file standing for a row dragged out of a pane, waited for (a drag
-    /// hands over its files as it starts); nothing for the parent row or a
+    /// folder as a tracked job (to open it as a nested archive), then done
+    /// with the file, or with nothing after the user was told why or
+    /// cancelled: done follows exactly once.
+    void memberFile(Panel *pane, const Entry &row, std::function<void(const QString &file)> done);
+    /// The file standing for a row dragged out of a pane, waited for: the
+    /// one extraction the window waits for. A drag hands over its files as
+    /// it starts (Qt asks for the drag's data while the drag runs, inside
+    /// its own event loop, and a drop target may read the file at once), so
+    /// the file must exist before the drag begins; a drag of a large member
+    /// is a choice the user makes knowingly. Nothing for the parent row or a
     /// failed extraction.
     std::optional<QString> dragOutURL(Panel *pane, const Entry &row);
     void copyToClipboard();
@@ -64,8 +69,10 @@ private:
 
     std::optional<std::optional<QString>> passwordFor(const Panel *pane, const QList<Entry> &rows);
     void extract(Panel *pane, const QList<Entry> &rows, Extracted then);
+    // then follows a success; otherwise, when given, failed does.
     void runExtraction(Panel *pane, const QList<Entry> &rows,
-                       const std::optional<QString> &password, Extracted then);
+                       const std::optional<QString> &password, Extracted then,
+                       std::function<void()> failed = {});
     // The extraction waited for: the work folder, or nothing after an alert.
     std::optional<QString> extractNow(Panel *pane, const QList<Entry> &rows);
     std::optional<QString> askAgain(const QString &archive, const std::optional<QString> &tried);

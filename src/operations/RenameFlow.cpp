@@ -444,9 +444,13 @@ bool RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
                             return;
                         const EngineOutcome outcome = EngineOutcome::of(result);
                         outcome.report(self->m_model->questions(), EngineOutcome::Action::Rename);
-                        if (pane && pane->archive() == archive) {
-                            pane->refresh();
-                            // The engine reports success for a name it did not find, too.
+                        if (!pane || pane->archive() != archive)
+                            return;
+                        // The engine reports success for a name it did not
+                        // find, too: the new listing tells.
+                        pane->refresh([self, pane, moved, ok = outcome.ok()] {
+                            if (!self || !pane)
+                                return;
                             const ArchiveView &view = pane->archiveView();
                             QSet<QString> given;
                             for (const auto &pair : moved)
@@ -461,12 +465,12 @@ bool RenameFlow::runInArchive(const RenameRequest &request, const RenamePlan &pl
                                 else
                                     selected << to;
                             }
-                            if (outcome.ok() && !missed.isEmpty())
+                            if (ok && !missed.isEmpty())
                                 self->m_model->questions()->alert(tr("重命名失败"),
                                                                   tr("7zz 没有给这些项目改名：")
                                                                       + u'\n' + nameList(missed));
                             pane->setSelection(selected);
-                        }
+                        });
                     });
     return !busy;
 }

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <atomic>
+
 #include <cstring>
 
 #ifdef __SSE2__
@@ -139,13 +141,62 @@ private:
 
 } // namespace
 
-ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
-    : m_items(std::move(items))
-    , m_decoding(decoding)
+namespace {
+
+quint64 newViewId()
 {
-    m_slots.reserve(size_t(m_items.size()));
-    adviseHugePages(m_slots.data());
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+} // namespace
+
+ArchiveView::ArchiveView()
+    : m_id(newViewId())
+{
+}
+
+ArchiveView::ArchiveView(QList<ArcItem> items, const NameDecoding &decoding)
+    : m_decoding(decoding)
+    , m_id(newViewId())
+{
+    append(std::move(items));
+}
+
+void ArchiveView::append(QList<ArcItem> items)
+{
+    if (items.isEmpty())
+        return;
+    const qsizetype from = m_items.size();
+    if (m_items.isEmpty()) {
+        m_items = std::move(items); // its storage as the listing made it
+    } else {
+        // As the parser does (Listing.cpp): a list that passes a few
+        // thousand members moves once to a block of its own, which then
+        // grows by remapping its pages, never by copying them.
+        constexpr qsizetype kLargeFrom = 4096;
+        constexpr qsizetype kMappedItems = (qsizetype(64) << 20) / qsizetype(sizeof(ArcItem));
+        const qsizetype needed = m_items.size() + items.size();
+        if (needed > m_items.capacity() && needed >= kLargeFrom
+            && m_items.capacity() < kMappedItems) {
+            QList<ArcItem> larger = listWithHugePages<ArcItem>(qMax(needed, kMappedItems));
+            larger.append(std::move(m_items));
+            m_items = std::move(larger);
+        }
+        m_items.append(std::move(items));
+    }
+    index(from);
+}
+
+// The slots of the members from index from on.
+void ArchiveView::index(qsizetype from)
+{
+    const size_t needed = m_slots.size() + size_t(m_items.size() - from);
+    if (needed > m_slots.capacity()) {
+        m_slots.reserve(qMax(needed, 2 * m_slots.capacity()));
+        adviseHugePages(m_slots.data());
+    }
+    for (qsizetype i = from; i < m_items.size(); ++i) {
         const ArcItem &item = m_items.at(i);
         const QString &path = item.path;
         if (item.legacyName) {
@@ -216,110 +267,151 @@ QStringView ArchiveView::keepShownPath(QStringView stored)
 
 QList<Entry> ArchiveView::rows(const QString &inner) const
 {
-    const QString prefix = inner.isEmpty() ? QString() : inner + u'/';
-    QList<Entry> rows;
-    QHash<QStringView, qsizetype> byName; // views into the slots' paths
-    QStringView lastImplied;              // the deeper name seen last: members come grouped
-    QStringView impliedHead;              // prefix, lastImplied and "/" as a path spelled them
-    bool spelled = false;                 // a row stands for a member stored otherwise
-    RowTexts texts;
-
-    for (const Slot &slot : m_slots) {
-        const QStringView path = pathOf(slot);
-        // Most members lie deeper in the folder whose row came last: told
-        // at a glance.
-        if (!impliedHead.isEmpty() && path.size() > impliedHead.size()
-            && std::memcmp(path.data(), impliedHead.data(),
-                           size_t(impliedHead.size()) * sizeof(QChar))
-                == 0) {
-            spelled = spelled || (slot.item & kCleaned);
-            continue;
-        }
-        if (!path.startsWith(prefix) || path == inner)
-            continue;
-        QStringView rest = path.sliced(prefix.size());
-        while (rest.startsWith(u'/')) // a folder member "a//" seen from inside "a"
-            rest = rest.sliced(1);
-        if (rest.isEmpty())
-            continue;
-        const qsizetype slash = rest.indexOf(u'/');
-        const QStringView name = slash < 0 ? rest : rest.first(slash);
-        const bool deeper = slash >= 0 && slash + 1 < rest.size();
-        spelled = spelled || (slot.item & kCleaned);
-
-        if (deeper) {
-            if (name == lastImplied)
-                continue; // its row exists already
-            lastImplied = name;
-            impliedHead = rest.data() == path.data() + prefix.size()
-                ? path.first(prefix.size() + slash + 1)
-                : QStringView();
-            if (byName.contains(name))
-                continue;
-            Entry e;
-            e.name = name.toString();
-            e.path = prefix + e.name;
-            e.isDir = true;
-            byName.insert(name, rows.size());
-            rows.append(std::move(e));
-            continue;
-        }
-
-        const ArcItem &item = itemOf(slot);
-        Entry e;
-        e.name = name.toString();
-        e.path = (slot.item & kCleaned) ? path.toString() : item.path;
-        texts.fill(e, item);
-        const auto found = byName.constFind(name);
-        if (found != byName.constEnd()) {
-            rows[*found] = std::move(e);
-        } else {
-            byName.insert(name, rows.size());
-            rows.append(std::move(e));
-        }
-    }
-    if (spelled)
-        addStoredNames(prefix, inner.isEmpty() ? 1 : int(inner.count(u'/')) + 2, rows, byName);
-    return rows;
+    FolderRows folder(inner);
+    folder.update(*this);
+    return folder.rows();
 }
 
-// A second pass, only for folders where some member is stored under another
-// spelling than it shows: the stored names each row stands for.
-void ArchiveView::addStoredNames(const QString &prefix, int depth, QList<Entry> &rows,
-                                 const QHash<QStringView, qsizetype> &byName) const
+struct ArchiveView::FolderRows::Texts : RowTexts
 {
-    QList<QStringList> stored(rows.size());
-    std::vector<bool> plain(size_t(rows.size()), false);
-    for (const Slot &slot : m_slots) {
-        const QStringView path = pathOf(slot);
-        if (!path.startsWith(prefix))
-            continue;
-        const QStringView rest = path.sliced(prefix.size());
-        if (rest.isEmpty())
-            continue;
-        const qsizetype slash = rest.indexOf(u'/');
-        const QStringView name = slash < 0 ? rest : rest.first(slash);
-        const qsizetype row = byName.value(name, -1);
-        if (row < 0)
-            continue;
-        if (!(slot.item & kCleaned)) {
-            plain[size_t(row)] = true;
-            continue;
-        }
-        const bool deeper = slash >= 0 && slash + 1 < rest.size();
-        const QString &itemPath = itemOf(slot).path;
-        const QStringView storedName = deeper ? storedLevel(itemPath, depth)
-                                              : QStringView(itemPath);
-        QStringList &names = stored[row];
-        if ((names.isEmpty() || names.constLast() != storedName) && !names.contains(storedName))
-            names.append(storedName.toString());
+};
+
+ArchiveView::FolderRows::FolderRows(const QString &inner)
+    : m_inner(inner)
+    , m_prefix(inner.isEmpty() ? QString() : inner + u'/')
+    , m_depth(inner.isEmpty() ? 1 : int(inner.count(u'/')) + 2)
+{
+}
+
+bool ArchiveView::FolderRows::update(const ArchiveView &view)
+{
+    // Another view (or none read yet): every row is new.
+    const bool restarted = view.m_id != m_view || m_read > view.m_slots.size();
+    if (restarted) {
+        *this = FolderRows(m_inner);
+        m_view = view.m_id;
     }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (stored.at(i).isEmpty())
-            continue;
-        if (plain[size_t(i)])
-            stored[i].append(rows.at(i).path);
-        rows[i].members = std::move(stored[i]);
+    m_changed = false;
+    Texts texts;
+    for (; m_read < view.m_slots.size(); ++m_read)
+        read(view, m_read, texts);
+    return m_changed || restarted;
+}
+
+// One member: its row, or the folder row its deeper path implies.
+void ArchiveView::FolderRows::read(const ArchiveView &view, size_t index, Texts &texts)
+{
+    const Slot &slot = view.m_slots[index];
+    const QStringView path = pathOf(slot);
+    // Most members lie deeper in the folder whose row came last: told at a
+    // glance.
+    if (!m_impliedHead.isEmpty() && path.size() > m_impliedHead.size()
+        && std::memcmp(path.data(), m_impliedHead.data(),
+                       size_t(m_impliedHead.size()) * sizeof(QChar))
+            == 0) {
+        noteStored(view, m_impliedRow, index, true);
+        return;
+    }
+    if (!path.startsWith(m_prefix) || path == m_inner)
+        return;
+    QStringView rest = path.sliced(m_prefix.size());
+    // A folder member "a//" seen from inside "a": its row, but no stored
+    // name of a row.
+    const bool stripped = rest.startsWith(u'/');
+    while (rest.startsWith(u'/'))
+        rest = rest.sliced(1);
+    if (rest.isEmpty())
+        return;
+    const qsizetype slash = rest.indexOf(u'/');
+    const QStringView name = slash < 0 ? rest : rest.first(slash);
+    const bool deeper = slash >= 0 && slash + 1 < rest.size();
+
+    if (deeper) {
+        if (name == m_lastImplied) {
+            // Its row exists already.
+            if (!stripped)
+                noteStored(view, m_impliedRow, index, true);
+            return;
+        }
+        m_lastImplied = name;
+        m_impliedHead = stripped ? QStringView() : path.first(m_prefix.size() + slash + 1);
+        const auto found = m_byName.constFind(name);
+        if (found != m_byName.constEnd()) {
+            m_impliedRow = *found;
+        } else {
+            Entry e;
+            e.name = name.toString();
+            e.path = m_prefix + e.name;
+            e.isDir = true;
+            m_impliedRow = m_rows.size();
+            m_byName.insert(name, m_impliedRow);
+            m_rows.append(std::move(e));
+            m_stored.append(QStringList());
+            m_plain.push_back(false);
+            m_changed = true;
+        }
+        if (!stripped)
+            noteStored(view, m_impliedRow, index, true);
+        return;
+    }
+
+    const ArcItem &item = view.itemOf(slot);
+    Entry e;
+    e.name = name.toString();
+    e.path = (slot.item & kCleaned) ? path.toString() : item.path;
+    texts.fill(e, item);
+    qsizetype row;
+    const auto found = m_byName.constFind(name);
+    if (found != m_byName.constEnd()) {
+        row = *found;
+        m_rows[row] = std::move(e);
+    } else {
+        row = m_rows.size();
+        m_byName.insert(name, row);
+        m_rows.append(std::move(e));
+        m_stored.append(QStringList());
+        m_plain.push_back(false);
+    }
+    m_changed = true;
+    if (!stripped)
+        noteStored(view, row, index, false);
+    applyStored(row);
+}
+
+// Only for rows where some member is stored under another spelling than it
+// shows: the stored names the row stands for, each once, in listing order,
+// and its own path too when plain members share it.
+void ArchiveView::FolderRows::noteStored(const ArchiveView &view, qsizetype row, size_t index,
+                                         bool deeper)
+{
+    const Slot &slot = view.m_slots[index];
+    if (!(slot.item & kCleaned)) {
+        if (!m_plain[size_t(row)]) {
+            m_plain[size_t(row)] = true;
+            applyStored(row);
+        }
+        return;
+    }
+    const QString &itemPath = view.itemOf(slot).path;
+    const QStringView storedName = deeper ? storedLevel(itemPath, m_depth) : QStringView(itemPath);
+    QStringList &names = m_stored[row];
+    if ((names.isEmpty() || names.constLast() != storedName) && !names.contains(storedName)) {
+        names.append(storedName.toString());
+        applyStored(row);
+    }
+}
+
+void ArchiveView::FolderRows::applyStored(qsizetype row)
+{
+    const QStringList &stored = m_stored.at(row);
+    if (stored.isEmpty())
+        return;
+    QStringList members = stored;
+    if (m_plain[size_t(row)])
+        members.append(m_rows.at(row).path);
+    if (m_rows.at(row).members != members) {
+        m_rows[row].members = std::move(members);
+        m_changed = true;
     }
 }
 

@@ -35,8 +35,13 @@
 class ArchiveView
 {
 public:
-    ArchiveView() = default;
+    ArchiveView();
     explicit ArchiveView(QList<ArcItem> items, const NameDecoding &decoding = NameDecoding());
+
+    /// More members, listed after those held: a listing shown while it runs
+    /// is indexed batch by batch, as it arrives, so nothing is left to do
+    /// over the whole list once it ends.
+    void append(QList<ArcItem> items);
 
     const QList<ArcItem> &items() const { return m_items; }
     const NameDecoding &decoding() const { return m_decoding; }
@@ -56,6 +61,46 @@ public:
     /// folder's level) in members, with its own path when plain members
     /// share the row.
     QList<Entry> rows(const QString &inner) const;
+
+    /// The rows of one folder as rows() gives them, kept up to date while
+    /// members are appended: update() reads only the members indexed since
+    /// the last one, so a folder shown while its archive is listed gets the
+    /// rows of each batch without reading the members before it again.
+    /// Valid with the view it was last updated with (the same view, moved
+    /// or appended to); any other view starts it anew.
+    class FolderRows
+    {
+    public:
+        FolderRows() = default;
+        explicit FolderRows(const QString &inner);
+
+        const QString &inner() const { return m_inner; }
+        /// Reads what view holds that was not read yet; true when the rows
+        /// changed (always after reading another view than the last).
+        bool update(const ArchiveView &view);
+        const QList<Entry> &rows() const { return m_rows; }
+
+    private:
+        struct Texts;
+        void read(const ArchiveView &view, size_t slot, Texts &texts);
+        // The stored paths a row stands for, kept beside it as they are met.
+        void noteStored(const ArchiveView &view, qsizetype row, size_t slot, bool deeper);
+        void applyStored(qsizetype row);
+
+        QString m_inner;
+        QString m_prefix;
+        int m_depth = 1;
+        quint64 m_view = 0; // the view read, by its id
+        size_t m_read = 0;  // its slots read
+        QList<Entry> m_rows;
+        QHash<QStringView, qsizetype> m_byName; // views into the slots' paths
+        QStringView m_lastImplied;              // the deeper name seen last: members come grouped
+        QStringView m_impliedHead; // prefix, m_lastImplied and "/" as a path spelled them
+        qsizetype m_impliedRow = -1;
+        QList<QStringList> m_stored; // per row: stored paths other than the shown one
+        std::vector<bool> m_plain;   // per row: a member stored as shown shares it
+        bool m_changed = false;
+    };
 
     enum class Kind { Missing, Folder, File };
     /// What an inner path names: a folder (listed or implied by deeper
@@ -81,6 +126,9 @@ public:
     QList<Entry> search(const QString &inner, const SearchQuery &query) const;
 
 private:
+    friend class FolderRows;
+    void index(qsizetype from);
+
     // The shown members in listing order, each with its shown path's
     // characters: every change of folder reads them all, and a dense list of
     // (text, length) pairs is read several times quicker than a million
@@ -100,8 +148,6 @@ private:
     }
     const ArcItem &itemOf(const Slot &slot) const { return m_items.at(slot.item & ~kCleaned); }
 
-    void addStoredNames(const QString &prefix, int depth, QList<Entry> &rows,
-                        const QHash<QStringView, qsizetype> &byName) const;
     QStringView keepShownPath(QStringView stored);
 
     QList<ArcItem> m_items;
@@ -112,4 +158,7 @@ private:
     // (moving a QString keeps its characters where they are).
     std::vector<QString> m_cleaned;
     int m_unsafe = 0;
+    // Which view this is, for the folder rows made of it: new with each
+    // view built, kept when it is moved, copied or appended to.
+    quint64 m_id = 0;
 };

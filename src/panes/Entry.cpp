@@ -76,3 +76,15 @@ bool hasHiddenName(QStringView path)
     }
     return false;
 }
+
+QList<Entry> withoutHidden(QList<Entry> rows, const QString &base)
+{
+    const QString prefix = base.isEmpty() ? QString() : base + u'/';
+    rows.removeIf([&prefix](const Entry &e) {
+        const QStringView below = !prefix.isEmpty() && e.path.startsWith(prefix)
+            ? QStringView(e.path).sliced(prefix.size())
+            : QStringView(e.path);
+        return hasHiddenName(below);
+    });
+    return rows;
+}

@@ -85,6 +85,10 @@ QStringList memberPaths(const QList<Entry> &rows);
 /// are only spelling ("./.cache/x" is hidden, "./a//b" is not).
 bool hasHiddenName(QStringView path);
 
+/// Archive rows follow "show hidden files" as a folder's do: rows without
+/// those with a hidden name below base (the folder shown or searched).
+QList<Entry> withoutHidden(QList<Entry> rows, const QString &base);
+
 // Every member is relocatable: lists of rows grow by moving memory.
 Q_DECLARE_TYPEINFO(Entry, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(Entry)

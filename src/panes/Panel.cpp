@@ -1,15 +1,10 @@
 #include "Panel.h"
 
-#include "DiskSearch.h"
+#include "ArchiveListing.h"
 #include "FolderReader.h"
 #include "PanelHooks.h"
 
 #include "core/ArchiveTypes.h"
-#include "core/EngineCommands.h"
-#include "core/EngineOutcome.h"
-#include "core/EngineProcess.h"
-#include "core/HugePages.h"
-#include "core/Listing.h"
 #include "core/Paths.h"
 #include "core/Prefs.h"
 #include "core/Questions.h"
@@ -17,11 +12,11 @@
 #include "core/Values.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
-
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -41,31 +36,64 @@ QString fileName(const QString &path)
     return path.sliced(path.lastIndexOf(u'/') + 1);
 }
 
-// Archive rows follow "show hidden files" as a folder's do: a row is hidden
-// when a name below base (the folder shown or searched) starts with ".".
-QList<Entry> withoutHidden(QList<Entry> rows, const QString &base)
+// A listing is deleted once its signal has returned: the pane may be done
+// with it from within that signal.
+struct DeleteLater
 {
-    const QString prefix = base.isEmpty() ? QString() : base + u'/';
-    rows.removeIf([&prefix](const Entry &e) {
-        const QStringView below = !prefix.isEmpty() && e.path.startsWith(prefix)
-            ? QStringView(e.path).sliced(prefix.size())
-            : QStringView(e.path);
-        return hasHiddenName(below);
-    });
-    return rows;
-}
+    void operator()(ArchiveListing *listing) const
+    {
+        listing->stop();
+        listing->disconnect();
+        listing->deleteLater();
+    }
+};
 
 } // namespace
 
-struct Panel::ListingRun
+// An archive being read for the pane: opened (Open: a file; Nested: a
+// member of the archive shown, extracted through the hooks first), or
+// listed again (Relist) while the pane shows its old listing. An archive
+// opened is shown from its first members on (onView), with what the pane
+// showed before kept to go back to.
+struct Panel::Pending
 {
-    bool listed = false;
-    Listing listing;
-    bool needsPassword = false;
-    bool notAnArchive = false;
-    QString message;
-    QString details; // the engine's, behind the message
-    QString warning; // of a listing that succeeded
+    enum class Kind { Open, Nested, Relist };
+    Kind kind = Kind::Open;
+    quint64 run = 0; // tells the hooks' answer for this one from a later one's
+    QString file;    // the archive file listed; empty while a member is extracted
+    QString shown;   // Open: the archive as addresses name it
+    QString note;    // Open: how it was opened (from its first volume)
+    QString member;  // Nested: the row opened, its path and name, and its archive
+    QString memberPath;
+    QString memberStored; // its path as the archive stores it
+    QString memberName;
+    QString outerArchive;
+    ExtractedMembers::Member extracted;
+    bool quiet = false;
+    bool navigating = false; // started by a step back or forward: adds no step
+    QString inner;           // where the rows show while they come
+    std::optional<QString> password;
+    bool asked = false; // a password was tried or asked for
+    MemberThen then;
+    QList<Done> afterListed; // once the listing is whole
+    QList<Done> afterRead;   // refresh(then): once the reading ended, however
+    std::unique_ptr<ArchiveListing, DeleteLater> listing;
+    bool legacy = false; // a member's name may be stored in a code page
+    ArchiveView view;    // Relist: the new members, shown once whole
+
+    bool onView = false;
+    // What the pane showed before the archive, to go back to.
+    struct Before
+    {
+        QString dir;
+        std::optional<ArchiveSession> session; // Open: the one replaced
+        QString inner;
+        RowSet rows;
+        QString address;
+        FolderState folderState = FolderState::Listed;
+        History history;
+        std::shared_ptr<FoundRows> results;
+    } before;
 };
 
 Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QObject *parent,
@@ -76,6 +104,7 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
     , m_questions(questions)
     , m_hooks(hooks)
     , m_clock(clock)
+    , m_search(clock)
     , m_watcher(clock)
 {
     const QSettings &store = *m_prefs->store();
@@ -91,10 +120,12 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
             missing = wanted;
     }
 
-    m_sortOrder = {sortComparator(Settings::read(store, Settings::paneSort(m_idx)),
-                                  Settings::read(store, Settings::paneAsc(m_idx)))};
+    m_rows.setSortOrder({sortComparator(Settings::read(store, Settings::paneSort(m_idx)),
+                                        Settings::read(store, Settings::paneAsc(m_idx)))});
     connect(m_prefs, &Prefs::nameEncodingChanged, this, &Panel::readNamesAgain);
     connect(&m_watcher, &FolderWatcher::changed, this, &Panel::folderChanged);
+    connect(&m_search, &SearchResults::found, this, &Panel::takeResults);
+    connect(&m_search, &SearchResults::finished, this, &Panel::resultsChanged);
 
     refresh();
     if (!missing.isEmpty()) {
@@ -108,113 +139,16 @@ Panel::Panel(int idx, Prefs *prefs, Questions *questions, PanelHooks *hooks, QOb
 
 Panel::~Panel() = default;
 
-namespace {
-
-qsizetype rowsIn(const std::vector<Panel::RowRun> &runs)
-{
-    qsizetype rows = 0;
-    for (const Panel::RowRun &run : runs)
-        rows += run.last - run.first + 1;
-    return rows;
-}
-
-} // namespace
-
-const QSet<QString> &Panel::selection() const
-{
-    if (!m_pathsMade) {
-        QSet<QString> paths;
-        paths.reserve(rowsIn(m_selectedRows));
-        for (const RowRun &run : m_selectedRows) {
-            for (qsizetype row = run.first; row <= run.last; ++row)
-                paths.insert(m_runsOf.at(row).path);
-        }
-        m_selection = std::move(paths);
-        m_pathsMade = true;
-    }
-    return m_selection;
-}
-
-const std::vector<Panel::RowRun> &Panel::selectedRows() const
-{
-    if (m_runsMade && m_runsOf.constData() == m_entries.constData()
-        && m_runsOf.size() == m_entries.size())
-        return m_selectedRows;
-    // The paths first: runs given for other rows are read in those.
-    const QSet<QString> &paths = selection();
-    std::vector<RowRun> runs;
-    if (!paths.isEmpty()) {
-        for (qsizetype row = 0; row < m_entries.size(); ++row) {
-            if (!paths.contains(m_entries.at(row).path))
-                continue;
-            if (!runs.empty() && runs.back().last == row - 1)
-                runs.back().last = row;
-            else
-                runs.push_back({row, row});
-        }
-    }
-    m_selectedRows = std::move(runs);
-    m_runsOf = m_entries;
-    m_runsMade = true;
-    return m_selectedRows;
-}
-
-bool Panel::hasSelection() const
-{
-    return m_pathsMade ? !m_selection.isEmpty() : !m_selectedRows.empty();
-}
-
 void Panel::setSelection(const QSet<QString> &paths)
 {
-    const qsizetype had = m_pathsMade ? m_selection.size() : rowsIn(m_selectedRows);
-    if (paths.size() == had && (paths.isEmpty() || paths == selection()))
-        return;
-    m_selection = paths;
-    m_pathsMade = true;
-    m_runsMade = false;
-    m_selectedRows.clear();
-    m_runsOf = QList<Entry>();
-    emit selectionChanged();
+    if (m_rows.setSelection(paths))
+        emit selectionChanged();
 }
 
 void Panel::setSelectedRows(std::vector<RowRun> runs)
 {
-    // Ascending and apart, within the rows.
-    const qsizetype rows = m_entries.size();
-    std::erase_if(runs, [rows](const RowRun &run) {
-        return run.first < 0 || run.first >= rows || run.last < run.first;
-    });
-    std::sort(runs.begin(), runs.end(),
-              [](const RowRun &a, const RowRun &b) { return a.first < b.first; });
-    std::vector<RowRun> merged;
-    merged.reserve(runs.size());
-    for (RowRun run : runs) {
-        run.last = qMin(run.last, rows - 1);
-        if (!merged.empty() && run.first <= merged.back().last + 1)
-            merged.back().last = qMax(merged.back().last, run.last);
-        else
-            merged.push_back(run);
-    }
-    // The same rows: no change. Paths of another count name other rows,
-    // without a look at them.
-    const qsizetype had = m_pathsMade ? m_selection.size() : rowsIn(m_selectedRows);
-    if (rowsIn(merged) == had && merged == selectedRows())
-        return;
-    m_selectedRows = std::move(merged);
-    m_runsOf = m_entries;
-    m_runsMade = true;
-    m_pathsMade = false;
-    m_selection = QSet<QString>();
-    emit selectionChanged();
-}
-
-// Before the rows change: the runs counted in them become paths.
-void Panel::forgetSelectedRows()
-{
-    selection();
-    m_runsMade = false;
-    m_selectedRows.clear();
-    m_runsOf = QList<Entry>();
+    if (m_rows.setSelectedRows(std::move(runs)))
+        emit selectionChanged();
 }
 
 void Panel::setAddress(const QString &text)
@@ -227,7 +161,7 @@ void Panel::setAddress(const QString &text)
 
 void Panel::setSortOrder(const QList<SortComparator> &order)
 {
-    m_sortOrder = order;
+    m_rows.setSortOrder(order);
     emit sortOrderChanged();
     saveSort();
     applySort();
@@ -242,12 +176,11 @@ void Panel::setDir(const QString &dir)
     saveDir();
 }
 
-void Panel::setArchive(const QString &archive)
+// After the session changed: the archive shown, when it is another.
+void Panel::signalArchive(const QString &was)
 {
-    if (archive == m_archive)
-        return;
-    m_archive = archive;
-    emit archiveChanged();
+    if (was != archive())
+        emit archiveChanged();
 }
 
 void Panel::setInner(const QString &inner)
@@ -274,18 +207,29 @@ QString Panel::absolute(const QString &text) const
     return QDir::cleanPath(path);
 }
 
+// The place, every part of it, as it is now: after the pane took one back
+// or traded it.
+void Panel::emitPlace()
+{
+    emit dirChanged();
+    emit archiveChanged();
+    emit innerChanged();
+    emit addressChanged();
+    emit filterChanged();
+    emit entriesChanged();
+    emit selectionChanged();
+    emit resultsChanged();
+}
+
 // ---- Folder listing ----
 
 void Panel::openFolder(const QString &folder)
 {
+    cancelPending();
     const QString wanted = absolute(folder);
-    setArchive(QString());
-    m_shown.clear();
-    m_outer.clear();
-    m_view = ArchiveView();
-    m_header.clear();
-    m_password.reset();
-    m_note.clear();
+    const QString was = archive();
+    m_session.close();
+    signalArchive(was);
     setInner(QString());
     // Inside a sandbox a folder not granted yet looks missing: it is asked
     // for (listFolder), not replaced.
@@ -304,7 +248,7 @@ void Panel::listFolder()
     endResults();
     // A new place shows its address; the same place listed again leaves
     // what the user may be typing.
-    if (m_dir != m_lastLoc)
+    if (m_dir != m_history.last())
         setAddress(m_dir);
     recordLocation();
     m_watcher.watch(m_dir);
@@ -328,8 +272,7 @@ void Panel::listFolder()
                 refresh();
         });
     }
-    m_raw = std::move(result.rows);
-    m_unlisted = 0; // every item has a row
+    m_rows.setRaw(std::move(result.rows));
     applySort();
 }
 
@@ -351,18 +294,36 @@ void Panel::folderChanged()
         int(std::max<qint64>(FolderWatcher::defaultSpacingMs, 4 * (m_clock->now() - started))));
 }
 
+void Panel::refresh(std::function<void()> then)
+{
+    refresh();
+    if (!m_pending || (!inArchive() && !m_pending->onView)) {
+        if (then)
+            then();
+        return;
+    }
+    m_pending->afterRead.append(std::move(then));
+}
+
 void Panel::refresh()
 {
+    // The archive being read shows it as it is now; a folder shown while
+    // an archive is opened from it is listed all the same.
+    if (m_pending && (inArchive() || m_pending->onView))
+        return;
     const QSet<QString> kept = selection();
+    if (inArchive()) {
+        // The selection is kept once the new listing is whole.
+        relistArchive();
+        return;
+    }
     if (showsResults())
         refreshResults();
-    else if (inArchive())
-        relistArchive(m_archive);
     else
         listFolder();
 
     QSet<QString> surviving;
-    for (const Entry &e : std::as_const(m_entries)) {
+    for (const Entry &e : entries()) {
         if (kept.contains(e.path))
             surviving.insert(e.path);
     }
@@ -371,184 +332,448 @@ void Panel::refresh()
 
 // ---- Archive browsing ----
 
-Panel::ListingRun Panel::runListing(const QString &archivePath,
-                                    const std::optional<QString> &password) const
+void Panel::openArchive(const QString &path, bool quiet, Then then)
 {
-    ListingParser parser;
-    ListingRun run;
-    // Parsing while the engine writes: the engine runs on the other core.
-    EngineProcess::Options options;
-    options.keep = EngineProcess::Keep::Ends;
-    options.onChunk = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
-    const EngineResult result = EngineProcess::run(EngineCommands::list(archivePath, password),
-                                                   options);
-    const EngineOutcome outcome = EngineOutcome::of(result);
-    if (outcome.ok()) {
-        // Perhaps only a warning (data after the end of the archive): every
-        // member is there.
-        run.listed = true;
-        run.listing = parser.finish();
-        run.warning = outcome.warning();
-        return run;
-    }
-    run.needsPassword = outcome.wrongPassword();
-    run.notAnArchive = result.started() && EngineOutcome::mentionsNotAnArchive(result.output());
-    run.message = outcome.message();
-    run.details = outcome.details();
-    return run;
+    openArchiveAt(path, quiet, QString(), [then](Opening opening, const QString &) {
+        if (then)
+            then(opening);
+    });
 }
 
-bool Panel::openArchive(const QString &path, bool quiet)
-{
-    return tryOpenArchive(path, quiet) == Opening::Opened;
-}
-
-Panel::Opening Panel::tryOpenArchive(const QString &path, bool quiet)
+// Opens the archive at path, its rows shown in its folder inner while they
+// come (the place a path names, looked up once the listing is whole).
+void Panel::openArchiveAt(const QString &path, bool quiet, const QString &inner, MemberThen then)
 {
     QString archivePath = absolute(path);
-    QStringList notes;
+    QString note;
     // The engine opens a split set only from its first volume.
     if (const QString first = firstVolumeOf(archivePath); !first.isEmpty()) {
-        notes << fillPlaceholders(tr("从第一卷「%@」打开"), {fileName(first)});
+        note = fillPlaceholders(tr("从第一卷「%@」打开"), {fileName(first)});
         archivePath = first;
     }
-    // A failed open leaves the pane showing what it showed, with the
-    // password that listing still needs for a refresh.
-    Listing listing;
-    std::optional<QString> password;
-    QString warning;
-    const Opening opening = listAsking(archivePath, quiet, &listing, &password, &warning);
-    if (opening != Opening::Opened)
-        return opening;
-    if (!warning.isEmpty())
-        notes << warning;
-
-    m_outer.clear();
-    m_shown = archivePath;
-    m_password = password;
-    m_note = notes.join(u"  ");
-    takeListing(archivePath, std::move(listing));
-    setArchive(archivePath);
-    setInner(QString());
-    setDir(parentFolder(archivePath));
-    setSelection({});
-    buildArchiveView();
-    if (m_hooks)
-        m_hooks->addHistory(archivePath);
-    return Opening::Opened;
+    auto p = std::make_unique<Pending>();
+    p->kind = Pending::Kind::Open;
+    p->file = archivePath;
+    p->shown = archivePath;
+    p->note = note;
+    p->quiet = quiet;
+    p->inner = inner;
+    p->navigating = m_history.navigating();
+    p->then = std::move(then);
+    listPending(std::move(p));
 }
 
-// Lists file, trying *password first (nothing: none), then asking while the
-// listing needs one; *password ends as the one that worked, *warning as what
-// the listing that worked warned of.
-Panel::Opening Panel::listAsking(const QString &file, bool quiet, Listing *listing,
-                                 std::optional<QString> *password, QString *warning)
+void Panel::openMember(const Entry &member, bool quiet, MemberThen then)
 {
-    ListingRun run = runListing(file, *password);
-    for (bool asked = password->has_value(); !run.listed && run.needsPassword; asked = true) {
-        const QString name = fileName(file);
-        std::optional<QString> answer;
-        if (m_questions)
-            answer = asked ? m_questions->askPasswordAgain(name) : m_questions->askPassword(name);
-        if (!answer)
-            return Opening::Stopped;
-        *password = *answer;
-        run = runListing(file, *answer);
+    if (!inArchive() || member.isDir || member.isParent || refusesWhileListing()) {
+        if (then)
+            then(Opening::Stopped, QString());
+        return;
     }
-    if (!run.listed) {
-        if (quiet && run.notAnArchive)
-            return Opening::NotAnArchive;
-        if (m_questions)
-            m_questions->alert(tr("无法作为压缩包打开"), run.message, run.details);
-        return Opening::Stopped;
-    }
-    *listing = std::move(run.listing);
-    *warning = run.warning;
-    return Opening::Opened;
-}
-
-void Panel::takeListing(const QString &archive, Listing &&listing)
-{
-    m_view = viewOf(archive, std::move(listing.items));
-    m_header = std::move(listing.header);
-    // The engine read the tar from a stream: the file's format is both.
-    if (const QString outer = tarballCompression(archive); !outer.isEmpty())
-        m_header.insert(QStringLiteral("Type"), outer + QStringLiteral(" + tar"));
-    m_unlisted = m_view.unsafeCount();
-}
-
-Panel::Opening Panel::openMember(const Entry &member, bool quiet, QString *file)
-{
-    if (!inArchive() || member.isDir || member.isParent)
-        return Opening::Stopped;
     QString path = member.path;
     while (path.endsWith(u'/'))
         path.chop(1);
-    // The archive file of a top-level archive may change; a member extracted
-    // from an earlier state is extracted again.
-    const QString key = m_archive + QChar(0) + path;
-    const QFileInfo source(m_archive);
-    Extracted extracted;
-    const auto known = m_extracted.constFind(key);
-    if (known != m_extracted.constEnd() && known->sourceModified == source.lastModified()
-        && known->sourceSize == source.size() && QFileInfo(known->file).isFile()) {
-        extracted = *known;
-    } else {
-        extracted.file = m_hooks ? m_hooks->memberFile(this, member) : QString();
-        if (extracted.file.isEmpty())
-            return Opening::Stopped;
-        extracted.sourceModified = source.lastModified();
-        extracted.sourceSize = source.size();
+    auto p = std::make_unique<Pending>();
+    p->kind = Pending::Kind::Nested;
+    p->member = member.path;
+    p->memberPath = path;
+    p->memberStored = memberPaths({member}).value(0, path);
+    p->memberName = member.name;
+    p->outerArchive = archive();
+    p->quiet = quiet;
+    p->navigating = m_history.navigating();
+    p->then = std::move(then);
+    if (const auto known = m_extracted.find(archive(), path)) {
+        p->extracted = *known;
+        p->file = known->file;
+        p->password = known->password;
+        p->asked = known->password.has_value();
+        listPending(std::move(p));
+        return;
     }
-    if (file)
-        *file = extracted.file;
+    listPending(std::move(p));
+    if (!m_hooks) {
+        memberExtracted(QString());
+        return;
+    }
+    // The member's own extraction is a job the window does not wait for;
+    // its file comes back here, unless the pane went elsewhere first.
+    m_hooks->memberFile(this, member,
+                        [alive = QPointer<Panel>(this), run = m_pendingRuns](const QString &file) {
+                            if (alive && alive->m_pending && alive->m_pending->run == run)
+                                alive->memberExtracted(file);
+                        });
+}
+
+void Panel::listPending(std::unique_ptr<Pending> pending)
+{
+    cancelPending();
+    pending->run = ++m_pendingRuns;
+    if (pending->kind != Pending::Kind::Relist)
+        pending->asked = pending->asked || pending->password.has_value();
+    m_pending = std::move(pending);
+    if (!m_pending->file.isEmpty())
+        startListing(*m_pending);
+    emit listingChanged();
+}
+
+void Panel::startListing(Pending &p)
+{
+    p.listing.reset(new ArchiveListing);
+    connect(p.listing.get(), &ArchiveListing::arrived, this, &Panel::membersArrived);
+    connect(p.listing.get(), &ArchiveListing::finished, this, &Panel::listingEnded);
+    p.listing->start(p.file, p.password);
+}
+
+void Panel::memberExtracted(const QString &file)
+{
+    Pending &p = *m_pending;
+    if (file.isEmpty()) {
+        // The user was told why, or cancelled.
+        std::unique_ptr<Pending> ended = std::move(m_pending);
+        emit listingChanged();
+        runContinuations(*ended, Opening::Stopped, QString());
+        return;
+    }
+    const QFileInfo source(p.outerArchive);
+    p.extracted.file = file;
+    p.extracted.sourceModified = source.lastModified();
+    p.extracted.sourceSize = source.size();
     // A member stored as a named pipe or device: the engine would wait on it.
-    if (!QFileInfo(extracted.file).isFile()) {
+    if (!QFileInfo(file).isFile()) {
+        std::unique_ptr<Pending> ended = std::move(m_pending);
+        emit listingChanged();
         if (m_questions)
-            m_questions->alert(
-                tr("无法打开"),
-                fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"), {member.name}));
-        return Opening::Stopped;
+            m_questions->alert(tr("无法打开"),
+                               fillPlaceholders(tr("「%@」不是普通文件，不能作为压缩包打开。"),
+                                                {ended->memberName}));
+        runContinuations(*ended, Opening::Stopped, file);
+        return;
     }
+    p.file = file;
+    startListing(p);
+}
 
-    Listing listing;
-    QString warning;
-    const Opening opening = listAsking(extracted.file, quiet, &listing, &extracted.password,
-                                       &warning);
-    if (opening != Opening::Opened)
-        return opening;
-    m_extracted.insert(key, extracted);
+NameDecoding Panel::decodingFor(const QString &archive, const QList<ArcItem> &items) const
+{
+    return NameDecoding::of(m_prefs->namePreference(archive), items);
+}
 
-    Level level;
-    level.archive = m_archive;
-    level.shown = m_shown;
-    level.inner = m_inner;
-    level.member = member.path;
-    level.stored = memberPaths({member}).value(0, path);
-    level.view = std::move(m_view);
-    level.header = std::move(m_header);
-    level.password = m_password;
-    level.unlisted = m_unlisted;
-    level.note = m_note;
-    m_outer.push_back(std::move(level));
+// The code page a listing's names read in is guessed from its first members
+// (or chosen); once all are in, the guess from all of them wins.
+void Panel::settleDecoding(ArchiveView &view, const QString &archive) const
+{
+    const NameDecoding decoding = decodingFor(archive, view.items());
+    if (decoding.encoding() != view.decoding().encoding())
+        view = ArchiveView(view.items(), decoding);
+}
 
-    m_shown = m_shown + u'/' + path;
-    m_password = extracted.password;
-    m_note = warning;
-    takeListing(extracted.file, std::move(listing));
-    setArchive(extracted.file);
-    setInner(QString());
+void Panel::membersArrived()
+{
+    Pending &p = *m_pending;
+    QList<ArcItem> items = p.listing->takeItems();
+    if (items.isEmpty())
+        return;
+    if (!p.legacy)
+        p.legacy = std::any_of(items.cbegin(), items.cend(),
+                               [](const ArcItem &item) { return item.legacyName; });
+    if (p.kind == Pending::Kind::Relist) {
+        if (p.view.items().isEmpty())
+            p.view = ArchiveView(QList<ArcItem>(), decodingFor(p.file, items));
+        p.view.append(std::move(items));
+    } else if (!p.onView) {
+        showPending(p, std::move(items));
+    } else {
+        m_session.append(std::move(items));
+        if (!showsResults()) {
+            bool changed = false;
+            QList<Entry> rows = m_session.rows(m_inner, m_prefs->showHidden(), &changed);
+            if (changed) {
+                m_rows.setRaw(std::move(rows));
+                applySort();
+            }
+        }
+    }
+    emit listingChanged();
+}
+
+// The archive being opened takes the pane's place, its first members come.
+void Panel::showPending(Pending &p, QList<ArcItem> first)
+{
+    Pending::Before &before = p.before;
+    before.dir = m_dir;
+    before.inner = m_inner;
+    before.rows = m_rows;
+    before.address = m_address;
+    before.folderState = m_folderState;
+    before.history = m_history;
+    before.results = m_search.shown();
+
+    const QString was = archive();
+    const NameDecoding decoding = decodingFor(p.file, first);
+    if (p.kind == Pending::Kind::Open) {
+        before.session = std::move(m_session);
+        m_session = ArchiveSession();
+        m_session.open(p.file, p.shown, p.password, decoding);
+        m_session.setNote(p.note);
+    } else {
+        m_session.enter(p.member, p.memberStored, p.file, m_inner, p.password, decoding);
+    }
+    m_session.setHeader(p.listing->header());
+    m_session.append(std::move(first));
+    p.onView = true;
+    signalArchive(was);
+    setInner(p.inner);
+    if (p.kind == Pending::Kind::Open)
+        setDir(parentFolder(p.file));
     setSelection({});
+    // A step back or forward to the archive adds no step of its own.
+    const bool navigating = m_history.navigating();
+    m_history.setNavigating(p.navigating || navigating);
+    // A path inside the archive goes through its root, as Back does.
+    if (!p.inner.isEmpty() && p.kind == Pending::Kind::Open) {
+        endResults();
+        m_history.record(m_session.shown(), nullptr);
+    }
     buildArchiveView();
+    m_history.setNavigating(navigating);
+}
+
+void Panel::listingEnded(const ArchiveListing::Result &result)
+{
+    // From here on the pane may start reading anew (a password, a nested
+    // archive on the way of a path).
+    std::unique_ptr<Pending> p = std::move(m_pending);
+    if (result.end == ArchiveListing::Result::End::Listed) {
+        if (p->kind == Pending::Kind::Relist)
+            finishRelisting(std::move(p));
+        else
+            finishOpening(std::move(p), result.warning);
+        return;
+    }
+    if (p->kind == Pending::Kind::Relist) {
+        emit listingChanged(); // the old listing stays
+        runAfterRead(*p);
+        return;
+    }
+    if (result.needsPassword && !p->onView) {
+        const QString name = p->kind == Pending::Kind::Nested ? p->memberName : fileName(p->file);
+        std::optional<QString> answer;
+        if (m_questions)
+            answer = p->asked ? m_questions->askPasswordAgain(name)
+                              : m_questions->askPassword(name);
+        // Unless the pane went on meanwhile.
+        if (answer && !m_pending) {
+            p->password = *answer;
+            p->asked = true;
+            m_pending = std::move(p);
+            startListing(*m_pending);
+            emit listingChanged();
+            return;
+        }
+        emit listingChanged();
+        if (!m_pending)
+            runContinuations(*p, Opening::Stopped, p->extracted.file);
+        return;
+    }
+    if (p->onView)
+        takeBack(*p);
+    emit listingChanged();
+    if (p->quiet && result.notAnArchive) {
+        runContinuations(*p, Opening::NotAnArchive, p->extracted.file);
+        return;
+    }
+    if (m_questions)
+        m_questions->alert(tr("无法作为压缩包打开"), result.message, result.details);
+    runContinuations(*p, Opening::Stopped, p->extracted.file);
+}
+
+// What follows an opening, with the history's steps as it was started
+// (a step back to a path through a nested archive adds no step either).
+void Panel::runContinuations(Pending &p, Opening opening, const QString &file)
+{
+    const bool navigating = m_history.navigating();
+    m_history.setNavigating(p.navigating || navigating);
+    if (opening == Opening::Opened) {
+        for (const Done &done : std::as_const(p.afterListed))
+            done();
+    }
+    if (p.then)
+        p.then(opening, file);
+    m_history.setNavigating(navigating);
+}
+
+void Panel::finishOpening(std::unique_ptr<Pending> p, const QString &warning)
+{
+    if (!p->onView) // an archive without members
+        showPending(*p, p->listing->takeItems());
+    if (p->legacy) {
+        ArchiveView view = m_session.view();
+        settleDecoding(view, archive());
+        if (view.decoding().encoding() != m_session.view().decoding().encoding()) {
+            m_session.setView(std::move(view));
+            if (!showsResults()) {
+                m_rows.setRaw(m_session.rows(m_inner, m_prefs->showHidden()));
+                applySort();
+            }
+        }
+    }
+    QStringList notes;
+    if (!p->note.isEmpty())
+        notes << p->note;
+    if (!warning.isEmpty())
+        notes << warning;
+    m_session.setNote(notes.join(u"  "));
+    if (p->kind == Pending::Kind::Nested) {
+        p->extracted.password = p->password;
+        m_extracted.keep(p->outerArchive, p->memberPath, p->extracted);
+    }
     if (m_hooks)
-        m_hooks->addHistory(m_shown);
-    return Opening::Opened;
+        m_hooks->addHistory(m_session.shown());
+    emit listingChanged();
+    runContinuations(*p, Opening::Opened, p->extracted.file);
+    runAfterRead(*p);
+}
+
+void Panel::runAfterRead(Pending &p)
+{
+    for (const Done &done : std::as_const(p.afterRead)) {
+        if (done)
+            done();
+    }
+}
+
+void Panel::finishRelisting(std::unique_ptr<Pending> p)
+{
+    if (p->legacy)
+        settleDecoding(p->view, p->file);
+    m_session.setView(std::move(p->view));
+    m_session.setHeader(p->listing->header());
+    const QSet<QString> kept = selection();
+    if (showsResults()) {
+        const FoundRows &found = *m_search.shown();
+        m_rows.setRaw(archiveResults(found.inner, found.query));
+        applySort();
+    } else {
+        buildArchiveView();
+    }
+    QSet<QString> surviving;
+    for (const Entry &e : entries()) {
+        if (kept.contains(e.path))
+            surviving.insert(e.path);
+    }
+    setSelection(surviving);
+    emit listingChanged();
+    runAfterRead(*p);
+}
+
+// Back to what the pane showed before the archive being opened took its
+// place.
+void Panel::takeBack(Pending &p)
+{
+    Pending::Before &before = p.before;
+    if (p.kind == Pending::Kind::Open && before.session)
+        m_session = std::move(*before.session);
+    else if (p.kind == Pending::Kind::Nested && m_session.nested())
+        m_session.leave(m_session.outer().size() - 1);
+    m_dir = before.dir;
+    m_inner = before.inner;
+    m_rows = before.rows;
+    m_address = before.address;
+    m_folderState = before.folderState;
+    m_history = before.history;
+    if (before.results)
+        m_search.show(before.results);
+    m_watcher.watch(inArchive() || showsResults() ? QString() : m_dir);
+    saveDir();
+    emitPlace();
+    // The folder may have changed while the archive showed.
+    if (!inArchive() && !showsResults())
+        refresh();
+}
+
+// The pane goes elsewhere: the reading stops where it is.
+void Panel::cancelPending()
+{
+    if (!m_pending)
+        return;
+    const std::unique_ptr<Pending> dropped = std::move(m_pending);
+    emit listingChanged();
+}
+
+// A move about the place shown: an archive being opened from it (not shown
+// yet) is not wanted any more.
+void Panel::navigated()
+{
+    if (m_pending && m_pending->kind != Pending::Kind::Relist && !m_pending->onView)
+        cancelPending();
+}
+
+void Panel::stopListing()
+{
+    if (!m_pending)
+        return;
+    const std::unique_ptr<Pending> stopped = std::move(m_pending);
+    if (stopped->kind != Pending::Kind::Relist && stopped->onView)
+        takeBack(*stopped);
+    emit listingChanged();
+    if (stopped->kind != Pending::Kind::Relist)
+        runContinuations(*stopped, Opening::Stopped, stopped->extracted.file);
+}
+
+bool Panel::partlyListed() const
+{
+    // Listed again, the archive keeps its whole old listing until the new
+    // one is whole: that one is acted on.
+    return m_pending && m_pending->kind != Pending::Kind::Relist && m_pending->onView;
+}
+
+qsizetype Panel::listedCount() const
+{
+    return m_pending && m_pending->listing ? m_pending->listing->arrivedCount() : 0;
+}
+
+QString Panel::listingName() const
+{
+    if (!m_pending)
+        return QString();
+    switch (m_pending->kind) {
+    case Pending::Kind::Open:
+        return fileName(m_pending->shown);
+    case Pending::Kind::Nested:
+        return m_pending->memberName;
+    case Pending::Kind::Relist:
+        break;
+    }
+    return fileName(shownArchive());
+}
+
+bool Panel::refusesWhileListing() const
+{
+    if (!partlyListed())
+        return false;
+    if (m_questions)
+        m_questions->alert(
+            tr("压缩包还在读取中"),
+            fillPlaceholders(
+                tr("「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。"),
+                {listingName()}));
+    return true;
+}
+
+void Panel::relistArchive()
+{
+    auto p = std::make_unique<Pending>();
+    p->kind = Pending::Kind::Relist;
+    p->file = archive();
+    p->password = password();
+    listPending(std::move(p));
 }
 
 Nesting Panel::nesting() const
 {
     Nesting levels;
-    for (const Level &level : m_outer)
+    for (const ArchiveSession::Level &level : m_session.outer())
         levels.append({level.archive, level.stored, level.password});
     return levels;
 }
@@ -558,53 +783,33 @@ Nesting Panel::nesting() const
 // rebuilt.
 void Panel::leaveNested(size_t level)
 {
-    if (level >= m_outer.size())
+    if (level >= m_session.outer().size())
         return;
-    Level back = std::move(m_outer[level]);
-    m_outer.erase(m_outer.begin() + qsizetype(level), m_outer.end());
-    m_view = std::move(back.view);
-    m_header = std::move(back.header);
-    m_password = back.password;
-    m_unlisted = back.unlisted;
-    m_note = back.note;
-    m_shown = back.shown;
-    setArchive(back.archive);
+    const QString was = archive();
+    const ArchiveSession::Level back = m_session.leave(level);
+    signalArchive(was);
     setInner(back.inner);
-}
-
-void Panel::relistArchive(const QString &path)
-{
-    ListingRun run = runListing(path, m_password);
-    if (run.listed)
-        takeListing(path, std::move(run.listing));
-    buildArchiveView();
-}
-
-ArchiveView Panel::viewOf(const QString &archive, QList<ArcItem> items) const
-{
-    const NameDecoding decoding = NameDecoding::of(m_prefs->namePreference(archive), items);
-    return ArchiveView(std::move(items), decoding);
 }
 
 NameEncoding Panel::nameEncoding() const
 {
-    return m_prefs->namePreference(m_archive).chosen;
+    return m_prefs->namePreference(archive()).chosen;
 }
 
 void Panel::setNameEncoding(NameEncoding encoding)
 {
     if (inArchive())
-        m_prefs->setNameEncoding(m_archive, encoding);
+        m_prefs->setNameEncoding(archive(), encoding);
 }
 
 // The names read anew, from the members already listed. The rows' paths
 // change with them, so the pane shows the archive's root.
 void Panel::readNamesAgain(const QString &archive)
 {
-    if (!inArchive() || archive != m_archive)
+    if (!inArchive() || archive != this->archive())
         return;
-    m_view = viewOf(m_archive, m_view.items());
-    m_unlisted = m_view.unsafeCount();
+    const QList<ArcItem> items = m_session.view().items();
+    m_session.setView(ArchiveView(items, decodingFor(archive, items)));
     setInner(QString());
     setSelection({});
     buildArchiveView();
@@ -615,15 +820,13 @@ void Panel::buildArchiveView()
     if (!inArchive())
         return;
     endResults();
-    if (currentLocation() != m_lastLoc)
+    if (currentLocation() != m_history.last())
         setAddress(currentLocation());
     recordLocation();
     // The engine's listing is the archive's; its folder is not watched.
     m_watcher.watch(QString());
     m_folderState = FolderState::Listed;
-    m_raw = m_view.rows(m_inner);
-    if (!m_prefs->showHidden())
-        m_raw = withoutHidden(std::move(m_raw), m_inner);
+    m_rows.setRaw(m_session.rows(m_inner, m_prefs->showHidden()));
     applySort();
 }
 
@@ -664,27 +867,33 @@ void Panel::openEntry(const Entry &entry)
                                          {entry.name}));
                 return;
             }
-            if (tryOpenArchive(entry.path, true) != Opening::NotAnArchive)
-                return;
+            // Not an archive after all: opened as a file.
+            openArchive(entry.path, true, [this, path = entry.path](Opening opening) {
+                if (opening == Opening::NotAnArchive && m_hooks)
+                    m_hooks->openFile(path);
+            });
+            return;
         }
-        // Not an archive after all.
+        navigated();
         if (m_hooks)
             m_hooks->openFile(entry.path);
         return;
     }
     if (entry.isDir) {
+        navigated();
         setInner(entry.path);
         setSelection({});
         buildArchiveView();
         return;
     }
     if (isArchive(entry.path)) {
-        QString file;
-        if (openMember(entry, true, &file) == Opening::NotAnArchive && m_hooks)
-            m_hooks->openFile(file); // extracted already: no second run
+        openMember(entry, true, [this](Opening opening, const QString &file) {
+            if (opening == Opening::NotAnArchive && m_hooks)
+                m_hooks->openFile(file); // extracted already: no second run
+        });
         return;
     }
-    if (m_hooks)
+    if (!refusesWhileListing() && m_hooks)
         m_hooks->openMembers(this, {entry});
 }
 
@@ -695,13 +904,14 @@ void Panel::goUp()
         return;
     }
     if (inArchive() && !m_inner.isEmpty()) {
+        navigated();
         const QString left = m_inner;
         const qsizetype slash = m_inner.lastIndexOf(u'/');
         setInner(slash < 0 ? QString() : m_inner.first(slash));
         setSelection({});
         buildArchiveView();
         // A folder member may carry a trailing "/" in its path.
-        for (const Entry &e : std::as_const(m_entries)) {
+        for (const Entry &e : entries()) {
             if (!e.isParent && e.isDir && (e.path == left || e.path == left + u'/')) {
                 setSelection({e.path});
                 return;
@@ -711,15 +921,16 @@ void Panel::goUp()
         return;
     }
     if (nested()) {
-        const QString member = m_outer.back().member;
-        leaveNested(m_outer.size() - 1);
+        cancelPending();
+        const QString member = m_session.outer().back().member;
+        leaveNested(m_session.outer().size() - 1);
         setSelection({});
         buildArchiveView();
         setSelection({member});
         return;
     }
     if (inArchive()) {
-        const QString left = m_archive;
+        const QString left = archive();
         openFolder(m_dir);
         setSelection({left});
         return;
@@ -733,51 +944,81 @@ void Panel::goUp()
 
 void Panel::goTo(const QString &text)
 {
-    goToPath(absolute(Paths::expandHome(text)));
-    // Refused or not, the address names what is shown.
-    setAddress(currentLocation());
+    goTo(text, Done());
 }
 
-void Panel::goToPath(const QString &target)
+void Panel::goTo(const QString &text, const Done &done)
 {
-    if (showWithinNested(target))
+    // Refused or not, the address names what is shown.
+    goToPath(absolute(Paths::expandHome(text)), [this, done] {
+        setAddress(currentLocation());
+        if (done)
+            done();
+    });
+}
+
+void Panel::goToPath(const QString &target, const Done &done)
+{
+    if (showWithinNested(target, done))
         return;
+    cancelPending();
     const QFileInfo info(target);
     if (info.exists()) {
-        if (info.isDir())
+        if (info.isDir()) {
             openFolder(target);
-        else
-            openArchive(target, false);
+            done();
+        } else {
+            openArchiveAt(target, false, QString(), [done](Opening, const QString &) { done(); });
+        }
         return;
     }
 
     // Nothing at the target: it may lie inside an archive among its ancestors.
     const QString existing = Paths::nearestExisting(target);
     if (existing != target && !existing.isEmpty() && !QFileInfo(existing).isDir()) {
-        if (openArchive(existing, false))
-            showArchivePath(target, target.mid(existing.size() + 1));
+        const QString rest = target.mid(existing.size() + 1);
+        // Its rows show in the folder named while they come.
+        openArchiveAt(existing, false, rest,
+                      [this, target, rest, done](Opening opening, const QString &) {
+                          if (opening == Opening::Opened)
+                              showArchivePath(target, rest, done);
+                          else
+                              done();
+                      });
         return;
     }
     openFolder(target); // the nearest existing folder, saying so
+    done();
 }
 
 // A target in one of the nested archives open now: shown from the one
 // already extracted and listed, which nothing can have changed. A target in
 // the outermost archive is not: that file may have changed, and goTo()
 // lists it anew as it does any archive.
-bool Panel::showWithinNested(const QString &target)
+bool Panel::showWithinNested(const QString &target, const Done &done)
 {
-    for (size_t level = m_outer.size(); level >= 1; --level) {
-        const QString shown = level == m_outer.size() ? m_shown : m_outer[level].shown;
+    const std::vector<ArchiveSession::Level> &outer = m_session.outer();
+    for (size_t level = outer.size(); level >= 1; --level) {
+        const QString shown = level == outer.size() ? shownArchive() : outer[level].shown;
         if (target != shown && !target.startsWith(shown + u'/'))
             continue;
-        if (level < m_outer.size()) {
+        const QString rest = target.mid(shown.size() + 1);
+        if (level < outer.size()) {
+            cancelPending();
             leaveNested(level);
             setInner(QString());
             setSelection({});
             buildArchiveView();
+        } else if (m_pending && m_pending->kind != Pending::Kind::Relist) {
+            if (m_pending->onView) {
+                // Still being read: the path is looked up once all is in.
+                m_pending->afterListed.append(
+                    [this, target, rest, done] { showArchivePath(target, rest, done); });
+                return true;
+            }
+            cancelPending();
         }
-        showArchivePath(target, target.mid(shown.size() + 1));
+        showArchivePath(target, rest, done);
         return true;
     }
     return false;
@@ -789,18 +1030,21 @@ bool Panel::showWithinNested(const QString &target)
 // on inside that member as a nested archive; a path the archive does not
 // hold shows the deepest folder that exists on the way and says so, rather
 // than an empty folder that is not there.
-void Panel::showArchivePath(const QString &target, const QString &innerPath)
+void Panel::showArchivePath(const QString &target, const QString &innerPath, const Done &done)
 {
-    switch (m_view.kindOf(innerPath)) {
+    switch (m_session.view().kindOf(innerPath)) {
     case ArchiveView::Kind::Folder:
         setInner(innerPath);
         setSelection({});
         buildArchiveView();
+        done();
         return;
     case ArchiveView::Kind::File: {
         const std::optional<Entry> row = showMember(innerPath);
         if (row && isArchive(innerPath))
-            openMember(*row, true);
+            openMember(*row, true, [done](Opening, const QString &) { done(); });
+        else
+            done();
         return;
     }
     case ArchiveView::Kind::Missing: {
@@ -809,13 +1053,22 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath)
         do {
             const qsizetype slash = found.lastIndexOf(u'/');
             found = slash < 0 ? QString() : found.first(slash);
-            kind = m_view.kindOf(found);
+            kind = m_session.view().kindOf(found);
         } while (kind == ArchiveView::Kind::Missing);
         if (kind == ArchiveView::Kind::File) {
             // Whatever the member's name: the path says it holds more.
             const std::optional<Entry> row = showMember(found);
-            if (row && openMember(*row, false) == Opening::Opened)
-                showArchivePath(target, innerPath.sliced(found.size() + 1));
+            if (!row) {
+                done();
+                return;
+            }
+            const QString rest = innerPath.sliced(found.size() + 1);
+            openMember(*row, false, [this, target, rest, done](Opening opening, const QString &) {
+                if (opening == Opening::Opened)
+                    showArchivePath(target, rest, done);
+                else
+                    done();
+            });
             return;
         }
         if (found != m_inner) {
@@ -824,6 +1077,7 @@ void Panel::showArchivePath(const QString &target, const QString &innerPath)
         }
         if (m_questions)
             m_questions->alert(tr("路径不存在"), target);
+        done();
         return;
     }
     }
@@ -838,7 +1092,7 @@ std::optional<Entry> Panel::showMember(const QString &innerPath)
         setInner(folder);
         buildArchiveView();
     }
-    for (const Entry &e : std::as_const(m_entries)) {
+    for (const Entry &e : entries()) {
         if (!e.isParent && (e.path == innerPath || e.path == innerPath + u'/')) {
             setSelection({e.path});
             return e;
@@ -849,83 +1103,63 @@ std::optional<Entry> Panel::showMember(const QString &innerPath)
 
 void Panel::goBack()
 {
-    moveInHistory(m_backStack, m_fwdStack);
+    moveInHistory(true);
 }
 
 void Panel::goForward()
 {
-    moveInHistory(m_fwdStack, m_backStack);
+    moveInHistory(false);
 }
 
-void Panel::moveInHistory(QList<Step> &from, QList<Step> &to)
+void Panel::moveInHistory(bool back)
 {
-    if (from.isEmpty())
+    const History::Step current{currentLocation(), m_search.shown()};
+    const std::optional<History::Step> step = back ? m_history.takeBack(current)
+                                                   : m_history.takeForward(current);
+    if (!step)
         return;
-    const Step step = from.takeLast();
-    to.append({currentLocation(), m_results});
-    m_navigating = true;
-    goTo(step.location);
-    m_navigating = false;
+    m_history.setNavigating(true);
     // Where the place could not be shown, its results are not either.
-    if (step.results && currentLocation() == step.location)
-        showSavedResults(step.results);
-}
-
-QStringList Panel::locationsOf(const QList<Step> &steps)
-{
-    QStringList locations;
-    locations.reserve(steps.size());
-    for (const Step &step : steps)
-        locations.append(step.location);
-    return locations;
+    goTo(step->location, [this, step = *step] {
+        if (step.results && currentLocation() == step.location)
+            showSavedResults(step.results);
+    });
+    m_history.setNavigating(false);
 }
 
 QString Panel::currentLocation() const
 {
     if (!inArchive())
         return m_dir;
-    return m_inner.isEmpty() ? m_shown : m_shown + u'/' + m_inner;
+    return m_inner.isEmpty() ? shownArchive() : shownArchive() + u'/' + m_inner;
 }
 
 void Panel::recordLocation()
 {
-    const QString location = currentLocation();
-    if (location == m_lastLoc && m_results == m_lastResults)
-        return;
-    if (!m_lastLoc.isEmpty() && !m_navigating) {
-        m_backStack.append({m_lastLoc, m_lastResults});
-        m_fwdStack.clear();
-    }
-    m_lastLoc = location;
-    m_lastResults = m_results;
+    m_history.record(currentLocation(), m_search.shown());
 }
 
 void Panel::swapPlaces(Panel &other)
 {
     if (&other == this)
         return;
-    // Results and filters belong to the pane they were made in.
+    // Results, filters and readings belong to the pane they were made in.
     for (Panel *pane : {this, &other}) {
+        pane->stopListing();
         pane->leaveResults();
         pane->setFilter(QString());
     }
     std::swap(m_dir, other.m_dir);
-    std::swap(m_archive, other.m_archive);
-    std::swap(m_shown, other.m_shown);
-    std::swap(m_outer, other.m_outer);
+    std::swap(m_session, other.m_session);
     std::swap(m_extracted, other.m_extracted);
     std::swap(m_inner, other.m_inner);
-    std::swap(m_selection, other.m_selection);
+    // The rows and their selection go; each pane keeps its own order.
+    std::swap(m_rows, other.m_rows);
+    const QList<SortComparator> order = m_rows.sortOrder();
+    m_rows.setSortOrder(other.m_rows.sortOrder());
+    other.m_rows.setSortOrder(order);
     std::swap(m_address, other.m_address);
-    std::swap(m_raw, other.m_raw);
-    std::swap(m_view, other.m_view);
-    std::swap(m_header, other.m_header);
-    std::swap(m_password, other.m_password);
-    std::swap(m_backStack, other.m_backStack);
-    std::swap(m_fwdStack, other.m_fwdStack);
-    std::swap(m_lastLoc, other.m_lastLoc);
-    std::swap(m_unlisted, other.m_unlisted);
-    std::swap(m_note, other.m_note);
+    std::swap(m_history, other.m_history);
     std::swap(m_folderState, other.m_folderState);
     for (Panel *pane : {this, &other}) {
         pane->m_watcher.watch(pane->inArchive() ? QString() : pane->m_dir);
@@ -949,40 +1183,26 @@ SortComparator Panel::sortComparator(int column, bool ascending)
 void Panel::setSortColumn(int column)
 {
     bool ascending = true;
-    if (!m_sortOrder.isEmpty() && m_sortOrder.first().column == column)
-        ascending = !m_sortOrder.first().ascending;
+    const QList<SortComparator> &order = sortOrder();
+    if (!order.isEmpty() && order.first().column == column)
+        ascending = !order.first().ascending;
     setSortOrder({sortComparator(column, ascending)});
 }
 
 void Panel::applySort()
 {
-    std::vector<qsizetype> order;
-    if (!m_sortOrder.isEmpty()) {
-        order = sortedOrder(m_raw, m_sortOrder.first());
-    } else {
-        order.reserve(size_t(m_raw.size()));
-        for (qsizetype i = 0; i < m_raw.size(); ++i)
-            order.push_back(i);
-        std::stable_partition(order.begin(), order.end(),
-                              [this](qsizetype i) { return m_raw.at(i).isDir; });
-    }
-
-    // Built once at its final size: the rows share their texts with raw.
-    QList<Entry> rows = listWithHugePages<Entry>(m_raw.size() + 1);
-    if (m_prefs->showDotDot() && !showsResults() && (inArchive() || m_dir != u"/"))
-        rows.append(Entry::parentRow());
-    for (const qsizetype i : order)
-        rows.append(m_raw.at(i));
-    m_sorted = std::move(rows);
-    // A filter belongs to the place it was typed in.
-    if (!m_filter.isEmpty() && filterPlace() != m_filterPlace) {
-        m_filter.clear();
-        m_matcher = NameMatcher();
-        m_beforeFilter.clear();
-        emit filterChanged();
-    }
-    showFiltered();
+    const bool parentRow = m_prefs->showDotDot() && !showsResults()
+        && (inArchive() || m_dir != u"/");
+    emitChanges(m_rows.sort(parentRow, filterPlace()));
     emit entriesChanged();
+}
+
+void Panel::emitChanges(const RowSet::Changes &changes)
+{
+    if (changes.filter)
+        emit filterChanged();
+    if (changes.narrowed)
+        emit selectionChanged();
 }
 
 QString Panel::filterPlace() const
@@ -990,182 +1210,81 @@ QString Panel::filterPlace() const
     return showsResults() ? QStringLiteral("\x01search:") + currentLocation() : currentLocation();
 }
 
-void Panel::showFiltered(const QList<Entry> *narrowing)
-{
-    forgetSelectedRows();
-    if (m_filter.isEmpty()) {
-        m_entries = m_sorted;
-        return;
-    }
-    // Only rows the last text let through can match a longer one.
-    const QList<Entry> &from = narrowing ? *narrowing : m_sorted;
-    std::vector<qsizetype> matched;
-    matched.reserve(size_t(from.size()));
-    for (qsizetype i = 0; i < from.size(); ++i) {
-        const Entry &e = from.at(i);
-        if (e.isParent || m_matcher.matches(e.name))
-            matched.push_back(i);
-    }
-    if (qsizetype(matched.size()) == from.size()) {
-        // Every row: shared, not copied (the first keys typed in a large
-        // folder often match them all).
-        m_entries = from;
-    } else {
-        QList<Entry> shown;
-        shown.reserve(qsizetype(matched.size()));
-        for (const qsizetype i : matched)
-            shown.append(from.at(i));
-        m_entries = std::move(shown);
-    }
-    if (m_selection.isEmpty())
-        return;
-    QSet<QString> kept;
-    for (const Entry &e : std::as_const(m_entries)) {
-        if (m_selection.contains(e.path))
-            kept.insert(e.path);
-    }
-    if (kept.size() != m_selection.size()) {
-        // Quietly: the view takes the selection with the rows.
-        m_selection = std::move(kept);
-        emit selectionChanged();
-    }
-}
-
 void Panel::setFilter(const QString &text)
 {
-    if (text == m_filter)
+    const RowSet::Changes changes = m_rows.setFilter(text, filterPlace());
+    if (!changes.filter)
         return;
-    if (m_filter.isEmpty()) {
-        m_beforeFilter = selection();
-        m_filterPlace = filterPlace();
-    }
-    // A longer text of the same kind narrows the rows shown now.
-    const bool narrows = !m_filter.isEmpty() && !m_matcher.isWildcard() && text.contains(m_filter)
-        && !NameMatcher(text).isWildcard();
-    m_filter = text;
-    m_matcher = NameMatcher(text);
-    const QSet<QString> restore = text.isEmpty() ? std::exchange(m_beforeFilter, {})
-                                                 : QSet<QString>();
-    const QList<Entry> shownBefore = m_entries; // shared
-    showFiltered(narrows ? &shownBefore : nullptr);
+    if (changes.narrowed)
+        emit selectionChanged(); // quietly: the view takes the selection with the rows
     emit filterChanged();
     emit entriesChanged();
-    if (text.isEmpty()) {
-        QSet<QString> kept;
-        for (const Entry &e : std::as_const(m_entries)) {
-            if (restore.contains(e.path))
-                kept.insert(e.path);
-        }
-        setSelection(kept);
-    }
+    if (changes.restored)
+        emit selectionChanged();
 }
 
 bool Panel::closeFilter()
 {
-    if (m_filter.isEmpty())
+    if (m_rows.filter().isEmpty())
         return false;
-    QSet<QString> found = m_selection; // rows the filter hides are never selected
-    if (found.isEmpty()) {
-        for (const Entry &e : std::as_const(m_entries)) {
-            if (!e.isParent) {
-                found.insert(e.path);
-                break;
-            }
-        }
-    }
-    if (!found.isEmpty())
-        m_beforeFilter = found;
+    const bool kept = m_rows.keepFound();
     setFilter(QString());
-    return !found.isEmpty();
-}
-
-qsizetype Panel::unfilteredCount() const
-{
-    const bool parent = !m_sorted.isEmpty() && m_sorted.first().isParent;
-    return m_sorted.size() - (parent ? 1 : 0);
+    return kept;
 }
 
 // ---- Search results ----
 
-bool Panel::searching() const
-{
-    return m_diskSearch && m_diskSearch->running();
-}
-
 void Panel::search(const SearchQuery &query)
 {
+    if (refusesWhileListing())
+        return;
+    navigated();
     endResults();
-    m_results = std::make_shared<Results>();
-    m_results->query = query;
-    m_results->inner = m_inner;
+    m_search.begin(query, m_inner);
     recordLocation(); // a step of its own: Back returns to the place searched
     setSelection({});
     if (inArchive()) {
-        m_raw = archiveResults(m_inner, query);
+        m_rows.setRaw(archiveResults(m_inner, query));
         applySort();
         emit resultsChanged();
         return;
     }
-    m_raw.clear();
+    m_rows.setRaw(QList<Entry>());
     m_watcher.watch(QString()); // results change only when refreshed
-    m_diskSearch = std::make_unique<DiskSearch>(m_clock);
-    connect(m_diskSearch.get(), &DiskSearch::found, this, &Panel::takeResults);
-    connect(m_diskSearch.get(), &DiskSearch::finished, this, [this] {
-        if (m_results && m_diskSearch)
-            m_results->unreadable = m_diskSearch->unreadable();
-        emit resultsChanged();
-    });
-    DiskSearch::Options options;
-    options.root = m_dir;
-    options.query = query;
-    options.showHidden = m_prefs->showHidden();
     applySort();
-    m_diskSearch->start(options);
+    m_search.startDisk(m_dir, m_prefs->showHidden());
     emit resultsChanged();
 }
 
-void Panel::takeResults(QList<Entry> rows)
+void Panel::takeResults(const QList<Entry> &rows)
 {
-    if (!m_results)
+    if (!showsResults())
         return;
-    m_raw.append(std::move(rows));
+    m_rows.appendRaw(rows);
     applySort();
-}
-
-void Panel::stopSearch()
-{
-    if (m_diskSearch)
-        m_diskSearch->cancel();
 }
 
 QList<Entry> Panel::archiveResults(const QString &inner, const SearchQuery &query) const
 {
-    QList<Entry> rows = m_view.search(inner, query);
-    return m_prefs->showHidden() ? rows : withoutHidden(std::move(rows), inner);
+    return SearchResults::inArchive(m_session.view(), inner, query, m_prefs->showHidden());
 }
 
 // Quietly: the caller shows the place's own rows next.
 void Panel::endResults()
 {
-    if (m_diskSearch) {
-        m_diskSearch->disconnect(this);
-        m_diskSearch->cancel();
-        m_diskSearch.reset();
-    }
-    if (!m_results)
-        return;
+    const bool shown = showsResults();
     // Kept with the results' history step, to be shown again from there.
-    m_results->rows = m_raw;
-    m_results.reset();
-    emit resultsChanged();
+    m_search.end(m_rows.raw());
+    if (shown)
+        emit resultsChanged();
 }
 
-void Panel::showSavedResults(const std::shared_ptr<Results> &results)
+void Panel::showSavedResults(const std::shared_ptr<FoundRows> &results)
 {
-    m_results = results;
-    m_lastResults = results;
+    m_search.show(results);
+    m_history.setLastResults(results);
     m_watcher.watch(QString()); // results change only when refreshed
-    m_raw = results->rows;
+    m_rows.setRaw(results->rows);
     setSelection({});
     applySort();
     emit resultsChanged();
@@ -1173,9 +1292,9 @@ void Panel::showSavedResults(const std::shared_ptr<Results> &results)
 
 void Panel::leaveResults()
 {
-    if (!m_results)
+    if (!showsResults())
         return;
-    const QString inner = m_results->inner;
+    const QString inner = m_search.shown()->inner;
     endResults();
     setSelection({});
     if (inArchive()) {
@@ -1197,42 +1316,46 @@ void Panel::showResult(Entry entry)
     QString path = entry.path;
     while (path.endsWith(u'/'))
         path.chop(1);
+    const auto showIn = [this](const Entry &entry, const QString &path) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        setInner(slash < 0 ? QString() : path.first(slash));
+        setSelection({});
+        buildArchiveView();
+        for (const Entry &e : entries()) {
+            if (!e.isParent && (e.path == entry.path || e.path == path || e.path == path + u'/')) {
+                setSelection({e.path});
+                return;
+            }
+        }
+    };
     if (!entry.archive.isEmpty()) {
         // A member of an archive found on disk: that archive, at its folder.
-        if (!openArchive(entry.archive, false))
-            return;
-        path = path.sliced(qMin(path.size(), entry.archive.size() + 1));
-    } else if (!inArchive()) {
+        const QString member = path.sliced(qMin(path.size(), entry.archive.size() + 1));
+        openArchive(entry.archive, false, [showIn, entry, member](Opening opening) {
+            if (opening == Opening::Opened)
+                showIn(entry, member);
+        });
+        return;
+    }
+    if (!inArchive()) {
         openFolder(parentFolder(path));
         setSelection({entry.path});
         return;
     }
-    const qsizetype slash = path.lastIndexOf(u'/');
-    setInner(slash < 0 ? QString() : path.first(slash));
-    setSelection({});
-    buildArchiveView();
-    for (const Entry &e : std::as_const(m_entries)) {
-        if (!e.isParent && (e.path == entry.path || e.path == path || e.path == path + u'/')) {
-            setSelection({e.path});
-            return;
-        }
-    }
+    showIn(entry, path);
 }
 
 // The results again: rows whose items are gone leave, the others show
-// their items as they are now. No new search.
+// their items as they are now. No new search. In an archive, once it is
+// listed again (finishRelisting()).
 void Panel::refreshResults()
 {
     if (inArchive()) {
-        ListingRun run = runListing(m_archive, m_password);
-        if (run.listed)
-            takeListing(m_archive, std::move(run.listing));
-        m_raw = archiveResults(m_results->inner, m_results->query);
-        applySort();
+        relistArchive();
         return;
     }
     QList<Entry> kept;
-    for (const Entry &e : std::as_const(m_raw)) {
+    for (const Entry &e : raw()) {
         // Members found in archives stay as listed: no new listing.
         if (e.unreachable || !e.archive.isEmpty()) {
             kept.append(e);
@@ -1242,22 +1365,8 @@ void Panel::refreshResults()
         if (::lstat(QFile::encodeName(e.path).constData(), &st) == 0)
             kept.append(FolderReader::entryFor(e.path));
     }
-    m_raw = std::move(kept);
+    m_rows.setRaw(std::move(kept));
     applySort();
-}
-
-QList<Entry> Panel::selectedEntries() const
-{
-    QList<Entry> selected;
-    const std::vector<RowRun> &runs = selectedRows();
-    selected.reserve(rowsIn(runs));
-    for (const RowRun &run : runs) {
-        for (qsizetype row = run.first; row <= run.last; ++row) {
-            if (!m_entries.at(row).isParent)
-                selected.append(m_entries.at(row));
-        }
-    }
-    return selected;
 }
 
 // ---- Pane state ----
@@ -1269,9 +1378,9 @@ void Panel::saveDir()
 
 void Panel::saveSort()
 {
-    if (m_sortOrder.isEmpty())
+    if (m_rows.sortOrder().isEmpty())
         return;
-    const SortComparator &first = m_sortOrder.first();
+    const SortComparator &first = m_rows.sortOrder().first();
     Settings::write(*m_prefs->store(), Settings::paneSort(m_idx), first.column);
     Settings::write(*m_prefs->store(), Settings::paneAsc(m_idx), first.ascending);
 }

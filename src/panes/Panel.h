@@ -1,9 +1,14 @@
 #pragma once
 
+#include "ArchiveListing.h"
+#include "ArchiveSession.h"
 #include "ArchiveView.h"
 #include "ColumnLayout.h"
 #include "Entry.h"
 #include "FolderWatcher.h"
+#include "History.h"
+#include "RowSet.h"
+#include "SearchResults.h"
 #include "SortComparator.h"
 
 #include "core/ArcItem.h"
@@ -21,14 +26,13 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class DiskSearch;
 class Questions;
 class PanelHooks;
-struct Listing;
 class Prefs;
 
 /// The model of one pane: a folder of the file system (folder mode) or one
@@ -44,17 +48,36 @@ class Prefs;
 /// may be null; its delays (the folder watch, a search's batches, the access
 /// question) run on clock. Main thread only.
 ///
+/// The pane coordinates parts that each keep one of its jobs: the archive
+/// shown with the archives around it (ArchiveSession), the listing of an
+/// archive while it runs (ArchiveListing), the back and forward steps
+/// (History), the rows from raw to sorted to filtered with the selection
+/// (RowSet) and search results (SearchResults). Each is a value or owns
+/// its own work, so one pane's state can be kept whole, traded
+/// (swapPlaces()) or taken back.
+///
 /// Paths are absolute, "/"-separated. A location string names where the pane
 /// is: the folder path in folder mode; the shown archive path, then "/" and
 /// inner when inner is not empty, in archive mode. goTo() accepts it back.
 ///
+/// Archives are listed off the main thread: the window never waits for the
+/// engine. While an archive is read, listing() is true and the status line
+/// says how far it has come; the pane shows the place it showed until the
+/// first members arrive, then the archive, its rows growing as the members
+/// come, and the user can move about inside it. Going elsewhere stops the
+/// listing; so does stopListing() (Escape, the stop button), which also
+/// takes the pane back to where it was, as does a listing that fails after
+/// its first rows showed. While the archive shown is read (partlyListed()),
+/// nothing is done with its members: commands are refused (the operations
+/// say so), and so are opening a member and searching it.
+///
 /// An archive member that is an archive itself opens nested: the member is
-/// extracted into a work folder (through the hooks), and the pane shows that
-/// file as its archive, with the outer archive kept to go back up to. Its
-/// shown path runs through the outer one ("/home/u/pkg.deb/data.tar.xz"), so
-/// addresses and history name it as the user reached it. A change of a
-/// nested archive is written back through the archives around it
-/// (nesting()).
+/// extracted into a work folder (through the hooks, as a job the window does
+/// not wait for), and the pane shows that file as its archive, with the
+/// outer archive kept to go back up to. Its shown path runs through the
+/// outer one ("/home/u/pkg.deb/data.tar.xz"), so addresses and history name
+/// it as the user reached it. A change of a nested archive is written back
+/// through the archives around it (nesting()).
 class Panel : public QObject
 {
     Q_OBJECT
@@ -74,13 +97,13 @@ public:
     QString dir() const { return m_dir; }
     /// The open archive's file, which commands read: for a nested archive
     /// the extracted member in its work folder. Empty in folder mode.
-    QString archive() const { return m_archive; }
-    bool inArchive() const { return !m_archive.isEmpty(); }
+    QString archive() const { return m_session.archive(); }
+    bool inArchive() const { return m_session.isOpen(); }
     /// The open archive as addresses name it: archive() itself, or for a
     /// nested archive the outer one's shown path, "/" and the member's path.
-    QString shownArchive() const { return m_shown; }
+    QString shownArchive() const { return m_session.shown(); }
     /// Whether the open archive is a member of another one.
-    bool nested() const { return !m_outer.empty(); }
+    bool nested() const { return m_session.nested(); }
     /// The archives around a nested one, outermost first, with the member
     /// of each that holds the next: what a change of it is written back
     /// through. Empty when the archive is not nested.
@@ -89,18 +112,13 @@ public:
     QString inner() const { return m_inner; }
     /// The rows shown, in display order (parent row first when shown):
     /// with a filter, the parent row and the rows it lets through.
-    const QList<Entry> &entries() const { return m_entries; }
+    const QList<Entry> &entries() const { return m_rows.entries(); }
     /// Paths of the selected rows. Rows the filter hides are never selected,
     /// so commands act only on rows the user sees.
-    const QSet<QString> &selection() const;
+    const QSet<QString> &selection() const { return m_rows.selection(); }
     void setSelection(const QSet<QString> &paths);
     /// Neighbouring rows of entries(), from position first to last.
-    struct RowRun
-    {
-        qsizetype first = 0;
-        qsizetype last = 0;
-        friend bool operator==(const RowRun &, const RowRun &) = default;
-    };
+    using RowRun = RowSet::RowRun;
     /// Selects the rows at these positions of entries(), as a view holds its
     /// selection. Their paths are read only when selection() is asked for,
     /// so selecting every row of a large folder, and then one, costs what
@@ -108,41 +126,41 @@ public:
     void setSelectedRows(std::vector<RowRun> runs);
     /// The selected rows as runs of positions in entries(), ascending and
     /// apart: the rows whose paths selection() holds.
-    const std::vector<RowRun> &selectedRows() const;
-    bool hasSelection() const;
+    const std::vector<RowRun> &selectedRows() const { return m_rows.selectedRows(); }
+    bool hasSelection() const { return m_rows.hasSelection(); }
     /// The address field's text; the location string after each listing.
     QString address() const { return m_address; }
     void setAddress(const QString &text);
     /// One comparator; only the first element is used.
-    const QList<SortComparator> &sortOrder() const { return m_sortOrder; }
+    const QList<SortComparator> &sortOrder() const { return m_rows.sortOrder(); }
     /// Replaces the sort order (the details table's headers), stores it and
     /// sorts again.
     void setSortOrder(const QList<SortComparator> &order);
 
     /// The current listing's rows, unsorted, without the parent row.
-    const QList<Entry> &raw() const { return m_raw; }
-    const QList<ArcItem> &archiveItems() const { return m_view.items(); }
+    const QList<Entry> &raw() const { return m_rows.raw(); }
+    const QList<ArcItem> &archiveItems() const { return m_session.view().items(); }
     /// The open archive's members as the rows show them.
-    const ArchiveView &archiveView() const { return m_view; }
-    const QHash<QString, QString> &archiveHeader() const { return m_header; }
+    const ArchiveView &archiveView() const { return m_session.view(); }
+    const QHash<QString, QString> &archiveHeader() const { return m_session.header(); }
     /// The password the open archive was listed with; none when none was needed.
-    const std::optional<QString> &password() const { return m_password; }
+    const std::optional<QString> &password() const { return m_session.password(); }
     /// Remembers a password that worked for the open archive (an extraction).
-    void setPassword(const std::optional<QString> &password) { m_password = password; }
+    void setPassword(const std::optional<QString> &password) { m_session.setPassword(password); }
     /// The locations of the steps back and forward, the nearest last; a
     /// step of search results names the place searched.
-    QStringList backStack() const { return locationsOf(m_backStack); }
-    QStringList fwdStack() const { return locationsOf(m_fwdStack); }
-    QString lastLoc() const { return m_lastLoc; }
-    bool navigating() const { return m_navigating; }
+    QStringList backStack() const { return m_history.backLocations(); }
+    QStringList fwdStack() const { return m_history.forwardLocations(); }
+    QString lastLoc() const { return m_history.last(); }
+    bool navigating() const { return m_history.navigating(); }
     /// Items the current listing left out: archive members with unsafe paths
     /// (see ArchiveView). A folder listing leaves nothing out.
-    int unlisted() const { return m_unlisted; }
+    int unlisted() const { return inArchive() ? m_session.unlisted() : 0; }
     /// What the pane says once about how the open archive was read, for the
     /// status line: a set opened from its first volume, data after the end
     /// of the archive ignored (the engine's warning). Empty when nothing,
     /// and in folder mode.
-    const QString &note() const { return m_note; }
+    const QString &note() const { return m_session.note(); }
 
     // Folder listing.
     /// Shows folder, leaving archive mode; empties the selection. A folder
@@ -166,31 +184,38 @@ public:
     /// The row for one file-system item.
     static Entry folderEntry(const QString &path);
     /// Lists the current place again (folder or archive), keeping the
-    /// selected rows that still exist. Adds no history step.
+    /// selected rows that still exist. Adds no history step. An archive is
+    /// listed in the background while its rows stay, and replaced once its
+    /// new listing is whole (a failed one leaves the old); nothing happens
+    /// while the pane reads an archive already.
     void refresh();
+    /// refresh(), then then: at once for a folder; for an archive once its
+    /// reading (this one, or the one going on) has ended with a listing or
+    /// failed, not when it was stopped or the pane went elsewhere.
+    void refresh(std::function<void()> then);
 
     // Archive browsing.
-    /// Lists the archive at path with the engine (a later volume of a split
-    /// set: the set, from its first volume, which the note says), asking for a password when
-    /// the listing needs one (after a wrong one: "密码错误" with "重试" and
-    /// "取消"), and shows its root. On failure the pane and its password stay
-    /// as they were, and an alert shows the end of the engine's output (or why
-    /// the engine was not run: a named pipe or device is never listed), except
-    /// when quiet and the engine does not take the file for an archive at all.
-    /// True when the archive is shown.
-    bool openArchive(const QString &path, bool quiet);
     /// How an attempt to open an archive ended.
     enum class Opening { Opened, NotAnArchive, Stopped };
-    Opening tryOpenArchive(const QString &path, bool quiet);
+    using Then = std::function<void(Opening)>;
+    /// Lists the archive at path with the engine (a later volume of a split
+    /// set: the set, from its first volume, which the note says), asking for
+    /// a password when the listing needs one (after a wrong one: "密码错误"
+    /// with "重试" and "取消"), and shows its root as its members come.
+    /// On failure the pane and its password stay as they were (or go back
+    /// to that, when the first rows showed already), and an alert shows the
+    /// end of the engine's output (or why the engine was not run: a named
+    /// pipe or device is never listed), except when quiet and the engine
+    /// does not take the file for an archive at all (NotAnArchive). then
+    /// follows with how it ended, unless the pane went elsewhere first.
+    void openArchive(const QString &path, bool quiet = false, Then then = {});
+    using MemberThen = std::function<void(Opening, const QString &file)>;
     /// Opens a file row of the archive shown as a nested archive, at its
     /// root, the member extracted through the hooks (the same member of an
     /// unchanged archive only once per pane). Alerts and passwords as for
-    /// openArchive(), and "quiet" alike. *file gets the extracted member,
-    /// when there is one. Failure leaves the pane as it was.
-    Opening openMember(const Entry &member, bool quiet, QString *file = nullptr);
-    /// Lists the open archive again with the known password; on failure the
-    /// old member list stays. Rebuilds the rows.
-    void relistArchive(const QString &path);
+    /// openArchive(), and "quiet" alike; then gets the extracted member's
+    /// file, when there is one. Failure leaves the pane as it was.
+    void openMember(const Entry &member, bool quiet, MemberThen then = {});
     /// Rebuilds the rows of inner from the member list (no engine run).
     /// Members with a hidden name (".x") are rows only with showHidden, as
     /// hidden files in a folder are; searches in the archive alike.
@@ -200,6 +225,23 @@ public:
     /// names again in every pane showing the archive, each at its root.
     NameEncoding nameEncoding() const;
     void setNameEncoding(NameEncoding encoding);
+
+    /// Whether an archive is being read for this pane: opened (its file
+    /// listed, or for a nested one first extracted) or listed again.
+    bool listing() const { return m_pending != nullptr; }
+    /// Whether the archive shown is still being opened, its rows not whole:
+    /// nothing may be done with its members yet. (Listed again, it shows
+    /// its old listing, whole, until the new one is.)
+    bool partlyListed() const;
+    /// The members read so far, and the name of the archive being read.
+    qsizetype listedCount() const;
+    QString listingName() const;
+    /// Stops the reading: an archive being opened does not open (the pane
+    /// goes back to where it was), one listed again keeps its old listing.
+    void stopListing();
+    /// Tells the user that nothing can be done with the members of the
+    /// archive shown while it is read; true when it is (see partlyListed()).
+    bool refusesWhileListing() const;
 
     // Navigation and history.
     /// Opens a row: goes up, into a folder or archive folder, opens an
@@ -219,15 +261,15 @@ public:
     /// opens that member nested (a nested archive open now is used again
     /// as it is). Nothing there: the nearest existing folder on the way, and
     /// "路径不存在". Whatever the outcome, the address names the place shown
-    /// afterwards.
+    /// afterwards (once the archives on the way are read).
     void goTo(const QString &text);
     void goBack();
     void goForward();
     /// Trades places with other: each shows what the other showed (a
     /// folder, or an archive with its password and the archives around a
     /// nested one) with its history and selection, sorted in its own order,
-    /// without listing anything again. Search results and filters end
-    /// first.
+    /// without listing anything again. Search results, filters and the
+    /// reading of archives end first.
     void swapPlaces(Panel &other);
     QString currentLocation() const;
     /// Called by every listing: pushes the previous location on the back
@@ -242,7 +284,7 @@ public:
     /// when showDotDot is on (never at "/" in folder mode).
     void applySort();
     /// Selected rows in display order, without the parent row.
-    QList<Entry> selectedEntries() const;
+    QList<Entry> selectedEntries() const { return m_rows.selectedEntries(); }
 
     // Filter as you type.
     /// Shows only the rows whose names match text (NameMatcher); empty
@@ -257,9 +299,9 @@ public:
     /// through brings back the selection from before it. Whether rows it
     /// found stay selected.
     bool closeFilter();
-    QString filter() const { return m_filter; }
+    QString filter() const { return m_rows.filter(); }
     /// The rows there are without the filter, the parent row not counted.
-    qsizetype unfilteredCount() const;
+    qsizetype unfilteredCount() const { return m_rows.unfilteredCount(); }
 
     // Search results.
     /// Searches the tree below the place shown and shows what it finds as
@@ -273,14 +315,17 @@ public:
     /// it shows the rows found again, kept with the step, with no new
     /// search (a search left while it ran keeps what it had found).
     void search(const SearchQuery &query);
-    bool showsResults() const { return m_results != nullptr; }
+    bool showsResults() const { return m_search.shown() != nullptr; }
     /// The query of the results shown; null without results.
-    const SearchQuery *resultsQuery() const { return m_results ? &m_results->query : nullptr; }
-    bool searching() const;
+    const SearchQuery *resultsQuery() const
+    {
+        return showsResults() ? &m_search.shown()->query : nullptr;
+    }
+    bool searching() const { return m_search.searching(); }
     /// Ends a running search; the rows found so far stay.
-    void stopSearch();
+    void stopSearch() { m_search.stop(); }
     /// Folders the disk search could not read.
-    int unreadableFolders() const { return m_results ? m_results->unreadable : 0; }
+    int unreadableFolders() const { return m_search.unreadable(); }
     /// Back to the place the search started from.
     void leaveResults();
 
@@ -302,42 +347,53 @@ signals:
     void filterChanged();
     /// Results were shown or left, a search started or ended.
     void resultsChanged();
+    /// The reading of an archive started, went on (more members) or ended.
+    void listingChanged();
 
 private:
-    struct ListingRun;
-    ListingRun runListing(const QString &archivePath, const std::optional<QString> &password) const;
-    Opening listAsking(const QString &file, bool quiet, Listing *listing,
-                       std::optional<QString> *password, QString *warning);
-    void takeListing(const QString &archive, Listing &&listing);
-    void goToPath(const QString &target);
-    bool showWithinNested(const QString &target);
-    void leaveNested(size_t level);
-    ArchiveView viewOf(const QString &archive, QList<ArcItem> items) const;
+    struct Pending;
+    using Done = std::function<void()>;
+
+    // Archive listing (see Pending).
+    void openArchiveAt(const QString &path, bool quiet, const QString &inner, MemberThen then);
+    void listPending(std::unique_ptr<Pending> pending);
+    void startListing(Pending &p);
+    void memberExtracted(const QString &file);
+    void membersArrived();
+    void showPending(Pending &p, QList<ArcItem> first);
+    void listingEnded(const ArchiveListing::Result &result);
+    void finishOpening(std::unique_ptr<Pending> p, const QString &warning);
+    void finishRelisting(std::unique_ptr<Pending> p);
+    void takeBack(Pending &p);
+    void cancelPending();
+    void relistArchive();
+    NameDecoding decodingFor(const QString &archive, const QList<ArcItem> &items) const;
+    void settleDecoding(ArchiveView &view, const QString &archive) const;
+    void runContinuations(Pending &p, Opening opening, const QString &file);
+    void runAfterRead(Pending &p);
     void readNamesAgain(const QString &archive);
+
+    void goTo(const QString &text, const Done &done);
+    void goToPath(const QString &target, const Done &done);
+    bool showWithinNested(const QString &target, const Done &done);
+    void leaveNested(size_t level);
     void setDir(const QString &dir);
     void tellMissing(const QString &asked, const QString &shown);
     void folderChanged();
-    void setArchive(const QString &archive);
+    void signalArchive(const QString &was);
+    void navigated();
     void setInner(const QString &inner);
-    struct Results;
-    // A place in the history, with the search results shown there, if any.
-    struct Step
-    {
-        QString location;
-        std::shared_ptr<Results> results;
-    };
-    static QStringList locationsOf(const QList<Step> &steps);
-    void moveInHistory(QList<Step> &from, QList<Step> &to);
-    void showSavedResults(const std::shared_ptr<Results> &results);
-    void showArchivePath(const QString &target, const QString &innerPath);
+    void emitPlace();
+    void moveInHistory(bool back);
+    void showSavedResults(const std::shared_ptr<FoundRows> &results);
+    void showArchivePath(const QString &target, const QString &innerPath, const Done &done);
     std::optional<Entry> showMember(const QString &innerPath);
     QString absolute(const QString &text) const;
-    void showFiltered(const QList<Entry> *narrowing = nullptr);
-    void forgetSelectedRows();
     QString filterPlace() const;
+    void emitChanges(const RowSet::Changes &changes);
     void endResults();
     void showResult(Entry entry); // a copy: navigating replaces the rows it may come from
-    void takeResults(QList<Entry> rows);
+    void takeResults(const QList<Entry> &rows);
     void refreshResults();
     QList<Entry> archiveResults(const QString &inner, const SearchQuery &query) const;
 
@@ -347,74 +403,19 @@ private:
     PanelHooks *m_hooks;
     Clock *m_clock;
 
-    // An outer archive of the one shown, as it was when its member was opened.
-    struct Level
-    {
-        QString archive;
-        QString shown;
-        QString inner;
-        QString member; // the row opened
-        QString stored; // its member's path as stored
-        ArchiveView view;
-        QHash<QString, QString> header;
-        std::optional<QString> password;
-        int unlisted = 0;
-        QString note;
-    };
-    // A member extracted to open nested, valid while its archive file is
-    // unchanged, with the password its own listing took.
-    struct Extracted
-    {
-        QString file;
-        QDateTime sourceModified;
-        qint64 sourceSize = 0;
-        std::optional<QString> password;
-    };
-
+    // Where the pane is and what it shows there.
     QString m_dir;
-    QString m_archive;
-    QString m_shown;
-    std::vector<Level> m_outer; // outermost first
-    QHash<QString, Extracted> m_extracted;
+    ArchiveSession m_session;
     QString m_inner;
-    QList<Entry> m_entries;
-    // The selection as it was last given, as paths or as runs of rows; the
-    // other form is made from it when first asked for. The runs count in
-    // m_runsOf, the rows they were given for (shared with m_entries).
-    mutable QSet<QString> m_selection;
-    mutable bool m_pathsMade = true;
-    mutable std::vector<RowRun> m_selectedRows;
-    mutable QList<Entry> m_runsOf;
-    mutable bool m_runsMade = false;
+    RowSet m_rows;
     QString m_address;
-    QList<SortComparator> m_sortOrder;
-    QList<Entry> m_raw;
-    ArchiveView m_view;
-    QHash<QString, QString> m_header;
-    std::optional<QString> m_password;
-    QList<Step> m_backStack;
-    QList<Step> m_fwdStack;
-    QString m_lastLoc;
-    bool m_navigating = false;
-    int m_unlisted = 0;
-    QString m_note;
     FolderState m_folderState = FolderState::Listed;
+    History m_history;
+    SearchResults m_search;
     FolderWatcher m_watcher;
+    ExtractedMembers m_extracted;
 
-    QList<Entry> m_sorted; // every row, sorted; m_entries is what the filter shows of them
-    QString m_filter;
-    NameMatcher m_matcher;
-    QString m_filterPlace;
-    QSet<QString> m_beforeFilter;
-
-    struct Results
-    {
-        SearchQuery query;
-        QString inner; // archive mode: the folder searched
-        int unreadable = 0;
-        QList<Entry> rows; // as last shown, once left
-    };
-    std::shared_ptr<Results> m_results;
-    std::shared_ptr<Results> m_lastResults; // those of the step recorded last
-    std::unique_ptr<DiskSearch> m_diskSearch;
+    // The archive being read, if any.
+    std::unique_ptr<Pending> m_pending;
+    quint64 m_pendingRuns = 0;
 };

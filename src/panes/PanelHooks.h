@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Panel;
 
 /// Calls a pane makes into layers built on top of it (the application model,
@@ -28,13 +30,15 @@ public:
 
     /// An archive member is needed as a file of its own (to open it as a
     /// nested archive): extract it into a fresh work folder, with the
-    /// password rules of any member. The file, or empty when there is none
-    /// (the user was told why, or cancelled).
-    virtual QString memberFile(Panel *panel, const Entry &member)
+    /// password rules of any member, without the window waiting, then give
+    /// done the file, or empty when there is none (the user was told why,
+    /// or cancelled). done is called exactly once, now or later.
+    virtual void memberFile(Panel *panel, const Entry &member,
+                            std::function<void(const QString &file)> done)
     {
         Q_UNUSED(panel);
         Q_UNUSED(member);
-        return QString();
+        done(QString());
     }
 
     /// Open a file with its default application.

@@ -96,7 +96,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (action.command == KeyCommand::ClearFilter) {
         // Escape is the rows' own unless there is something to clear.
         const Panel *pane = m_model->activePanel();
-        if (!pane || (pane->filter().isEmpty() && !pane->searching()))
+        if (!pane || (pane->filter().isEmpty() && !pane->searching() && !pane->listing()))
             return false;
     }
     m_model->perform(action);

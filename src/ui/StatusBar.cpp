@@ -37,6 +37,8 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     , m_filter(captionLabel(QStringLiteral("filter"), this))
     , m_search(captionLabel(QStringLiteral("search"), this))
     , m_stop(new QPushButton(tr("停止搜索"), this))
+    , m_reading(captionLabel(QStringLiteral("reading"), this))
+    , m_stopReading(new QPushButton(tr("停止读取"), this))
 {
     m_stop->setObjectName(QStringLiteral("stopSearch"));
     m_stop->setFocusPolicy(Qt::NoFocus);
@@ -45,6 +47,15 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     connect(m_stop, &QPushButton::clicked, this, [this] {
         if (m_pane)
             m_pane->stopSearch();
+    });
+    m_stopReading->setObjectName(QStringLiteral("stopReading"));
+    m_stopReading->setFocusPolicy(Qt::NoFocus);
+    m_stopReading->setFlat(true);
+    m_stopReading->hide();
+    m_reading->hide();
+    connect(m_stopReading, &QPushButton::clicked, this, [this] {
+        if (m_pane)
+            m_pane->stopListing();
     });
     setObjectName(QStringLiteral("statusBar"));
     auto *row = new QHBoxLayout(this);
@@ -58,6 +69,8 @@ StatusBar::StatusBar(AppModel *app, QWidget *parent)
     row->addWidget(m_filter);
     row->addWidget(m_search);
     row->addWidget(m_stop);
+    row->addWidget(m_reading);
+    row->addWidget(m_stopReading);
     row->addStretch(1);
     row->addWidget(m_format);
 
@@ -84,6 +97,7 @@ void StatusBar::follow(Panel *pane)
             connect(m_pane, &Panel::archiveChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::filterChanged, this, &StatusBar::scheduleRefresh);
             connect(m_pane, &Panel::resultsChanged, this, &StatusBar::scheduleRefresh);
+            connect(m_pane, &Panel::listingChanged, this, &StatusBar::scheduleRefresh);
         }
     }
     refresh();
@@ -114,6 +128,8 @@ void StatusBar::refresh()
         m_filter->hide();
         m_search->hide();
         m_stop->hide();
+        m_reading->hide();
+        m_stopReading->hide();
         return;
     }
     const QList<Entry> &entries = m_pane->entries();
@@ -178,6 +194,17 @@ void StatusBar::refresh()
         if (const int unreadable = m_pane->unreadableFolders(); unreadable > 0)
             text += QStringLiteral("  ") + tr("%Ln 个文件夹无法读取", nullptr, unreadable);
         m_search->setText(text);
+    }
+
+    const bool reading = m_pane->listing();
+    m_reading->setVisible(reading);
+    m_stopReading->setVisible(reading);
+    if (reading) {
+        const qsizetype read = m_pane->listedCount();
+        m_reading->setText(read > 0
+                               ? fillPlaceholders(tr("正在读取「%@」，已读 %@ 个项目"),
+                                                  {m_pane->listingName(), QLocale().toString(read)})
+                               : fillPlaceholders(tr("正在读取「%@」…"), {m_pane->listingName()}));
     }
 
     const auto type = m_pane->archiveHeader().constFind(QStringLiteral("Type"));

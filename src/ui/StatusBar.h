@@ -20,6 +20,8 @@ class QPushButton;
 /// With a filter, how many rows it shows of how many ("显示 n / m 个项目");
 /// with search results, how many were found, whether the search still runs
 /// (with a button that stops it) and how many folders it could not read.
+/// While the pane reads an archive, which one and how many of its members
+/// have come so far, with a button that stops the reading (as Escape does).
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     QLabel *filterLabel() const { return m_filter; }
     QLabel *searchLabel() const { return m_search; }
     QPushButton *stopButton() const { return m_stop; }
+    QLabel *readingLabel() const { return m_reading; }
+    QPushButton *stopReadingButton() const { return m_stopReading; }
 
     /// Redraws from the active pane now; changes of the pane are redrawn
     /// once per turn of the event loop.
@@ -55,6 +59,8 @@ private:
     QLabel *m_filter;
     QLabel *m_search;
     QPushButton *m_stop;
+    QLabel *m_reading;
+    QPushButton *m_stopReading;
     bool m_scheduled = false;
     // The pane's rows counted once per change of rows, not per selection.
     bool m_countsStale = true;

@@ -1,3 +1,4 @@
+#include "PaneWait.h"
 #include "operations/AppModel.h"
 
 #include "core/Prefs.h"
@@ -122,10 +123,10 @@ void TestAppModel::swapPanesTradesPlacesAndHistories()
     const QString photos = m_root + QStringLiteral("/Photos");
     left->openFolder(photos);
     f->questions.answerText(u"be"_s);
-    QVERIFY(right->openArchive(archive, false));
+    QVERIFY(openListed(right, archive, false));
     for (const Entry &e : right->entries()) {
         if (e.name == u"inner")
-            right->openEntry(e);
+            openEntryListed(right, e);
     }
     QCOMPARE(right->currentLocation(), archive + QStringLiteral("/inner"));
     right->setSelection({QStringLiteral("inner/x.txt")});
@@ -153,7 +154,7 @@ void TestAppModel::swapPanesTradesPlacesAndHistories()
     // Each goes on from there: up in the archive, back in its history.
     left->goUp();
     QCOMPARE(left->currentLocation(), archive);
-    right->goBack();
+    goBackListed(right);
     QCOMPARE(right->currentLocation(), leftBack.isEmpty() ? photos : leftBack.last());
     // The folders shown are what a restart shows.
     QCOMPARE(f->store->value(u"pane1dir"_s).toString(), right->dir());
@@ -168,7 +169,7 @@ void TestAppModel::addSelectedPreconditions()
     QVERIFY(!f->model->addReq());
 
     // Inside an archive the archive message wins even with rows selected.
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->setSelection({QStringLiteral("x.txt")});
     f->questions.clear();
     f->model->addSelected();
@@ -244,10 +245,12 @@ void TestAppModel::openFiles()
     AppModel &m = *f->model;
 
     m.openFiles({m_root + QStringLiteral("/Photos")});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/Photos"));
     QVERIFY(!m.addReq());
 
     m.openFiles({good});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), good);
 
     // A later volume of a split set: the set, from its first volume.
@@ -262,17 +265,20 @@ void TestAppModel::openFiles()
     QCOMPARE(status, 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/set.zip.002")));
     m.openFiles({m_root + QStringLiteral("/set.zip.002")});
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), m_root + QStringLiteral("/set.zip.001"));
     QVERIFY(!m.addReq());
     QVERIFY(f->questions.asked().isEmpty());
 
     m.openFiles({m_root + QStringLiteral("/sub/broken.7z")});
+    QVERIFY(waitListed(f->pane()));
     QVERIFY(!f->pane()->inArchive());
     QCOMPARE(f->pane()->dir(), m_root + QStringLiteral("/sub"));
     QCOMPARE(f->questions.asked().size(), 1); // the archive's own failure alert
 
     const QStringList two{m_root + QStringLiteral("/a.txt"), m_root + QStringLiteral("/c.md")};
     m.openFiles(two);
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root);
     QCOMPARE(f->pane()->selection(), QSet<QString>(two.begin(), two.end()));
     QVERIFY(m.addReq());
@@ -370,8 +376,8 @@ void TestAppModel::archiveMembersThroughWorkFolder()
                                          QStringLiteral("docs/three.txt")});
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
-    pane->goTo(archive + QStringLiteral("/docs"));
+    QVERIFY(openListed(pane, archive, false));
+    QVERIFY(goToListed(pane, archive + QStringLiteral("/docs")));
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
 
     // Opening a member: extracted as a tracked job into docs/ of a work folder.
@@ -458,7 +464,7 @@ void TestAppModel::encryptedMembersAskForThePassword()
 
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QVERIFY(f->questions.asked().isEmpty()); // the names need no password
     for (const QString &p : passwords) {
         if (p.isEmpty())
@@ -522,7 +528,7 @@ void TestAppModel::hostileMembersStayInWorkFolder()
 
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(tar, false));
+    QVERIFY(openListed(pane, tar, false));
     Entry evil, link;
     evil.name = QStringLiteral("evil.txt");
     evil.path = QStringLiteral("../evil.txt");

@@ -5,6 +5,7 @@
 // tmpfs mounts are real; the cases that need them are skipped where the
 // system refuses them (root only).
 
+#include "PaneWait.h"
 #include "operations/FileSplit.h"
 
 #include "core/Runner.h"
@@ -264,7 +265,7 @@ void TestCauses::failuresInOurWords()
         QVERIFY(writeFile(archive, bytes));
         f->model->quickExtract({archive}, true);
     } else {
-        QVERIFY(f->pane()->openArchive(archive, false));
+        QVERIFY(openListed(f->pane(), archive, false));
         const auto memberPath = [&f](const QString &name) {
             for (const Entry &e : f->pane()->entries()) {
                 if (e.name == name)

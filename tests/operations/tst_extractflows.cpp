@@ -2,6 +2,7 @@
 // folders (checked against the real engine), the extract request, quick
 // extraction with its password retries, and the two open commands.
 
+#include "PaneWait.h"
 #include "core/ArchiveTypes.h"
 #include "core/EngineCommands.h"
 #include "core/EngineProcess.h"
@@ -319,7 +320,7 @@ void TestExtractFlows::extractSelectedFromArchive()
         {QStringLiteral("-pk"), QStringLiteral("-mhe=on")});
     auto f = make();
     f->questions.answerText(QStringLiteral("k"));
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     // Nothing selected: the whole archive, with the pane's password.
     f->model->extractSelected();
@@ -481,22 +482,26 @@ void TestExtractFlows::openAsArchive()
     auto f = make();
 
     f->model->openAsArchive(); // nothing selected: nothing happens
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), m_root);
 
     f->pane()->setSelection({path(QStringLiteral("notes.txt"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->questions.asked().size(), 1);
     QCOMPARE(f->questions.asked().first().title, QStringLiteral("无法作为压缩包打开"));
     QVERIFY(!f->pane()->inArchive());
 
     f->pane()->setSelection({path(QStringLiteral("data.bin"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->archive(), path(QStringLiteral("data.bin")));
     QVERIFY(paneLists(f->pane(), QStringLiteral("inside.txt")));
 
     f->pane()->openFolder(m_root);
     f->pane()->setSelection({path(QStringLiteral("sub"))});
     f->model->openAsArchive();
+    QVERIFY(waitListed(f->pane()));
     QCOMPARE(f->pane()->dir(), path(QStringLiteral("sub")));
 }
 
@@ -518,8 +523,8 @@ void TestExtractFlows::openWithDefaultApp()
 
     // In an archive: extracted to a work folder first, then opened.
     f->platform.opened.clear();
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/in"));
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/in")));
     f->pane()->setSelection({QStringLiteral("in/m.txt")});
     f->model->openWithDefaultApp();
     QVERIFY(QTest::qWaitFor([&] { return !f->platform.opened.isEmpty(); }, 10000));
@@ -561,13 +566,13 @@ void TestExtractFlows::extractRelativeToTheFolderShown()
     }
     QVERIFY(QFileInfo(archive).isFile());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     // Nothing chosen: the whole archive, no folder to start from.
     f->model->extractSelected();
     QVERIFY(f->model->extractReq()->base.isEmpty());
 
-    f->pane()->goTo(archive + u"/docs/sub"_s);
+    QVERIFY(goToListed(f->pane(), archive + u"/docs/sub"_s));
     f->pane()->setSelection({u"docs/sub/a.txt"_s, u"docs/sub/deep"_s});
     f->model->extractSelected();
     const ExtractRequest req = *f->model->extractReq();
@@ -617,8 +622,8 @@ void TestExtractFlows::relativeExtractionKeepsLinksInside()
                                      {u"docs/sub/up"_s, M::Symlink, {}, u"../other.txt"_s}});
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + u"/docs/sub"_s);
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + u"/docs/sub"_s));
     f->model->selectAll();
     f->model->extractSelected();
     const QString out = path(u"out"_s);
@@ -651,8 +656,8 @@ void TestExtractFlows::relativeExtractionOfHostileNames()
     const QString archive = makeArchive(u"h.7z"_s, members);
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + u"/in/deep"_s);
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + u"/in/deep"_s));
     f->pane()->setSelection({u"in/deep/"_s + h.name});
     f->model->extractSelected();
     QVERIFY(f->model->extractReq());

@@ -4,6 +4,7 @@
 // named; root removal of "./" tarballs; absolute member paths asked about.
 // From the dialog, quick extraction and copying members out alike.
 
+#include "PaneWait.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
@@ -163,7 +164,8 @@ bool TestExtractLinks::extractBy(Fixture &f, const QString &how, const QString &
     // F5 out of the archive's root to the other pane's folder.
     f.twoPanes();
     Panel *arc = f.pane(0);
-    arc->goTo(archive);
+    if (!goToListed(arc, archive))
+        return false;
     if (!arc->inArchive())
         return false;
     QStringList rows;
@@ -237,7 +239,7 @@ void TestExtractLinks::debAsDpkgDeb()
 
     auto f = make();
     Panel *pane = f->pane();
-    pane->goTo(deb + u"/data.tar.xz"_s);
+    QVERIFY(goToListed(pane, deb + u"/data.tar.xz"_s));
     QVERIFY(pane->nested());
     f->model->extractSelected();
     QVERIFY(f->model->extractReq());
@@ -337,7 +339,7 @@ void TestExtractLinks::copiedRowsLinksStayInTheirFolder()
     auto f = make();
     f->twoPanes();
     Panel *arc = f->pane(0);
-    arc->goTo(archive + u"/top/a"_s);
+    QVERIFY(goToListed(arc, archive + u"/top/a"_s));
     QVERIFY(arc->inArchive());
     arc->setSelection({u"top/a/b"_s});
     QCOMPARE(arc->selectedEntries().size(), 1);

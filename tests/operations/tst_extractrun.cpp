@@ -3,6 +3,7 @@
 // existing files, "*" destinations, selected members, passwords, bad input
 // and cancelling.
 
+#include "PaneWait.h"
 #include "operations/ExtractFlow.h"
 
 #include "core/Runner.h"
@@ -747,7 +748,7 @@ void TestExtractRun::passwords()
                                             {QStringLiteral("-pright")});
         const QString dest = path(name + u"-out"_s);
         auto f = make();
-        QVERIFY(f->pane()->openArchive(archive, false)); // names are not encrypted
+        QVERIFY(openListed(f->pane(), archive, false)); // names are not encrypted
         QVERIFY(!f->pane()->password());
 
         for (const QString &mode : {u"ask"_s, u"-aos"_s, u"-aou"_s}) {

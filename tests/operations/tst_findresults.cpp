@@ -4,6 +4,7 @@
 // something else.
 
 #include "ModelFixture.h"
+#include "PaneWait.h"
 #include "TestSupport.h"
 
 #include "core/StreamJob.h"
@@ -40,7 +41,7 @@ void TestFindResults::archiveResults()
     QVERIFY(!arc.isEmpty());
     auto f = ModelFixture::inFolder(root, dir);
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(arc, false));
+    QVERIFY(openListed(pane, arc, false));
     SearchQuery query;
     query.pattern = u"hit"_s;
     f->questions.answerSearch(query);

@@ -4,6 +4,7 @@
 // file, a named pipe beside them) stays byte for byte as it was. A new
 // command that takes names joins this test.
 
+#include "PaneWait.h"
 #include "operations/AddFlow.h"
 #include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
@@ -176,7 +177,7 @@ void TestHostileNames::archiveCommands()
 
     // Extract the one member.
     Panel *arc = f->pane(0);
-    arc->goTo(archive);
+    QVERIFY(goToListed(arc, archive));
     QVERIFY(arc->inArchive());
     QVERIFY(select(arc, name));
     const QString selected = work + u"/selected"_s;
@@ -280,7 +281,7 @@ void TestHostileNames::tarballCommands()
 
     // Browsed as its files, one member extracted, then all with "否" for it.
     Panel *arc = f->pane(0);
-    arc->goTo(archive);
+    QVERIFY(goToListed(arc, archive));
     QVERIFY(arc->inArchive());
     QStringList rows;
     for (const Entry &e : arc->entries())
@@ -479,7 +480,7 @@ void TestHostileNames::allRowsButOne()
 
     auto f = ModelFixture::inFolder(work, m_dir);
     Panel *arc = f->pane();
-    arc->goTo(archive + u"/d"_s);
+    QVERIFY(goToListed(arc, archive + u"/d"_s));
     QVERIFY(arc->inArchive());
     QStringList rows;
     for (const Entry &e : arc->entries())
@@ -536,7 +537,7 @@ void TestHostileNames::rewrittenChanges()
     for (const bool nested : {false, true}) {
         auto f = ModelFixture::twoFolders(work, work, m_dir);
         Panel *arc = f->pane(0);
-        arc->goTo(nested ? outer + u"/inner.zip"_s : tar + u".gz"_s);
+        QVERIFY(goToListed(arc, nested ? outer + u"/inner.zip"_s : tar + u".gz"_s));
         QVERIFY(arc->inArchive());
         QCOMPARE(arc->nested(), nested);
         // The changed archive as it is on disk now: the tarball itself, or

@@ -1,6 +1,7 @@
 // Renaming, deleting and creating items in folder panes and archive panes,
 // and adding files into an open archive, against the real engine.
 
+#include "PaneWait.h"
 #include "core/Prefs.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
@@ -226,7 +227,7 @@ void TestItems::renameInArchive()
     const QString archive = makeArchive(QStringLiteral("r.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     // A folder of its own: it and every member below it; docsold stays.
     f->select({QStringLiteral("docs")});
@@ -248,7 +249,7 @@ void TestItems::renameInArchive()
              qPrintable(now.join(u' ')));
 
     // Inside an archive folder, and a name the engine would take as a pattern.
-    f->pane()->goTo(archive + QStringLiteral("/x"));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/x")));
     QCOMPARE(f->pane()->inner(), QStringLiteral("x"));
     f->select({QStringLiteral("x/a*b.txt")});
     f->questions.answerText(QStringLiteral("new.txt"));
@@ -293,8 +294,8 @@ void TestItems::newItemInArchive()
     const QString archive = makeArchive(QStringLiteral("n.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/docs/sub"));
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/docs/sub")));
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs/sub"));
 
     // Only the name is asked, as in a folder: no add dialog, and the new
@@ -320,7 +321,7 @@ void TestItems::newItemInArchive()
     QCOMPARE(items.value("docs/sub/new folder"), QByteArray("<folder>"));
 
     // At the root, and a name that is there already.
-    f->pane()->goTo(archive);
+    QVERIFY(goToListed(f->pane(), archive));
     f->questions.answerText(QStringLiteral("top"));
     QVERIFY(f->jobs([&] { f->model->newItem(true); }));
     QVERIFY(members(archive).contains(u"top"));
@@ -371,8 +372,8 @@ void TestItems::deleteInArchive()
     const QString archive = makeArchive(QStringLiteral("d.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/x"));
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/x")));
     f->select({QStringLiteral("x/a*b.txt")});
     f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));
@@ -398,7 +399,7 @@ void TestItems::deleteInArchive()
     const QString locked = makeArchive(QStringLiteral("locked.7z"),
                                        {QStringLiteral("-psecret"), QStringLiteral("-mhe=on")});
     f->questions.answerText(QStringLiteral("secret"));
-    QVERIFY(f->pane()->openArchive(locked, false));
+    QVERIFY(openListed(f->pane(), locked, false));
     f->pane()->setPassword(QStringLiteral("wrong"));
     f->select({QStringLiteral("docsold")});
     f->questions.clear();
@@ -462,7 +463,7 @@ void TestItems::deleteForGoodInArchiveIsTheArchivesDelete()
     const QString archive = makeArchive(QStringLiteral("g.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->select({QStringLiteral("docsold")});
     f->questions.answerButton(0);
     QVERIFY(f->jobs([&] { f->model->deleteSelected(true); }));
@@ -539,8 +540,8 @@ void TestItems::editAMemberEditsItsCopy()
     auto f = make();
     f->platform.fileTypes.defaults.insert(QStringLiteral("text/plain"),
                                           QStringLiteral("editor.desktop"));
-    QVERIFY(f->pane()->openArchive(archive, false));
-    f->pane()->goTo(archive + QStringLiteral("/docs"));
+    QVERIFY(openListed(f->pane(), archive, false));
+    QVERIFY(goToListed(f->pane(), archive + QStringLiteral("/docs")));
     f->select({QStringLiteral("docs/a.txt")});
     QVERIFY(f->jobs([&] { f->model->editSelected(); }));
     QTRY_COMPARE(f->platform.openedWith.size(), 1);
@@ -657,7 +658,7 @@ void TestItems::renameOntoExistingMember()
     const QString scratch = m_dir->filePath(QStringLiteral("scratch"));
     const Snapshot before = archiveSnapshot(archive, scratch);
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     f->select({selected});
     f->questions.answerText(name);
@@ -735,9 +736,9 @@ void TestItems::hostileNames()
             path(folder ? QStringLiteral("folder.7z") : QStringLiteral("added.7z")), src, members);
         QVERIFY(!added.isEmpty());
         expected = archiveSnapshot(added, scratch);
-        QVERIFY(f->pane()->openArchive(added, false));
+        QVERIFY(openListed(f->pane(), added, false));
         if (folder)
-            f->pane()->goTo(added + QStringLiteral("/in"));
+            QVERIFY(goToListed(f->pane(), added + QStringLiteral("/in")));
         f->questions.clear();
         f->questions.answerText(h.name);
         if (inArchive) {
@@ -765,7 +766,7 @@ void TestItems::hostileNames()
     expected = archiveSnapshot(renamed, scratch);
     if (inArchive)
         expected = moved(expected, "plain.txt", typed);
-    QVERIFY(f->pane()->openArchive(renamed, false));
+    QVERIFY(openListed(f->pane(), renamed, false));
     f->questions.clear();
     f->select({QStringLiteral("plain.txt")});
     f->questions.answerText(h.name);
@@ -811,7 +812,7 @@ void TestItems::hostileNames()
     const bool named = inArchive || h.reach == Reach::Legacy;
     if (named)
         expected = moved(expected, h.bytes(), "renamed.txt");
-    QVERIFY(f->pane()->openArchive(borne, false));
+    QVERIFY(openListed(f->pane(), borne, false));
     f->questions.clear();
     f->select({shownName(h.inArchive)});
     QCOMPARE(f->pane()->selectedEntries().size(), 1);

@@ -3,6 +3,7 @@
 // rows show, the replace questions name those, what exists is treated by
 // the overwrite rules, and nothing is written outside the destination.
 
+#include "PaneWait.h"
 #include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
 
@@ -133,7 +134,7 @@ void TestLegacyNames::extraction()
 
     auto f = make();
     if (flow.startsWith(u"dialog")) {
-        QVERIFY(f->pane()->openArchive(zip, false));
+        QVERIFY(openListed(f->pane(), zip, false));
         if (flow == u"dialog folder")
             f->select({u"中文目录"_s});
         ExtractOptions options;
@@ -169,7 +170,7 @@ void TestLegacyNames::wrongPasswordForEncryptedMember()
     QCOMPARE(status, 0);
 
     auto f = make();
-    QVERIFY(f->pane()->openArchive(zip, false));
+    QVERIFY(openListed(f->pane(), zip, false));
     QCOMPARE(rowNames(f->pane()), (QStringList{u".."_s, u"报告.txt"_s}));
     f->select({u"报告.txt"_s});
     ExtractOptions options;
@@ -202,7 +203,7 @@ void TestLegacyNames::linkInDestination()
     QVERIFY(QFile::link(outside, dest + u"/中文目录"_s));
 
     auto f = make();
-    QVERIFY(f->pane()->openArchive(zip, false));
+    QVERIFY(openListed(f->pane(), zip, false));
     ExtractOptions options;
     options.dest = dest;
     options.mode = u"-aoa"_s;
@@ -224,7 +225,7 @@ void TestLegacyNames::namesThatReadAlike()
         m_root + u"/alike.zip"_s, {{u"同名.txt"_s, "gbk", "gbk"}, {u"同名.txt"_s, "utf-8", "utf"}});
     QVERIFY(!zip.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(zip, false));
+    QVERIFY(openListed(f->pane(), zip, false));
     QCOMPARE(rowNames(f->pane()), (QStringList{u".."_s, u"同名.txt"_s}));
     ExtractOptions options;
     options.dest = m_root + u"/out"_s;
@@ -258,7 +259,7 @@ void TestLegacyNames::pathModes()
         m_root + u"/报告.zip"_s, {{u"报告/a.txt"_s, "gbk", "a"}, {u"报告/子/b.txt"_s, "gbk", "b"}});
     QVERIFY(!zip.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(zip, false));
+    QVERIFY(openListed(f->pane(), zip, false));
     ExtractOptions options;
     options.dest = m_root + u"/报告"_s;
     options.pathMode = pathMode;

@@ -3,6 +3,7 @@
 // typed addresses, commands read the nested archive's own file, and nothing
 // changes it or the archive it came from.
 
+#include "PaneWait.h"
 #include "core/Runner.h"
 #include "operations/ExtractFlow.h"
 #include "options/ExtractOptions.h"
@@ -183,7 +184,7 @@ void TestNested::initTestCase()
 std::unique_ptr<ModelFixture> TestNested::openedAt(const QString &archive)
 {
     auto f = ModelFixture::twoFolders(m_root, m_root + u"/out"_s, m_dir);
-    if (!f->pane()->openArchive(path(archive), false))
+    if (!openListed(f->pane(), path(archive), false))
         qWarning("%s did not open", qPrintable(archive));
     return f;
 }
@@ -230,7 +231,7 @@ void TestNested::opensNested()
         f->questions.answerText(p);
 
     for (const QString &name : opened)
-        pane->openEntry(row(pane, name));
+        openEntryListed(pane, row(pane, name));
     QTEST(names(pane), "rows");
     QCOMPARE(pane->address(), path(archive) + u'/' + opened.join(u'/'));
     QCOMPARE(pane->currentLocation(), pane->address());
@@ -250,9 +251,9 @@ void TestNested::upBackForwardAcrossLevels()
 {
     auto f = ModelFixture::twoFolders(m_root, m_root + u"/out"_s, m_dir);
     Panel *pane = f->pane();
-    pane->openEntry(row(pane, u"outer.7z"_s));
+    openEntryListed(pane, row(pane, u"outer.7z"_s));
     for (const QString &name : {u"data.tar.xz"_s, u"usr"_s, u"bin"_s})
-        pane->openEntry(row(pane, name));
+        openEntryListed(pane, row(pane, name));
     const QString tar = path(u"outer.7z/data.tar.xz"_s);
     QCOMPARE(pane->currentLocation(), tar + u"/usr/bin"_s);
 
@@ -281,7 +282,7 @@ void TestNested::upBackForwardAcrossLevels()
 
     const QStringList deeper{path(u"outer.7z"_s), tar, tar + u"/usr"_s, tar + u"/usr/bin"_s};
     for (const QString &location : deeper) {
-        pane->goBack();
+        goBackListed(pane);
         QCOMPARE(pane->currentLocation(), location);
         QCOMPARE(pane->address(), location);
         QVERIFY2(f->questions.asked().isEmpty(), qPrintable(location));
@@ -290,7 +291,7 @@ void TestNested::upBackForwardAcrossLevels()
     QCOMPARE(pane->archive(), tarFile); // extracted once, as long as the 7z stays as it is
     const QStringList shallower{tar + u"/usr"_s, tar, path(u"outer.7z"_s), m_root};
     for (const QString &location : shallower) {
-        pane->goForward();
+        goForwardListed(pane);
         QCOMPARE(pane->currentLocation(), location);
         QCOMPARE(pane->address(), location);
         QVERIFY2(f->questions.asked().isEmpty(), qPrintable(location));
@@ -326,7 +327,7 @@ void TestNested::typedAddress()
     QFETCH(QString, location);
     auto f = ModelFixture::twoFolders(m_root, m_root + u"/out"_s, m_dir);
     Panel *pane = f->pane();
-    pane->goTo(path(typed));
+    QVERIFY(goToListed(pane, path(typed)));
     QCOMPARE(pane->currentLocation(), path(location));
     QCOMPARE(pane->address(), path(location));
     QTEST(selected(pane), "selection");
@@ -337,7 +338,7 @@ void TestNested::typedAddress()
     if (pane->nested()) {
         const QString file = pane->archive();
         pane->goUp();
-        pane->goTo(path(typed));
+        QVERIFY(goToListed(pane, path(typed)));
         QCOMPARE(pane->currentLocation(), path(location));
         QCOMPARE(pane->archive(), file);
     }
@@ -350,7 +351,7 @@ void TestNested::commandsReadTheNestedFile()
     const QByteArray before = readFile(path(u"outer.7z"_s));
     auto f = openedAt(u"outer.7z"_s);
     Panel *pane = f->pane();
-    pane->goTo(path(u"outer.7z/sub/inner.zip"_s));
+    QVERIFY(goToListed(pane, path(u"outer.7z/sub/inner.zip"_s)));
     QVERIFY(pane->nested());
 
     QVERIFY(f->jobs([&] { f->model->testSelected(); }));
@@ -417,7 +418,7 @@ void TestNested::changesRefused()
     const QByteArray before = readFile(path(u"pack.cpio"_s));
     auto f = openedAt(u"pack.cpio"_s);
     Panel *pane = f->pane();
-    pane->goTo(path(u"pack.cpio/sub/inner.zip/docs"_s));
+    QVERIFY(goToListed(pane, path(u"pack.cpio/sub/inner.zip/docs"_s)));
     QVERIFY(pane->nested());
     const QByteArray nestedBefore = readFile(pane->archive());
     f->select({u"docs/a.txt"_s});
@@ -484,8 +485,9 @@ void TestNested::membersThatDoNotOpen()
     if (browse) {
         f->select({member});
         f->model->openAsArchive();
+        QVERIFY(waitListed(f->pane()));
     } else {
-        pane->openEntry(row(pane, member));
+        openEntryListed(pane, row(pane, member));
     }
     QCOMPARE(pane->currentLocation(), path(u"outer.7z"_s));
     QVERIFY(!pane->nested());

@@ -4,6 +4,7 @@
 // cancel midway leaving each item under its old name or its new one, the
 // undo, one engine run with all pairs, and the hostile-name table.
 
+#include "PaneWait.h"
 #include "core/EngineCommands.h"
 #include "core/Runner.h"
 #include "core/WorkControl.h"
@@ -180,7 +181,8 @@ bool TestRename::run(ModelFixture &f, const RenameRequest &request, const Rename
         return false;
     if (request.inArchive())
         return QTest::qWaitFor([&] { return jobs.size() >= 2 && !f.model->runner()->running(); },
-                               60000);
+                               60000)
+            && waitListed(request.pane); // listed again
     if (RenameFlow::plan(request, options).changes > RenameFlow::syncLimit)
         return QTest::qWaitFor([&] { return !work.isEmpty(); }, 60000);
     return true;
@@ -345,7 +347,7 @@ void TestRename::conflictsRefused()
         archive = makeArchive(path(u"c.7z"_s), m_dir->filePath(u"src"_s),
                               {{u"a.txt"_s, "a"}, {u"b.txt"_s, "b"}, {u"keep.txt"_s, "keep"}});
         QVERIFY(!archive.isEmpty());
-        QVERIFY(f->pane()->openArchive(archive, false));
+        QVERIFY(openListed(f->pane(), archive, false));
     }
     const Snapshot before = inArchive ? archiveSnapshot(archive, scratch) : snapshot(folder);
     const std::optional<RenameRequest> request = requestFor(*f, {u"a.txt"_s, u"b.txt"_s});
@@ -526,7 +528,7 @@ void TestRename::archiveRuns()
     QVERIFY(!archive.isEmpty());
     const QString scratch = m_dir->filePath(u"scratch"_s);
     Snapshot expected = archiveSnapshot(archive, scratch);
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
 
     std::optional<RenameRequest> request = requestFor(*f, {u"1.txt"_s, u"2.txt"_s});
     QVERIFY(request);
@@ -568,7 +570,7 @@ void TestRename::archiveListFile()
     }
     const QString archive = makeArchive(path(u"many.7z"_s), m_dir->filePath(u"src"_s), members);
     QVERIFY(!archive.isEmpty());
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->model->selectAll();
     const std::optional<RenameRequest> request = f->model->renaming().prepare(f->pane());
     QVERIFY(request);
@@ -607,7 +609,7 @@ void TestRename::refusedWhileAJobRuns()
     const QString archive = makeArchive(path(u"busy.7z"_s), m_dir->filePath(u"src"_s),
                                         {{u"a.txt"_s, "a"}});
     QVERIFY(!archive.isEmpty());
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     const std::optional<RenameRequest> inArchive = requestFor(*f, {u"a.txt"_s});
     QVERIFY(inArchive);
     const Snapshot before = snapshot(folder);
@@ -680,7 +682,7 @@ void TestRename::hostileNames()
     const QString given = makeArchive(path(u"given.7z"_s), src, members);
     QVERIFY(!given.isEmpty());
     expected = archiveSnapshot(given, scratch);
-    QVERIFY(f->pane()->openArchive(given, false));
+    QVERIFY(openListed(f->pane(), given, false));
     f->questions.clear();
     request = requestFor(*f, {u"plain.txt"_s});
     QVERIFY(request);
@@ -725,7 +727,7 @@ void TestRename::hostileNames()
     expected = archiveSnapshot(borne, scratch);
     QVERIFY(expected.contains(h.bytes()));
     const bool named = inArchive || h.reach == Reach::Legacy;
-    QVERIFY(f->pane()->openArchive(borne, false));
+    QVERIFY(openListed(f->pane(), borne, false));
     f->questions.clear();
     f->pane()->setSelection({QString(h.inArchive).replace(u'\n', u'_')});
     QCOMPARE(f->pane()->selectedEntries().size(), 1);

@@ -1,6 +1,7 @@
 // The commands that report on the selection: testing archives, checksums and
 // the properties text, against the real engine with archives made here.
 
+#include "PaneWait.h"
 #include "core/Runner.h"
 #include "core/Values.h"
 
@@ -230,7 +231,7 @@ void TestReports::checksumsOfMembers()
     const QString archive = makeArchive(QStringLiteral("m.7z"));
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     f->pane()->openEntry(f->pane()->entries().at(1)); // docs (after the parent row)
     QCOMPARE(f->pane()->inner(), QStringLiteral("docs"));
     f->select({QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub")});
@@ -303,7 +304,7 @@ void TestReports::propertiesOfArchivePane()
     const QString archive = makeArchive(QStringLiteral("p.7z"), {QStringLiteral("-mx=0")});
     QVERIFY(!archive.isEmpty());
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     const QHash<QString, QString> &header = f->pane()->archiveHeader();
 
     // Nothing selected: every row (docs, top.txt), the archive's lines first.
@@ -352,7 +353,7 @@ void TestReports::propertiesReadLegacyNamesAsThePane()
     QVERIFY2(text.contains(QStringLiteral("  中文目录/报告.txt\n"))
                  && text.contains(QStringLiteral("  统一.txt\n")) && !text.contains(QChar(0xfffd)),
              qPrintable(text));
-    QVERIFY(f->pane()->openArchive(zip, false));
+    QVERIFY(openListed(f->pane(), zip, false));
     QCOMPARE(rowNames(f->pane()),
              (QStringList{QStringLiteral(".."), QStringLiteral("中文目录"),
                           QStringLiteral("统一.txt")}));

@@ -12,6 +12,7 @@
 #include "options/AddOptions.h"
 
 #include "ModelFixture.h"
+#include "PaneWait.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -320,7 +321,7 @@ void TestRewrite::tarballEdits()
 
     auto f = ModelFixture::inFolder(m_root, *m_dir);
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive));
     QSet<QString> expected{u"a.txt"_s, u"d"_s, u"d/b.txt"_s};
     QCOMPARE(tarPaths(archive), expected);
 
@@ -430,7 +431,7 @@ void TestRewrite::nestedEdits()
 
     auto f = ModelFixture::inFolder(m_root, *m_dir);
     Panel *pane = f->pane();
-    pane->goTo(path(outer + u'/' + inner));
+    QVERIFY(goToListed(pane, path(outer + u'/' + inner)));
     QVERIFY(pane->nested());
     QCOMPARE(pane->nesting().size(), 1);
 
@@ -489,8 +490,8 @@ void TestRewrite::nestedEdits()
 
     // Up to the outer archive and down again: the new inner archive.
     pane->goUp();
-    pane->refresh();
-    pane->goTo(path(outer + u'/' + inner));
+    QVERIFY(refreshListed(pane));
+    QVERIFY(goToListed(pane, path(outer + u'/' + inner)));
     QVERIFY(pane->nested());
     QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"notes"_s, u"new.txt"_s}));
 
@@ -508,7 +509,7 @@ void TestRewrite::memberOfAPlainArchive()
                                         {{u"d/-rf.txt"_s, "old"}, {u"other.txt"_s, "other"}});
     QVERIFY(!archive.isEmpty());
     auto f = ModelFixture::inFolder(m_root, *m_dir);
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive));
     QVERIFY(putBack(*f, f->pane(), u"d/-rf.txt"_s, "new"));
     QCOMPARE(engineRead(archive, u"d/-rf.txt"_s), QByteArray("new"));
     QCOMPARE(engineRead(archive, u"other.txt"_s), QByteArray("other"));
@@ -532,7 +533,7 @@ void TestRewrite::cancelLeavesTheOriginal()
                                   + "' \"$@\"\n"));
     auto f = ModelFixture::inFolder(m_root, *m_dir);
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive));
     pane->setSelection({f->rowPath(u"a.txt"_s)});
     f->questions.answerButton(0); // 删除
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
@@ -619,9 +620,9 @@ void TestRewrite::failuresLeaveTheOriginal()
     auto f = ModelFixture::inFolder(m_root, *m_dir);
     Panel *pane = f->pane();
     if (nested)
-        pane->goTo(file + u"/inner.zip"_s);
+        QVERIFY(goToListed(pane, file + u"/inner.zip"_s));
     else
-        QVERIFY(pane->openArchive(file, false));
+        QVERIFY(openListed(pane, file));
     QVERIFY(pane->inArchive());
     const QString copy = pane->archive();
     const QByteArray copyBefore = readFile(copy);
@@ -677,7 +678,7 @@ void TestRewrite::spaceCheckedBeforeStarting()
     const QByteArray before = readFile(archive);
     auto f = ModelFixture::inFolder(m_root, *m_dir);
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive));
     pane->setSelection({f->rowPath(u"a.txt"_s)});
     f->questions.answerButton(0); // 删除
     QVERIFY(f->jobs([&] { f->model->deleteSelected(); }));

@@ -4,6 +4,7 @@
 // folder items whose names are not UTF-8, are refused plainly instead of
 // acting on nothing or on another item.
 
+#include "PaneWait.h"
 #include "operations/AppModel.h"
 #include "operations/ExtractFlow.h"
 
@@ -231,7 +232,7 @@ void TestRowReach::storedNames()
     QVERIFY(sh(m_root, u"tar -C "_s + src + u" -cf dot.tar . && printf one | xz > one.txt.xz"_s));
 
     auto f = make();
-    QVERIFY(f->pane()->openArchive(m_root + u'/' + archive, false));
+    QVERIFY(openListed(f->pane(), m_root + u'/' + archive, false));
     const Entry entry = rowNamed(f->pane(), row);
     QVERIFY2(!entry.path.isEmpty(), qPrintable(row));
     const QString outcome = run(*f, command, entry);
@@ -286,7 +287,7 @@ void TestRowReach::mislistedMembers()
     const QStringList before = listed(archive);
 
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     for (const QString &name : std::as_const(rows)) {
         const Entry entry = rowNamed(f->pane(), name);
         QVERIFY2(!entry.path.isEmpty(), qPrintable(name));
@@ -344,7 +345,7 @@ void TestRowReach::legacyMembers()
     QCOMPARE(status, 0);
 
     auto f = make();
-    QVERIFY(f->pane()->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(), archive, false));
     const Entry entry = rowNamed(f->pane(), h.inArchive);
     QVERIFY2(!entry.path.isEmpty(), qPrintable(h.inArchive));
     const QString outcome = run(*f, command, entry);

@@ -5,6 +5,7 @@
 // itself, in place (keeping an old time, as some tools do) or as a new
 // file renamed over it.
 
+#include "PaneWait.h"
 #include "operations/SaveBack.h"
 
 #include "ModelFixture.h"
@@ -178,7 +179,7 @@ QString TestSaveBack::open(ModelFixture &f, const QString &archive, const QStrin
     Panel *pane = f.pane();
     if (hiddenNames)
         f.questions.answerText(*pw);
-    if (!pane->openArchive(archive, false))
+    if (!openListed(pane, archive, false))
         return QString();
     // Into its folder as the user goes there (an address would open the
     // archive anew).
@@ -426,7 +427,7 @@ void TestSaveBack::leavingTheArchiveAsks()
     QVERIFY(saveAndAnswer(*f, u"in place"_s, copy, "edited", 1));
 
     // The other pane still shows it: nothing asked yet.
-    QVERIFY(f->model->panels().at(1)->openArchive(archive, false));
+    QVERIFY(openListed(f->model->panels().at(1), archive, false));
     f->clock.hold();
     f->pane()->openFolder(m_root);
     f->clock.advance(SaveBack::settleMs);

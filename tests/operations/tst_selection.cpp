@@ -2,6 +2,7 @@
 // (the engine is slow over many names): the result is the same as naming
 // the rows, and a partial selection still names exactly its rows.
 
+#include "PaneWait.h"
 #include "operations/ExtractFlow.h"
 #include "operations/MemberSelection.h"
 
@@ -123,7 +124,7 @@ void TestSelection::deleteEveryRowKeepsFolder()
     QFETCH(bool, allRows);
     QFETCH(QSet<QString>, left);
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    f->pane()->goTo(m_archive + u"/d"_s);
+    QVERIFY(goToListed(f->pane(), m_archive + u"/d"_s));
     QStringList rows = rowPaths(f->pane());
     QCOMPARE(rows.size(), 3);
     if (!allRows)
@@ -138,7 +139,7 @@ void TestSelection::deleteEveryRowKeepsFolder()
 void TestSelection::extractEveryRow()
 {
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    f->pane()->goTo(m_archive + u"/d"_s);
+    QVERIFY(goToListed(f->pane(), m_archive + u"/d"_s));
     f->select(rowPaths(f->pane()));
     f->model->extraction().extractSelected();
     QVERIFY(f->model->extractReq());
@@ -171,7 +172,7 @@ void TestSelection::everyRowOfRootIsWholeArchive()
     QVERIFY(tarProcess.waitForFinished() && tarProcess.exitCode() == 0);
 
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    QVERIFY(f->pane()->openArchive(tar, false));
+    QVERIFY(openListed(f->pane(), tar, false));
     f->select(rowPaths(f->pane()));
     f->model->extraction().extractSelected();
     QVERIFY(f->model->extractReq());
@@ -230,7 +231,7 @@ void TestSelection::someRowsAreNotAll()
     const QString folder = rows.first().contains(u'/') ? rows.first().section(u'/', 0, 0)
                                                        : QString();
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    f->pane()->goTo(folder.isEmpty() ? path : path + u'/' + folder);
+    QVERIFY(goToListed(f->pane(), folder.isEmpty() ? path : path + u'/' + folder));
     QVERIFY(f->pane()->inArchive());
     if (!filter.isEmpty())
         f->pane()->setFilter(filter);
@@ -313,7 +314,7 @@ void TestSelection::allButOneNamesTheFolder()
     }
 
     auto f = ModelFixture::inFolder(m_dir->path(), *m_dir);
-    f->pane()->goTo(folder.isEmpty() ? archive : archive + u'/' + folder);
+    QVERIFY(goToListed(f->pane(), folder.isEmpty() ? archive : archive + u'/' + folder));
     QStringList rows = rowPaths(f->pane());
     QCOMPARE(rows.size(), chosen.size() + 1);
     QVERIFY(rows.removeOne(QString(prefix + keep).replace(u'\n', u'_')));

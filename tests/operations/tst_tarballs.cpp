@@ -3,6 +3,7 @@
 // conflicts, a damaged stream, changes refused, and new ones made in one
 // step by the add dialog.
 
+#include "PaneWait.h"
 #include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
 
@@ -163,7 +164,7 @@ void TestTarballs::readAsItsTar()
 
     // Browsing: the tar's folders and files, not one row for the tar.
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(pane->archiveHeader().value(u"Type"_s), kind + u" + tar"_s); // both formats
     QCOMPARE(readFile(path(QStringLiteral("a.txt"))), QByteArray("<missing>"));
@@ -274,7 +275,7 @@ void TestTarballs::changesRefused()
     const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
     auto f = make();
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     pane->setSelection({pane->entries().at(2).path});
     QSignalSpy running(f->model->runner(), &Runner::runningChanged);
     f->model->deleteSelected();
@@ -342,7 +343,7 @@ void TestTarballs::created()
 
     // Opened again as one archive, and the sources trashed only when asked.
     Panel *pane = f->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane), (QStringList{u".."_s, u"d"_s, u"a.txt"_s}));
     QCOMPARE(QFileInfo::exists(path(u"a.txt"_s)), !deleteAfter);
     QCOMPARE(f->platform.trashed.size(), deleteAfter ? 2 : 0);

@@ -2,6 +2,7 @@
 // with real folders and archives made by the real engine.
 
 #include "ModelFixture.h"
+#include "PaneWait.h"
 #include "TestSupport.h"
 
 #include "core/Runner.h"
@@ -256,8 +257,8 @@ void TestTransfer::copyOutOfArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->pane(0)->openArchive(archive, false));
-    f->pane(0)->goTo(archive + QStringLiteral("/sub/deep"));
+    QVERIFY(openListed(f->pane(0), archive, false));
+    QVERIFY(goToListed(f->pane(0), archive + QStringLiteral("/sub/deep")));
     f->select({QStringLiteral("sub/deep/d.txt")});
     f->questions.answerText(m_b);
     QVERIFY(f->fileWork([&] { f->model->copyOrMoveSelected(true, false); }));
@@ -286,8 +287,8 @@ void TestTransfer::intoTheOtherPanesArchive()
     run7zz({QStringLiteral("a"), archive, QStringLiteral("sub")}, m_a, &status);
     QCOMPARE(status, 0);
     auto f = make();
-    QVERIFY(f->pane(1)->openArchive(archive, false));
-    f->pane(1)->goTo(archive + QStringLiteral("/sub"));
+    QVERIFY(openListed(f->pane(1), archive, false));
+    QVERIFY(goToListed(f->pane(1), archive + QStringLiteral("/sub")));
     f->select({m_a + QStringLiteral("/c.txt")});
     f->model->copyOrMoveSelected(true, false);
     QVERIFY(f->questions.asked().isEmpty()); // no prompt
@@ -313,6 +314,7 @@ void TestTransfer::drops()
     f->model->dropFiles({m_a + QStringLiteral("/sub")}, f->pane(1), DropAction::Ask);
     QCOMPARE(QDir::cleanPath(f->pane(1)->dir()), m_a + QStringLiteral("/sub"));
     f->model->dropFiles({archive}, f->pane(1), DropAction::Ask);
+    QVERIFY(waitListed(f->pane(1)));
     QCOMPARE(f->pane(1)->archive(), archive);
 
     // Items already in the folder stay; others are copied in.
@@ -382,7 +384,7 @@ void TestTransfer::dropsBackAndIntoArchives()
     // Onto the folder they are in, and onto the archive pane they were
     // dragged from: no question, nothing changes.
     f->model->dropFiles({m_a + QStringLiteral("/a.txt")}, f->pane(0), DropAction::Ask);
-    QVERIFY(f->pane(1)->openArchive(archive, false));
+    QVERIFY(openListed(f->pane(1), archive, false));
     const std::optional<QString> member = f->model->dragOutURL(
         f->pane(1), f->pane(1)->entries().at(1)); // c.txt, extracted
     QVERIFY(member && QFileInfo(*member).isFile());
@@ -459,8 +461,8 @@ void TestTransfer::addingAFolderHoldingTheWorkArea()
     ModelFixture f(home, home, m_dir->filePath(QStringLiteral("store.json")),
                    home + QStringLiteral("/proj/.work"), m_dir->filePath(QStringLiteral("trash")));
     f.twoPanes();
-    QVERIFY(f.pane(1)->openArchive(archive, false));
-    f.pane(1)->goTo(archive + QStringLiteral("/sub"));
+    QVERIFY(openListed(f.pane(1), archive, false));
+    QVERIFY(goToListed(f.pane(1), archive + QStringLiteral("/sub")));
 
     f.select({home + QStringLiteral("/proj")});
     f.model->copyOrMoveSelected(false, false);

@@ -1,6 +1,7 @@
 // File utilities of a folder pane: part sizes, splitting and merging files,
 // comparing two files and reading an archive's comment.
 
+#include "PaneWait.h"
 #include "operations/FileSplit.h"
 
 #include "ModelFixture.h"
@@ -315,7 +316,7 @@ void TestUtilities::comment()
     QTRY_VERIFY(!job->running());
     QCOMPARE(job->text(), QStringLiteral("（此压缩包没有注释）"));
 
-    QVERIFY(f->pane(0)->openArchive(plain, false));
+    QVERIFY(openListed(f->pane(0), plain, false));
     f->model->showComment();
     QCOMPARE(
         f->view.texts.last().second,

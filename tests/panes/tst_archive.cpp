@@ -3,6 +3,7 @@
 // them again, against archives made with the real 7zz at test time.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "panes/ArchiveView.h"
 
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <thread>
@@ -58,6 +60,8 @@ private slots:
     void namedPipes();
     void failedOpenKeepsEarlierArchiveAndPassword();
     void refreshListsArchiveAgain();
+    void listingHeldOpen_data();
+    void listingHeldOpen();
     void hiddenMembers();
     void oddNames();
     void wildcardInArchiveName();
@@ -331,14 +335,16 @@ void TestArchive::spelledPathsInRealArchives()
     QVERIFY2(maker.waitForFinished() && maker.exitCode() == 0, maker.readAllStandardError());
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s, u"a.txt"_s}));
     QCOMPARE(pane->unlisted(), 0);
     const Entry sub = *findRow(pane->entries(), u"sub"_s);
     const Entry a = *findRow(pane->entries(), u"a.txt"_s);
     pane->openEntry(sub);
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
     pane->goUp();
+    QVERIFY(waitListed(pane));
 
     EngineCommands::Extraction e;
     e.archives = {archive};
@@ -351,6 +357,7 @@ void TestArchive::spelledPathsInRealArchives()
     QVERIFY(
         EngineProcess::run(EngineCommands::remove(archive, memberPaths({sub}), std::nullopt)).ok());
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a.txt"_s}));
 }
 
@@ -385,7 +392,7 @@ void TestArchive::unnamedMembers()
     QCOMPARE(written.size(), 1);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, written.first()}));
     QCOMPARE(pane->unlisted(), 0);
 
@@ -407,7 +414,7 @@ void TestArchive::openShowsRoot()
     pane->setSelection({fixture(u"notes.txt"_qs)});
     m_fx->hooks.history.clear();
 
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), m_fixtures.path());
     QCOMPARE(pane->inner(), QString());
@@ -451,7 +458,7 @@ void TestArchive::folderMemberAfterItsChildren()
     QCOMPARE(status, 0);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(pane->archiveItems().last().path, QStringLiteral("a"));
     const Entry *a = findRow(pane->entries(), u"a"_qs);
     QVERIFY(a && a->isDir);
@@ -459,6 +466,7 @@ void TestArchive::folderMemberAfterItsChildren()
     QCOMPARE(a->modified, dateTextFromSecs(981173100));
 
     pane->openEntry(*a);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("a"));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
     QCOMPARE(pane->entries().at(1).path, QStringLiteral("a/b"));
@@ -495,7 +503,7 @@ void TestArchive::encryptedNames()
     if (!opened && answer != u"cancel")
         m_fx->questions.answerButton(1);
 
-    QCOMPARE(pane->openArchive(archive, false), opened);
+    QCOMPARE(openListed(pane, archive, false), opened);
     QTEST(askedTitles(m_fx->questions), "titles");
     const ScriptedQuestions::Question &prompt = m_fx->questions.asked().first();
     QCOMPARE(prompt.message, QStringLiteral("「hidden names.7z」已加密"));
@@ -533,7 +541,7 @@ void TestArchive::encryptedDataOnly()
     const QString archive = makeArchive(name, {u"secret.txt"_qs}, args);
     QVERIFY(!archive.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QVERIFY(m_fx->questions.asked().isEmpty());
     QVERIFY(!pane->password().has_value());
     QCOMPARE(findRow(pane->entries(), u"secret.txt"_qs)->encrypted, QStringLiteral("+"));
@@ -552,7 +560,7 @@ void TestArchive::notAnArchive()
     auto pane = m_fx->pane();
     pane->openFolder(m_fixtures.path());
     m_fx->hooks.history.clear();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), quiet));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), quiet));
     QVERIFY(!pane->inArchive());
     QCOMPARE(pane->dir(), m_fixtures.path());
     QVERIFY(m_fx->hooks.history.isEmpty());
@@ -640,11 +648,12 @@ void TestArchive::namedPipes()
     QElapsedTimer clock;
     clock.start();
     if (how.startsWith(u"type"))
-        pane->goTo(folder + u'/' + name);
+        QVERIFY(goToListed(pane, folder + u'/' + name));
     else
         pane->openEntry(*findRow(pane->entries(), name));
     QVERIFY2(clock.elapsed() < PipeWatchdog::kAfterMs,
              qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(waitListed(pane));
 
     QCOMPARE(askedTitles(m_fx->questions), title.isEmpty() ? QStringList() : QStringList{title});
     QCOMPARE(pane->inArchive(), title.isEmpty());
@@ -665,19 +674,20 @@ void TestArchive::failedOpenKeepsEarlierArchiveAndPassword()
     QVERIFY(!archive.isEmpty() && !other.isEmpty());
     auto pane = m_fx->pane();
     m_fx->questions.answerText(u"Secret 1"_qs);
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
 
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false)); // not an archive
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false)); // not an archive
     m_fx->questions.cancelText();
-    QVERIFY(!pane->openArchive(other, false)); // prompt cancelled
+    QVERIFY(!openListed(pane, other, false)); // prompt cancelled
     m_fx->questions.answerText(u"wrong"_qs);
-    m_fx->questions.answerButton(1);          // "取消" after "密码错误"
-    QVERIFY(!pane->openArchive(other, true)); // wrong password
+    m_fx->questions.answerButton(1);         // "取消" after "密码错误"
+    QVERIFY(!openListed(pane, other, true)); // wrong password
     QVERIFY(m_fx->questions.unanswered().isEmpty());
 
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->password(), std::optional<QString>(u"Secret 1"_qs));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
@@ -689,7 +699,7 @@ void TestArchive::refreshListsArchiveAgain()
     QFile::remove(archive);
     QVERIFY(QFile::copy(source, archive));
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     pane->setSelection({u"d.txt"_qs, u"a"_qs});
     const qsizetype steps = pane->backStack().size();
 
@@ -699,6 +709,7 @@ void TestArchive::refreshListsArchiveAgain()
     run7zz({u"d"_qs, archive, u"d.txt"_qs}, QString(), &status);
     QCOMPARE(status, 0);
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"secret.txt"_qs}));
     QCOMPARE(pane->selection(), QSet<QString>{u"a"_qs});
     QCOMPARE(pane->backStack().size(), steps);
@@ -706,8 +717,77 @@ void TestArchive::refreshListsArchiveAgain()
     // The archive gone: the old member list stays, without a message.
     QVERIFY(QFile::remove(archive));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"a/"_s, u"secret.txt"_s}));
     QVERIFY(m_fx->questions.asked().isEmpty());
+}
+
+// A listing the engine has not ended (a stand-in engine that writes a real
+// listing, then waits on a named pipe): its rows show while it runs, work on
+// its members is refused, and stopping it takes the pane back to the folder
+// it showed, with no alert; once the engine ends, the archive is open.
+void TestArchive::listingHeldOpen_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("stopped") << true;
+    QTest::newRow("ended") << false;
+}
+
+void TestArchive::listingHeldOpen()
+{
+    QFETCH(bool, stop);
+    const QString archive = makeArchive(u"held.7z"_qs, {u"a/b/c.txt"_qs, u"d.txt"_qs});
+    QVERIFY(!archive.isEmpty());
+    const QString listing = fixture(u"held.listing"_qs);
+    const QString fifo = fixture(u"held.fifo"_qs);
+    const QString engine = fixture(u"held-7zz"_qs);
+    QFile::remove(fifo);
+    QVERIFY(writeFile(listing, run7zz({u"l"_qs, u"-slt"_qs, archive})));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(writeFile(engine,
+                      "#!/bin/sh\ncat '" + QFile::encodeName(listing) + "'\nread -r line < '"
+                          + QFile::encodeName(fifo) + "'\n"));
+    QVERIFY(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString realEngine = enginePath();
+    setEnginePath(engine);
+    const auto restore = qScopeGuard([&] { setEnginePath(realEngine); });
+
+    auto pane = m_fx->pane();
+    pane->openFolder(m_fixtures.path());
+    std::optional<Panel::Opening> outcome;
+    pane->openArchive(archive, false, [&outcome](Panel::Opening o) { outcome = o; });
+    QTRY_COMPARE_WITH_TIMEOUT(rowNames(pane->entries()),
+                              (QStringList{u".."_qs, u"a/"_qs, u"d.txt"_qs}), 30000);
+    QVERIFY(pane->listing());
+    QVERIFY(pane->partlyListed());
+    QCOMPARE(pane->archive(), archive);
+    QVERIFY(pane->listedCount() >= 2);
+    SearchQuery query;
+    query.pattern = u"b"_qs;
+    pane->search(query); // refused while the archive is read
+    QVERIFY(!pane->showsResults());
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"压缩包还在读取中"_qs});
+    QVERIFY(!outcome);
+
+    if (stop) {
+        pane->stopListing();
+        QCOMPARE(outcome, std::optional(Panel::Opening::Stopped));
+        QVERIFY(!pane->listing());
+        QVERIFY(!pane->inArchive());
+        QCOMPARE(pane->currentLocation(), m_fixtures.path());
+        QVERIFY(rowNames(pane->entries()).contains(u"held.7z"_qs));
+    } else {
+        QFile release(fifo);
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.write("end\n");
+        release.close();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+        QCOMPARE(*outcome, Panel::Opening::Opened);
+        QVERIFY(!pane->listing());
+        QCOMPARE(pane->currentLocation(), archive);
+        QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs, u"d.txt"_qs}));
+    }
+    QCOMPARE(askedTitles(m_fx->questions), QStringList{u"压缩包还在读取中"_qs});
 }
 
 // Members with a hidden name follow "show hidden files" as a folder's items
@@ -723,13 +803,15 @@ void TestArchive::hiddenMembers()
                                                       {u"sub/b.txt"_s, "b"}});
     QVERIFY(!archive.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"sub/"_s}));
-    pane->goTo(archive + u"/sub"_s);
+    QVERIFY(goToListed(pane, archive + u"/sub"_s));
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"b.txt"_s}));
     SearchQuery query;
     query.pattern = u"txt"_s;
-    pane->goTo(archive);
+    QVERIFY(goToListed(pane, archive));
+    QVERIFY(waitListed(pane));
     pane->search(query);
     QCOMPARE(rowNames(pane->entries()), (QStringList{u"b.txt"_s}));
     pane->openFolder(dir.filePath(u"tree"_s));
@@ -747,7 +829,7 @@ void TestArchive::hiddenMembers()
     };
     QCOMPARE(sorted(rowNames(pane->entries())),
              (QStringList{u".inner.txt"_s, u"a.txt"_s, u"b.txt"_s}));
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QCOMPARE(sorted(rowNames(pane->entries())),
              (QStringList{u".."_s, u".cache/"_s, u".profile"_s, u"sub/"_s}));
     query.inArchives = false;
@@ -772,8 +854,10 @@ void TestArchive::oddNames()
     auto pane = m_fx->pane();
     pane->openFolder(m_fixtures.path());
     pane->openEntry(*findRow(pane->entries(), QFileInfo(archive).fileName()));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), archive);
     pane->openEntry(*findRow(pane->entries(), u"odd"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->raw().size(), names.size());
     for (const QString &n : names) {
         const Entry *e = findRow(pane->entries(), n);
@@ -790,7 +874,7 @@ void TestArchive::wildcardInArchiveName()
     const QString match = makeArchive(u"a1b.7z"_qs, {u"secret.txt"_qs});
     QVERIFY(!star.isEmpty() && !match.isEmpty());
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(star, false));
+    QVERIFY(openListed(pane, star, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"d.txt"_qs}));
     QCOMPARE(pane->archiveItems().size(), 1);
 }
@@ -814,7 +898,7 @@ void TestArchive::unsafeMemberPaths()
     QCOMPARE(tar.exitCode(), 0);
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     QStringList listed;
     for (const ArcItem &it : pane->archiveItems())
         listed.append(it.path);
@@ -824,8 +908,10 @@ void TestArchive::unsafeMemberPaths()
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"a/"_qs}));
     QCOMPARE(pane->unlisted(), 3);
     pane->openEntry(*findRow(pane->entries(), u"a"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_qs, u"b/"_qs}));
-    pane->goTo(archive + u"/../evil.txt"_qs); // typed: no way in either
+    QVERIFY(goToListed(pane, archive + u"/../evil.txt"_qs)); // typed: no way in either
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->inner().isEmpty() || !pane->inner().contains(u".."_qs));
 }
 
@@ -843,7 +929,7 @@ void TestArchive::alertShowsEndOfLongOutput()
     setEnginePath(fake);
 
     auto pane = m_fx->pane();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false));
     QCOMPARE(askedTitles(m_fx->questions), QStringList{u"无法作为压缩包打开"_s});
     QCOMPARE(m_fx->questions.asked().first().message, u"7zz 报告了错误。"_s);
     const QString details = m_fx->questions.asked().first().details;
@@ -886,7 +972,7 @@ void TestArchive::passwordMentionInLongOutput()
     if (line != 10000)
         m_fx->questions.answerButton(1); // no other try
     auto pane = m_fx->pane();
-    QVERIFY(!pane->openArchive(fixture(u"notes.txt"_qs), false));
+    QVERIFY(!openListed(pane, fixture(u"notes.txt"_qs), false));
     QTEST(askedTitles(m_fx->questions), "titles");
 }
 
@@ -978,7 +1064,7 @@ void TestArchive::legacyNames()
 
     LanguagePane fx(language);
     auto pane = fx.pane();
-    QVERIFY(pane->openArchive(zip, false));
+    QVERIFY(openListed(pane, zip, false));
     QCOMPARE(pane->unlisted(), 0);
     QCOMPARE(rootAndFolder(*pane), rows);
     QVERIFY(fx.questions.asked().isEmpty());
@@ -998,12 +1084,13 @@ void TestArchive::chosenNameEncoding()
     auto first = fx.pane(0);
     auto second = fx.pane(1);
     auto third = fx.pane(1);
-    QVERIFY(first->openArchive(zip, false));
-    QVERIFY(second->openArchive(zip, false));
-    QVERIFY(third->openArchive(other, false));
+    QVERIFY(openListed(first, zip, false));
+    QVERIFY(openListed(second, zip, false));
+    QVERIFY(openListed(third, other, false));
     QCOMPARE(first->nameEncoding(), NameEncoding::Automatic);
     QCOMPARE(first->archiveView().decoding().encoding(), NameEncoding::Gbk);
     first->openEntry(*findRow(first->entries(), u"中文目录"_s));
+    QVERIFY(waitListed(first));
     QCOMPARE(first->inner(), u"中文目录"_s);
 
     const QList<std::pair<NameEncoding, QString>> readings{
@@ -1015,6 +1102,7 @@ void TestArchive::chosenNameEncoding()
     };
     for (const auto &[encoding, name] : readings) {
         first->setNameEncoding(encoding);
+        QVERIFY(waitListed(first));
         QCOMPARE(first->nameEncoding(), encoding);
         for (Panel *pane : {first.get(), second.get()}) {
             QCOMPARE(pane->inner(), QString());

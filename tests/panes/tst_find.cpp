@@ -3,6 +3,7 @@
 // a worker thread).
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 #include "TestClock.h"
 
 #include "core/EngineProcess.h"
@@ -138,6 +139,7 @@ void TestFind::filterRows()
     // A refresh keeps the filter; going elsewhere ends it.
     pane->setFilter(QStringLiteral("a"));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->filter(), QStringLiteral("a"));
     QCOMPARE(names(pane->entries()), QStringList({u"Beta.TXT"_s, u"alpha.txt"_s, u"gamma.log"_s}));
     pane->openFolder(dir.filePath(u"sub"_s));
@@ -156,7 +158,7 @@ void TestFind::archiveSearch()
                                      {u"top.txt"_s, ""}});
     QVERIFY(!arc.isEmpty());
     auto pane = f.pane();
-    QVERIFY(pane->openArchive(arc, false));
+    QVERIFY(openListed(pane, arc, false));
 
     SearchQuery query;
     query.pattern = QStringLiteral("report");
@@ -180,20 +182,24 @@ void TestFind::archiveSearch()
 
     // Below the folder shown only.
     pane->leaveResults();
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->inner(), QString());
-    pane->goTo(arc + QStringLiteral("/docs/deep"));
+    QVERIFY(goToListed(pane, arc + QStringLiteral("/docs/deep")));
+    QVERIFY(waitListed(pane));
     query = SearchQuery();
     query.pattern = QStringLiteral("txt");
     pane->search(query);
     QCOMPARE(paths(pane->entries()), QStringList({u"docs/deep/Report-2.TXT"_s}));
 
     // Opening a result shows its folder with it selected.
-    pane->goTo(arc);
+    QVERIFY(goToListed(pane, arc));
+    QVERIFY(waitListed(pane));
     query.pattern = QStringLiteral("report.txt");
     pane->search(query);
     QCOMPARE(pane->entries().size(), 1);
-    pane->openEntry(pane->entries().first());
+    openEntryListed(pane, pane->entries().first());
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
     QCOMPARE(paths(pane->selectedEntries()), QStringList({u"docs/report.txt"_s}));
@@ -236,7 +242,8 @@ void TestFind::diskSearch()
     pane->setFilter(QString());
     const Entry *deep = findRow(pane->entries(), QStringLiteral("needle-1.txt"));
     QVERIFY(deep);
-    pane->openEntry(*deep);
+    openEntryListed(pane, *deep);
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->dir(), dir.filePath(u"a/b/c"_s));
     QCOMPARE(pane->selection(), QSet<QString>({dir.filePath(u"a/b/c/needle-1.txt"_s)}));
@@ -244,6 +251,7 @@ void TestFind::diskSearch()
     pane->openFolder(dir.path());
     pane->search(query);
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->dir(), dir.path());
 }
@@ -366,7 +374,8 @@ void TestFind::diskSearchInArchives()
     QCOMPARE(archives.count(QString()), 1);
 
     // Opening a member shows its archive at the member's folder, selected.
-    pane->openEntry(*deep);
+    openEntryListed(pane, *deep);
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->archive(), root + u"/pack.7z"_s);
     QCOMPARE(pane->inner(), QStringLiteral("deep/x"));
@@ -401,6 +410,7 @@ void TestFind::vanishedResults()
     pane->setSelection({dir.filePath(u"gone.txt"_s), dir.filePath(u"keep.txt"_s)});
     QVERIFY(QFile::remove(dir.filePath(u"gone.txt"_s)));
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->showsResults());
     QCOMPARE(names(pane->entries()), QStringList({u"keep.txt"_s}));
     QCOMPARE(pane->selection(), QSet<QString>({dir.filePath(u"keep.txt"_s)}));
@@ -426,7 +436,7 @@ void TestFind::resultsInTheHistory()
     const QMap<QString, QByteArray> files{{u"docs/needle.txt"_s, "1"}, {u"other.txt"_s, "2"}};
     if (archive) {
         place = makeArchive(dir.filePath(u"a.7z"_s), dir.filePath(u"src"_s), files);
-        QVERIFY(pane->openArchive(place, false));
+        QVERIFY(openListed(pane, place, false));
     } else {
         write(place, files.keys());
         pane->openFolder(place);
@@ -438,7 +448,8 @@ void TestFind::resultsInTheHistory()
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
     QCOMPARE(pane->backStack().last(), place);
 
-    pane->openEntry(*findRow(pane->entries(), u"needle.txt"_s));
+    openEntryListed(pane, *findRow(pane->entries(), u"needle.txt"_s));
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     const QString found = pane->currentLocation();
     QCOMPARE(found, place + u"/docs"_s);
@@ -451,19 +462,23 @@ void TestFind::resultsInTheHistory()
         QVERIFY(QFile::rename(dir.filePath(u"more/needle-2.txt"_s), place + u"/needle-2.txt"_s));
     }
 
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->showsResults());
     QVERIFY(!pane->searching());
     QCOMPARE(pane->resultsQuery()->pattern, query.pattern);
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->currentLocation(), place);
     QVERIFY(findRow(pane->entries(), u"other.txt"_s));
-    pane->goForward();
+    goForwardListed(pane);
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->showsResults());
     QCOMPARE(names(pane->entries()), QStringList{u"needle.txt"_s});
-    pane->goForward();
+    goForwardListed(pane);
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->showsResults());
     QCOMPARE(pane->currentLocation(), found);
     QVERIFY(pane->fwdStack().isEmpty());

@@ -2,6 +2,7 @@
 // each row, odd file names, vanished folders and refresh.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "core/Settings.h"
 #include "core/Values.h"
@@ -417,7 +418,7 @@ void TestFolderListing::missingFolderShowsNearestAncestor()
     } else {
         pane = m_fx->pane();
         if (how == u"goTo")
-            pane->goTo(missing);
+            QVERIFY(goToListed(pane, missing));
         else
             pane->openFolder(missing);
     }

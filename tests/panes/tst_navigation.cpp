@@ -2,6 +2,7 @@
 // archives), back and forward.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "core/EngineProcess.h"
 
@@ -91,6 +92,7 @@ void TestNavigation::goUpInFolders()
 {
     auto pane = paneAt(path(u"home/a/b"_qs));
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), path(u"home/a"_qs));
     QCOMPARE(pane->selection(), QSet<QString>{path(u"home/a/b"_qs)});
     QCOMPARE(pane->selectedEntries().size(), 1);
@@ -98,6 +100,7 @@ void TestNavigation::goUpInFolders()
     pane->openFolder(u"/"_qs);
     const QList<Entry> rows = pane->entries();
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), QStringLiteral("/"));
     QCOMPARE(pane->entries().size(), rows.size());
 }
@@ -105,21 +108,26 @@ void TestNavigation::goUpInFolders()
 void TestNavigation::goUpInArchive()
 {
     auto pane = paneAt(path(u"home/a"_qs));
-    QVERIFY(pane->openArchive(m_archive, false));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
-    pane->openEntry(*findRow(pane->entries(), u"sub"_qs));
+    QVERIFY(openListed(pane, m_archive, false));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
+    QVERIFY(waitListed(pane));
+    openEntryListed(pane, *findRow(pane->entries(), u"sub"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
     QCOMPARE(pane->address(), m_archive + u"/docs/sub"_qs);
 
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
     QCOMPARE(pane->selection(), QSet<QString>{u"docs/sub"_qs});
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QString());
     QCOMPARE(pane->selection(), QSet<QString>{u"docs"_qs});
     QVERIFY(pane->entries().first().isParent); // shown at the archive root too
 
     pane->openEntry(pane->entries().first()); // the parent row goes up
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->inArchive());
     QCOMPARE(pane->dir(), path(u"home/a"_qs));
     QCOMPARE(pane->selection(), QSet<QString>{m_archive});
@@ -178,7 +186,8 @@ void TestNavigation::openEntry()
     }
     for (int b : buttons)
         m_fx->questions.answerButton(b);
-    pane->openEntry(*findRow(pane->entries(), row));
+    openEntryListed(pane, *findRow(pane->entries(), row));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), archive);
     QCOMPARE(pane->dir(), dir);
     QTEST(m_fx->hooks.openedFiles, "opened");
@@ -190,9 +199,11 @@ void TestNavigation::openEntry()
 void TestNavigation::openMemberFile()
 {
     auto pane = paneAt(path(u"home/a"_qs));
-    QVERIFY(pane->openArchive(m_archive, false));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
-    pane->openEntry(*findRow(pane->entries(), u"readme.txt"_qs));
+    QVERIFY(openListed(pane, m_archive, false));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
+    QVERIFY(waitListed(pane));
+    openEntryListed(pane, *findRow(pane->entries(), u"readme.txt"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(m_fx->hooks.openedMembers, QStringList{u"docs/readme.txt"_qs});
     QCOMPARE(pane->inner(), QStringLiteral("docs"));
     QVERIFY(m_fx->hooks.openedFiles.isEmpty());
@@ -234,7 +245,8 @@ void TestNavigation::goTo()
     QFETCH(QString, typed);
     QFETCH(QStringList, selected);
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(typed);
+    QVERIFY(goToListed(pane, typed));
+    QVERIFY(waitListed(pane));
     QTEST(pane->currentLocation(), "location");
     QTEST(askedTitles(m_fx->questions), "titles");
     const QStringList selection(pane->selection().cbegin(), pane->selection().cend());
@@ -248,11 +260,13 @@ void TestNavigation::goTo()
 void TestNavigation::goToInsideArchiveRecordsRootFirst()
 {
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(m_archive + u"/docs/sub"_qs);
+    QVERIFY(goToListed(pane, m_archive + u"/docs/sub"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->inner(), QStringLiteral("docs/sub"));
     QCOMPARE(pane->backStack().last(2), (QStringList{path(u"home/a/b"_qs), m_archive}));
     QCOMPARE(m_fx->hooks.history, QStringList{m_archive});
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_archive);
 }
 
@@ -272,7 +286,8 @@ void TestNavigation::goToMissingInsideArchive()
 {
     QFETCH(QString, rest);
     auto pane = paneAt(path(u"home/a/b"_qs));
-    pane->goTo(m_archive + rest);
+    QVERIFY(goToListed(pane, m_archive + rest));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->archive(), m_archive);
     QTEST(pane->inner(), "inner");
     QCOMPARE(askedTitles(m_fx->questions), QStringList{u"路径不存在"_s});
@@ -290,31 +305,41 @@ void TestNavigation::backAndForward()
     pane->openFolder(a + u"/b/c"_qs);
     QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
 
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a + u"/b"_qs);
     QCOMPARE(pane->fwdStack(), QStringList{a + u"/b/c"_qs});
-    pane->goForward();
+    goForwardListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a + u"/b/c"_qs);
     QVERIFY(pane->fwdStack().isEmpty());
     QCOMPARE(pane->backStack().mid(base), (QStringList{a, a + u"/b"_qs}));
 
-    pane->goBack();
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), a);
     QCOMPARE(pane->fwdStack(), (QStringList{a + u"/b/c"_qs, a + u"/b"_qs}));
-    pane->goTo(m_archive + u"/docs"_qs); // a new place empties the forward stack
+    QVERIFY(goToListed(pane, m_archive + u"/docs"_qs)); // a new place empties the forward stack
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->fwdStack().isEmpty());
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_archive);
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), a);
     QVERIFY(!pane->navigating());
 
     // Nothing to go back to at the bottom.
-    while (!pane->backStack().isEmpty())
-        pane->goBack();
+    while (!pane->backStack().isEmpty()) {
+        goBackListed(pane);
+        QVERIFY(waitListed(pane));
+    }
     const QString bottom = pane->currentLocation();
-    pane->goBack();
+    goBackListed(pane);
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), bottom);
 }
 
@@ -322,18 +347,23 @@ void TestNavigation::backIntoEncryptedArchiveAsksAgain()
 {
     auto pane = paneAt(path(u"home/a"_qs));
     m_fx->questions.answerText(u"pw"_qs);
-    pane->goTo(m_locked + u"/docs"_qs);
+    QVERIFY(goToListed(pane, m_locked + u"/docs"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     pane->goUp();
+    QVERIFY(waitListed(pane));
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QVERIFY(!pane->inArchive());
     QVERIFY(!pane->password().has_value());
 
     m_fx->questions.answerText(u"pw"_qs);
     m_fx->questions.answerText(u"pw"_qs);
-    pane->goBack(); // the archive root: listed anew
+    goBackListed(pane); // the archive root: listed anew
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked);
-    pane->goBack(); // its docs folder: the archive is opened again
+    goBackListed(pane); // its docs folder: the archive is opened again
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->currentLocation(), m_locked + u"/docs"_qs);
     QCOMPARE(askedTitles(m_fx->questions),
              (QStringList{u"输入密码"_s, u"输入密码"_s, u"输入密码"_s}));
@@ -346,10 +376,12 @@ void TestNavigation::refreshAddsNoStep()
     pane->openFolder(path(u"home/a/b"_qs));
     const QStringList back = pane->backStack();
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->backStack(), back);
-    QVERIFY(pane->openArchive(m_archive, false));
+    QVERIFY(openListed(pane, m_archive, false));
     const QStringList inArchive = pane->backStack();
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->backStack(), inArchive);
     QCOMPARE(pane->lastLoc(), m_archive);
 }
@@ -388,12 +420,15 @@ void TestNavigation::changeSignals()
     pane->setSelection({path(u"home/a/plain.txt"_qs)});
     QCOMPARE(counts(), (QList<qsizetype>{0, 0, 0, 0, 1, 0}));
     pane->refresh(); // same place, same rows, same selection
+    QVERIFY(waitListed(pane));
     QCOMPARE(counts(), (QList<qsizetype>{0, 0, 0, 1, 1, 0}));
-    QVERIFY(pane->openArchive(m_archive, false));
+    QVERIFY(openListed(pane, m_archive, false));
     QCOMPARE(counts(), (QList<qsizetype>{0, 1, 0, 2, 2, 1}));
-    pane->openEntry(*findRow(pane->entries(), u"docs"_qs));
+    openEntryListed(pane, *findRow(pane->entries(), u"docs"_qs));
+    QVERIFY(waitListed(pane));
     QCOMPARE(counts(), (QList<qsizetype>{0, 1, 1, 3, 2, 2}));
-    pane->goTo(path(u"home/a/b"_qs));
+    QVERIFY(goToListed(pane, path(u"home/a/b"_qs)));
+    QVERIFY(waitListed(pane));
     QCOMPARE(counts(), (QList<qsizetype>{1, 2, 2, 4, 2, 3}));
 }
 

@@ -6,6 +6,7 @@
 // a child that dies by a signal.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "panes/DiskSearch.h"
 
@@ -130,13 +131,15 @@ void TestOpening::laterVolumeOpensTheSet()
     auto pane = m_fx->pane();
     pane->openFolder(set);
     if (how == u"goTo") {
-        pane->goTo(second);
+        QVERIFY(goToListed(pane, second));
+        QVERIFY(waitListed(pane));
     } else if (how == u"row") {
         const Entry *row = findRow(pane->entries(), u"multi.7z.002"_s);
         QVERIFY(row);
         pane->openEntry(*row);
+        QVERIFY(waitListed(pane));
     } else {
-        QVERIFY(pane->openArchive(second, false));
+        QVERIFY(openListed(pane, second, false));
     }
     QVERIFY2(m_fx->questions.asked().isEmpty(),
              qPrintable(m_fx->questions.asked().value(0).message));
@@ -147,6 +150,7 @@ void TestOpening::laterVolumeOpensTheSet()
 
     // Said of that archive only.
     pane->goUp();
+    QVERIFY(waitListed(pane));
     QVERIFY(pane->note().isEmpty());
 }
 
@@ -190,7 +194,7 @@ void TestOpening::damagedTarballRefusedEveryTime()
     const QList<Entry> before = pane->entries();
     for (int attempt = 0; attempt < 6; ++attempt) {
         m_fx->questions.clear();
-        QVERIFY2(!pane->openArchive(damaged, false), qPrintable(u"attempt %1"_s.arg(attempt)));
+        QVERIFY2(!openListed(pane, damaged, false), qPrintable(u"attempt %1"_s.arg(attempt)));
         QVERIFY(!pane->inArchive());
         QCOMPARE(m_fx->questions.asked().size(), 1);
         QCOMPARE(m_fx->questions.asked().first().title, u"无法作为压缩包打开"_s);
@@ -201,7 +205,7 @@ void TestOpening::damagedTarballRefusedEveryTime()
     // The sound one opens, through the same engine.
     setEnginePath(sevenZip());
     m_fx->questions.clear();
-    QVERIFY(pane->openArchive(sound, false));
+    QVERIFY(openListed(pane, sound, false));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"dir/"_s, u"top.bin"_s}));
     QVERIFY(pane->note().isEmpty());
 }
@@ -216,7 +220,7 @@ void TestOpening::dataAfterTheEndIsAWarning()
     QVERIFY(writeFile(trailing, readFile(sound) + QByteArray(700, '\0') + "left over\n"));
 
     auto pane = m_fx->pane();
-    QVERIFY(pane->openArchive(trailing, false));
+    QVERIFY(openListed(pane, trailing, false));
     QVERIFY2(m_fx->questions.asked().isEmpty(),
              qPrintable(m_fx->questions.asked().value(0).message));
     QCOMPARE(rowNames(pane->entries()), (QStringList{u".."_s, u"dir/"_s, u"top.bin"_s}));
@@ -224,6 +228,7 @@ void TestOpening::dataAfterTheEndIsAWarning()
     QCOMPARE(pane->note(), u"压缩包的数据之后还有多余的内容，已忽略。"_s);
     // Listed again, the same.
     pane->refresh();
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->archiveView().items().size(), 9);
     QVERIFY(m_fx->questions.asked().isEmpty());
     // A search inside archives finds its members as well.
@@ -287,7 +292,7 @@ void TestOpening::causeComesFirst()
                                       + real + "' \"$@\"\n"));
 
     auto pane = m_fx->pane();
-    QVERIFY(!pane->openArchive(archive, false));
+    QVERIFY(!openListed(pane, archive, false));
     QCOMPARE(m_fx->questions.asked().size(), 1);
     const QString message = m_fx->questions.asked().first().message;
     const QString details = m_fx->questions.asked().first().details;

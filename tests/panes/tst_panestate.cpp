@@ -2,6 +2,7 @@
 // and its column customization, per pane index.
 
 #include "PaneFixture.h"
+#include "PaneWait.h"
 
 #include "core/Settings.h"
 #include "core/Values.h"
@@ -189,7 +190,7 @@ void TestPaneState::dirStoredOnEveryChange()
     auto pane = m_fx->pane(1);
     pane->openFolder(tmp().path());
     QCOMPARE(m_fx->store->value(Settings::paneDir(1).key).toString(), tmp().path());
-    QVERIFY(pane->openArchive(tmp().filePath(u"sub/x.7z"_qs), false));
+    QVERIFY(openListed(pane, tmp().filePath(u"sub/x.7z"_qs), false));
     QCOMPARE(m_fx->store->value(Settings::paneDir(1).key).toString(), tmp().filePath(u"sub"_qs));
     QVERIFY(!m_fx->store->contains(Settings::paneDir(0).key));
 

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +31,10 @@ ModelFixture::ModelFixture(const QString &pane0, const QString &pane1, const QSt
 {
     store->setValue(Settings::paneDir(0).key, pane0);
     store->setValue(Settings::paneDir(1).key, pane1);
+    // Where the panes start is the test's, not the tabs an earlier fixture
+    // on the same store left.
+    store->remove(Settings::paneTabs(0).key);
+    store->remove(Settings::paneTabs(1).key);
     store->setValue(Settings::dual.key, false);
     if (!work.isEmpty())
         store->setValue(Settings::workDir.key, work);
@@ -52,6 +57,10 @@ void ModelFixture::restart()
     model = std::make_unique<AppModel>(prefs.get(), &questions, &platform, &clock);
     model->setView(&view);
     model->ensurePanels();
+    // The tabs shown at start open their archives once the event loop
+    // turns: done before a test opens anything in them.
+    QCoreApplication::processEvents();
+    panesListing(60000);
 }
 
 void ModelFixture::twoPanes()
@@ -83,6 +92,19 @@ QString ModelFixture::rowPath(const QString &name) const
     return QString();
 }
 
+bool ModelFixture::panesListing(int timeoutMs)
+{
+    return !QTest::qWaitFor(
+        [&] {
+            for (const Panel *pane : model->panels()) {
+                if (pane->listing())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
 bool ModelFixture::jobs(const std::function<void()> &command, int count)
 {
     QSignalSpy running(model->runner(), &Runner::runningChanged);
@@ -90,14 +112,16 @@ bool ModelFixture::jobs(const std::function<void()> &command, int count)
     // A job may start another at its end (an extraction's placing of what
     // it staged): the wait is over when none runs.
     return QTest::qWaitFor(
-        [&] { return running.size() >= 2 * count && !model->runner()->running(); }, 60000);
+               [&] { return running.size() >= 2 * count && !model->runner()->running(); },
+               60000)
+        && !panesListing(60000); // ...and the panes it changed are listed again
 }
 
 bool ModelFixture::fileWork(const std::function<void()> &command)
 {
     QSignalSpy done(model.get(), &AppModel::fileWorkFinished);
     command();
-    return done.wait(60000) || !done.isEmpty();
+    return (done.wait(60000) || !done.isEmpty()) && !panesListing(60000);
 }
 
 QStringList rowNames(const Panel *pane)

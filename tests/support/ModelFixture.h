@@ -103,6 +103,8 @@ struct ModelFixture
     bool jobs(const std::function<void()> &command, int count = 1);
     /// Runs a command and waits for the background file work it ends with.
     bool fileWork(const std::function<void()> &command);
+    /// Whether a pane still reads an archive after waiting timeoutMs.
+    bool panesListing(int timeoutMs);
 
     TestClock clock;
     std::unique_ptr<QSettings> store;

@@ -1,3 +1,4 @@
+#include "PaneWait.h"
 #include "ui/AddDialog.h"
 #include "ui/ExtractDialog.h"
 #include "ui/MainWindow.h"
@@ -165,9 +166,9 @@ void TestMainWindow::titleNamesThePlace()
     f.twoPanes();
     f.model->setActive(1);
     QCOMPARE(w.windowTitle(), QStringLiteral("right — Ondrale"));
-    QVERIFY(f.pane(1)->openArchive(arc, false));
+    QVERIFY(openListed(f.pane(1), arc, false));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z — Ondrale"));
-    f.pane(1)->goTo(arc + QStringLiteral("/docs"));
+    QVERIFY(goToListed(f.pane(1), arc + QStringLiteral("/docs")));
     QCOMPARE(w.windowTitle(), QStringLiteral("pack.7z/docs — Ondrale"));
     f.model->setActive(0);
     QCOMPARE(w.windowTitle(), QStringLiteral("left — Ondrale"));
@@ -333,7 +334,7 @@ void TestMainWindow::statusLineFollowsTheActivePane()
     f.model->toggleDual();
     f.model->setActive(1);
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 2 个项目"));
-    QVERIFY(f.pane(1)->openArchive(f.path(QStringLiteral("full/a.zip")), false));
+    QVERIFY(openListed(f.pane(1), f.path(QStringLiteral("full/a.zip")), false));
     QTRY_COMPARE(bar->countLabel()->text(), QStringLiteral("选定 0 / 1 个项目"));
     QVERIFY(bar->formatLabel()->isVisible());
     QCOMPARE(bar->formatLabel()->text(), QStringLiteral("格式：zip"));
@@ -366,7 +367,7 @@ void TestMainWindow::statusLineSaysWhatIsNotShown()
     activate(&w);
     StatusBar *bar = w.statusLine();
 
-    QVERIFY(pane->openArchive(tar, false));
+    QVERIFY(openListed(pane, tar, false));
     QCOMPARE(pane->unlisted(), 2);
     QTRY_VERIFY(bar->unlistedLabel()->isVisible());
     QCOMPARE(bar->unlistedLabel()->text(), QStringLiteral("2 个项目未显示"));
@@ -395,7 +396,7 @@ void TestMainWindow::statusLineSaysHowTheArchiveWasRead()
     StatusBar *bar = w.statusLine();
     QVERIFY(!bar->noteLabel()->isVisible());
 
-    QVERIFY(pane->openArchive(f.path(QStringLiteral("here/set.7z.002")), false));
+    QVERIFY(openListed(pane, f.path(QStringLiteral("here/set.7z.002")), false));
     QTRY_VERIFY(bar->noteLabel()->isVisible());
     QCOMPARE(bar->noteLabel()->text(), QStringLiteral("从第一卷「set.7z.001」打开"));
     pane->goUp();
@@ -630,7 +631,7 @@ void TestMainWindow::quitPutsBackAnEditedMember()
     MainWindow w(f.model.get());
     activate(&w);
     Panel *pane = f.model->activePanel();
-    QVERIFY(pane->openArchive(arc, false));
+    QVERIFY(openListed(pane, arc, false));
     QList<Entry> rows;
     for (const Entry &e : pane->entries())
         if (e.name == QStringLiteral("plans.md"))

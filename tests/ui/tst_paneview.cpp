@@ -1,3 +1,4 @@
+#include "PaneWait.h"
 #include "ui/AddressBar.h"
 #include "ui/DetailsTable.h"
 #include "ui/EntryModel.h"
@@ -362,7 +363,7 @@ void TestPaneView::nameColumnTakesTheFreeWidth()
     Panel *pane = f.pane(0);
     pane->refresh();
     if (archive)
-        QVERIFY(pane->openArchive(arc, false));
+        QVERIFY(openListed(pane, arc, false));
     PaneView view(pane, f.model.get());
     show(view, QSize(1200, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());
@@ -597,7 +598,7 @@ void TestPaneView::contextMenuInsideAnArchive()
                          f.path(QStringLiteral("src/inner.txt"))},
                         QString(), &status);
     QCOMPARE(status, 0);
-    QVERIFY(f.pane(0)->openArchive(f.path(QStringLiteral("arc.7z")), false));
+    QVERIFY(openListed(f.pane(0), f.path(QStringLiteral("arc.7z")), false));
     PaneView view(f.pane(0), f.model.get());
     show(view);
     QCOMPARE(view.model()
@@ -626,7 +627,7 @@ void TestPaneView::nameEncodingMenu()
     const QString zip = TestSupport::makeLegacyZip(f.path(QStringLiteral("gbk.zip")),
                                                    {{QStringLiteral("报告.txt"), "gbk", "r"}});
     QVERIFY(!zip.isEmpty());
-    QVERIFY(f.pane(0)->openArchive(zip, false));
+    QVERIFY(openListed(f.pane(0), zip, false));
     PaneView view(f.pane(0), f.model.get());
     show(view);
 
@@ -1082,6 +1083,7 @@ void TestPaneView::addressNamesTheLocationUnlessTyping()
     QCOMPARE(field->text(), typed);
 
     QTest::keyClick(field, Qt::Key(key));
+    QVERIFY(waitListed(pane));
     QCOMPARE(pane->dir(), f.root.path());
     QCOMPARE(field->text(), f.root.path());
     QCOMPARE(pane->address(), f.root.path());
@@ -1112,7 +1114,7 @@ void TestPaneView::columnsFitHalfAWindow()
     Panel *pane = f.pane(0);
     pane->refresh();
     if (archive)
-        QVERIFY(pane->openArchive(arc, false));
+        QVERIFY(openListed(pane, arc, false));
     PaneView view(pane, f.model.get());
     show(view, QSize(545, 400));
     auto *table = qobject_cast<DetailsTable *>(view.rowsView());

@@ -4,6 +4,7 @@
 // at a time; archive members stream from the real engine, the hostile
 // names among them, and those that cannot be read say why.
 
+#include "PaneWait.h"
 #include "ui/KeyFilter.h"
 #include "ui/MainWindow.h"
 #include "ui/PaneView.h"
@@ -202,7 +203,7 @@ void TestViewer::quickViewRunsOneEngineAtATime()
         {{u"a.txt"_s, "a"}, {u"b.txt"_s, "b"}, {u"c.txt"_s, "c"}, {u"d.txt"_s, "d"}});
     QVERIFY(!archive.isEmpty());
     f.twoPanes();
-    QVERIFY(f.pane(0)->openArchive(archive, false));
+    QVERIFY(openListed(f.pane(0), archive, false));
     MainWindow w(f.model.get());
     qApp->installEventFilter(new KeyFilter(f.model.get(), &w));
     activate(&w);
@@ -273,7 +274,7 @@ void TestViewer::hostileNamesThroughTheViewer()
     QVERIFY(!archive.isEmpty());
     UiFixture f;
     Panel *pane = f.pane(0);
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     ViewerWidget viewer(NameEncoding::Gbk);
     viewer.resize(600, 400);
     for (const auto &[name, content] : expected) {
@@ -299,7 +300,7 @@ void TestViewer::passwordsAskedOnlyInTheWindow()
     QVERIFY(!zip.isEmpty());
     UiFixture f;
     Panel *pane = f.pane(0);
-    QVERIFY(pane->openArchive(zip, false));
+    QVERIFY(openListed(pane, zip, false));
     QVERIFY(!pane->password());
     const std::optional<Entry> row = rowNamed(pane, u"s.txt"_s);
     QVERIFY(row && row->encrypted == u"+");
@@ -333,7 +334,7 @@ void TestViewer::membersThatCannotBeReadSayWhy()
     QVERIFY(!archive.isEmpty());
     UiFixture f;
     Panel *pane = f.pane(0);
-    QVERIFY(pane->openArchive(archive, false));
+    QVERIFY(openListed(pane, archive, false));
     const std::optional<Entry> row = rowNamed(pane, u"m.txt"_s);
     QVERIFY(row);
     // The archive changes under the pane: its data is cut short.
