@@ -13,6 +13,7 @@
 #include "BenchSupport.h"
 
 #include "ModelFixture.h"
+#include "PaneWait.h"
 #include "core/Runner.h"
 #include "operations/AddFlow.h"
 #include "operations/ExtractFlow.h"
@@ -67,7 +68,7 @@ std::unique_ptr<ModelFixture> paneAt(const QString &place, bool allRows, const Q
     auto f = std::make_unique<ModelFixture>(dir.path(), dir.path(),
                                             dir.filePath(QStringLiteral("store.json")),
                                             dir.filePath(QStringLiteral("work")), QString());
-    f->pane()->goTo(allRows ? place + QStringLiteral("/flat") : place);
+    goToListed(f->pane(), allRows ? place + QStringLiteral("/flat") : place);
     QStringList paths;
     for (const Entry &e : f->pane()->entries())
         if (e.name != u".." && (allRows || e.name == u"flat"))

@@ -9,6 +9,7 @@
 //    Nothing may be listed again, so it does not grow with the rows.
 
 #include "BenchSupport.h"
+#include "PaneWait.h"
 
 #include "RecordingPlatform.h"
 #include "ScriptedQuestions.h"
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     Panel *folderTab = model.panels().at(0);
     Panel *archiveTab = model.newTab(0, fixtures.path());
     settle(&window);
-    const double opening = seconds([&] { archiveTab->openArchive(archive, false); });
+    const double opening = seconds([&] { openListed(archiveTab, archive); });
     settle(&window);
     if (folderTab->entries().size() < 100000 || archiveTab->archiveItems().size() < 1000000) {
         note(QStringLiteral("the tabs did not list the fixtures"));

@@ -4,72 +4,72 @@
 <context>
     <name>AddChoices</name>
     <message>
-        <location filename="../src/options/AddChoices.cpp" line="+58" />
+        <location filename="../src/options/AddChoices.cpp" line="+58"/>
         <source>仅存储</source>
         <translation>Stockage seul</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极速压缩</source>
         <translation>Très rapide</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>快速压缩</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>标准压缩</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>最大压缩</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>极限压缩</source>
         <translation>Ultra</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>添加并替换文件</source>
         <translation>Ajouter et remplacer les fichiers</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>更新并添加文件</source>
         <translation>Mettre à jour et ajouter les fichiers</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>只刷新已存在的文件</source>
         <translation>Actualiser les fichiers existants</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步压缩包内容</source>
         <translation>Synchroniser le contenu de l’archive</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>相对路径</source>
         <translation>Chemins relatifs</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>完整路径</source>
         <translation>Chemins complets</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>绝对路径</source>
         <translation>Chemins absolus</translation>
     </message>
     <message>
-        <location line="+165" />
+        <location line="+165"/>
         <source>约 </source>
         <translation>environ </translation>
     </message>
@@ -77,148 +77,148 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../src/ui/AddDialog.cpp" line="+72" />
-        <location line="+8" />
+        <location filename="../src/ui/AddDialog.cpp" line="+72"/>
+        <location line="+8"/>
         <source>添加到压缩包</source>
         <translation>Ajouter à l’archive</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包：</source>
-        <translation>Archive :</translation>
+        <translation>Archive&#xa0;:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>gzip/bzip2/xz 只能压缩单个文件，请先打包成 tar。</source>
-        <translation>gzip, bzip2 et xz ne compressent qu’un seul fichier ; regroupez d’abord les éléments dans une archive tar.</translation>
+        <translation>gzip, bzip2 et xz ne compressent qu’un seul fichier&#xa0;; regroupez d’abord les éléments dans une archive tar.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>压缩格式：</source>
-        <translation>Format d’archive :</translation>
+        <translation>Format d’archive&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩等级：</source>
-        <translation>Niveau de compression :</translation>
+        <translation>Niveau de compression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>压缩方法：</source>
-        <translation>Méthode de compression :</translation>
+        <translation>Méthode de compression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>字典大小：</source>
-        <translation>Taille du dictionnaire :</translation>
+        <translation>Taille du dictionnaire&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>单词大小：</source>
-        <translation>Taille des mots :</translation>
+        <translation>Taille des mots&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>固实数据大小：</source>
-        <translation>Taille des blocs solides :</translation>
+        <translation>Taille des blocs solides&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CPU 线程数：</source>
-        <translation>Threads CPU :</translation>
+        <translation>Threads CPU&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩所需内存：</source>
-        <translation>Mémoire pour la compression :</translation>
+        <translation>Mémoire pour la compression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压所需内存：</source>
-        <translation>Mémoire pour l’extraction :</translation>
+        <translation>Mémoire pour l’extraction&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不分卷</source>
         <translation>Pas de volumes</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>预设</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分卷大小：</source>
-        <translation>Découper en volumes :</translation>
+        <translation>Découper en volumes&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>如 -mf=off</source>
         <translation>par exemple -mf=off</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>参数：</source>
-        <translation>Paramètres :</translation>
+        <translation>Paramètres&#xa0;:</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>更新方式：</source>
-        <translation>Mode de mise à jour :</translation>
+        <translation>Mode de mise à jour&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>路径模式：</source>
-        <translation>Mode des chemins :</translation>
+        <translation>Mode des chemins&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>创建自释放程序（macOS 不支持）</source>
         <translation>Créer une archive auto-extractible (non pris en charge ici)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>压缩后删除源文件（移到废纸篓）</source>
         <translation>Mettre les fichiers à la corbeille après compression</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>跟随符号链接（存入链接指向的文件）</source>
         <translation>Suivre les liens symboliques (stocker les fichiers visés)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>加密</source>
         <translation>Chiffrement</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>输入密码：</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重新输入：</source>
-        <translation>Confirmation :</translation>
+        <translation>Confirmation&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示密码</source>
         <translation>Afficher le mot de passe</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>加密方法：</source>
-        <translation>Méthode de chiffrement :</translation>
+        <translation>Méthode de chiffrement&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密文件名</source>
         <translation>Chiffrer les noms de fichiers</translation>
     </message>
     <message numerus="yes">
-        <location line="+27" />
+        <location line="+27"/>
         <source>将添加 %Ln 个项目</source>
         <translation>
             <numerusform>%Ln élément sera ajouté</numerusform>
@@ -226,12 +226,12 @@
         </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -239,128 +239,128 @@
 <context>
     <name>AddFlow</name>
     <message>
-        <location filename="../src/operations/AddFlow.cpp" line="+157" />
+        <location filename="../src/operations/AddFlow.cpp" line="+157"/>
         <source>密码不一致</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>两次输入的密码不同。</source>
         <translation>Les deux mots de passe saisis sont différents.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>参数无效</source>
         <translation>Paramètre non valide</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”不是开关。参数须以“-”开头，用空格分隔。</source>
-        <translation>« %@ » n’est pas une option. Les paramètres doivent commencer par « - » et être séparés par des espaces.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’est pas une option. Les paramètres doivent commencer par «&#xa0;-&#xa0;» et être séparés par des espaces.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>密码无效</source>
         <translation>Mot de passe non valide</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>zip 加密只能使用 ASCII 字符（英文字母、数字和符号）的密码。请换一个密码，或改用 7z 格式。</source>
         <translation>Le chiffrement zip n’accepte que des mots de passe en caractères ASCII (lettres sans accents, chiffres et symboles). Choisissez un autre mot de passe ou utilisez le format 7z.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>压缩包已存在</source>
         <translation>L’archive existe déjà</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”已存在。压缩的 tar 包只能新建，不能再往里添加文件。请换一个名称。</source>
-        <translation>« %@ » existe déjà. Une archive tar compressée ne peut qu’être créée : il est impossible d’y ajouter des fichiers. Choisissez un autre nom.</translation>
+        <translation>«&#xa0;%@&#xa0;» existe déjà. Une archive tar compressée ne peut qu’être créée&#xa0;: il est impossible d’y ajouter des fichiers. Choisissez un autre nom.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>不能添加到自身</source>
         <translation>Impossible d’ajouter une archive à elle-même</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包“%@”是要添加的项目之一，或在其中。请换一个名称或位置。</source>
         <translation>L’archive « %@ » fait partie des éléments à ajouter ou se trouve dans l’un d’eux. Choisissez un autre nom ou un autre emplacement.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>不能压缩符号链接</source>
         <translation>Impossible de compresser un lien symbolique</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>“%@”是符号链接。gzip、bzip2 和 xz 只能压缩文件的内容，不能保存链接本身。请改用 tar 或 7z 等格式，或勾选“跟随符号链接”以压缩它指向的文件。</source>
         <translation>« %@ » est un lien symbolique. gzip, bzip2 et xz ne compressent que le contenu d’un fichier et ne peuvent pas conserver le lien lui-même. Utilisez plutôt un format comme tar ou 7z, ou cochez « Suivre les liens symboliques » pour compresser le fichier visé.</translation>
     </message>
     <message>
-        <location line="+25" />
-        <location filename="../src/operations/ItemsFlow.cpp" line="+321" />
+        <location line="+25"/>
+        <location filename="../src/operations/ItemsFlow.cpp" line="+321"/>
         <source>正在压缩 %@</source>
         <translation>Compression de %@</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>正在测试 %@</source>
         <translation>Test de %@</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包检查失败</source>
         <translation>Échec de la vérification de l’archive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新压缩包没有通过测试，源文件没有删除。</source>
-        <translation>La nouvelle archive n’a pas réussi le test ; les fichiers source n’ont pas été supprimés.</translation>
+        <translation>La nouvelle archive n’a pas réussi le test&#xa0;; les fichiers source n’ont pas été supprimés.</translation>
     </message>
     <message>
-        <location line="+50" />
-        <location line="+10" />
+        <location line="+50"/>
+        <location line="+10"/>
         <source>添加</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>当前在压缩包内。请把文件拖进来，或在另一栏选中文件后按 F5。</source>
         <translation>Vous êtes dans une archive. Déposez des fichiers ici, ou sélectionnez des fichiers dans l’autre panneau et appuyez sur F5.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>请先选择要压缩的文件或文件夹。</source>
         <translation>Sélectionnez d’abord les fichiers ou dossiers à compresser.</translation>
     </message>
     <message>
-        <location line="+48" />
-        <location line="+15" />
+        <location line="+48"/>
+        <location line="+15"/>
         <source>添加失败</source>
         <translation>Échec de l’ajout</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
 </context>
 <context>
     <name>AddOptions</name>
     <message>
-        <location filename="../src/options/AddOptions.cpp" line="+9" />
+        <location filename="../src/options/AddOptions.cpp" line="+9"/>
         <source>自动</source>
         <translation>Automatique</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>非固实</source>
         <translation>Non solide</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>固实</source>
         <translation>Solide</translation>
     </message>
@@ -368,27 +368,27 @@
 <context>
     <name>AddressBar</name>
     <message>
-        <location filename="../src/ui/AddressBar.cpp" line="+30" />
+        <location filename="../src/ui/AddressBar.cpp" line="+30"/>
         <source>上一级 (⌫)</source>
         <translation>Dossier parent (⌫)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>文件夹历史</source>
         <translation>Historique des dossiers</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>地址</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>筛选</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>只显示名称含有此文字的项目；可用 * 和 ?。Esc 清除。</source>
         <translation>N’afficher que les éléments dont le nom contient ce texte ; * et ? acceptés. Échap efface.</translation>
     </message>
@@ -396,477 +396,477 @@
 <context>
     <name>AppMenus</name>
     <message>
-        <location filename="../src/ui/AppMenus.cpp" line="+92" />
+        <location filename="../src/ui/AppMenus.cpp" line="+92"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑(&amp;E)</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示(&amp;V)</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往(&amp;G)</source>
         <translation>A&amp;ller</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>窗口(&amp;W)</source>
         <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>性能基准测试(&amp;B)</source>
         <translation>&amp;Test de performances</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>帮助(&amp;H)</source>
         <translation>A&amp;ide</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+71"/>
         <source>新建文件夹(&amp;N)</source>
         <translation>&amp;Nouveau dossier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件(&amp;W)</source>
         <translation>Nouveau &amp;fichier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>打开(&amp;O)</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>打开压缩包(&amp;R)…</source>
         <translation>Ouvrir une a&amp;rchive…</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>在压缩包内浏览(&amp;B)</source>
         <translation>&amp;Parcourir l’archive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>用默认应用打开(&amp;D)</source>
         <translation>Ouvrir avec l’application par &amp;défaut</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>查看(&amp;F)</source>
         <translation>Afficher (&amp;W)</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+120"/>
         <source>快速查看(&amp;Y)</source>
         <translation>Aper&amp;çu rapide</translation>
     </message>
     <message>
-        <location line="-115" />
+        <location line="-115"/>
         <source>添加到压缩包(&amp;A)…</source>
         <translation>A&amp;jouter à l’archive…</translation>
     </message>
     <message>
-        <location line="-98" />
+        <location line="-98"/>
         <source>标签页(&amp;T)</source>
         <translation>&amp;Onglets</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>解压(&amp;X)…</source>
         <translation>E&amp;xtraire…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>测试压缩包(&amp;T)</source>
         <translation>&amp;Tester l’archive</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示简介(&amp;I)</source>
         <translation>Propr&amp;iétés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名(&amp;E)</source>
         <translation>R&amp;enommer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>批量重命名(&amp;U)…</source>
         <translation>Renommage &amp;groupé…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>撤销上次重命名(&amp;Z)</source>
         <translation>&amp;Annuler le dernier renommage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到(&amp;C)…</source>
         <translation>&amp;Copier vers…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移动到(&amp;V)…</source>
         <translation>Déplacer &amp;vers…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>移到废纸篓(&amp;H)</source>
         <translation>Mettre à la cor&amp;beille</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>永久删除(&amp;L)…</source>
         <translation>Supprimer d&amp;éfinitivement…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>校验和(&amp;K)</source>
         <translation>&amp;Sommes de contrôle</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>全部算法(&amp;A)</source>
         <translation>&amp;Tous les algorithmes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>分割文件(&amp;S)…</source>
         <translation>Déco&amp;uper le fichier…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>合并文件(&amp;G)…</source>
         <translation>Fusionner les fic&amp;hiers…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件(&amp;P)</source>
         <translation>Comparer &amp;les fichiers</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包注释(&amp;M)…</source>
         <translation>Co&amp;mmentaire de l’archive…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>退出 Ondrale(&amp;Q)</source>
         <translation>&amp;Quitter Ondrale</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>剪切(&amp;T)</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>拷贝(&amp;C)</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>粘贴(&amp;P)</source>
         <translation>Co&amp;ller</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>全选(&amp;A)</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消全选(&amp;N)</source>
         <translation>Tout désélectio&amp;nner</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>反向选择(&amp;I)</source>
         <translation>&amp;Inverser la sélection</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按名称选择(&amp;S)…</source>
         <translation>&amp;Sélectionner par nom…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按名称取消选择(&amp;D)…</source>
         <translation>&amp;Désélectionner par nom…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>筛选(&amp;F)</source>
         <translation>&amp;Filtrer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设置(&amp;E)…</source>
         <translation>&amp;Paramètres…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>为图标(&amp;I)</source>
         <translation>&amp;Icônes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为小图标(&amp;M)</source>
         <translation>&amp;Petites icônes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为列表(&amp;L)</source>
         <translation>&amp;Liste</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>为详细信息(&amp;D)</source>
         <translation>&amp;Détails</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>排序方式(&amp;O)</source>
         <translation>&amp;Trier par</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称(&amp;N)</source>
         <translation>&amp;Nom</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>种类(&amp;K)</source>
         <translation>T&amp;ype</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>修改日期(&amp;M)</source>
         <translation>Date de &amp;modification</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>大小(&amp;S)</source>
         <translation>&amp;Taille</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>交换两栏(&amp;W)</source>
         <translation>Per&amp;muter les panneaux</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>隐藏双栏(&amp;U)</source>
         <translation>Masquer le do&amp;uble panneau</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示双栏(&amp;U)</source>
         <translation>Afficher le do&amp;uble panneau</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏功能键栏(&amp;K)</source>
         <translation>Masquer la barre des touches de &amp;fonction</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示功能键栏(&amp;K)</source>
         <translation>Afficher la barre des touches de &amp;fonction</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>隐藏隐藏文件(&amp;H)</source>
         <translation>Masquer les fichiers cac&amp;hés</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>显示隐藏文件(&amp;H)</source>
         <translation>Afficher les fichiers cac&amp;hés</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>刷新(&amp;R)</source>
         <translation>&amp;Actualiser</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>新建标签页(&amp;N)</source>
         <translation>&amp;Nouvel onglet</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关闭标签页(&amp;C)</source>
         <translation>&amp;Fermer l’onglet</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>下一个标签页(&amp;X)</source>
         <translation>Onglet &amp;suivant</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>上一个标签页(&amp;P)</source>
         <translation>Onglet &amp;précédent</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只有一个标签页时隐藏标签栏(&amp;H)</source>
         <translation>&amp;Masquer la barre d’onglets s’il n’y en a qu’un</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>后退(&amp;B)</source>
         <translation>&amp;Précédent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前进(&amp;F)</source>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>上层文件夹(&amp;E)</source>
         <translation>&amp;Dossier parent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>输入地址(&amp;I)</source>
         <translation>Sa&amp;isir l’adresse</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>个人(&amp;H)</source>
         <translation>Dossier p&amp;ersonnel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面(&amp;D)</source>
         <translation>&amp;Bureau</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>下载(&amp;L)</source>
         <translation>&amp;Téléchargements</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>根目录(&amp;R)</source>
         <translation>&amp;Racine</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>最近使用的文件夹(&amp;C)</source>
         <translation>Dossiers ré&amp;cents</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>前往文件夹(&amp;G)…</source>
         <translation>&amp;Aller au dossier…</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>前往文件夹</source>
         <translation>Aller au dossier</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>输入路径：</source>
-        <translation>Saisissez un chemin :</translation>
+        <translation>Saisissez un chemin&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>搜索(&amp;S)…</source>
         <translation>Rec&amp;hercher…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>比较文件夹(&amp;O)…</source>
         <translation>C&amp;omparer les dossiers…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>添加到收藏夹(&amp;A)</source>
         <translation>Ajouter aux &amp;favoris</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>收藏位置 &amp;%@</source>
         <translation>Emplacement favori &amp;%@</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>键盘快捷键(&amp;K)</source>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>键盘快捷键</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>关于 Ondrale(&amp;A)</source>
         <translation>À &amp;propos d’Ondrale</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>SHORTCUT_HELP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>文件列表中</source>
         <translation>Dans la liste des fichiers</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>菜单</source>
         <translation>Menus</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按 Esc 关闭此窗口。</source>
         <translation>Appuyez sur Échap pour fermer cette fenêtre.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>版本 %@</source>
         <translation>Version %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Linux 压缩/解压文件管理器</source>
         <translation>Gestionnaire de fichiers et d’archives pour Linux</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>压缩引擎：</source>
-        <translation>Moteur de compression :</translation>
+        <translation>Moteur de compression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7-Zip 的许可证随 7zip 软件包安装在 /usr/share/doc/7zip/；源代码见 https://www.7-zip.org/。</source>
-        <translation>La licence de 7-Zip est installée avec le paquet 7zip dans /usr/share/doc/7zip/ ; son code source se trouve sur https://www.7-zip.org/.</translation>
+        <translation>La licence de 7-Zip est installée avec le paquet 7zip dans /usr/share/doc/7zip/&#xa0;; son code source se trouve sur https://www.7-zip.org/.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>关于 Ondrale</source>
         <translation>À propos d’Ondrale</translation>
     </message>
@@ -874,58 +874,58 @@
 <context>
     <name>AppModel</name>
     <message>
-        <location filename="../src/operations/AppModel.cpp" line="+846" />
+        <location filename="../src/operations/AppModel.cpp" line="+846"/>
         <source>选择</source>
         <translation>Sélectionner</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消选择</source>
         <translation>Désélectionner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>通配符（如 *.txt）：</source>
-        <translation>Motif (par exemple *.txt) :</translation>
+        <translation>Motif (par exemple *.txt)&#xa0;:</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+94"/>
         <source>文件夹历史</source>
         <translation>Historique des dossiers</translation>
     </message>
     <message>
-        <location line="-166" />
-        <location line="+166" />
+        <location line="-166"/>
+        <location line="+166"/>
         <source>打开</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="-776" />
+        <location line="-776"/>
         <source>正在更新 %@</source>
         <translation>Mise à jour de %@</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>请稍候</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Une tâche est déjà en cours.</translation>
     </message>
     <message>
-        <location line="+586" />
+        <location line="+586"/>
         <source>没有应用程序能打开「%@」。</source>
         <translation>Aucune application ne peut ouvrir « %@ ».</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>也没有安装声明能打开这种文件的应用程序。</source>
         <translation>Aucune application installée ne déclare non plus ouvrir ce type de fichier.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>无法打开</source>
         <translation>Ouverture impossible</translation>
     </message>
@@ -934,22 +934,22 @@
         <translation type="vanished">Impossible de lancer « %@ ».</translation>
     </message>
     <message>
-        <location line="-613" />
-        <location line="+836" />
+        <location line="-613"/>
+        <location line="+836"/>
         <source>不能修改</source>
         <translation>Modification impossible</translation>
     </message>
     <message>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加、删除或重命名项目。请解压后修改，再重新压缩。</source>
-        <translation type="vanished">« %@ » est une archive tar compressée, qui se lit d’un seul bloc : on ne peut pas y ajouter, supprimer ni renommer d’éléments. Extrayez-la, faites les modifications, puis compressez-la de nouveau.</translation>
+        <translation type="vanished">«&#xa0;%@&#xa0;» est une archive tar compressée, qui se lit d’un seul bloc&#xa0;: on ne peut pas y ajouter, supprimer ni renommer d’éléments. Extrayez-la, faites les modifications, puis compressez-la de nouveau.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>解压</source>
         <translation>Extraire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包文件。</source>
         <translation>Sélectionnez d’abord des fichiers d’archive.</translation>
     </message>
@@ -959,79 +959,79 @@
     </message>
     <message>
         <source>「%@」只能浏览、解压和测试，改动无法写回它所在的压缩包。</source>
-        <translation type="vanished">« %@ » peut seulement être parcourue, extraite et testée : les modifications ne peuvent pas être réécrites dans l’archive qui la contient.</translation>
+        <translation type="vanished">«&#xa0;%@&#xa0;» peut seulement être parcourue, extraite et testée&#xa0;: les modifications ne peuvent pas être réécrites dans l’archive qui la contient.</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>未能移到废纸篓</source>
         <translation>Impossible de mettre à la corbeille</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有移动，仍在原处：</source>
-        <translation>Ces éléments n’ont pas été déplacés et se trouvent toujours à leur emplacement :</translation>
+        <translation>Ces éléments n’ont pas été déplacés et se trouvent toujours à leur emplacement&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ArchiveRewrite</name>
     <message>
-        <location line="-941" />
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766" />
+        <location line="-941"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Le chemin « %@ » ne permet pas de remettre l’élément dans l’archive.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz sait seulement lire le format de « %@ », pas l’écrire : les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>「%@」不是完好的 ar 归档。</source>
         <translation>« %@ » n’est pas une archive ar intacte.</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+98"/>
         <source>「%@」中没有「%@」。</source>
         <translation>« %@ » ne contient pas « %@ ».</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+96"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ s’est terminé avec le code de sortie %@.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>« %@ » est une archive tar compressée en %@. 7zz ne sait pas écrire cette compression et aucun programme capable de le faire n’a été trouvé : elle ne peut pas être modifiée.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>压缩包「%@」没有改变。</source>
         <translation>L’archive « %@ » n’a pas été modifiée.</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>磁盘空间不足：改写「%@」约需 %@，「%@」所在的磁盘只有 %@ 可用。</source>
         <translation>Espace disque insuffisant : réécrire « %@ » demande environ %@, le disque de « %@ » n’a que %@ de libre.</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+97"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>Le nouveau « %@ » n’a pas passé le test.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>7zz 没有把「%@」解压成一个 tar 文件。</source>
         <translation>7zz n’a pas décompressé « %@ » en un seul fichier tar.</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+108"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>« %@ » a été modifié par un autre programme pendant la réécriture. La réécriture a été abandonnée pour ne pas écraser ces modifications.</translation>
     </message>
@@ -1039,90 +1039,90 @@
 <context>
     <name>AssocView</name>
     <message>
-        <location filename="../src/ui/AssocView.cpp" line="+108" />
+        <location filename="../src/ui/AssocView.cpp" line="+108"/>
         <source>用 Ondrale 打开以下类型的文件（双击打开）：</source>
-        <translation>Ouvrir ces types de fichiers avec Ondrale (par double-clic) :</translation>
+        <translation>Ouvrir ces types de fichiers avec Ondrale (par double-clic)&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>全部选中</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部取消</source>
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>取消关联会把该类型交还给系统「归档实用工具」。macOS 可能会弹窗请你确认。</source>
         <translation>Supprimer une association rend le type à l’application qui l’ouvrait auparavant, ou à l’outil d’archivage du bureau.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>.%@：%@</source>
-        <translation>.%@ : %@</translation>
+        <translation>.%@&#xa0;: %@</translation>
     </message>
 </context>
 <context>
     <name>BenchmarkView</name>
     <message>
-        <location filename="../src/ui/BenchmarkView.cpp" line="+57" />
+        <location filename="../src/ui/BenchmarkView.cpp" line="+57"/>
         <source>基准测试完成。</source>
         <translation>Test de performance terminé.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>基准测试完成：总评分 %1 MIPS。</source>
         <translation>Test de performance terminé : note totale %1 MIPS.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>基准测试完成：总评分 %1 MIPS（压缩 %2 MIPS，解压 %3 MIPS）。</source>
         <translation>Test de performance terminé : note totale %1 MIPS (compression %2 MIPS, décompression %3 MIPS).</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>停止</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>重新开始</source>
         <translation>Recommencer</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>字典大小：</source>
-        <translation>Taille du dictionnaire :</translation>
+        <translation>Taille du dictionnaire&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CPU 线程数：</source>
-        <translation>Threads CPU :</translation>
+        <translation>Threads CPU&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Rating（MIPS）越高越好。</source>
-        <translation>Score (MIPS) : plus il est élevé, mieux c’est.</translation>
+        <translation>Score (MIPS)&#xa0;: plus il est élevé, mieux c’est.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>基准测试已停止。</source>
         <translation>Test de performance arrêté.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>基准测试没有完成。</source>
         <translation>Le test de performance ne s’est pas terminé.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>性能基准测试</source>
         <translation>Test de performances</translation>
     </message>
@@ -1130,63 +1130,63 @@
 <context>
     <name>CompareDialog</name>
     <message>
-        <location filename="../src/ui/CompareDialog.cpp" line="+56" />
+        <location filename="../src/ui/CompareDialog.cpp" line="+56"/>
         <source>删除左侧</source>
         <translation>Supprimer à gauche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除右侧</source>
         <translation>Supprimer à droite</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>不同（文件与文件夹）</source>
         <translation>Différent (fichier et dossier)</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>名称</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>左侧大小</source>
         <translation>Taille à gauche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>左侧修改时间</source>
         <translation>Modifié à gauche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>比较</source>
         <translation>Comparaison</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+83" />
+        <location line="+2"/>
+        <location line="+83"/>
         <source>操作</source>
         <translation>Action</translation>
     </message>
     <message>
-        <location line="-81" />
+        <location line="-81"/>
         <source>右侧大小</source>
         <translation>Taille à droite</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>右侧修改时间</source>
         <translation>Modifié à droite</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>不同步</source>
         <translation>Non synchronisé</translation>
     </message>
     <message numerus="yes">
-        <location line="+21" />
+        <location line="+21"/>
         <source>连同其中的 %Ln 个项目</source>
         <translation>
             <numerusform>avec l’élément qu’il contient (%Ln)</numerusform>
@@ -1194,34 +1194,34 @@
         </translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>项目</source>
         <translation>Élément</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>复制的数据</source>
         <translation>Données copiées</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>说明</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>复制到%@（%@）：%@，共 %@</source>
         <translation>Copie vers %@ (%@) : %@, %@ au total</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+3" />
+        <location line="+1"/>
+        <location line="+3"/>
         <source>左侧</source>
         <translation>la gauche</translation>
     </message>
     <message numerus="yes">
-        <location line="-2" />
-        <location line="+6" />
+        <location line="-2"/>
+        <location line="+6"/>
         <source>%Ln 个项目</source>
         <translation>
             <numerusform>%Ln élément</numerusform>
@@ -1229,37 +1229,37 @@
         </translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>右侧</source>
         <translation>la droite</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>（从压缩包中删除）</source>
         <translation> (supprimé de l’archive)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>（移到废纸篓）</source>
         <translation> (mis à la corbeille)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除左侧：%@</source>
         <translation>Supprimer à gauche : %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除右侧：%@</source>
         <translation>Supprimer à droite : %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>被替换的文件先移到废纸篓（压缩包中的由 7-Zip 替换）；删除在所有复制完成之后进行。</source>
         <translation>Les fichiers remplacés vont d’abord à la corbeille (dans une archive, 7-Zip les remplace) ; les suppressions ont lieu une fois toutes les copies terminées.</translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>%Ln 个项目不能同步（已标出原因），不会处理。</source>
         <translation>
             <numerusform>%Ln élément ne peut pas être synchronisé (la raison est indiquée) et reste tel quel.</numerusform>
@@ -1267,123 +1267,123 @@
         </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有要同步的项目。</source>
         <translation>Il n’y a rien à synchroniser.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>比较文件夹</source>
         <translation>Comparer les dossiers</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>左侧：%@</source>
         <translation>Gauche : %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>右侧：%@</source>
         <translation>Droite : %@</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>按名称</source>
         <translation>Par nom</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按大小和修改时间</source>
         <translation>Par taille et date</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>按内容</source>
         <translation>Par contenu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>包括子文件夹</source>
         <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>重新比较</source>
         <translation>Comparer à nouveau</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>停止</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>比较方式：</source>
         <translation>Comparer :</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>显示：</source>
         <translation>Afficher :</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>全部设为</source>
         <translation>Tout définir sur</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>为当前显示的所有项目选择同一种操作。</source>
         <translation>Choisir la même action pour tous les éléments affichés.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>同步…</source>
         <translation>Synchroniser…</translation>
     </message>
     <message>
-        <location line="+79" />
-        <location line="+14" />
+        <location line="+79"/>
+        <location line="+14"/>
         <source>正在比较…</source>
         <translation>Comparaison en cours…</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>%@ (%@)</source>
         <translation>%@ (%@)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>比较已停止。</source>
         <translation>La comparaison a été arrêtée.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>重新比较的结果：</source>
         <translation>Nouvelle comparaison :</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+70"/>
         <source>同步预览</source>
         <translation>Aperçu de la synchronisation</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>开始同步</source>
         <translation>Synchroniser</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>正在同步…</source>
         <translation>Synchronisation en cours…</translation>
     </message>
@@ -1391,120 +1391,120 @@
 <context>
     <name>CompareFlow</name>
     <message>
-        <location filename="../src/operations/CompareFlow.cpp" line="+68" />
+        <location filename="../src/operations/CompareFlow.cpp" line="+68"/>
         <source>%@：目标文件夹已不存在。</source>
         <translation>%@ : le dossier de destination n’existe plus.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%@：比较之后目标位置出现了同名项目，没有替换。</source>
         <translation>%@ : un élément de ce nom est apparu après la comparaison ; il n’a pas été remplacé.</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+13" />
-        <location line="+450" />
+        <location line="+20"/>
+        <location line="+13"/>
+        <location line="+450"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="-449" />
+        <location line="-449"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
-        <translation>L’élément existant n’a pas pu être mis à la corbeille ; il n’a donc pas été remplacé. </translation>
+        <translation>L’élément existant n’a pas pu être mis à la corbeille&#xa0;; il n’a donc pas été remplacé. </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%@：%@（新内容在「%@」）</source>
-        <translation>%@ : %@ (le nouveau contenu se trouve dans « %@ »)</translation>
+        <translation>%@&#xa0;: %@ (le nouveau contenu se trouve dans «&#xa0;%@&#xa0;»)</translation>
     </message>
     <message>
-        <location line="+75" />
-        <location line="+22" />
+        <location line="+75"/>
+        <location line="+22"/>
         <source>比较文件夹</source>
         <translation>Comparer les dossiers</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请先显示双栏：比较的是左右两栏显示的位置。</source>
         <translation>Affichez d’abord les deux volets : la comparaison porte sur les emplacements des volets gauche et droit.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>「%@」和「%@」是同一个位置，或一个在另一个之内，不能比较。</source>
         <translation>« %@ » et « %@ » sont le même emplacement, ou l’un est dans l’autre : impossible de les comparer.</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+58"/>
         <source>同步</source>
         <translation>Synchroniser</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>没有要同步的项目。</source>
         <translation>Il n’y a rien à synchroniser.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>请稍候</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Une autre tâche est en cours.</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>同步未全部完成</source>
         <translation>Synchronisation incomplète</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步已取消，之后的步骤都没有进行。</source>
         <translation>La synchronisation a été annulée ; aucune des étapes suivantes n’a eu lieu.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步未全部完成：出错的步骤之后（包括删除）都没有进行。</source>
         <translation>La synchronisation est incomplète : rien n’a eu lieu après l’étape en échec (suppressions comprises).</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>同步已完成。</source>
         <translation>La synchronisation est terminée.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>正在清理</source>
         <translation>Nettoyage</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>正在解压</source>
         <translation>Extraction</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>正在复制</source>
         <translation>Copie</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>正在准备添加</source>
         <translation>Préparation de l’ajout</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>正在添加到压缩包</source>
         <translation>Ajout à l’archive</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>正在从压缩包删除</source>
         <translation>Suppression dans l’archive</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>正在移到废纸篓</source>
         <translation>Mise à la corbeille</translation>
     </message>
@@ -1512,98 +1512,98 @@
 <context>
     <name>Comparer</name>
     <message>
-        <location filename="../src/operations/Comparison.cpp" line="+265" />
+        <location filename="../src/operations/Comparison.cpp" line="+265"/>
         <source>名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Le nom n’est pas un texte UTF-8 valide : aucun chemin ne peut le désigner.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>它不是普通文件、文件夹或符号链接。</source>
         <translation>Ce n’est ni un fichier ordinaire, ni un dossier, ni un lien symbolique.</translation>
     </message>
     <message>
-        <location line="+208" />
-        <location line="+156" />
+        <location line="+208"/>
+        <location line="+156"/>
         <source>7-Zip 列出这个成员的名称与存储的不同（名称含有换行符，或以旧编码存储且首尾有空白），无法单独指明它。</source>
         <translation>7-Zip liste le nom de ce membre autrement qu’il n’est stocké (il contient un saut de ligne, ou il est stocké dans une ancienne page de code avec des espaces au début ou à la fin) : impossible de le désigner seul.</translation>
     </message>
     <message>
-        <location line="-101" />
+        <location line="-101"/>
         <source>无法读取「%@」：%@</source>
-        <translation>Impossible de lire « %@ » : %@</translation>
+        <translation>Impossible de lire «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+129"/>
         <source>「%@」需要密码，请先在栏中打开它。</source>
         <translation>« %@ » demande un mot de passe : ouvrez-la d’abord dans un volet.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无法列出「%@」的内容：%@</source>
         <translation>Impossible de lister le contenu de « %@ » : %@</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包中没有文件夹「%@」。</source>
         <translation>L’archive ne contient pas de dossier « %@ ».</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>仅在左侧</source>
         <translation>Seulement à gauche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>仅在右侧</source>
         <translation>Seulement à droite</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>左侧较新</source>
         <translation>Plus récent à gauche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>右侧较新</source>
         <translation>Plus récent à droite</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>不同</source>
         <translation>Différent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>相同</source>
         <translation>Identique</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>只按名称比较：两侧都有的项目视为相同。</source>
         <translation>Comparaison par nom seulement : les éléments présents des deux côtés comptent comme identiques.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>按大小和修改时间比较。</source>
         <translation>Comparaison par taille et date de modification.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>按内容比较：大小和 CRC32 校验和相同的文件视为相同，内容不同时再看修改时间。</source>
         <translation>Comparaison par contenu : les fichiers de même taille et de même somme CRC32 sont identiques ; si le contenu diffère, les dates de modification décident.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>时间精确到秒。</source>
         <translation> Les dates sont comparées à la seconde près.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包的列表只给出分钟，时间相差不到一分钟视为相同。</source>
         <translation> La liste de l’archive ne donne que les minutes : des dates à moins d’une minute d’écart comptent comme identiques.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>时间相差不超过 %n 秒视为相同：压缩包记录的时间只精确到 %n 秒。</source>
         <translation>
             <numerusform> Des dates à %n seconde d’écart au plus comptent comme identiques : l’archive n’enregistre les dates qu’à %n seconde près.</numerusform>
@@ -1611,7 +1611,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%n 个项目无法读取，未能比较。</source>
         <translation>
             <numerusform>%n élément n’a pas pu être lu ni comparé.</numerusform>
@@ -1622,72 +1622,72 @@
 <context>
     <name>DesktopPlatform</name>
     <message>
-        <location filename="../src/platform/DesktopPlatform.cpp" line="+108" />
+        <location filename="../src/platform/DesktopPlatform.cpp" line="+108"/>
         <source>没有安装应用「%@」。</source>
-        <translation>L’application « %@ » n’est pas installée.</translation>
+        <translation>L’application «&#xa0;%@&#xa0;» n’est pas installée.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法从「%@」的描述中得到可运行的命令。</source>
-        <translation>La description de « %@ » ne donne aucune commande exécutable.</translation>
+        <translation>La description de «&#xa0;%@&#xa0;» ne donne aucune commande exécutable.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法启动「%@」。</source>
-        <translation>Impossible de lancer « %@ ».</translation>
+        <translation>Impossible de lancer «&#xa0;%@&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>EditFlow</name>
     <message>
-        <location filename="../src/operations/EditFlow.cpp" line="+33" />
+        <location filename="../src/operations/EditFlow.cpp" line="+33"/>
         <source>编辑</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择要编辑的文件。</source>
         <translation>Sélectionnez d’abord les fichiers à modifier.</translation>
     </message>
     <message>
-        <location line="+26" />
-        <location line="+7" />
+        <location line="+26"/>
+        <location line="+7"/>
         <source>无法编辑</source>
         <translation>Modification impossible</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有应用能打开「%@」这类文件（%@）。</source>
-        <translation>Aucune application ne peut ouvrir les fichiers comme « %@ » (%@).</translation>
+        <translation>Aucune application ne peut ouvrir les fichiers comme «&#xa0;%@&#xa0;» (%@).</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>「%@」没有打开。</source>
-        <translation>« %@ » n’a pas été ouvert.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’a pas été ouvert.</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
-        <location filename="../src/core/EngineProcess.cpp" line="+196" />
+        <location filename="../src/core/EngineProcess.cpp" line="+196"/>
         <source>无法启动 7zz。</source>
         <translation>Impossible de lancer 7zz.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>找不到 7zz：%@</source>
         <translation>7zz introuvable : %@</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+26" />
+        <location line="+2"/>
+        <location line="+26"/>
         <source>无法运行 7zz：%@</source>
         <translation>Impossible d’exécuter 7zz : %@</translation>
     </message>
     <message>
-        <location line="-11" />
+        <location line="-11"/>
         <source>「%@」不是普通文件（可能是命名管道或设备），7-Zip 不能读取它。</source>
-        <translation>« %@ » n’est pas un fichier ordinaire (peut-être un tube nommé ou un périphérique) ; 7-Zip ne peut pas le lire.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’est pas un fichier ordinaire (peut-être un tube nommé ou un périphérique)&#xa0;; 7-Zip ne peut pas le lire.</translation>
     </message>
     <message>
         <source>此系统上不能以数据流方式读取压缩包。</source>
@@ -1697,217 +1697,217 @@
 <context>
     <name>EngineErrors</name>
     <message>
-        <location filename="../src/core/EngineErrors.cpp" line="+527" />
+        <location filename="../src/core/EngineErrors.cpp" line="+527"/>
         <source>「%1」的数据已损坏（校验和不符）。</source>
         <translation>Les données de « %1 » sont endommagées (la somme de contrôle ne correspond pas).</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」的数据已损坏。</source>
         <translation>Les données de « %1 » sont endommagées.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」无法解开：密码不对，或数据已损坏。</source>
         <translation>« %1 » ne peut pas être déchiffré : le mot de passe est incorrect ou les données sont endommagées.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」的密码不对。</source>
         <translation>Le mot de passe de « %1 » est incorrect.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法打开「%1」：密码不对，或压缩包已损坏。</source>
         <translation>Impossible d’ouvrir « %1 » : le mot de passe est incorrect ou l’archive est endommagée.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」使用了 7zz 不支持的压缩方法。</source>
         <translation>« %1 » utilise une méthode de compression que 7zz ne prend pas en charge.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」使用了 7zz 不支持的功能。</source>
         <translation>« %1 » utilise une fonction que 7zz ne prend pas en charge.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」的文件头已损坏。</source>
         <translation>Les en-têtes de « %1 » sont endommagés.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」不是压缩包，或者是 7zz 不认识的格式。</source>
         <translation>« %1 » n’est pas une archive, ou son format est inconnu de 7zz.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」不是有效的 %2 压缩包。</source>
         <translation>« %1 » n’est pas une archive %2 valide.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」已损坏，无法作为 %2 压缩包打开。</source>
         <translation>« %1 » est endommagé et ne peut pas être ouvert comme archive %2.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>「%1」所在的分卷不全：缺少后面的分卷，或某一卷不完整。</source>
         <translation>Les volumes de « %1 » sont incomplets : un volume suivant manque ou l’un d’eux est tronqué.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%1」不完整：数据提前结束。</source>
         <translation>« %1 » est incomplet : ses données s’arrêtent trop tôt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>缺少分卷「%1」。</source>
         <translation>Le volume « %1 » manque.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法打开分卷「%1」。</source>
         <translation>Impossible d’ouvrir le volume « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」的数据不在这些分卷中：可能缺少分卷。</source>
         <translation>Les données de « %1 » ne sont pas dans ces volumes : il manque peut-être un volume.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」缺少开头的部分：它可能是分卷压缩包中后面的一卷。</source>
         <translation>Le début de « %1 » manque : il s’agit peut-être d’un volume suivant d’une archive multivolume.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法确认「%1」从哪里开始：前面可能缺少数据。</source>
         <translation>Impossible de savoir où commence « %1 » : des données peuvent manquer avant.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」的数据之后还有多余的内容。</source>
         <translation>Des données superflues suivent la fin de « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」中的压缩包前面还有其他数据。</source>
         <translation>L’archive contenue dans « %1 » est précédée d’autres données.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>链接「%1」指向「%2」，会写到解压位置之外，已跳过。</source>
         <translation>Le lien « %1 » pointe vers « %2 », hors du dossier d’extraction ; il a été ignoré.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>链接「%1」（指向「%2」）要经由另一个链接写入，可能写到解压位置之外，已跳过。</source>
         <translation>Le lien « %1 » (vers « %2 ») serait écrit à travers un autre lien, peut-être hors du dossier d’extraction ; il a été ignoré.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>「%1」是指向符号链接的硬链接，已跳过。</source>
         <translation>« %1 » est un lien physique vers un lien symbolique ; il a été ignoré.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法写入「%1」。</source>
         <translation>Impossible d’écrire « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法创建文件夹「%1」。</source>
         <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法创建目标文件夹「%1」。</source>
         <translation>Impossible de créer le dossier de destination « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法替换已有的「%1」。</source>
         <translation>Impossible de remplacer « %1 », qui existe déjà.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法创建链接「%1」。</source>
         <translation>Impossible de créer le lien « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法设置「%1」的属性。</source>
         <translation>Impossible de définir les attributs de « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法读取「%1」。</source>
         <translation>Impossible de lire « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法打开「%1」。</source>
         <translation>Impossible d’ouvrir « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法创建文件「%1」。</source>
         <translation>Impossible de créer le fichier « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法用新写好的压缩包替换「%1」。</source>
         <translation>Impossible de remplacer « %1 » par l’archive qui vient d’être écrite.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」是只读文件。</source>
         <translation>« %1 » est un fichier en lecture seule.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有与压缩包同名的文件夹。</source>
         <translation>Un dossier portant le nom de l’archive existe déjà.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>不能把压缩包加入它自己。</source>
         <translation>Une archive ne peut pas être ajoutée à elle-même.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>要加入的项目中有多个名为「%1」的项目。</source>
         <translation>Plusieurs des éléments à ajouter s’appellent « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包中有多个名为「%1」的项目。</source>
         <translation>L’archive contient plusieurs éléments nommés « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%1」超过了这种格式 4 GB 的上限。</source>
         <translation>« %1 » dépasse la limite de 4 Go de ce format.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7zz 不能对「%1」这种压缩包执行这项操作。</source>
         <translation>7zz ne peut pas effectuer cette opération sur une archive comme « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7zz 不能修改分卷压缩包「%1」。</source>
         <translation>7zz ne peut pas modifier l’archive multivolume « %1 ».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>内存不足。</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压「%1」需要的内存超过了允许的上限，已跳过。</source>
         <translation>L’extraction de « %1 » demande plus de mémoire que la limite autorisée ; elle a été ignorée.</translation>
     </message>
@@ -1915,17 +1915,17 @@
 <context>
     <name>EngineOutcome</name>
     <message>
-        <location filename="../src/core/EngineOutcome.cpp" line="+131" />
+        <location filename="../src/core/EngineOutcome.cpp" line="+131"/>
         <source>压缩包的数据之后还有多余的内容，已忽略。</source>
         <translation>L’archive contient des données en trop après sa fin ; elles ont été ignorées.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>7zz 已被终止（信号 %1）</source>
         <translation>7zz a été arrêté (signal %1)</translation>
     </message>
     <message>
-        <location line="-95" />
+        <location line="-95"/>
         <source>压缩包不完整：数据提前结束</source>
         <translation>L’archive est incomplète : ses données s’arrêtent trop tôt</translation>
     </message>
@@ -1935,7 +1935,7 @@
     </message>
     <message>
         <source>测试发现错误：%@</source>
-        <translation type="vanished">Le test a détecté des erreurs : %@</translation>
+        <translation type="vanished">Le test a détecté des erreurs&#xa0;: %@</translation>
     </message>
     <message>
         <source>测试通过</source>
@@ -1943,10 +1943,10 @@
     </message>
     <message>
         <source>测试通过：%1，%2</source>
-        <translation type="vanished">Test réussi : %1, %2</translation>
+        <translation type="vanished">Test réussi&#xa0;: %1, %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+242" />
+        <location line="+242"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -1954,7 +1954,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个文件</source>
         <translation>
             <numerusform>%Ln fichier</numerusform>
@@ -1964,12 +1964,12 @@
     <message numerus="yes">
         <source>测试通过：%Ln 个文件</source>
         <translation type="vanished">
-            <numerusform>Test réussi : %Ln fichier</numerusform>
-            <numerusform>Test réussi : %Ln fichiers</numerusform>
+            <numerusform>Test réussi&#xa0;: %Ln fichier</numerusform>
+            <numerusform>Test réussi&#xa0;: %Ln fichiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-192" />
+        <location line="-192"/>
         <source>另有 %n 处问题，详见详细信息。</source>
         <translation>
             <numerusform>%n autre problème : voir les détails.</numerusform>
@@ -1977,37 +1977,37 @@
         </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>无法启动 7zz。</source>
         <translation>Impossible de lancer 7zz.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>7zz 报告了错误。</source>
         <translation>7zz a signalé une erreur.</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+120"/>
         <source>压缩包有错误。</source>
         <translation>L’archive contient des erreurs.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包有错误：%@</source>
         <translation>L’archive contient des erreurs : %@</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>压缩包没有错误。</source>
         <translation>L’archive ne contient aucune erreur.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1都没有错误：%2。</source>
         <translation>%1 ne contiennent aucune erreur : %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>压缩包没有错误：%Ln 个文件。</source>
         <translation>
             <numerusform>L’archive ne contient aucune erreur : %Ln fichier.</numerusform>
@@ -2015,42 +2015,42 @@
         </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>警告：%@</source>
         <translation>Avertissement : %@</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>7zz 的报告：</source>
         <translation>Rapport de 7zz :</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>解压出错</source>
         <translation>Erreur d’extraction</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩出错</source>
         <translation>Erreur de compression</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名失败</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>删除失败</source>
         <translation>Échec de la suppression</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码错误</source>
         <translation>Mot de passe incorrect</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Saisissez le mot de passe correct et réessayez.</translation>
     </message>
@@ -2058,52 +2058,52 @@
 <context>
     <name>EntryModel</name>
     <message>
-        <location filename="../src/ui/EntryModel.cpp" line="+40" />
+        <location filename="../src/ui/EntryModel.cpp" line="+40"/>
         <source>名称</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩后大小</source>
         <translation>Taille compressée</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>修改时间</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>创建时间</source>
         <translation>Création</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Attributs</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>方法</source>
         <translation>Méthode</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>加密</source>
         <translation>Chiffré</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>注释</source>
         <translation>Commentaire</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>所在文件夹</source>
         <translation>Dossier</translation>
     </message>
@@ -2111,54 +2111,54 @@
 <context>
     <name>ExtractConflicts</name>
     <message>
-        <location filename="../src/operations/ExtractConflicts.cpp" line="+293" />
+        <location filename="../src/operations/ExtractConflicts.cpp" line="+293"/>
         <source>是</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Oui pour tout</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>Non pour tout</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名</source>
         <translation>Renommer automatiquement</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全部自动重命名</source>
         <translation>Tout renommer automatiquement</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>目标文件夹已包含同名文件：
 %@</source>
-        <translation>Le dossier de destination contient déjà un fichier portant ce nom :
+        <translation>Le dossier de destination contient déjà un fichier portant ce nom&#xa0;:
 %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是否用压缩包中的文件替换已有文件？</source>
-        <translation>Remplacer le fichier existant par celui de l’archive ?</translation>
+        <translation>Remplacer le fichier existant par celui de l’archive&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>确认文件替换</source>
         <translation>Confirmer le remplacement du fichier</translation>
     </message>
@@ -2166,54 +2166,54 @@
 <context>
     <name>ExtractDialog</name>
     <message>
-        <location filename="../src/ui/ExtractDialog.cpp" line="+52" />
-        <location line="+8" />
+        <location filename="../src/ui/ExtractDialog.cpp" line="+52"/>
+        <location line="+8"/>
         <source>解压：%@</source>
-        <translation>Extraire : %@</translation>
+        <translation>Extraire&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+162" />
+        <location line="+12"/>
+        <location line="+162"/>
         <source>解压到：</source>
-        <translation>Extraire vers :</translation>
+        <translation>Extraire vers&#xa0;:</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-148"/>
         <source>「*」会替换成各压缩包的名称</source>
-        <translation>« * » est remplacé par le nom de chaque archive</translation>
+        <translation>«&#xa0;*&#xa0;» est remplacé par le nom de chaque archive</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>正在检查目标文件夹…</source>
         <translation>Vérification du dossier de destination…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>路径模式：</source>
-        <translation>Mode des chemins :</translation>
+        <translation>Mode des chemins&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>消除重复的根文件夹</source>
         <translation>Éliminer le dossier racine en double</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>覆盖方式：</source>
-        <translation>Mode d’écrasement :</translation>
+        <translation>Mode d’écrasement&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>只解压选中的 %Ln 个项目</source>
         <translation>
             <numerusform>Extraire uniquement la sélection (%Ln élément)</numerusform>
@@ -2221,12 +2221,12 @@
         </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>密码</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>显示密码</source>
         <translation>Afficher le mot de passe</translation>
     </message>
@@ -2234,62 +2234,62 @@
 <context>
     <name>ExtractFlow</name>
     <message>
-        <location filename="../src/operations/ExtractFlow.cpp" line="+209" />
+        <location filename="../src/operations/ExtractFlow.cpp" line="+209"/>
         <source>密码错误</source>
         <translation>Mot de passe incorrect</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请输入正确的密码后重试。</source>
         <translation>Saisissez le mot de passe correct et réessayez.</translation>
     </message>
     <message>
-        <location line="+88" />
-        <location line="+398" />
+        <location line="+88"/>
+        <location line="+398"/>
         <source>解压失败</source>
         <translation>Échec de l’extraction</translation>
     </message>
     <message>
-        <location line="-385" />
-        <location line="+400" />
+        <location line="-385"/>
+        <location line="+400"/>
         <source>正在解压 %@</source>
         <translation>Extraction de %@</translation>
     </message>
     <message>
-        <location line="-317" />
+        <location line="-317"/>
         <source>这些项目已解压，但未能放到「%@」中：
 %@</source>
-        <translation>Ces éléments ont été extraits mais n’ont pas pu être placés dans « %@ » :
+        <translation>Ces éléments ont été extraits mais n’ont pas pu être placés dans «&#xa0;%@&#xa0;»&#xa0;:
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>它们留在「%@」中。</source>
-        <translation>Ils sont restés dans « %@ ».</translation>
+        <translation>Ils sont restés dans «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压未全部完成</source>
         <translation>Extraction incomplète</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>解压</source>
         <translation>Extraire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Sélectionnez d’abord une archive.</translation>
     </message>
     <message>
-        <location line="+293" />
+        <location line="+293"/>
         <source>「%@」：%@</source>
         <translation>« %@ » : %@</translation>
     </message>
     <message>
-        <location line="-323" />
-        <location line="+351" />
+        <location line="-323"/>
+        <location line="+351"/>
         <source>解压完成，但有警告</source>
         <translation>Extraction terminée, avec des avertissements</translation>
     </message>
@@ -2297,52 +2297,52 @@
 <context>
     <name>ExtractOptions</name>
     <message>
-        <location filename="../src/options/ExtractOptions.cpp" line="+10" />
+        <location filename="../src/options/ExtractOptions.cpp" line="+10"/>
         <source>提示覆盖</source>
         <translation>Demander avant d’écraser</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>直接覆盖</source>
         <translation>Écraser</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>跳过已有文件</source>
         <translation>Ignorer les fichiers existants</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名新文件</source>
         <translation>Renommer les fichiers extraits</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动重命名已有文件</source>
         <translation>Renommer les fichiers existants</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>完整路径</source>
         <translation>Chemins complets</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>无路径</source>
         <translation>Sans les chemins</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>绝对路径</source>
         <translation>Chemins absolus</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>从当前文件夹起的路径</source>
         <translation>Chemins à partir du dossier courant</translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -2353,7 +2353,7 @@
 <context>
     <name>ExtractSafety</name>
     <message numerus="yes">
-        <location filename="../src/operations/ExtractSafety.cpp" line="+27" />
+        <location filename="../src/operations/ExtractSafety.cpp" line="+27"/>
         <source>……以及另外 %Ln 项</source>
         <translation>
             <numerusform>…et %Ln autre élément</numerusform>
@@ -2361,38 +2361,38 @@
         </translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>写到所选文件夹之外</source>
         <translation>Écriture hors du dossier choisi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>以下项目将写到所选文件夹之外：
 %@</source>
         <translation>Ces éléments seront écrits hors du dossier choisi :
 %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>仍然解压</source>
         <translation>Extraire quand même</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>以下链接指向目标文件夹之外，未解压：
 %@</source>
         <translation>Ces liens pointent hors du dossier de destination et n’ont pas été extraits :
 %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>以下项目的路径经过压缩包中的链接，未解压：
 %@</source>
         <translation>Le chemin de ces éléments passe par un lien de l’archive ; ils n’ont pas été extraits :
 %@</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>部分项目未解压</source>
         <translation>Certains éléments n’ont pas été extraits</translation>
     </message>
@@ -2400,125 +2400,125 @@
 <context>
     <name>FileOps</name>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+101" />
+        <location filename="../src/operations/FileOps.cpp" line="+101"/>
         <source>普通文件</source>
         <translation>un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹</source>
         <translation>un dossier</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>符号链接</source>
         <translation>un lien symbolique</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>命名管道</source>
         <translation>un tube nommé</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>设备文件</source>
         <translation>un périphérique</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>套接字</source>
         <translation>un socket</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」是%@。</source>
-        <translation>« %@ » est %@.</translation>
+        <translation>«&#xa0;%@&#xa0;» est %@.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Seuls les fichiers ordinaires, les dossiers et les liens symboliques peuvent être copiés.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699" />
-        <location filename="../src/operations/FileOps.cpp" line="+5" />
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location filename="../src/operations/FileOps.cpp" line="+113" />
+        <location filename="../src/operations/FileOps.cpp" line="+113"/>
         <source>「%@」：%@</source>
-        <translation>« %@ » : %@</translation>
+        <translation>«&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+228"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Le dossier de destination se trouve à l’intérieur du dossier lui-même.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>「%@」是失效的符号链接。</source>
-        <translation>« %@ » est un lien symbolique rompu.</translation>
+        <translation>«&#xa0;%@&#xa0;» est un lien symbolique rompu.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」不存在。</source>
-        <translation>« %@ » n’existe pas.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’existe pas.</translation>
     </message>
 </context>
 <context>
     <name>FileSource</name>
     <message>
-        <location filename="../src/core/ViewDocument.cpp" line="+48" />
+        <location filename="../src/core/ViewDocument.cpp" line="+48"/>
         <source>这不是普通文件（可能是文件夹、命名管道或设备），不能查看。</source>
-        <translation>Ce n’est pas un fichier ordinaire (peut-être un dossier, un tube nommé ou un périphérique) ; il ne peut pas être affiché.</translation>
+        <translation>Ce n’est pas un fichier ordinaire (peut-être un dossier, un tube nommé ou un périphérique)&#xa0;; il ne peut pas être affiché.</translation>
     </message>
 </context>
 <context>
     <name>FileSplit</name>
     <message>
-        <location filename="../src/operations/FileSplit.cpp" line="+35" />
+        <location filename="../src/operations/FileSplit.cpp" line="+35"/>
         <source>「%@」：%@</source>
-        <translation>« %@ » : %@</translation>
+        <translation>«&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%@」不是普通文件。</source>
-        <translation>« %@ » n’est pas un fichier ordinaire.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能读取普通文件。</source>
         <translation> Seuls les fichiers ordinaires peuvent être lus.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>不会写入它。</source>
         <translation> Rien n’y est écrit.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>已取消。</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location line="+137" />
-        <location line="+67" />
+        <location line="+137"/>
+        <location line="+67"/>
         <source>无法创建文件夹「%@」。</source>
-        <translation>Impossible de créer le dossier « %@ ».</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>没有找到分卷，没有合并任何内容。</source>
-        <translation>Aucune partie trouvée ; rien n’a été fusionné.</translation>
+        <translation>Aucune partie trouvée&#xa0;; rien n’a été fusionné.</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>不会通过它写入。</source>
         <translation> Rien n’est écrit par son intermédiaire.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>只能覆盖普通文件。</source>
         <translation> Seul un fichier ordinaire peut être remplacé.</translation>
     </message>
@@ -2526,40 +2526,40 @@
 <context>
     <name>FolderAccess</name>
     <message>
-        <location filename="../src/operations/FolderAccess.cpp" line="+87" />
+        <location filename="../src/operations/FolderAccess.cpp" line="+87"/>
         <source>Ondrale 需要访问「%@」才能继续。请点「授权访问」（选择上层文件夹，例如个人文件夹，可一次授权全部）。</source>
-        <translation>Ondrale a besoin d’accéder à « %@ » pour continuer. Cliquez sur « Autoriser l’accès » (choisissez un dossier de niveau supérieur, comme votre dossier personnel, pour tout autoriser en une seule fois).</translation>
+        <translation>Ondrale a besoin d’accéder à «&#xa0;%@&#xa0;» pour continuer. Cliquez sur «&#xa0;Autoriser l’accès&#xa0;» (choisissez un dossier de niveau supérieur, comme votre dossier personnel, pour tout autoriser en une seule fois).</translation>
     </message>
 </context>
 <context>
     <name>FunctionKeyBar</name>
     <message>
-        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22" />
+        <location filename="../src/ui/FunctionKeyBar.cpp" line="+22"/>
         <source>查看</source>
         <translation>Voir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Supprimer</translation>
     </message>
@@ -2567,170 +2567,170 @@
 <context>
     <name>ItemsFlow</name>
     <message>
-        <location filename="../src/operations/ItemsFlow.cpp" line="-206" />
+        <location filename="../src/operations/ItemsFlow.cpp" line="-206"/>
         <source>名称不能为空。</source>
         <translation>Le nom ne peut pas être vide.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能是“.”或“..”。</source>
-        <translation>Le nom ne peut pas être « . » ni « .. ».</translation>
+        <translation>Le nom ne peut pas être «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含“/”。</source>
-        <translation>Le nom ne peut pas contenir « / ».</translation>
+        <translation>Le nom ne peut pas contenir «&#xa0;/&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称不能包含空字符。</source>
         <translation>Le nom ne peut pas contenir de caractère nul.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩包里的名称不能包含换行符或无法识别的字符：7zz 会把它们显示成别的字符。</source>
-        <translation>Un nom dans une archive ne peut pas contenir de saut de ligne ni de caractères illisibles : 7zz les affiche sous forme d’autres caractères.</translation>
+        <translation>Un nom dans une archive ne peut pas contenir de saut de ligne ni de caractères illisibles&#xa0;: 7zz les affiche sous forme d’autres caractères.</translation>
     </message>
     <message>
-        <location line="+47" />
-        <location line="+8" />
+        <location line="+47"/>
+        <location line="+8"/>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新名称：</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+8" />
-        <location line="+21" />
-        <location line="+21" />
-        <location line="+19" />
+        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+21"/>
+        <location line="+21"/>
+        <location line="+19"/>
         <source>重命名失败</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>此文件夹中已有名为「%@」的项目。</source>
-        <translation>Ce dossier contient déjà un élément nommé « %@ ».</translation>
+        <translation>Ce dossier contient déjà un élément nommé «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>压缩包中有多个名为「%@」的项目，7zz 无法只改其中一个。压缩包没有改变。</source>
-        <translation>L’archive contient plusieurs éléments nommés « %@ », et 7zz ne peut pas en renommer un seul. L’archive n’a pas été modifiée.</translation>
+        <translation>L’archive contient plusieurs éléments nommés «&#xa0;%@&#xa0;», et 7zz ne peut pas en renommer un seul. L’archive n’a pas été modifiée.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在重命名</source>
         <translation>Renommage</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>7zz 没有找到「%@」，压缩包里没有改名。</source>
-        <translation>7zz n’a pas trouvé « %@ » ; rien n’a été renommé dans l’archive.</translation>
+        <translation>7zz n’a pas trouvé «&#xa0;%@&#xa0;»&#xa0;; rien n’a été renommé dans l’archive.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+4" />
+        <location line="+11"/>
+        <location line="+4"/>
         <source>新建文件夹</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>新建文件</source>
         <translation>Nouveau fichier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>名称：</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新建文本文档.txt</source>
         <translation>Nouveau document texte.txt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+15" />
+        <location line="+12"/>
+        <location line="+15"/>
         <source>已存在</source>
         <translation>Existe déjà</translation>
     </message>
     <message>
-        <location line="+43" />
-        <location line="+15" />
-        <location line="+16" />
+        <location line="+43"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>删除</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-17" />
-        <location line="+15" />
+        <location line="-17"/>
+        <location line="+15"/>
         <source>确认删除</source>
         <translation>Confirmer la suppression</translation>
     </message>
     <message numerus="yes">
-        <location line="-15" />
+        <location line="-15"/>
         <source>将 %Ln 个项目移到废纸篓？</source>
         <translation>
-            <numerusform>Mettre %Ln élément à la corbeille ?</numerusform>
-            <numerusform>Mettre %Ln éléments à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %Ln éléments à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16" />
+        <location line="+16"/>
         <source>从压缩包中删除 %Ln 个项目？此操作不可撤销。</source>
         <translation>
-            <numerusform>Supprimer %Ln élément de l’archive ? Cette action est irréversible.</numerusform>
-            <numerusform>Supprimer %Ln éléments de l’archive ? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer %Ln élément de l’archive&#xa0;? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer %Ln éléments de l’archive&#xa0;? Cette action est irréversible.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+32" />
+        <location line="+8"/>
+        <location line="+32"/>
         <source>正在删除</source>
         <translation>Suppression</translation>
     </message>
     <message>
-        <location line="-20" />
+        <location line="-20"/>
         <source>确认永久删除</source>
         <translation>Confirmer la suppression définitive</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>永久删除 %Ln 个项目？它们不会移到废纸篓，此操作不可撤销。</source>
         <translation>
-            <numerusform>Supprimer définitivement %Ln élément ? Il ne sera pas mis à la corbeille, et cette action est irréversible.</numerusform>
-            <numerusform>Supprimer définitivement %Ln éléments ? Ils ne seront pas mis à la corbeille, et cette action est irréversible.</numerusform>
+            <numerusform>Supprimer définitivement %Ln élément&#xa0;? Il ne sera pas mis à la corbeille, et cette action est irréversible.</numerusform>
+            <numerusform>Supprimer définitivement %Ln éléments&#xa0;? Ils ne seront pas mis à la corbeille, et cette action est irréversible.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>永久删除</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>未能全部删除</source>
         <translation>Suppression incomplète</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些项目没有删除或没有删完：</source>
-        <translation>Ces éléments n’ont pas été supprimés, ou pas entièrement :</translation>
+        <translation>Ces éléments n’ont pas été supprimés, ou pas entièrement&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>JobView</name>
     <message>
-        <location filename="../src/ui/JobView.cpp" line="+25" />
+        <location filename="../src/ui/JobView.cpp" line="+25"/>
         <source>正在计算…</source>
         <translation>Calcul en cours…</translation>
     </message>
@@ -2738,97 +2738,97 @@
 <context>
     <name>KeyCommand</name>
     <message>
-        <location filename="../src/operations/KeyCommand.cpp" line="+35" />
+        <location filename="../src/operations/KeyCommand.cpp" line="+35"/>
         <source>打开所选项目</source>
         <translation>Ouvrir les éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示属性</source>
         <translation>Afficher les propriétés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在压缩包内浏览</source>
         <translation>Parcourir l’archive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>用默认应用打开</source>
         <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>用编辑器打开</source>
         <translation>Ouvrir dans un éditeur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制（到另一栏）</source>
         <translation>Copier (vers l’autre panneau)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动（到另一栏）</source>
         <translation>Déplacer (vers l’autre panneau)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新建文件夹</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>显示或隐藏双栏</source>
         <translation>Afficher ou masquer le second panneau</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>切换到另一栏</source>
         <translation>Passer à l’autre panneau</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>上层文件夹</source>
         <translation>Dossier parent</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+4" />
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
         <source>移到废纸篓</source>
         <translation>Mettre à la corbeille</translation>
     </message>
     <message>
-        <location line="-3" />
-        <location line="+1" />
+        <location line="-3"/>
+        <location line="+1"/>
         <source>永久删除</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+2" />
+        <location line="+5"/>
+        <location line="+2"/>
         <source>选择或取消选择当前项目，移到下一项</source>
         <translation>Sélectionner ou désélectionner l’élément courant, passer au suivant</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+3" />
+        <location line="+1"/>
+        <location line="+3"/>
         <source>当前项目的菜单</source>
         <translation>Menu de l’élément courant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>筛选显示的项目</source>
         <translation>Filtrer les éléments affichés</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>清除筛选，停止搜索或读取</source>
         <translation>Effacer le filtre, arrêter une recherche ou une lecture</translation>
     </message>
@@ -2837,17 +2837,17 @@
         <translation type="vanished">Effacer le filtre, arrêter la recherche</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹历史</source>
         <translation>Historique des dossiers</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>前往收藏位置 1–9</source>
         <translation>Aller au favori 1–9</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>把当前位置存为收藏位置 1–9</source>
         <translation>Enregistrer cet emplacement comme favori 1–9</translation>
     </message>
@@ -2855,24 +2855,24 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+62" />
-        <location line="+103" />
-        <location line="+16" />
+        <location filename="../src/ui/MainWindow.cpp" line="+62"/>
+        <location line="+103"/>
+        <location line="+16"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>后台任务</source>
         <translation>Tâche en arrière-plan</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>后台任务仍在进行。要停止并退出吗？</source>
-        <translation>Une tâche en arrière-plan est toujours en cours. L’arrêter et quitter ?</translation>
+        <translation>Une tâche en arrière-plan est toujours en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>停止并退出</source>
         <translation>Arrêter et quitter</translation>
     </message>
@@ -2880,82 +2880,82 @@
 <context>
     <name>MemberFiles</name>
     <message>
-        <location filename="../src/operations/MemberFiles.cpp" line="+128" />
-        <location line="+8" />
-        <location line="+53" />
-        <location line="+5" />
+        <location filename="../src/operations/MemberFiles.cpp" line="+128"/>
+        <location line="+8"/>
+        <location line="+53"/>
+        <location line="+5"/>
         <source>解压失败</source>
         <translation>Échec de l’extraction</translation>
     </message>
     <message>
-        <location line="-61" />
+        <location line="-61"/>
         <source>正在解压 %@</source>
         <translation>Extraction de %@</translation>
     </message>
     <message>
-        <location line="+31" />
-        <location line="+48" />
+        <location line="+31"/>
+        <location line="+48"/>
         <source>解压未全部完成</source>
         <translation>Extraction incomplète</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>无法打开</source>
         <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>7zz 没有把「%@」解压成文件。</source>
-        <translation>7zz n’a pas extrait « %@ » en tant que fichier.</translation>
+        <translation>7zz n’a pas extrait «&#xa0;%@&#xa0;» en tant que fichier.</translation>
     </message>
 </context>
 <context>
     <name>MemberStream</name>
     <message>
-        <location filename="../src/core/MemberStream.cpp" line="+102" />
+        <location filename="../src/core/MemberStream.cpp" line="+102"/>
         <source>无法读取「%@」：密码错误，或需要密码。</source>
-        <translation>Impossible de lire « %@ » : le mot de passe est incorrect, ou il en faut un.</translation>
+        <translation>Impossible de lire «&#xa0;%@&#xa0;»&#xa0;: le mot de passe est incorrect, ou il en faut un.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>7zz 在压缩包中找不到「%@」。</source>
-        <translation>7zz ne trouve pas « %@ » dans l’archive.</translation>
+        <translation>7zz ne trouve pas «&#xa0;%@&#xa0;» dans l’archive.</translation>
     </message>
 </context>
 <context>
     <name>NameDecoding</name>
     <message>
-        <location filename="../src/core/NameDecoding.cpp" line="+234" />
+        <location filename="../src/core/NameDecoding.cpp" line="+234"/>
         <source>自动</source>
         <translation>Automatique</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>GBK（简体中文）</source>
         <translation>GBK (chinois simplifié)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Big5（繁体中文）</source>
         <translation>Big5 (chinois traditionnel)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Shift-JIS（日文）</source>
         <translation>Shift-JIS (japonais)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP949（韩文）</source>
         <translation>CP949 (coréen)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>CP866（俄文）</source>
         <translation>CP866 (russe)</translation>
     </message>
@@ -2963,17 +2963,17 @@
 <context>
     <name>OpenArchiveDialog</name>
     <message>
-        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9" />
+        <location filename="../src/ui/OpenArchiveDialog.cpp" line="+9"/>
         <source>打开压缩包…</source>
         <translation>Ouvrir une archive…</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>压缩包</source>
         <translation>Archives</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>所有文件</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -2981,127 +2981,127 @@
 <context>
     <name>OptionsView</name>
     <message>
-        <location filename="../src/ui/OptionsView.cpp" line="+59" />
+        <location filename="../src/ui/OptionsView.cpp" line="+59"/>
         <source>系统</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale</source>
         <translation>Ondrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件管理器</source>
         <translation>Gestionnaire de fichiers</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>文件夹</source>
         <translation>Dossiers</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>语言</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示「..」项</source>
-        <translation>Afficher l’élément « .. »</translation>
+        <translation>Afficher l’élément «&#xa0;..&#xa0;»</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示隐藏文件</source>
         <translation>Afficher les fichiers cachés</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>整行选择</source>
         <translation>Sélectionner des lignes entières</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>显示网格线</source>
         <translation>Afficher le quadrillage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>双栏时在下方显示功能键（F4–F8）</source>
         <translation>Afficher les touches de fonction (F4–F8) en bas en mode double panneau</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>（macOS 表格始终整行选择）</source>
         <translation>(Les tableaux sélectionnent toujours des lignes entières)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>在桌面的文件管理器中显示解压结果</source>
         <translation>Afficher les fichiers extraits dans le gestionnaire de fichiers du bureau</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>不勾选时，解压好的文件夹显示在 Ondrale 的另一栏中。</source>
-        <translation>Décoché, le dossier extrait s'affiche dans l'autre volet d'Ondrale.</translation>
+        <translation>Décoché, le dossier extrait s&apos;affiche dans l&apos;autre volet d&apos;Ondrale.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>系统临时文件夹</source>
         <translation>Le dossier temporaire du système</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>指定位置</source>
         <translation>Un emplacement choisi</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>工作文件夹：</source>
-        <translation>Dossier de travail :</translation>
+        <translation>Dossier de travail&#xa0;:</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>用于从压缩包中拖出或打开文件时的临时解压。</source>
         <translation>Utilisé pour l’extraction temporaire lorsque des fichiers sont glissés hors d’une archive ou ouverts depuis celle-ci.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>选择工作文件夹</source>
         <translation>Choisir le dossier de travail</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>跟随系统</source>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>语言：</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>更改语言后需要重新启动应用。</source>
         <translation>Le changement de langue nécessite de redémarrer l’application.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>需要重新启动</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>新的语言将在重新启动后生效。现在重新启动吗？</source>
-        <translation>La nouvelle langue prendra effet après un redémarrage. Redémarrer maintenant ?</translation>
+        <translation>La nouvelle langue prendra effet après un redémarrage. Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>立即重新启动</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>设置</source>
         <translation>Paramètres</translation>
     </message>
@@ -3109,102 +3109,102 @@
 <context>
     <name>PaneMenu</name>
     <message>
-        <location filename="../src/ui/PaneMenu.cpp" line="+22" />
+        <location filename="../src/ui/PaneMenu.cpp" line="+22"/>
         <source>打开</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在内部打开</source>
         <translation>Ouvrir à l’intérieur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在外部打开</source>
         <translation>Ouvrir à l’extérieur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编辑</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>解压…</source>
         <translation>Extraire…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>测试</source>
         <translation>Tester</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>添加到压缩包…</source>
         <translation>Ajouter à l’archive…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到…</source>
         <translation>Copier vers…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动到…</source>
         <translation>Déplacer vers…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>永久删除…</source>
         <translation>Supprimer définitivement…</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>*（全部）</source>
         <translation>* (tous)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>属性</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>解压到同名文件夹</source>
         <translation>Extraire dans un dossier du même nom</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压到「%@」</source>
-        <translation>Extraire dans « %@ »</translation>
+        <translation>Extraire dans «&#xa0;%@&#xa0;»</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>解压到各自的文件夹</source>
         <translation>Extraire chacune dans son propre dossier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>解压到此处</source>
         <translation>Extraire ici</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>文件名编码</source>
         <translation>Encodage des noms de fichiers</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>自动（%@）</source>
         <translation>Automatique (%@)</translation>
     </message>
@@ -3212,17 +3212,17 @@
 <context>
     <name>PaneView</name>
     <message>
-        <location filename="../src/ui/PaneView.cpp" line="+265" />
+        <location filename="../src/ui/PaneView.cpp" line="+265"/>
         <source>没有匹配的项目</source>
         <translation>Aucun élément correspondant</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>文件夹不存在</source>
         <translation>Ce dossier n’existe pas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有权限读取此文件夹</source>
         <translation>Vous n’avez pas l’autorisation de lire ce dossier</translation>
     </message>
@@ -3230,115 +3230,115 @@
 <context>
     <name>Panel</name>
     <message>
-        <location filename="../src/panes/Panel.cpp" line="+200" />
-        <location line="+879" />
+        <location filename="../src/panes/Panel.cpp" line="+200"/>
+        <location line="+879"/>
         <source>路径不存在</source>
         <translation>Le chemin n’existe pas</translation>
     </message>
     <message>
-        <location line="-878" />
+        <location line="-878"/>
         <source>「%@」不存在，显示的是「%@」。</source>
-        <translation>« %@ » n’existe pas. Affichage de « %@ » à la place.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’existe pas. Affichage de «&#xa0;%@&#xa0;» à la place.</translation>
     </message>
     <message>
-        <location line="+150" />
+        <location line="+150"/>
         <source>从第一卷「%@」打开</source>
         <translation>Ouvert depuis le premier volume « %@ »</translation>
     </message>
     <message>
-        <location line="+236" />
+        <location line="+236"/>
         <source>无法作为压缩包打开</source>
         <translation>Impossible d’ouvrir en tant qu’archive</translation>
     </message>
     <message>
-        <location line="-140" />
-        <location line="+402" />
-        <location line="+16" />
+        <location line="-140"/>
+        <location line="+402"/>
+        <location line="+16"/>
         <source>无法打开</source>
         <translation>Impossible d’ouvrir</translation>
     </message>
     <message>
-        <location line="-417" />
-        <location line="+418" />
+        <location line="-417"/>
+        <location line="+418"/>
         <source>「%@」不是普通文件，不能作为压缩包打开。</source>
-        <translation>« %@ » n’est pas un fichier ordinaire et ne peut pas être ouvert en tant qu’archive.</translation>
+        <translation>«&#xa0;%@&#xa0;» n’est pas un fichier ordinaire et ne peut pas être ouvert en tant qu’archive.</translation>
     </message>
     <message>
-        <location line="-109" />
+        <location line="-109"/>
         <source>压缩包还在读取中</source>
         <translation>L’archive est encore en cours de lecture</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」还没有读完，读完之后才能处理其中的项目。按 Esc 可以停止读取。</source>
         <translation>« %@ » n’a pas encore été lu en entier ; ses éléments pourront être traités ensuite. Appuyez sur Échap pour arrêter la lecture.</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>「%@」的名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
-        <translation>Le nom de « %@ » n’est pas un texte UTF-8 valide : aucun chemin ne peut le désigner.</translation>
+        <translation>Le nom de «&#xa0;%@&#xa0;» n’est pas un texte UTF-8 valide&#xa0;: aucun chemin ne peut le désigner.</translation>
     </message>
 </context>
 <context>
     <name>ProgressPanel</name>
     <message>
-        <location filename="../src/ui/ProgressPanel.cpp" line="+56" />
+        <location filename="../src/ui/ProgressPanel.cpp" line="+56"/>
         <source>后台</source>
         <translation>Arrière-plan</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+154" />
+        <location line="+1"/>
+        <location line="+154"/>
         <source>暂停</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-153" />
+        <location line="-153"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>已用时间：</source>
-        <translation>Temps écoulé :</translation>
+        <translation>Temps écoulé&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总大小：</source>
-        <translation>Taille totale :</translation>
+        <translation>Taille totale&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>剩余时间：</source>
-        <translation>Temps restant :</translation>
+        <translation>Temps restant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>速度：</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件：</source>
-        <translation>Fichiers :</translation>
+        <translation>Fichiers&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已处理：</source>
-        <translation>Traité :</translation>
+        <translation>Traité&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>压缩率：</source>
-        <translation>Taux de compression :</translation>
+        <translation>Taux de compression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+99" />
+        <location line="+99"/>
         <source>（已暂停）</source>
         <translation> (en pause)</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>继续</source>
         <translation>Reprendre</translation>
     </message>
@@ -3346,83 +3346,83 @@
 <context>
     <name>QtQuestions</name>
     <message>
-        <location filename="../src/ui/QtQuestions.cpp" line="+95" />
-        <location line="+14" />
+        <location filename="../src/ui/QtQuestions.cpp" line="+95"/>
+        <location line="+14"/>
         <source>详细信息</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>隐藏详细信息</source>
         <translation>Masquer les détails</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="+87"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+15" />
-        <location line="+22" />
-        <location line="+108" />
+        <location line="+0"/>
+        <location line="+15"/>
+        <location line="+22"/>
+        <location line="+108"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-95" />
+        <location line="-95"/>
         <source>授权访问</source>
         <translation>Autoriser l’accès</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>选择</source>
         <translation>Sélectionner</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+72" />
+        <location line="+11"/>
+        <location line="+72"/>
         <source>搜索</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-71" />
+        <location line="-71"/>
         <source>在此文件夹及其所有子文件夹中查找。</source>
         <translation>Cherche dans ce dossier et tous ses sous-dossiers.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>在压缩包的此文件夹及其所有子文件夹中查找。</source>
         <translation>Cherche dans ce dossier de l’archive et tous ses sous-dossiers.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>名称中的文字，或 *.txt 之类的通配符</source>
         <translation>Texte du nom, ou un motif comme *.txt</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>名称(&amp;N)：</source>
         <translation>&amp;Nom :</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+24" />
+        <location line="+8"/>
+        <location line="+24"/>
         <source>不限</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-12" />
+        <location line="-12"/>
         <source>大小(&amp;S)：</source>
         <translation>&amp;Taille :</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>修改日期(&amp;M)：</source>
         <translation>&amp;Modifié :</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>同时搜索压缩包内的项目(&amp;A)</source>
         <translation>Rechercher aussi dans les &amp;archives</translation>
     </message>
@@ -3430,38 +3430,38 @@
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/core/Questions.cpp" line="+9" />
+        <location filename="../src/core/Questions.cpp" line="+9"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+29" />
-        <location line="+15" />
+        <location line="+29"/>
+        <location line="+15"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>「%@」已加密</source>
-        <translation>« %@ » est chiffré</translation>
+        <translation>«&#xa0;%@&#xa0;» est chiffré</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>输入密码</source>
         <translation>Saisir le mot de passe</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>输入的密码不能打开「%@」。</source>
-        <translation>Le mot de passe n’ouvre pas « %@ ».</translation>
+        <translation>Le mot de passe n’ouvre pas «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>密码错误</source>
         <translation>Mot de passe incorrect</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>重试</source>
         <translation>Réessayer</translation>
     </message>
@@ -3469,139 +3469,139 @@
 <context>
     <name>RenameDialog</name>
     <message>
-        <location filename="../src/ui/RenameDialog.cpp" line="+69" />
+        <location filename="../src/ui/RenameDialog.cpp" line="+69"/>
         <source>原名称</source>
         <translation>Ancien nom</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>新名称</source>
         <translation>Nouveau nom</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>问题</source>
         <translation>Problème</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>批量重命名</source>
         <translation>Renommage groupé</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>[N] 名称（不含扩展名）　[E] 扩展名　[N2-5] 名称的第 2 到第 5 个字符　[C] 计数器　[C:3] 三位数的计数器
-[Y] 年　[M] 月　[D] 日　[h] 时　[m] 分　[s] 秒（修改时间）　[[ 表示字符「[」</source>
+        <location line="+11"/>
+        <source>[N] 名称（不含扩展名）&#x3000;[E] 扩展名&#x3000;[N2-5] 名称的第 2 到第 5 个字符&#x3000;[C] 计数器&#x3000;[C:3] 三位数的计数器
+[Y] 年&#x3000;[M] 月&#x3000;[D] 日&#x3000;[h] 时&#x3000;[m] 分&#x3000;[s] 秒（修改时间）&#x3000;[[ 表示字符「[」</source>
         <translation>[N] nom (sans extension)   [E] extension   [N2-5] caractères 2 à 5 du nom   [C] compteur   [C:3] compteur à trois chiffres
-[Y] année   [M] mois   [D] jour   [h] heure   [m] minute   [s] seconde (date de modification)   [[ représente le caractère « [ »</translation>
+[Y] année   [M] mois   [D] jour   [h] heure   [m] minute   [s] seconde (date de modification)   [[ représente le caractère «&#xa0;[&#xa0;»</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>名称模式：</source>
-        <translation>Modèle de nom :</translation>
+        <translation>Modèle de nom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>[N] 名称</source>
         <translation>[N] Nom</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>[E] 扩展名</source>
         <translation>[E] Extension</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>[C] 计数器</source>
         <translation>[C] Compteur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>日期</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>时间</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>起始：</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>步长：</source>
-        <translation>Pas :</translation>
+        <translation>Pas&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>位数：</source>
-        <translation>Chiffres :</translation>
+        <translation>Chiffres&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>计数器：</source>
-        <translation>Compteur :</translation>
+        <translation>Compteur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正则表达式</source>
         <translation>Expression régulière</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>替换文本中的 \1 到 \9 代表括号捕获的内容。</source>
         <translation>Dans le texte de remplacement, \1 à \9 représentent ce que les parenthèses ont capturé.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>替换为：</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>查找：</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>不变</source>
         <translation>Inchangée</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>小写</source>
         <translation>minuscules</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>大写</source>
         <translation>MAJUSCULES</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>每个词首字母大写</source>
         <translation>Majuscule en début de mot</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>大小写：</source>
-        <translation>Casse :</translation>
+        <translation>Casse&#xa0;:</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
     <message numerus="yes">
-        <location line="+60" />
+        <location line="+60"/>
         <source>%Ln 个项目将重命名。</source>
         <translation>
             <numerusform>%Ln élément sera renommé.</numerusform>
@@ -3609,18 +3609,18 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>%Ln 个项目有问题（已标出），解决之前不能重命名。</source>
         <translation>
-            <numerusform> %Ln élément pose problème (signalé) ; rien ne peut être renommé avant que ce soit résolu.</numerusform>
-            <numerusform> %Ln éléments posent problème (signalés) ; rien ne peut être renommé avant que ce soit résolu.</numerusform>
+            <numerusform> %Ln élément pose problème (signalé)&#xa0;; rien ne peut être renommé avant que ce soit résolu.</numerusform>
+            <numerusform> %Ln éléments posent problème (signalés)&#xa0;; rien ne peut être renommé avant que ce soit résolu.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>RenameFlow</name>
     <message numerus="yes">
-        <location filename="../src/operations/RenameFlow.cpp" line="+105" />
+        <location filename="../src/operations/RenameFlow.cpp" line="+105"/>
         <source>……等 %Ln 个</source>
         <translation>
             <numerusform>… (%Ln au total)</numerusform>
@@ -3628,68 +3628,68 @@
         </translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>批量重命名</source>
         <translation>Renommage groupé</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>请先选择要重命名的项目。</source>
         <translation>Sélectionnez d’abord les éléments à renommer.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>搜索结果中的项目可能位于不同的文件夹，不能一起重命名。请在它们所在的文件夹中重命名。</source>
         <translation>Les éléments des résultats de recherche peuvent se trouver dans des dossiers différents et ne peuvent pas être renommés ensemble. Renommez-les dans les dossiers qui les contiennent.</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>压缩包中有多个成员与这些项目同名，7zz 无法只改其中一个，已略过：</source>
-        <translation>L’archive contient plusieurs éléments portant le même nom que ceux-ci, et 7zz ne peut pas en renommer un seul. Ils ont été ignorés :</translation>
+        <translation>L’archive contient plusieurs éléments portant le même nom que ceux-ci, et 7zz ne peut pas en renommer un seul. Ils ont été ignorés&#xa0;:</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>新名称与原名称相同，没有需要重命名的项目。</source>
-        <translation>Les nouveaux noms sont identiques aux anciens ; il n’y a rien à renommer.</translation>
+        <translation>Les nouveaux noms sont identiques aux anciens&#xa0;; il n’y a rien à renommer.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」→「%@」：%@</source>
-        <translation>« %@ » → « %@ » : %@</translation>
+        <translation>«&#xa0;%@&#xa0;» → «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>这些项目无法重命名，没有改动任何项目：</source>
-        <translation>Ces éléments ne peuvent pas être renommés ; rien n’a été modifié :</translation>
+        <translation>Ces éléments ne peuvent pas être renommés&#xa0;; rien n’a été modifié&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法重命名</source>
         <translation>Renommage impossible</translation>
     </message>
     <message>
-        <location line="+100" />
+        <location line="+100"/>
         <source>正在撤销重命名</source>
         <translation>Annulation du renommage</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+90" />
+        <location line="+0"/>
+        <location line="+90"/>
         <source>正在重命名</source>
         <translation>Renommage</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="-51"/>
         <source>%@ → %@</source>
         <translation>%@ → %@</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>「%@」没有改名为「%@」：%@</source>
-        <translation>« %@ » n’a pas été renommé en « %@ » : %@</translation>
+        <translation>«&#xa0;%@&#xa0;» n’a pas été renommé en «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>已重命名 %Ln 个项目。</source>
         <translation>
             <numerusform>%Ln élément a été renommé.</numerusform>
@@ -3697,7 +3697,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>%Ln 个项目保留原名。</source>
         <translation>
             <numerusform> %Ln élément a gardé son nom.</numerusform>
@@ -3705,71 +3705,71 @@
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已重命名：</source>
-        <translation>Renommés :</translation>
+        <translation>Renommés&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>保留原名：</source>
-        <translation>Noms inchangés :</translation>
+        <translation>Noms inchangés&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>「%@」没能改回原名，现在名为「%@」。</source>
-        <translation>« %@ » n’a pas pu reprendre son nom d’origine et s’appelle maintenant « %@ ».</translation>
+        <translation>«&#xa0;%@&#xa0;» n’a pas pu reprendre son nom d’origine et s’appelle maintenant «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>重命名已取消</source>
         <translation>Renommage annulé</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+59" />
+        <location line="+0"/>
+        <location line="+59"/>
         <source>重命名失败</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>7zz 没有给这些项目改名：</source>
-        <translation>7zz n’a pas renommé ces éléments :</translation>
+        <translation>7zz n’a pas renommé ces éléments&#xa0;:</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>撤销上次重命名</source>
         <translation>Annuler le dernier renommage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>没有可以撤销的重命名。</source>
         <translation>Il n’y a aucun renommage à annuler.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>「%@」已不在，或已换成另一个项目</source>
-        <translation>« %@ » n’existe plus, ou a été remplacé par un autre élément</translation>
+        <translation>«&#xa0;%@&#xa0;» n’existe plus, ou a été remplacé par un autre élément</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有另一个项目名为「%@」</source>
-        <translation>Un autre élément s’appelle déjà « %@ »</translation>
+        <translation>Un autre élément s’appelle déjà «&#xa0;%@&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」在上次重命名之后有了改动，无法撤销：</source>
-        <translation>Le dossier « %@ » a changé depuis le dernier renommage, qui ne peut donc pas être annulé :</translation>
+        <translation>Le dossier «&#xa0;%@&#xa0;» a changé depuis le dernier renommage, qui ne peut donc pas être annulé&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>把「%@」中 %Ln 个项目改回原来的名称？</source>
         <translation>
-            <numerusform>Redonner son ancien nom à %Ln élément de « %@ » ?</numerusform>
-            <numerusform>Redonner leur ancien nom à %Ln éléments de « %@ » ?</numerusform>
+            <numerusform>Redonner son ancien nom à %Ln élément de «&#xa0;%@&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Redonner leur ancien nom à %Ln éléments de «&#xa0;%@&#xa0;»&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>撤销</source>
         <translation>Annuler</translation>
     </message>
@@ -3777,42 +3777,42 @@
 <context>
     <name>RenamePlan</name>
     <message>
-        <location filename="../src/operations/RenamePlan.cpp" line="+88" />
+        <location filename="../src/operations/RenamePlan.cpp" line="+88"/>
         <source>模式中的「[」没有对应的「]」；字面的「[」请写作「[[」。</source>
-        <translation>Un « [ » du modèle n’a pas de « ] » correspondant ; écrivez « [[ » pour obtenir un « [ ».</translation>
+        <translation>Un «&#xa0;[&#xa0;» du modèle n’a pas de «&#xa0;]&#xa0;» correspondant&#xa0;; écrivez «&#xa0;[[&#xa0;» pour obtenir un «&#xa0;[&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>无法识别占位符「[%@]」。</source>
-        <translation>L’espace réservé « [%@] » n’est pas reconnu.</translation>
+        <translation>L’espace réservé «&#xa0;[%@]&#xa0;» n’est pas reconnu.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>正则表达式有误：%@</source>
-        <translation>Erreur dans l’expression régulière : %@</translation>
+        <translation>Erreur dans l’expression régulière&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>此项目没有修改时间。</source>
         <translation>Cet élément n’a pas de date de modification.</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>名称超过 255 字节。</source>
         <translation>Le nom dépasse 255 octets.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称首尾有空格：选中的项目里有按代码页存储的名称，7zz 无法在同一次改名中接受它。</source>
-        <translation>Le nom commence ou finit par une espace : certains éléments sélectionnés ont des noms stockés dans une page de code, et 7zz ne peut pas accepter ce nom dans le même renommage.</translation>
+        <translation>Le nom commence ou finit par une espace&#xa0;: certains éléments sélectionnés ont des noms stockés dans une page de code, et 7zz ne peut pas accepter ce nom dans le même renommage.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>与另一个选中项目的新名称相同。</source>
         <translation>Identique au nouveau nom d’un autre élément sélectionné.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件夹中已有同名的项目。</source>
         <translation>Le dossier contient déjà un élément portant ce nom.</translation>
     </message>
@@ -3820,32 +3820,32 @@
 <context>
     <name>ReplaceVersions</name>
     <message>
-        <location filename="../src/operations/ReplaceVersions.cpp" line="+25" />
+        <location filename="../src/operations/ReplaceVersions.cpp" line="+25"/>
         <source>文件夹</source>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>，</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>已有文件</source>
         <translation>Fichier existant</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>压缩包中的文件</source>
         <translation>Fichier de l’archive</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>新文件</source>
         <translation>Nouveau fichier</translation>
     </message>
@@ -3853,27 +3853,27 @@
 <context>
     <name>ReportsFlow</name>
     <message>
-        <location filename="../src/operations/ReportsFlow.cpp" line="+53" />
+        <location filename="../src/operations/ReportsFlow.cpp" line="+53"/>
         <source>只能计算普通文件的校验和。</source>
         <translation> Les sommes de contrôle ne peuvent être calculées que pour des fichiers ordinaires.</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+53"/>
         <source>无法读取压缩包的内容：%@</source>
         <translation>Impossible de lire le contenu de l’archive : %@</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>测试</source>
         <translation>Tester</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先选择压缩包。</source>
         <translation>Sélectionnez d’abord une archive.</translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%Ln 个压缩包</source>
         <translation>
             <numerusform>%Ln archive</numerusform>
@@ -3881,135 +3881,135 @@
         </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在测试 %@</source>
         <translation>Test de %@</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>测试完成：没有发现错误</source>
-        <translation>Test terminé : aucune erreur détectée</translation>
+        <translation>Test terminé&#xa0;: aucune erreur détectée</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>测试发现错误</source>
         <translation>Le test a détecté des erreurs</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+43" />
+        <location line="+13"/>
+        <location line="+43"/>
         <source>CRC SHA</source>
         <translation>CRC SHA</translation>
     </message>
     <message>
-        <location line="-43" />
+        <location line="-43"/>
         <source>请先选择文件。</source>
         <translation>Sélectionnez d’abord des fichiers.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>「%@」的名称含有换行符或无法识别的字符，7zz 会把它报告成别的名称。</source>
-        <translation>Le nom « %@ » contient un saut de ligne ou des caractères illisibles ; 7zz le signalerait sous un autre nom.</translation>
+        <translation>Le nom «&#xa0;%@&#xa0;» contient un saut de ligne ou des caractères illisibles&#xa0;; 7zz le signalerait sous un autre nom.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>校验和 %@</source>
-        <translation>Sommes de contrôle : %@</translation>
+        <translation>Sommes de contrôle&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>全部</source>
         <translation>tous les algorithmes</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>压缩包：%@
 </source>
-        <translation>Archive : %@
+        <translation>Archive&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  %@：%@
 </source>
-        <translation>  %@ : %@
+        <translation>  %@&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>名称：%@
 路径：%@
 </source>
-        <translation>Nom : %@
-Chemin : %@
+        <translation>Nom&#xa0;: %@
+Chemin&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>大小：%@（%@）
 </source>
-        <translation>Taille : %@ (%@)
+        <translation>Taille&#xa0;: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+32" />
+        <location line="+2"/>
+        <location line="+32"/>
         <source>压缩后大小：%@
 </source>
-        <translation>Taille compressée : %@
+        <translation>Taille compressée&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>修改时间：%@
 创建时间：%@
 属性：%@
 </source>
-        <translation>Modification : %@
-Création : %@
-Attributs : %@
+        <translation>Modification&#xa0;: %@
+Création&#xa0;: %@
+Attributs&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>CRC：%@
 </source>
-        <translation>CRC : %@
+        <translation>CRC&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>方法：%@
 </source>
-        <translation>Méthode : %@
+        <translation>Méthode&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>加密：%@
 </source>
-        <translation>Chiffré : %@
+        <translation>Chiffré&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>注释：%@
 </source>
-        <translation>Commentaire : %@
+        <translation>Commentaire&#xa0;: %@
 </translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>项目：%@（文件夹 %@，文件 %@）
 大小：%@（%@）
 </source>
-        <translation>Éléments : %@ (dossiers : %@, fichiers : %@)
-Taille : %@ (%@)
+        <translation>Éléments&#xa0;: %@ (dossiers&#xa0;: %@, fichiers&#xa0;: %@)
+Taille&#xa0;: %@ (%@)
 </translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+11" />
+        <location line="+16"/>
+        <location line="+11"/>
         <source>属性</source>
         <translation>Propriétés</translation>
     </message>
@@ -4017,37 +4017,37 @@ Taille : %@ (%@)
 <context>
     <name>RowReach</name>
     <message>
-        <location filename="../src/operations/RowReach.cpp" line="+120" />
-        <location line="+7" />
+        <location filename="../src/operations/RowReach.cpp" line="+120"/>
+        <location line="+7"/>
         <source>无法处理这些项目</source>
         <translation>Certains éléments ne peuvent pas être traités</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>这些项目的名称不是有效的 UTF-8 文本，无法用路径指明它们，已略过：
 %@</source>
-        <translation>Les noms de ces éléments ne sont pas du texte UTF-8 valide : aucun chemin ne peut les désigner. Ils ont été ignorés :
+        <translation>Les noms de ces éléments ne sont pas du texte UTF-8 valide&#xa0;: aucun chemin ne peut les désigner. Ils ont été ignorés&#xa0;:
 %@</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>这些项目位于压缩包内，请先打开压缩包，已略过：
 %@</source>
-        <translation>Ces éléments se trouvent dans des archives ; ouvrez d’abord l’archive. Ignorés :
+        <translation>Ces éléments se trouvent dans des archives&#xa0;; ouvrez d’abord l’archive. Ignorés&#xa0;:
 %@</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>无法单独解压</source>
         <translation>Extraction individuelle impossible</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>压缩包中这些成员的名称含有换行符，或以旧编码存储且首尾有空白，7-Zip 无法单独指明它们，已略过：
 %@
 
 解压整个压缩包时会包括它们。</source>
-        <translation>Les noms de ces éléments de l’archive contiennent un saut de ligne, ou sont stockés dans un ancien encodage avec des blancs au début ou à la fin : 7-Zip ne peut donc pas les désigner individuellement. Ils ont été ignorés :
+        <translation>Les noms de ces éléments de l’archive contiennent un saut de ligne, ou sont stockés dans un ancien encodage avec des blancs au début ou à la fin&#xa0;: 7-Zip ne peut donc pas les désigner individuellement. Ils ont été ignorés&#xa0;:
 %@
 
 L’extraction de l’archive entière les inclut.</translation>
@@ -4056,12 +4056,12 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>Runner</name>
     <message>
-        <location filename="../src/core/Runner.cpp" line="+67" />
+        <location filename="../src/core/Runner.cpp" line="+67"/>
         <source>请稍候</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>已有任务正在进行。</source>
         <translation>Une autre tâche est en cours.</translation>
     </message>
@@ -4069,131 +4069,128 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>SaveBack</name>
     <message>
-        <location filename="../src/operations/SaveBack.cpp" line="+353" />
         <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
-        <translation>« %@ » se trouve dans une autre archive ; les modifications ne peuvent pas y être réécrites directement.</translation>
+        <translation type="vanished">« %@ » se trouve dans une autre archive ; les modifications ne peuvent pas y être réécrites directement.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
-        <translation>« %@ » est une archive tar compressée ; ses fichiers ne peuvent pas être mis à jour directement.</translation>
+        <translation type="vanished">« %@ » est une archive tar compressée ; ses fichiers ne peuvent pas être mis à jour directement.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location filename="../src/operations/SaveBack.cpp" line="+360"/>
         <source>「%@」是分卷压缩包，不能更新。</source>
         <translation>« %@ » est une archive en plusieurs volumes et ne peut pas être mise à jour.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
         <source>7zz 不能更新 %@ 格式的压缩包。</source>
         <translation>7zz ne peut pas mettre à jour les archives au format %@.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+5"/>
         <source>压缩包「%@」已不在原处。</source>
         <translation>L’archive « %@ » n’est plus à son emplacement.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>压缩包「%@」不能写入：%@。</source>
         <translation>Impossible d’écrire dans l’archive « %@ » : %@.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>「%@」已修改，但没有放回压缩包「%@」。</source>
         <translation>« %@ » a été modifié mais n’a pas été remis dans l’archive « %@ ».</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+252" />
-        <location line="+83" />
+        <location line="+2"/>
+        <location line="+257"/>
+        <location line="+84"/>
         <source>修改后的文件在：</source>
         <translation>Le fichier modifié se trouve ici :</translation>
     </message>
     <message>
-        <location line="-326" />
-        <location line="+5" />
+        <location line="-332"/>
+        <location line="+5"/>
         <source>更新压缩包</source>
         <translation>Mettre à jour l’archive</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>「%@」已修改，还没有放回压缩包「%@」。要更新压缩包吗？</source>
         <translation>« %@ » a été modifié et n’a pas encore été remis dans l’archive « %@ ». Mettre à jour l’archive ?</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+4" />
+        <location line="+2"/>
+        <location line="+4"/>
         <source>更新</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>放弃修改</source>
         <translation>Abandonner les modifications</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>保留副本</source>
         <translation>Conserver la copie</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>「%@」已修改。要更新压缩包「%@」吗？</source>
         <translation>« %@ » a été modifié. Mettre à jour l’archive « %@ » ?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>不更新</source>
         <translation>Ne pas mettre à jour</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>无法更新压缩包</source>
         <translation>Mise à jour de l’archive impossible</translation>
     </message>
     <message>
-        <location line="+177" />
         <source>正在更新 %@</source>
-        <translation>Mise à jour de %@</translation>
+        <translation type="vanished">Mise à jour de %@</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+212"/>
         <source>更新压缩包失败</source>
         <translation>Échec de la mise à jour de l’archive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>「%@」没有放回压缩包「%@」。</source>
         <translation>« %@ » n’a pas été remis dans l’archive « %@ ».</translation>
     </message>
     <message>
-        <location line="+84" />
+        <location line="+85"/>
         <source>「%@」没有移到「%@」：%@</source>
         <translation>« %@ » n’a pas été déplacé vers « %@ » : %@</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+82"/>
         <source>修改过的文件已保留</source>
         <translation>Fichiers modifiés conservés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>这些文件的修改没有放回压缩包，已保存在：</source>
         <translation>Les modifications de ces fichiers n’ont pas été remises dans leurs archives ; elles ont été enregistrées ici :</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>无法保留修改过的文件</source>
         <translation>Impossible de conserver les fichiers modifiés</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ondrale 没有退出，以免这些修改随工作文件夹一起删除。</source>
         <translation>Ondrale ne s’est pas fermé, pour que ces modifications ne soient pas supprimées avec le dossier de travail.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>修改过的文件已保留在：%@</source>
         <translation>Fichier modifié conservé ici : %@</translation>
     </message>
@@ -4201,75 +4198,75 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>ServiceFiles</name>
     <message>
-        <location filename="../src/platform/ServiceFiles.cpp" line="+77" />
+        <location filename="../src/platform/ServiceFiles.cpp" line="+77"/>
         <source>无法设为可执行：%1</source>
         <translation>Impossible de rendre %1 exécutable</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>无法写入 %1：%2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ServicesInfo</name>
     <message>
-        <location filename="../src/ui/ServicesInfo.cpp" line="+19" />
+        <location filename="../src/ui/ServicesInfo.cpp" line="+19"/>
         <source>Finder 右键菜单（快速操作 / 服务）</source>
         <translation>Menu contextuel du gestionnaire de fichiers</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>在 Finder 中右键文件 → 「快速操作」或「服务」可看到：</source>
-        <translation>Cliquez avec le bouton droit sur des fichiers dans Dolphin (Actions / Ondrale) ou dans Fichiers de GNOME (Scripts) pour voir :</translation>
+        <translation>Cliquez avec le bouton droit sur des fichiers dans Dolphin (Actions / Ondrale) ou dans Fichiers de GNOME (Scripts) pour voir&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>如果看不到：打开「系统设置 → 键盘 → 键盘快捷键 → 服务 → 文件和文件夹」，勾选上面这些「Ondrale」项目。</source>
-        <translation>S’ils sont absents : le menu de service de Dolphin et les scripts de Fichiers de GNOME sont installés pour votre compte uniquement ; « Actualiser les services » les installe de nouveau, ainsi que l’entrée d’application d’Ondrale, pour cette copie d’Ondrale.</translation>
+        <translation>S’ils sont absents&#xa0;: le menu de service de Dolphin et les scripts de Fichiers de GNOME sont installés pour votre compte uniquement&#xa0;; «&#xa0;Actualiser les services&#xa0;» les installe de nouveau, ainsi que l’entrée d’application d’Ondrale, pour cette copie d’Ondrale.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>打开键盘快捷键设置</source>
         <translation>Ouvrir les paramètres des raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>刷新服务菜单</source>
         <translation>Actualiser les services</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Ondrale：添加到压缩包…</source>
-        <translation>Ondrale : Ajouter à l’archive…</translation>
+        <translation>Ondrale&#xa0;: Ajouter à l’archive…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：压缩为 .7z</source>
-        <translation>Ondrale : Compresser en .7z</translation>
+        <translation>Ondrale&#xa0;: Compresser en .7z</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：压缩为 .zip</source>
-        <translation>Ondrale : Compresser en .zip</translation>
+        <translation>Ondrale&#xa0;: Compresser en .zip</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：解压到当前位置</source>
-        <translation>Ondrale : Extraire ici</translation>
+        <translation>Ondrale&#xa0;: Extraire ici</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ondrale：解压到同名文件夹</source>
-        <translation>Ondrale : Extraire dans un dossier du même nom</translation>
+        <translation>Ondrale&#xa0;: Extraire dans un dossier du même nom</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ondrale：CRC SHA 校验</source>
-        <translation>Ondrale : Sommes de contrôle CRC SHA</translation>
+        <translation>Ondrale&#xa0;: Sommes de contrôle CRC SHA</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法刷新服务菜单</source>
         <translation>Impossible d’actualiser les services</translation>
     </message>
@@ -4277,53 +4274,53 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>StagedExtraction</name>
     <message>
-        <location filename="../src/core/StagedExtraction.cpp" line="+106" />
+        <location filename="../src/core/StagedExtraction.cpp" line="+106"/>
         <source>无法创建文件夹「%@」。</source>
-        <translation>Impossible de créer le dossier « %@ ».</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>无法在「%@」中创建临时文件夹：%@</source>
-        <translation>Impossible de créer un dossier temporaire dans « %@ » : %@</translation>
+        <translation>Impossible de créer un dossier temporaire dans «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../src/ui/StatusBar.cpp" line="+39" />
+        <location filename="../src/ui/StatusBar.cpp" line="+39"/>
         <source>停止搜索</source>
         <translation>Arrêter la recherche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>停止读取</source>
         <translation>Arrêter la lecture</translation>
     </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+121"/>
         <source>选定 %1 / %Ln 个项目</source>
         <translation>
-            <numerusform>Sélection : %1 sur %Ln élément</numerusform>
-            <numerusform>Sélection : %1 sur %Ln éléments</numerusform>
+            <numerusform>Sélection&#xa0;: %1 sur %Ln élément</numerusform>
+            <numerusform>Sélection&#xa0;: %1 sur %Ln éléments</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>选定大小 %@</source>
-        <translation>Taille sélectionnée : %@</translation>
+        <translation>Taille sélectionnée&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>总计 %@</source>
-        <translation>Total : %@</translation>
+        <translation>Total&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>修改时间 %@</source>
         <translation>Modifié le %@</translation>
     </message>
     <message numerus="yes">
-        <location line="+4" />
+        <location line="+4"/>
         <source>%Ln 个项目未显示</source>
         <translation>
             <numerusform>%Ln élément non affiché</numerusform>
@@ -4331,12 +4328,12 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这些成员的路径以“/”开头或含有“..”，会指向压缩包之外，因此不显示；解压整个压缩包时仍会包括它们。</source>
-        <translation>Les chemins de ces éléments de l’archive commencent par « / » ou contiennent « .. » et pointeraient hors de l’archive : ils ne sont donc pas affichés. L’extraction de l’archive entière les inclut tout de même.</translation>
+        <translation>Les chemins de ces éléments de l’archive commencent par «&#xa0;/&#xa0;» ou contiennent «&#xa0;..&#xa0;» et pointeraient hors de l’archive&#xa0;: ils ne sont donc pas affichés. L’extraction de l’archive entière les inclut tout de même.</translation>
     </message>
     <message numerus="yes">
-        <location line="+10" />
+        <location line="+10"/>
         <source>显示 %1 / %Ln 个项目</source>
         <translation>
             <numerusform>%1 sur %Ln élément affiché</numerusform>
@@ -4344,7 +4341,7 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在搜索，已找到 %Ln 个</source>
         <translation>
             <numerusform>Recherche, %Ln trouvé</numerusform>
@@ -4352,7 +4349,7 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>找到 %Ln 个</source>
         <translation>
             <numerusform>%Ln trouvé</numerusform>
@@ -4360,7 +4357,7 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>%Ln 个文件夹无法读取</source>
         <translation>
             <numerusform>%Ln dossier illisible</numerusform>
@@ -4368,110 +4365,110 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在读取「%@」，已读 %@ 个项目</source>
         <translation>Lecture de « %@ » : %@ éléments lus</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>正在读取「%@」…</source>
         <translation>Lecture de « %@ »…</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>格式：%@</source>
-        <translation>Format : %@</translation>
+        <translation>Format&#xa0;: %@</translation>
     </message>
 </context>
 <context>
     <name>SyncPlanner</name>
     <message>
-        <location filename="../src/operations/SyncPlan.cpp" line="+98" />
-        <location line="+12" />
+        <location filename="../src/operations/SyncPlan.cpp" line="+98"/>
+        <location line="+12"/>
         <source>「%@」是只读的，不能写入。</source>
         <translation>« %@ » est en lecture seule : rien ne peut y être écrit.</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>「%@」在另一个压缩包内，改动无法写回它所在的压缩包。</source>
         <translation>« %@ » se trouve dans une autre archive : les changements ne peuvent pas être réécrits dans l’archive qui la contient.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>「%@」是压缩的 tar 包，只能整体读取，不能在其中添加或删除项目。</source>
         <translation>« %@ » est une archive tar compressée, lue seulement en entier : on ne peut pas y ajouter ni y supprimer d’éléments.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>7-Zip 不能修改「%@」这种格式的压缩包。</source>
         <translation>7-Zip ne peut pas modifier les archives au format de « %@ ».</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>两侧的文件不同，但修改时间相同，无法判断哪一侧较新。</source>
         <translation>Les fichiers diffèrent mais ont la même date de modification : impossible de dire quel côté est le plus récent.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>一侧是文件，另一侧是同名的文件夹，不能互相替换。</source>
         <translation>Un fichier d’un côté et un dossier du même nom de l’autre ne peuvent pas se remplacer.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>名称不是有效的 UTF-8 文本，无法用路径指明它。</source>
         <translation>Le nom n’est pas un texte UTF-8 valide : aucun chemin ne peut le désigner.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>7-Zip 会把这个名称（含有换行符）列成另一个，放进压缩包后就无法再指明它。</source>
         <translation>7-Zip listerait ce nom (il contient un saut de ligne) comme un autre : une fois dans l’archive, il ne pourrait plus être désigné.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>压缩包中的这个成员存储为「%@」，添加会留下两个同名的成员。</source>
         <translation>Ce membre est stocké dans l’archive sous « %@ » : l’ajout laisserait deux membres du même nom.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>不处理</source>
         <translation>Ne rien faire</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+17" />
+        <location line="+2"/>
+        <location line="+17"/>
         <source>复制到右侧</source>
         <translation>Copier à droite</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+17" />
+        <location line="-15"/>
+        <location line="+17"/>
         <source>复制到左侧</source>
         <translation>Copier à gauche</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>双向：较新的一侧覆盖另一侧</source>
         <translation>Dans les deux sens : le plus récent remplace l’autre</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+15" />
+        <location line="+2"/>
+        <location line="+15"/>
         <source>删除左侧</source>
         <translation>Supprimer à gauche</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+15" />
+        <location line="-13"/>
+        <location line="+15"/>
         <source>删除右侧</source>
         <translation>Supprimer à droite</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>替换右侧</source>
         <translation>Remplacer à droite</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>替换左侧</source>
         <translation>Remplacer à gauche</translation>
     </message>
@@ -4479,85 +4476,85 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>SystemError</name>
     <message>
-        <location filename="../src/core/SystemError.cpp" line="+16" />
+        <location filename="../src/core/SystemError.cpp" line="+16"/>
         <source>磁盘空间不足</source>
         <translation>Espace disque insuffisant</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>目标位置只读</source>
         <translation>La destination est en lecture seule</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>没有权限</source>
         <translation>Permission refusée</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件或文件夹不存在</source>
         <translation>Fichier ou dossier introuvable</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>已有同名的项目</source>
         <translation>Un élément portant le même nom existe déjà</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>名称太长</source>
         <translation>Le nom est trop long</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>设备读写出错</source>
         <translation>Le périphérique a signalé une erreur de lecture ou d’écriture</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>路径中的某一项不是文件夹</source>
         <translation>Un élément du chemin n’est pas un dossier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>这是一个文件夹</source>
         <translation>Il s’agit d’un dossier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件夹不是空的</source>
         <translation>Le dossier n’est pas vide</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>文件太大</source>
         <translation>Le fichier est trop volumineux</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>符号链接的层级太多</source>
         <translation>Trop de niveaux de liens symboliques</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>打开的文件太多</source>
         <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>内存不足</source>
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>系统错误：%1</source>
-        <translation>Erreur système : %1</translation>
+        <translation>Erreur système&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/ui/TextView.cpp" line="+19" />
+        <location filename="../src/ui/TextView.cpp" line="+19"/>
         <source>复制全部</source>
         <translation>Tout copier</translation>
     </message>
@@ -4565,13 +4562,13 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>TextWindows</name>
     <message>
-        <location filename="../src/ui/TextWindows.cpp" line="+40" />
-        <location line="+14" />
+        <location filename="../src/ui/TextWindows.cpp" line="+40"/>
+        <location line="+14"/>
         <source>详细信息</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>隐藏详细信息</source>
         <translation>Masquer les détails</translation>
     </message>
@@ -4579,220 +4576,220 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>ToolbarRow</name>
     <message>
-        <location filename="../src/ui/ToolbarRow.cpp" line="+44" />
+        <location filename="../src/ui/ToolbarRow.cpp" line="+44"/>
         <source>添加</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+13" />
+        <location line="+1"/>
+        <location line="+13"/>
         <source>解压</source>
         <translation>Extraire</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>解压…</source>
         <translation>Extraire…</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>测试</source>
         <translation>Tester</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>复制</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>移动</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>删除</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>信息</source>
         <translation>Infos</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>后台任务 %@%</source>
-        <translation>Tâche en arrière-plan : %@ %</translation>
+        <translation>Tâche en arrière-plan&#xa0;: %@&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>TransferFlow</name>
     <message>
-        <location filename="../src/operations/TransferFlow.cpp" line="+77" />
-        <location line="+16" />
-        <location line="+17" />
-        <location line="+267" />
+        <location filename="../src/operations/TransferFlow.cpp" line="+77"/>
+        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+267"/>
         <source>移动</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location line="-300" />
+        <location line="-300"/>
         <source>复制</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>请先选择项目。</source>
         <translation>Sélectionnez d’abord des éléments.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>移动到：</source>
-        <translation>Déplacer vers :</translation>
+        <translation>Déplacer vers&#xa0;:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>复制到：</source>
-        <translation>Copier vers :</translation>
+        <translation>Copier vers&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+28" />
+        <location line="+28"/>
         <source>移动 %Ln 个项目到：</source>
         <translation>
-            <numerusform>Déplacer %Ln élément vers :</numerusform>
-            <numerusform>Déplacer %Ln éléments vers :</numerusform>
+            <numerusform>Déplacer %Ln élément vers&#xa0;:</numerusform>
+            <numerusform>Déplacer %Ln éléments vers&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制 %Ln 个项目到：</source>
         <translation>
-            <numerusform>Copier %Ln élément vers :</numerusform>
-            <numerusform>Copier %Ln éléments vers :</numerusform>
+            <numerusform>Copier %Ln élément vers&#xa0;:</numerusform>
+            <numerusform>Copier %Ln éléments vers&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-37" />
-        <location line="+290" />
+        <location line="-37"/>
+        <location line="+290"/>
         <source>不能从压缩包中移动，已改为复制（解压）。</source>
-        <translation>Les éléments ne peuvent pas être déplacés hors d’une archive ; ils sont copiés (extraits) à la place.</translation>
+        <translation>Les éléments ne peuvent pas être déplacés hors d’une archive&#xa0;; ils sont copiés (extraits) à la place.</translation>
     </message>
     <message>
-        <location line="-230" />
-        <location line="+6" />
+        <location line="-230"/>
+        <location line="+6"/>
         <source>解压失败</source>
         <translation>Échec de l’extraction</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>正在解压</source>
         <translation>Extraction</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>解压未全部完成</source>
         <translation>Extraction incomplète</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>只能复制普通文件、文件夹和符号链接。</source>
         <translation> Seuls les fichiers ordinaires, les dossiers et les liens symboliques peuvent être copiés.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+105" />
-        <location line="+17" />
+        <location line="+5"/>
+        <location line="+105"/>
+        <location line="+17"/>
         <source>%@：%@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="-122" />
+        <location line="-122"/>
         <source>目标文件夹在它自己之内。</source>
         <translation>Le dossier de destination se trouve à l’intérieur du dossier lui-même.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%@：目标位置的「%@」就是它自己或包含它，不能替换。</source>
-        <translation>%@ : « %@ » à la destination est l’élément lui-même ou le contient, et ne peut pas être remplacé.</translation>
+        <translation>%@&#xa0;: «&#xa0;%@&#xa0;» à la destination est l’élément lui-même ou le contient, et ne peut pas être remplacé.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>确认文件替换</source>
         <translation>Confirmer le remplacement du fichier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>目标位置已存在「%@」，要替换吗？</source>
-        <translation>La destination contient déjà « %@ ». Le remplacer ?</translation>
+        <translation>La destination contient déjà «&#xa0;%@&#xa0;». Le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>是</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全是</source>
         <translation>Oui pour tout</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>否</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>全否</source>
         <translation>Non pour tout</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+164" />
+        <location line="+0"/>
+        <location line="+164"/>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-129"/>
         <source>这些项目已完成：</source>
         <translation>Ces éléments ont été traités :</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>部分项目失败</source>
         <translation>Échec pour certains éléments</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+65"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
-        <translation>L’élément existant n’a pas pu être mis à la corbeille ; il n’a donc pas été remplacé. </translation>
+        <translation>L’élément existant n’a pas pu être mis à la corbeille&#xa0;; il n’a donc pas été remplacé. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%@：%@（新内容在「%@」）</source>
-        <translation>%@ : %@ (le nouveau contenu se trouve dans « %@ »)</translation>
+        <translation>%@&#xa0;: %@ (le nouveau contenu se trouve dans «&#xa0;%@&#xa0;»)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>正在移动</source>
         <translation>Déplacement</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>正在复制</source>
         <translation>Copie</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>添加</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>复制还是移动？</source>
         <translation>Copier ou déplacer ?</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>把 %Ln 个项目放到「%@」：</source>
         <translation>
             <numerusform>Placer %Ln élément dans « %@ » :</numerusform>
@@ -4800,12 +4797,12 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>复制到这里</source>
         <translation>Copier ici</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>移动到这里</source>
         <translation>Déplacer ici</translation>
     </message>
@@ -4813,17 +4810,17 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/platform/Trash.cpp" line="+158" />
+        <location filename="../src/platform/Trash.cpp" line="+158"/>
         <source>无法创建废纸篓文件夹 %1</source>
         <translation>Impossible de créer le dossier de la corbeille %1</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>「%1」所在的磁盘上没有可用的废纸篓</source>
-        <translation>Le disque contenant « %1 » n’a pas de corbeille utilisable</translation>
+        <translation>Le disque contenant «&#xa0;%1&#xa0;» n’a pas de corbeille utilisable</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>废纸篓中同名的项目太多</source>
         <translation>Trop d’éléments du même nom dans la corbeille</translation>
     </message>
@@ -4831,45 +4828,45 @@ L’extraction de l’archive entière les inclut.</translation>
 <context>
     <name>UtilitiesFlow</name>
     <message>
-        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78" />
-        <location line="+6" />
-        <location line="+4" />
-        <location line="+11" />
+        <location filename="../src/operations/UtilitiesFlow.cpp" line="+78"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+11"/>
         <source>分割文件</source>
         <translation>Découper le fichier</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-21"/>
         <source>请选择一个文件。</source>
         <translation>Sélectionnez un seul fichier.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能分割普通文件。</source>
         <translation> Seuls les fichiers ordinaires peuvent être découpés.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>分卷大小（如 10M、100M、650M、4092M）：</source>
-        <translation>Taille des parties (par exemple 10M, 100M, 650M, 4092M) :</translation>
+        <translation>Taille des parties (par exemple 10M, 100M, 650M, 4092M)&#xa0;:</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>分割到：</source>
-        <translation>Découper dans :</translation>
+        <translation>Découper dans&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>正在分割</source>
         <translation>Découpage</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>分割完成</source>
         <translation>Découpage terminé</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>已分割为 %Ln 个文件。</source>
         <translation>
             <numerusform>Découpé en %Ln fichier.</numerusform>
@@ -4877,133 +4874,133 @@ L’extraction de l’archive entière les inclut.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>分割失败</source>
         <translation>Échec du découpage</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+19" />
+        <location line="+14"/>
+        <location line="+19"/>
         <source>合并文件</source>
         <translation>Fusionner les fichiers</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>请选择第一个分卷文件（如 xxx.001）。</source>
         <translation>Sélectionnez le fichier de la première partie (par exemple xxx.001).</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+6" />
-        <location line="+14" />
-        <location line="+26" />
+        <location line="+8"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+26"/>
         <source>合并失败</source>
         <translation>Échec de la fusion</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-46"/>
         <source>找不到分卷「%@」，没有合并。</source>
-        <translation>La partie « %@ » est introuvable ; rien n’a été fusionné.</translation>
+        <translation>La partie «&#xa0;%@&#xa0;» est introuvable&#xa0;; rien n’a été fusionné.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>只能合并普通文件。</source>
         <translation> Seuls les fichiers ordinaires peuvent être fusionnés.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>合并 %Ln 个分卷到：</source>
         <translation>
-            <numerusform>Fusionner %Ln partie dans :</numerusform>
-            <numerusform>Fusionner %Ln parties dans :</numerusform>
+            <numerusform>Fusionner %Ln partie dans&#xa0;:</numerusform>
+            <numerusform>Fusionner %Ln parties dans&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>文件已存在</source>
         <translation>Le fichier existe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%@
 要覆盖吗？</source>
         <translation>%@
-L’écraser ?</translation>
+L’écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>覆盖</source>
         <translation>Écraser</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>正在合并</source>
         <translation>Fusion</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>合并完成</source>
         <translation>Fusion terminée</translation>
     </message>
     <message numerus="yes">
-        <location line="+0" />
+        <location line="+0"/>
         <source>已合并 %Ln 个分卷：
 %1</source>
         <translation>
-            <numerusform>%Ln partie fusionnée :
+            <numerusform>%Ln partie fusionnée&#xa0;:
 %1</numerusform>
-            <numerusform>%Ln parties fusionnées :
+            <numerusform>%Ln parties fusionnées&#xa0;:
 %1</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+5" />
+        <location line="+30"/>
+        <location line="+5"/>
         <source>对比</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location line="-4" />
+        <location line="-4"/>
         <source>请选中两个文件（同一栏选两个，或两栏各选一个）。</source>
         <translation>Sélectionnez deux fichiers (deux dans un même panneau, ou un dans chaque panneau).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有找到比较工具（请安装 meld、kdiff3 或 kompare）。</source>
         <translation>Aucun outil de comparaison trouvé (installez meld, kdiff3 ou kompare).</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>（此压缩包没有注释）</source>
         <translation>(Cette archive n’a pas de commentaire.)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>
 
 说明：7zz 命令行不支持写入注释，这里只能查看。</source>
         <translation>
 
-Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils peuvent seulement être consultés ici.</translation>
+Remarque&#xa0;: la ligne de commande 7zz ne peut pas écrire de commentaires&#xa0;; ils peuvent seulement être consultés ici.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+24" />
+        <location line="+1"/>
+        <location line="+24"/>
         <source>注释 - %@</source>
         <translation>Commentaire - %@</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>注释</source>
         <translation>Commentaire</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>请先打开或选中一个压缩包。</source>
         <translation>Ouvrez ou sélectionnez d’abord une archive.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>无法读取压缩包的注释：%@</source>
         <translation>Impossible de lire le commentaire de l’archive : %@</translation>
     </message>
@@ -5011,7 +5008,7 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
 <context>
     <name>Values</name>
     <message numerus="yes">
-        <location filename="../src/core/Values.cpp" line="+26" />
+        <location filename="../src/core/Values.cpp" line="+26"/>
         <source>%1 字节</source>
         <translation>
             <numerusform>%1 octet</numerusform>
@@ -5022,7 +5019,7 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
 <context>
     <name>ViewText</name>
     <message>
-        <location filename="../src/core/ViewDocument.cpp" line="+233" />
+        <location filename="../src/core/ViewDocument.cpp" line="+233"/>
         <source>Windows-1252（西欧）</source>
         <translation>Windows-1252 (Europe occidentale)</translation>
     </message>
@@ -5030,110 +5027,110 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
 <context>
     <name>ViewerWidget</name>
     <message>
-        <location filename="../src/ui/ViewerWidget.cpp" line="+519" />
+        <location filename="../src/ui/ViewerWidget.cpp" line="+519"/>
         <source>区分大小写</source>
         <translation>Respecter la casse</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>查找：</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>上一个</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>下一个</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+213" />
+        <location line="+213"/>
         <source>上层文件夹</source>
         <translation>Dossier parent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>「%@」是文件夹。</source>
-        <translation>« %@ » est un dossier.</translation>
+        <translation>«&#xa0;%@&#xa0;» est un dossier.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>「%@」的名称不能交给文件系统或 7zz，无法查看。</source>
-        <translation>Le nom de « %@ » ne peut être transmis ni au système de fichiers ni à 7zz ; il ne peut donc pas être affiché.</translation>
+        <translation>Le nom de «&#xa0;%@&#xa0;» ne peut être transmis ni au système de fichiers ni à 7zz&#xa0;; il ne peut donc pas être affiché.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>「%@」的名称不能准确地交给 7zz（压缩包中有同名项目，或名称含有换行），无法查看。</source>
-        <translation>Le nom de « %@ » ne peut pas être transmis exactement à 7zz (l’archive contient des éléments du même nom, ou le nom contient un saut de ligne) ; il ne peut donc pas être affiché.</translation>
+        <translation>Le nom de «&#xa0;%@&#xa0;» ne peut pas être transmis exactement à 7zz (l’archive contient des éléments du même nom, ou le nom contient un saut de ligne)&#xa0;; il ne peut donc pas être affiché.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>「%@」已加密。按 F3 打开查看器并输入密码。</source>
-        <translation>« %@ » est chiffré. Appuyez sur F3 pour ouvrir la visionneuse et saisir le mot de passe.</translation>
+        <translation>«&#xa0;%@&#xa0;» est chiffré. Appuyez sur F3 pour ouvrir la visionneuse et saisir le mot de passe.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>没有输入密码，无法查看已加密的项目。</source>
-        <translation>Aucun mot de passe n’a été saisi ; l’élément chiffré ne peut pas être affiché.</translation>
+        <translation>Aucun mot de passe n’a été saisi&#xa0;; l’élément chiffré ne peut pas être affiché.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法读取「%@」：%@</source>
-        <translation>Impossible de lire « %@ » : %@</translation>
+        <translation>Impossible de lire «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location line="+292" />
+        <location line="+18"/>
+        <location line="+292"/>
         <source>正在读取…</source>
         <translation>Lecture…</translation>
     </message>
     <message>
-        <location line="-253" />
-        <location line="+81" />
+        <location line="-253"/>
+        <location line="+81"/>
         <source>正在读取图片…</source>
         <translation>Lecture de l’image…</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="-51"/>
         <source>只显示了前 %@ MB：这个项目更大，其余部分没有读取。</source>
-        <translation>Seuls les %@ premiers Mo sont affichés : cet élément est plus grand, et le reste n’a pas été lu.</translation>
+        <translation>Seuls les %@ premiers Mo sont affichés&#xa0;: cet élément est plus grand, et le reste n’a pas été lu.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>按 F3 打开查看器并输入密码。</source>
         <translation>Appuyez sur F3 pour ouvrir la visionneuse et saisir le mot de passe.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+22" />
+        <location line="+4"/>
+        <location line="+22"/>
         <source>无法读取「%@」。</source>
-        <translation>Impossible de lire « %@ ».</translation>
+        <translation>Impossible de lire «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>无法显示图片「%@」：%@</source>
-        <translation>Impossible d’afficher l’image « %@ » : %@</translation>
+        <translation>Impossible d’afficher l’image «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>正在查找…</source>
         <translation>Recherche…</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>找不到「%@」</source>
-        <translation>« %@ » introuvable</translation>
+        <translation>«&#xa0;%@&#xa0;» introuvable</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>十六进制</source>
         <translation>Hexadécimal</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>自动换行</source>
         <translation>Retour à la ligne</translation>
     </message>
@@ -5141,53 +5138,53 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
 <context>
     <name>ViewerWindow</name>
     <message>
-        <location filename="../src/ui/ViewerWindow.cpp" line="+21" />
+        <location filename="../src/ui/ViewerWindow.cpp" line="+21"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>关闭(&amp;C)</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>编码(&amp;E)</source>
         <translation>&amp;Encodage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>显示(&amp;V)</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>自动换行(&amp;W)</source>
         <translation>Retour à la &amp;ligne</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>十六进制(&amp;H)</source>
         <translation>&amp;Hexadécimal</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>查找(&amp;F)…</source>
         <translation>&amp;Rechercher…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>查找下一个(&amp;N)</source>
         <translation>Occurrence &amp;suivante</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>查找上一个(&amp;P)</source>
         <translation>Occurrence &amp;précédente</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+1" />
+        <location line="+24"/>
+        <location line="+1"/>
         <source>查看器</source>
         <translation>Visionneuse</translation>
     </message>
@@ -5195,97 +5192,97 @@ Remarque : la ligne de commande 7zz ne peut pas écrire de commentaires ; ils 
 <context>
     <name>WorkArea</name>
     <message>
-        <location filename="../src/core/WorkArea.cpp" line="+127" />
+        <location filename="../src/core/WorkArea.cpp" line="+127"/>
         <source>无法创建文件夹「%@」：%@</source>
-        <translation>Impossible de créer le dossier « %@ » : %@</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>已有同名的链接、文件或其他用户的文件夹。</source>
         <translation>Un lien, un fichier ou le dossier d’un autre utilisateur portant ce nom fait obstacle.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>不是文件夹。</source>
         <translation>Ce n’est pas un dossier.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>无法创建。</source>
         <translation>Création impossible.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>无法创建文件「%@」：%@</source>
-        <translation>Impossible de créer le fichier « %@ » : %@</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%@&#xa0;»&#xa0;: %@</translation>
     </message>
 </context>
 <context>
     <name>WorkExtraction</name>
     <message>
-        <location filename="../src/operations/WorkExtraction.cpp" line="+98" />
+        <location filename="../src/operations/WorkExtraction.cpp" line="+98"/>
         <source>这些项目已解压，但未能以显示的名称放入临时文件夹：
 %@</source>
-        <translation>Ces éléments ont été extraits mais n’ont pas pu recevoir les noms affichés dans le dossier temporaire :
+        <translation>Ces éléments ont été extraits mais n’ont pas pu recevoir les noms affichés dans le dossier temporaire&#xa0;:
 %@</translation>
     </message>
 </context>
 <context>
     <name>XdgAssociations</name>
     <message>
-        <location filename="../src/platform/XdgAssociations.cpp" line="+167" />
+        <location filename="../src/platform/XdgAssociations.cpp" line="+167"/>
         <source>找不到 xdg-mime（xdg-utils）</source>
         <translation>xdg-mime (xdg-utils) n’est pas installé</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>无法运行 xdg-mime：%1</source>
-        <translation>Impossible d’exécuter xdg-mime : %1</translation>
+        <translation>Impossible d’exécuter xdg-mime&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>xdg-mime 没有响应</source>
         <translation>xdg-mime n’a pas répondu</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>xdg-mime 出错（%1）：%2</source>
-        <translation>Échec de xdg-mime (%1) : %2</translation>
+        <translation>Échec de xdg-mime (%1)&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Ondrale 的桌面项没有安装：请在「Ondrale」页中点「刷新服务菜单」</source>
-        <translation>L’entrée d’application d’Ondrale n’est pas installée : cliquez sur « Actualiser les services » dans l’onglet Ondrale</translation>
+        <translation>L’entrée d’application d’Ondrale n’est pas installée&#xa0;: cliquez sur «&#xa0;Actualiser les services&#xa0;» dans l’onglet Ondrale</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>桌面没有采用这个选择</source>
         <translation>Le bureau n’a pas pris en compte ce choix</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>桌面仍用 %1 打开这种文件</source>
         <translation>Le bureau ouvre toujours ce type avec %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>没有其他应用能打开这种文件</source>
         <translation>Aucune autre application n’ouvre ce type</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>没有安装 %1</source>
         <translation>%1 n’est pas installé</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>无法读取 %1：%2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>无法写入 %1：%2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

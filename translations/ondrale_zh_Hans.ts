@@ -3973,27 +3973,17 @@
 <context>
     <name>SaveBack</name>
     <message>
-        <location filename="../src/operations/SaveBack.cpp" line="+353"/>
-        <source>「%@」在另一个压缩包里，改动不能直接写回。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>「%@」是压缩的 tar 包，不能直接更新其中的文件。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/operations/SaveBack.cpp" line="+360"/>
         <source>「%@」是分卷压缩包，不能更新。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>7zz 不能更新 %@ 格式的压缩包。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>压缩包「%@」已不在原处。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4009,13 +3999,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+252"/>
-        <location line="+83"/>
+        <location line="+257"/>
+        <location line="+84"/>
         <source>修改后的文件在：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-332"/>
         <location line="+5"/>
         <source>更新压缩包</source>
         <translation type="unfinished"></translation>
@@ -4057,12 +4047,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+177"/>
-        <source>正在更新 %@</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+212"/>
         <source>更新压缩包失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4072,7 +4057,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>「%@」没有移到「%@」：%@</source>
         <translation type="unfinished"></translation>
     </message>

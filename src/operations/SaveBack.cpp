@@ -1,15 +1,15 @@
 // Edited archive members put back: the watch on their work copies, the
 // questions after a save, at leaving an archive and at quit, and the
-// engine's update of the one member.
+// update of the one member (AppModel::updateMember()).
 
 #include "SaveBack.h"
 
 #include "AppModel.h"
+#include "ArchiveRewrite.h"
 #include "FileOps.h"
 
 #include "core/ArchiveTypes.h"
 #include "core/Clock.h"
-#include "core/EngineCommands.h"
 #include "core/EngineOutcome.h"
 #include "core/EngineResult.h"
 #include "core/Paths.h"
@@ -48,7 +48,8 @@ bool sameText(const QString &a, QLatin1StringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The formats whose archives the engine changes in place.
+// The formats whose archives the engine changes in place (a compressed
+// tarball and a nested archive are rewritten instead).
 bool changedInPlace(const QString &type)
 {
     return sameText(type, QLatin1StringView("7z")) || sameText(type, QLatin1StringView("zip"))
@@ -134,6 +135,7 @@ SaveBack::~SaveBack()
 SaveBack::Source SaveBack::sourceOf(const Panel &pane)
 {
     return {pane.archive(), pane.shownArchive(), pane.nested(),
+            pane.nested() ? pane.nesting() : Nesting(),
             pane.archiveHeader().value(QStringLiteral("Type"))};
 }
 
@@ -200,8 +202,13 @@ void SaveBack::watch(const Source &source, const Entry &row, const QString &work
 {
     // The engine must name the member as the row does, and the file must be
     // the member's own: reached through a link it would be another's.
-    if (row.isDir || row.isParent || !row.members.isEmpty() || RawNames::hasRawBytes(row.path)
-        || file.isEmpty() || Paths::canonical(work) + u'/' + row.path != file)
+    // A row standing for one member stored as "./x" is that member, whose
+    // copy lies at "x"; one standing for several is none of them.
+    const QString member = row.members.isEmpty() ? row.path : row.members.first();
+    if (row.isDir || row.isParent || row.members.size() > 1 || RawNames::hasRawBytes(member)
+        || member.split(u'/').contains(u"..")
+        || (!row.members.isEmpty() && QDir::cleanPath(member) != row.path) || file.isEmpty()
+        || Paths::canonical(work) + u'/' + row.path != file)
         return;
     const FileState state = stateOf(file);
     if (!state.exists || QFileInfo(file).isSymLink())
@@ -211,7 +218,7 @@ void SaveBack::watch(const Source &source, const Entry &row, const QString &work
     copy.file = file;
     copy.folder = QFileInfo(file).path();
     copy.name = row.name;
-    copy.member = row.path;
+    copy.member = member;
     copy.method = row.method;
     copy.encrypted = row.encrypted == u"+";
     copy.password = password;
@@ -344,28 +351,28 @@ bool SaveBack::modifiedNow(const Copy &copy) const
 
 QString SaveBack::refusal(const Copy &copy) const
 {
-    const QString archive = copy.source.archive;
-    const QString name = fileName(copy.source.shown);
-    // Compressed tarballs and archives inside others are written anew
-    // around the member rather than changed in place: that goes here (and
-    // in startNext()) once it is there. Until then their copies are kept.
-    if (copy.source.nested)
-        return fillPlaceholders(tr("「%@」在另一个压缩包里，改动不能直接写回。"), {name});
-    if (isCompressedTarball(archive) || copy.source.type.contains(u" + "))
-        return fillPlaceholders(tr("「%@」是压缩的 tar 包，不能直接更新其中的文件。"), {name});
-    if (ArchiveTypes::isFirstVolume(fileName(archive)))
-        return fillPlaceholders(tr("「%@」是分卷压缩包，不能更新。"), {name});
-    if (!changedInPlace(copy.source.type))
-        return fillPlaceholders(tr("7zz 不能更新 %@ 格式的压缩包。"), {copy.source.type});
-    if (!QFileInfo(archive).isFile())
+    const Source &source = copy.source;
+    const QString archive = source.archive;
+    const QString name = fileName(source.shown);
+    // The file on disk, which the update writes in the end.
+    const QString outermost = source.nesting.isEmpty() ? archive : source.nesting.first().archive;
+    if (ArchiveTypes::isFirstVolume(fileName(outermost)))
+        return fillPlaceholders(tr("「%@」是分卷压缩包，不能更新。"), {fileName(outermost)});
+    const bool rewritten = ArchiveRewrite::needed(archive, source.nesting);
+    if (!rewritten && !changedInPlace(source.type))
+        return fillPlaceholders(tr("7zz 不能更新 %@ 格式的压缩包。"), {source.type});
+    if (const QString why = ArchiveRewrite::refusal(archive, source.nesting, true); !why.isEmpty())
+        return why;
+    // A nested archive's work copy goes when no pane shows it any more.
+    if (!QFileInfo(outermost).isFile() || !QFileInfo(archive).isFile())
         return fillPlaceholders(tr("压缩包「%@」已不在原处。"), {name});
-    // The engine writes the new archive beside the old one, then renames it.
-    int refused = SystemError::writeRefusal(archive);
+    // The new archive is written beside the old one, then renamed.
+    int refused = SystemError::writeRefusal(outermost);
     if (refused == 0)
-        refused = SystemError::writeRefusal(QFileInfo(archive).absolutePath());
+        refused = SystemError::writeRefusal(QFileInfo(outermost).absolutePath());
     if (refused != 0)
         return fillPlaceholders(tr("压缩包「%@」不能写入：%@。"),
-                                {name, SystemError::text(refused)});
+                                {fileName(outermost), SystemError::text(refused)});
     return QString();
 }
 
@@ -573,35 +580,40 @@ void SaveBack::stagedCopy(Update update, const QString &staging, const Staged &s
     const Copy &copy = *it;
     const bool zip = sameText(copy.source.type, QLatin1StringView("zip"));
     const bool sevenZip = sameText(copy.source.type, QLatin1StringView("7z"));
-    EngineCommands::MemberUpdate u;
+    MemberUpdate u;
     u.archive = copy.source.archive;
-    u.folder = staging;
+    u.nesting = copy.source.nesting;
     u.member = copy.member;
+    u.file = staging + u'/' + copy.member;
     // Hidden names stay hidden; the engine is told so rather than trusted
-    // to keep them.
-    u.encryptHeaders = sevenZip && copy.password && staged.hiddenNames;
-    if (copy.encrypted || u.encryptHeaders)
+    // to keep them. The password goes with the new data only where the old
+    // needed it: given for a member stored plain, it would encrypt it.
+    u.options.encryptHeaders = sevenZip && copy.password && staged.hiddenNames;
+    if (copy.encrypted || u.options.encryptHeaders)
         u.password = copy.password;
     if (zip) {
         const ZipSettings settings = zipSettings(copy.method);
-        u.method = settings.method;
-        u.zipMethod = true;
+        u.options.method = settings.method;
+        u.options.zipMethod = true;
         if (u.password)
-            u.zipEncryption = settings.encryption;
+            u.options.zipEncryption = settings.encryption;
     } else if (sevenZip) {
-        u.method = sevenZipMethod(copy.method);
+        u.options.method = sevenZipMethod(copy.method);
     }
     const QPointer<SaveBack> alive(this);
-    m_model->runJob(fillPlaceholders(tr("正在更新 %@"), {fileName(copy.source.shown)}),
-                    EngineCommands::updateMember(u), QFileInfo(staging + u'/' + copy.member).size(),
-                    QString(), [alive, update, staging](const EngineResult &result) {
-                        const EngineOutcome outcome = EngineOutcome::of(result);
-                        if (alive)
-                            alive->finished(update, staging, outcome.ok(), outcome.cancelled(),
-                                            outcome.details());
-                        else
-                            FileOps::removeTree(staging);
-                    });
+    const bool started = m_model->updateMember(
+        u, [alive, update, staging](const EngineResult &result) {
+            const EngineOutcome outcome = EngineOutcome::of(result);
+            if (alive)
+                alive->finished(update, staging, outcome.ok(), outcome.cancelled(),
+                                outcome.details());
+            else
+                FileOps::removeTree(staging);
+        });
+    // Not started: the user was told why; the copy stays, and where it is
+    // is told too.
+    if (!started)
+        finished(update, staging, false, false, QString());
 }
 
 void SaveBack::finished(const Update &update, const QString &staging, bool ok, bool cancelled,
@@ -625,7 +637,8 @@ void SaveBack::finished(const Update &update, const QString &staging, bool ok, b
             tell(tr("更新压缩包失败"),
                  fillPlaceholders(tr("「%@」没有放回压缩包「%@」。"),
                                   {it->name, fileName(it->source.shown)})
-                     + u"\n\n" + tr("修改后的文件在：") + u'\n' + it->file + u"\n\n" + details);
+                     + u"\n\n" + tr("修改后的文件在：") + u'\n' + it->file
+                     + (details.isEmpty() ? QString() : u"\n\n" + details));
         }
     }
     if (ok)

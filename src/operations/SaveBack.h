@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BackgroundWork.h"
+#include "core/Nesting.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,14 +29,15 @@ struct Entry;
 /// settled (settleMs on the model's clock) its size, time and content are
 /// compared with what the archive holds; each save that changed it asks
 /// "「plans.md」已修改。要更新压缩包「pw.zip」吗？" (更新 / 不更新). 更新 puts
-/// the copy back as a tracked job: the engine updates that one member in
-/// place with the archive's own settings (its path inside, the password
-/// that opened it, a 7z's hidden names, a zip member's method and
-/// encryption). The next save asks again.
+/// the copy back as a tracked job (AppModel::updateMember()) with the
+/// archive's own settings (its path inside, the password that opened it, a
+/// 7z's hidden names, a zip member's method and encryption): in place for
+/// an archive the engine changes, by a rewrite for a compressed tarball, an
+/// archive inside another (level by level out to the file on disk) and a
+/// member stored as "./x". The next save asks again.
 ///
-/// A copy that cannot go back (a read-only archive, a volume set, an
-/// archive inside another or a compressed tarball, a format the engine
-/// does not write), or whose update failed, stays where it is, and the
+/// A copy that cannot go back (a read-only archive, a volume set, a format
+/// nothing here writes), or whose update failed, stays where it is, and the
 /// alert says where.
 ///
 /// A copy modified and not put back is asked about again when no pane shows
@@ -57,7 +59,8 @@ public:
         QString archive; // the file the commands read (Panel::archive())
         QString shown;   // as addresses name it (Panel::shownArchive())
         bool nested = false;
-        QString type; // the listing's "Type"
+        Nesting nesting; // the archives around a nested one (Panel::nesting())
+        QString type;    // the listing's "Type"
     };
     static Source sourceOf(const Panel &pane);
 

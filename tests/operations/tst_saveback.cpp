@@ -3,13 +3,16 @@
 // archive's own settings, read back here with the real engine. The
 // recording platform stands for the editor: the test writes the copy
 // itself, in place (keeping an old time, as some tools do) or as a new
-// file renamed over it.
+// file renamed over it. Compressed tarballs and nested archives are
+// rewritten around the member: read back level by level, with GNU tar too.
 
 #include "PaneWait.h"
 #include "operations/SaveBack.h"
 
 #include "ModelFixture.h"
 #include "TestSupport.h"
+#include "core/EngineCommands.h"
+#include "core/EngineProcess.h"
 #include "core/Runner.h"
 
 #include <QDir>
@@ -99,6 +102,126 @@ bool save(const QString &how, const QString &file, const QByteArray &content)
     return how == u"rename" ? saveByRename(file, content) : saveInPlace(file, content);
 }
 
+// Runs a program; its standard output, or "<failed>" when it fails.
+QByteArray output(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return "<failed>";
+    return p.readAllStandardOutput();
+}
+
+// What a member holds as the engine reads it (a compressed tarball's too).
+QByteArray engineRead(const QString &archive, const QString &member)
+{
+    QByteArray bytes;
+    EngineProcess::Options options;
+    options.output = EngineProcess::Output::Separate;
+    options.onChunk = [&bytes](QByteArrayView chunk) { bytes.append(chunk); };
+    const EngineResult r = EngineProcess::run(
+        EngineCommands::streamMember(archive, member, std::nullopt), options);
+    return r.ok() ? bytes : QByteArray("<failed>");
+}
+
+// An ar archive as dpkg-deb writes a package.
+QByteArray arArchive(const QList<std::pair<QByteArray, QByteArray>> &members)
+{
+    const auto field = [](const QByteArray &text, int width) {
+        return text.leftJustified(width, ' ', true);
+    };
+    QByteArray out("!<arch>\n");
+    for (const auto &[name, data] : members) {
+        out += field(name, 16) + field("1700000000", 12) + field("0", 6) + field("0", 6)
+            + field("100644", 8) + field(QByteArray::number(data.size()), 10) + "`\n";
+        out += data;
+        if (data.size() % 2 != 0)
+            out += '\n';
+    }
+    return out;
+}
+
+// An archive holding files, of a kind: "7z", "zip", a tar ("tar", "tar.gz",
+// "tgz", "tar.xz", "tar.zst", "tar.bz2": made by Python's tarfile, each
+// name with "./" before it when dotted, and compressed by the compressor's
+// own program), "zip in 7z" (sub/inner.zip of outer.7z) or "deb" (the
+// data.tar.xz of pkg.deb).
+struct Made
+{
+    QString open;     // what the pane opens: the file, or the path down to the inner one
+    QString disk;     // the file on disk
+    QString inner;    // the inner archive's path inside disk; empty: none
+    bool tar = false; // GNU tar reads the archive holding the files
+};
+
+Made makeContainer(const QString &kind, const QString &folder, const QString &scratch,
+                   const QMap<QString, QByteArray> &files, bool dotted = false,
+                   const QStringList &switches = {})
+{
+    const auto tarball = [&](const QString &out, const QString &compressor) {
+        QList<TarMember> members;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            members << TarMember{(dotted ? u"./"_s : QString()) + it.key(), TarMember::File,
+                                 it.value()};
+        const QString tar = makeTar(scratch + u"/made.tar"_s, members);
+        if (tar.isEmpty())
+            return false;
+        if (compressor.isEmpty())
+            return QFile::rename(tar, out);
+        const QByteArray packed = output(compressor, {u"-c"_s, tar});
+        QFile::remove(tar);
+        return packed != "<failed>" && writeFile(out, packed);
+    };
+    static const QMap<QString, QString> compressors{
+        {u"tar"_s, QString()},  {u"tar.gz"_s, u"gzip"_s},  {u"tgz"_s, u"gzip"_s},
+        {u"tar.xz"_s, u"xz"_s}, {u"tar.zst"_s, u"zstd"_s}, {u"tar.bz2"_s, u"bzip2"_s}};
+    if (compressors.contains(kind)) {
+        const QString out = folder + u"/a."_s + kind;
+        if (!tarball(out, compressors.value(kind)))
+            return {};
+        return {out, out, QString(), true};
+    }
+    if (kind == u"deb") {
+        const QString data = scratch + u"/data.tar.xz"_s;
+        const QString out = folder + u"/pkg.deb"_s;
+        if (!tarball(data, u"xz"_s)
+            || !writeFile(out,
+                          arArchive({{"debian-binary", "2.0\n"},
+                                     {"control.tar.xz", "not read here"},
+                                     {"data.tar.xz", readFile(data)}})))
+            return {};
+        return {out + u"/data.tar.xz"_s, out, u"data.tar.xz"_s, true};
+    }
+    if (kind == u"zip in 7z") {
+        const QString inner = makeArchive(scratch + u"/inner.zip"_s, scratch + u"/src-inner"_s,
+                                          files, switches);
+        const QString out = folder + u"/outer.7z"_s;
+        if (inner.isEmpty()
+            || makeArchive(out, scratch + u"/src-outer"_s,
+                           {{u"sub/inner.zip"_s, readFile(inner)}, {u"readme.txt"_s, "read me"}})
+                   .isEmpty())
+            return {};
+        return {out + u"/sub/inner.zip"_s, out, u"sub/inner.zip"_s, false};
+    }
+    const QString out = makeArchive(folder + u"/a."_s + kind, scratch + u"/src-"_s + kind, files,
+                                    switches);
+    return {out, out, QString(), false};
+}
+
+// The archive holding the files as it is now: the file on disk, or the
+// inner archive read out of it into scratch.
+QString holder(const Made &made, const QString &scratch)
+{
+    if (made.inner.isEmpty())
+        return made.disk;
+    static int checks = 0;
+    const QString file = scratch + u"/check-"_s + QString::number(checks++) + u'/'
+        + made.inner.sliced(made.inner.lastIndexOf(u'/') + 1);
+    const QByteArray bytes = engineRead(made.disk, made.inner);
+    return bytes != "<failed>" && writeFile(file, bytes) ? file : QString();
+}
+
 // A tmpfs that refuses writing once it holds what it was given.
 class ReadOnlyPlace
 {
@@ -137,6 +260,8 @@ private slots:
     void init();
     void putsBackWithTheArchivesSettings_data();
     void putsBackWithTheArchivesSettings();
+    void putsBackIntoRewrittenArchives_data();
+    void putsBackIntoRewrittenArchives();
     void eachSaveAsksOnce();
     void copiesThatCannotGoBackStay_data();
     void copiesThatCannotGoBackStay();
@@ -161,6 +286,8 @@ private:
     bool saveAndAnswer(ModelFixture &f, const QString &how, const QString &copy,
                        const QByteArray &content, int answer);
 
+    QString scratch() const { return m_dir->filePath(u"scratch"_s); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
 };
@@ -179,7 +306,9 @@ QString TestSaveBack::open(ModelFixture &f, const QString &archive, const QStrin
     Panel *pane = f.pane();
     if (hiddenNames)
         f.questions.answerText(*pw);
-    if (!openListed(pane, archive, false))
+    // An archive inside another is reached by its address.
+    if (QFileInfo(archive).isFile() ? !openListed(pane, archive, false)
+                                    : (!goToListed(pane, archive) || !pane->nested()))
         return QString();
     // Into its folder as the user goes there (an address would open the
     // archive anew).
@@ -191,7 +320,7 @@ QString TestSaveBack::open(ModelFixture &f, const QString &archive, const QStrin
             }
     QList<Entry> rows;
     for (const Entry &e : pane->entries())
-        if (e.path == member)
+        if (e.path == member || e.members == QStringList{member}) // "./x" shows as "x"
             rows << e;
     if (rows.size() != 1)
         return QString();
@@ -298,6 +427,69 @@ void TestSaveBack::putsBackWithTheArchivesSettings()
     }
 }
 
+void TestSaveBack::putsBackIntoRewrittenArchives_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dotted"); // members stored as "./x"
+
+    for (const char *kind : {"tar.gz", "tgz", "tar.xz", "tar.zst", "tar.bz2"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << false;
+    QTest::newRow("tar, ./x") << u"tar"_s << true;
+    QTest::newRow("tar.gz, ./x") << u"tar.gz"_s << true;
+    QTest::newRow("zip in 7z") << u"zip in 7z"_s << false;
+    QTest::newRow("deb's data.tar.xz") << u"deb"_s << false;
+}
+
+// A compressed tarball, a nested archive and a member stored as "./x" are
+// rewritten around the member: the engine, and GNU tar for a tar, read the
+// new content under the same path, nothing beside it, the rest as it was,
+// level by level; a second save goes back into what the first made.
+void TestSaveBack::putsBackIntoRewrittenArchives()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, dotted);
+    const QString member = (dotted ? u"./"_s : QString()) + u"notes/plans.md"_s;
+    const QString other = (dotted ? u"./"_s : QString()) + u"other.txt"_s;
+    const Made made = makeContainer(kind, m_root, scratch(),
+                                    {{u"notes/plans.md"_s, original}, {u"other.txt"_s, "other"}},
+                                    dotted);
+    QVERIFY(!made.open.isEmpty());
+    const QString outerOther = kind == u"deb" ? u"control.tar.xz"_s : u"readme.txt"_s;
+    const QByteArray outerBefore = made.inner.isEmpty() ? QByteArray()
+                                                        : engineRead(made.disk, outerOther);
+    const QSet<QString> members = archiveMembers(holder(made, scratch()));
+    QVERIFY(members.contains(member));
+
+    auto f = fixture();
+    const QString copy = open(*f, made.open, member, std::nullopt);
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(f->model->saveBack().watched(), QStringList{copy});
+    f->questions.clear();
+
+    for (const QByteArray &edited : {QByteArray("edited plans\n").repeated(300), QByteArray("2")}) {
+        QVERIFY(saveAndAnswer(*f, u"rename"_s, copy, edited, 0));
+        QCOMPARE(f->asked().last(),
+                 u"更新压缩包|「plans.md」已修改。要更新压缩包「"_s
+                     + QFileInfo(made.open).fileName() + u"」吗？"_s);
+        const QString now = holder(made, scratch());
+        QCOMPARE(archiveMembers(now), members);
+        QCOMPARE(engineRead(now, member), edited);
+        QCOMPARE(engineRead(now, other), QByteArray("other"));
+        if (made.tar) {
+            QCOMPARE(output(u"tar"_s, {u"-xOf"_s, now, member}), edited);
+            QCOMPARE(output(u"tar"_s, {u"-xOf"_s, now, other}), QByteArray("other"));
+        }
+        if (!made.inner.isEmpty())
+            QCOMPARE(engineRead(made.disk, outerOther), outerBefore);
+        QVERIFY(f->model->saveBack().pending().isEmpty());
+        QCOMPARE(QDir(m_root).entryList({u".ondrale-rewrite-*"_s},
+                                        QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList());
+    }
+    QCOMPARE(f->questions.asked().size(), 2);
+    QVERIFY(f->questions.unanswered().isEmpty());
+}
+
 void TestSaveBack::eachSaveAsksOnce()
 {
     const QString member = u"plans.md"_s;
@@ -338,14 +530,18 @@ void TestSaveBack::eachSaveAsksOnce()
 void TestSaveBack::copiesThatCannotGoBackStay_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("read-only archive") << u"read-only"_s;
-    QTest::newRow("volume set") << u"volumes"_s;
-    QTest::newRow("update fails") << u"fails"_s;
+    QTest::addColumn<QString>("container");
+    for (const QString &container : {u"7z"_s, u"tar.gz"_s, u"zip in 7z"_s}) {
+        QTest::addRow("read-only %s", qPrintable(container)) << u"read-only"_s << container;
+        QTest::addRow("update fails, %s", qPrintable(container)) << u"fails"_s << container;
+    }
+    QTest::newRow("volume set") << u"volumes"_s << u"7z"_s;
 }
 
 void TestSaveBack::copiesThatCannotGoBackStay()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, container);
     const QString member = u"plans.md"_s;
     QByteArray filler(48 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < filler.size(); ++i)
@@ -357,11 +553,17 @@ void TestSaveBack::copiesThatCannotGoBackStay()
     QStringList switches{u"-mx=0"_s};
     if (kind == u"volumes")
         switches << u"-v16k"_s;
-    QString archive = makeArchive(place + u"/a.7z"_s, m_dir->filePath(u"src"_s),
-                                  {{member, original}, {u"filler.bin"_s, filler}}, switches);
-    QVERIFY(!archive.isEmpty());
-    if (kind == u"volumes")
+    const Made made = makeContainer(container, place, scratch(),
+                                    {{member, original}, {u"filler.bin"_s, filler}}, false,
+                                    container == u"7z" ? switches : QStringList());
+    QVERIFY(!made.open.isEmpty());
+    // What the pane opens, and the file on disk that must stay as it was.
+    QString archive = made.open;
+    QString disk = made.disk;
+    if (kind == u"volumes") {
         archive += u".001"_s;
+        disk = archive;
+    }
     if (kind == u"read-only")
         QVERIFY(readOnly.makeReadOnly());
 
@@ -371,10 +573,10 @@ void TestSaveBack::copiesThatCannotGoBackStay()
     f->questions.clear();
     if (kind == u"fails") {
         // Damaged after the member was opened: the engine cannot update it.
-        QFile file(archive);
+        QFile file(disk);
         QVERIFY(file.resize(file.size() / 2));
     }
-    const QByteArray was = readFile(archive);
+    const QByteArray was = readFile(disk);
 
     if (kind == u"fails") {
         QVERIFY(saveAndAnswer(*f, u"rename"_s, copy, "edited", 0));
@@ -390,7 +592,10 @@ void TestSaveBack::copiesThatCannotGoBackStay()
     QVERIFY2(alert.contains(u"「plans.md」"_s) && alert.contains(u"修改后的文件在：\n"_s + copy),
              qPrintable(alert));
     QCOMPARE(readFile(copy), QByteArray("edited"));
-    QCOMPARE(readFile(archive), was);
+    QCOMPARE(readFile(disk), was);
+    QCOMPARE(QDir(place).entryList({u".ondrale-rewrite-*"_s},
+                                   QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
     QCOMPARE(f->model->saveBack().pending(), QStringList{copy});
 
     // At quit it is kept (asked first when it could go back now: "保留副本"),
@@ -524,34 +729,44 @@ void TestSaveBack::sessionEndKeepsUndecidedCopies()
 
 void TestSaveBack::hostileNames_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("decoy");
-    for (const HostileName &h : TestSupport::hostileNames())
-        if (h.reach == Reach::Everywhere)
-            QTest::newRow(h.label) << h.name << h.decoy;
+    for (const QString &kind : {u"7z"_s, u"tar.gz"_s, u"zip in 7z"_s})
+        for (const HostileName &h : TestSupport::hostileNames())
+            if (h.reach == Reach::Everywhere)
+                QTest::addRow("%s, %s", qPrintable(kind), h.label) << kind << h.name << h.decoy;
 }
 
 void TestSaveBack::hostileNames()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, name);
     QFETCH(QString, decoy);
     QMap<QString, QByteArray> content{{name, "hostile"}, {u"other.txt"_s, "other"}};
     if (!decoy.isEmpty())
         content.insert(decoy, "decoy");
-    const QString archive = makeArchive(path(u"a.7z"_s), m_dir->filePath(u"src"_s), content);
-    QVERIFY(!archive.isEmpty());
-    const QSet<QString> members = archiveMembers(archive);
+    const Made made = makeContainer(kind, m_root, scratch(), content);
+    QVERIFY(!made.open.isEmpty());
+    const QSet<QString> members = archiveMembers(holder(made, scratch()));
 
     auto f = fixture();
-    const QString copy = open(*f, archive, name, std::nullopt);
+    const QString copy = open(*f, made.open, name, std::nullopt);
     QVERIFY(!copy.isEmpty());
     QCOMPARE(QFileInfo(copy).fileName(), name);
     // In place: a name of 255 bytes leaves no room for a new file's beside it.
     QVERIFY(saveAndAnswer(*f, u"in place"_s, copy, "edited", 0));
-    QCOMPARE(archiveMembers(archive), members);
-    for (auto it = content.cbegin(); it != content.cend(); ++it)
-        QCOMPARE(memberBytes(archive, it.key(), std::nullopt),
-                 std::optional(it.key() == name ? QByteArray("edited") : it.value()));
+    const QString now = holder(made, scratch());
+    QCOMPARE(archiveMembers(now), members);
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        const QByteArray expected = it.key() == name ? QByteArray("edited") : it.value();
+        QCOMPARE(engineRead(now, it.key()), expected);
+        if (made.tar)
+            QCOMPARE(
+                output(u"tar"_s,
+                       {u"--no-wildcards"_s, u"--no-unquote"_s, u"-xOf"_s, now, u"--"_s, it.key()}),
+                expected);
+    }
 }
 
 QTEST_MAIN(TestSaveBack)
