@@ -385,9 +385,19 @@ void PaneView::toggleMarkAndMoveDown()
     if (!current.isValid())
         current = m_model->index(0, 0);
     const Entry *e = m_model->entryAt(current.row());
-    if (e && !e->isParent)
-        m_rows->selectionModel()->select(current,
-                                         QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    if (e && !e->isParent) {
+        // A row the cursor alone picked (the arrows select where they land)
+        // is not marked yet: the first mark keeps it, as the user sees it
+        // chosen, rather than dropping it.
+        QItemSelectionModel *model = m_rows->selectionModel();
+        const QModelIndexList chosen = model->selectedRows();
+        const bool pickedByCursor = chosen.size() == 1 && chosen.first().row() == current.row()
+            && m_lastMarked != QPersistentModelIndex(m_model->index(current.row(), 0));
+        model->select(current,
+                      (pickedByCursor ? QItemSelectionModel::Select : QItemSelectionModel::Toggle)
+                          | QItemSelectionModel::Rows);
+        m_lastMarked = QPersistentModelIndex(m_model->index(current.row(), 0));
+    }
     const int below = current.row() + 1;
     const QModelIndex next = below < m_model->rowCount() ? m_model->index(below, current.column())
                                                          : current;

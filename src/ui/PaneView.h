@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPersistentModelIndex>
+
 #include <QWidget>
 
 class AddressBar;
@@ -113,4 +115,6 @@ private:
     bool m_targeted = false;
     bool m_syncing = false;
     bool m_keepCurrent = false; // a reload found the current row again
+    // The row the last mark key acted on (toggleMarkAndMoveDown()).
+    QPersistentModelIndex m_lastMarked;
 };
