@@ -411,12 +411,12 @@
         <translation>Keyboard Shortcuts</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>关于 Ondrale</source>
         <translation>About Ondrale</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-69"/>
         <source>SHORTCUT_HELP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -831,7 +831,7 @@
         <translation>&amp;About Ondrale</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>文件列表中</source>
         <translation>In the file list</translation>
     </message>
@@ -4356,10 +4356,22 @@ Extracting the whole archive includes them.</translation>
             <numerusform>%Ln found</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln item could not be read</numerusform>
+            <numerusform>%Ln items could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln folder could not be read</numerusform>
             <numerusform>%Ln folders could not be read</numerusform>
         </translation>

@@ -826,7 +826,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>En la lista de archivos</translation>
     </message>
@@ -4356,10 +4356,22 @@ Al extraer el archivador completo sí se incluyen.</translation>
             <numerusform>%Ln encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln elemento no se pudo leer</numerusform>
+            <numerusform>%Ln elementos no se pudieron leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln carpeta no se pudo leer</numerusform>
             <numerusform>%Ln carpetas no se pudieron leer</numerusform>
         </translation>

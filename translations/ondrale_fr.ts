@@ -826,7 +826,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>Dans la liste des fichiers</translation>
     </message>
@@ -4356,10 +4356,22 @@ L’extraction de l’archive entière les inclut.</translation>
             <numerusform>%Ln trouvés</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1 ; %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln élément illisible</numerusform>
+            <numerusform>%Ln éléments illisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln dossier illisible</numerusform>
             <numerusform>%Ln dossiers illisibles</numerusform>
         </translation>

@@ -826,7 +826,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>Nell&apos;elenco dei file</translation>
     </message>
@@ -4356,10 +4356,22 @@ L&apos;estrazione dell&apos;intero archivio li include.</translation>
             <numerusform>%Ln trovati</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln elemento non leggibile</numerusform>
+            <numerusform>%Ln elementi non leggibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln cartella non leggibile</numerusform>
             <numerusform>%Ln cartelle non leggibili</numerusform>
         </translation>

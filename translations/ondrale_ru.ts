@@ -827,7 +827,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>В списке файлов</translation>
     </message>
@@ -4385,10 +4385,23 @@
             <numerusform>Найдено %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln объект не удалось прочитать</numerusform>
+            <numerusform>%Ln объекта не удалось прочитать</numerusform>
+            <numerusform>%Ln объектов не удалось прочитать</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln папку не удалось прочитать</numerusform>
             <numerusform>%Ln папки не удалось прочитать</numerusform>
             <numerusform>%Ln папок не удалось прочитать</numerusform>

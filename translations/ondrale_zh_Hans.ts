@@ -825,7 +825,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4243,9 +4243,14 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>

@@ -825,7 +825,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>文件列表中</source>
         <translation>檔案清單中</translation>
     </message>
@@ -4327,10 +4327,21 @@
             <numerusform>找到 %Ln 個</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1；%2</source>
+        <translation>%1；%2</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln 个文件夹无法读取</source>
+        <location line="+0"/>
+        <source>%Ln 个项目无法读取</source>
         <translation>
+            <numerusform>%Ln 個項目無法讀取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件夹无法读取</source>
+        <translation type="vanished">
             <numerusform>%Ln 個資料夾無法讀取</numerusform>
         </translation>
     </message>

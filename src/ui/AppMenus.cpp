@@ -490,8 +490,13 @@ QString AppMenus::shortcutHelp() const
             if (a->menu())
                 walk(a->menu(), title + QStringLiteral(" › "));
             else
-                for (const QKeySequence &key : a->shortcuts())
+                for (const QKeySequence &key : a->shortcuts()) {
+                    // Backtab is how some keyboard maps send Shift+Tab, listed
+                    // already: nobody types a key of that name.
+                    if (key[0].key() == Qt::Key_Backtab)
+                        continue;
                     menus.append({key.toString(QKeySequence::NativeText), title});
+                }
         }
     };
     for (const QAction *top : m_window->menuBar()->actions()) {
@@ -510,7 +515,7 @@ QString AppMenus::shortcutHelp() const
                              const QList<std::pair<QString, QString>> &list) {
         lines << heading;
         for (const auto &[key, what] : list)
-            lines << QStringLiteral("  ") + key + QString(width + 2 - displayWidth(key), u' ')
+            lines << QStringLiteral("  ") + key + QString(width + 3 - displayWidth(key), u' ')
                     + what;
         lines << QString();
     };

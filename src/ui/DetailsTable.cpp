@@ -101,7 +101,8 @@ void DetailsTable::apply(const ColumnLayout &layout)
         if (from != visual)
             head->moveSection(from, visual);
         ++visual;
-        const bool visible = c.visible || logical == EntryModel::Name;
+        const bool visible = logical == EntryModel::Name
+            || (c.visible && (m_pane->inArchive() || !EntryModel::archiveOnly(logical)));
         head->setSectionHidden(logical, !visible);
         if (visible && logical != EntryModel::Name)
             head->resizeSection(logical, c.width > 0 ? c.width : 80);
@@ -202,6 +203,7 @@ int DetailsTable::neededWidth(int column) const
 void DetailsTable::fitColumns()
 {
     if (!m_fit || !model()) {
+        showArchiveColumns();
         fillFreeWidth();
         return;
     }
@@ -240,6 +242,23 @@ void DetailsTable::fitColumns()
         others -= neededWidth(c);
     }
     fillFreeWidth();
+}
+
+// A layout of the user's still leaves the archive columns out of a folder,
+// where they would stay empty; shown again in an archive.
+void DetailsTable::showArchiveColumns()
+{
+    QScopedValueRollback guard(m_applying, true);
+    QHeaderView *head = horizontalHeader();
+    for (const ColumnLayout::Column &col : std::as_const(m_cust.columns)) {
+        const int c = EntryModel::columnOf(col.id);
+        if (c < 0 || c == EntryModel::Name || !EntryModel::archiveOnly(c))
+            continue;
+        const bool shown = col.visible && m_pane->inArchive();
+        head->setSectionHidden(c, !shown);
+        if (shown)
+            head->resizeSection(c, col.width > 0 ? col.width : 80);
+    }
 }
 
 // The names take what the other columns leave, so no part of the pane is
@@ -281,8 +300,8 @@ void DetailsTable::captureAndSave()
             if (old.id != column.id)
                 continue;
             column.width = old.width;
-            // The fitting hides archive columns in a folder; not the user.
-            if (m_fit)
+            // Archive columns are hidden in a folder by us, not the user.
+            if (m_fit || (!m_pane->inArchive() && EntryModel::archiveOnly(logical)))
                 column.visible = old.visible;
         }
         layout.columns.append(column);

@@ -57,6 +57,7 @@ protected:
 private:
     void apply(const ColumnLayout &layout);
     void fitColumns();
+    void showArchiveColumns();
     void fillFreeWidth();
     void captureAndSave();
     void updateSortIndicator();

@@ -191,8 +191,9 @@ void StatusBar::refresh()
         const int found = int(m_pane->unfilteredCount());
         QString text = m_pane->searching() ? tr("正在搜索，已找到 %Ln 个", nullptr, found)
                                            : tr("找到 %Ln 个", nullptr, found);
+        // Folders and, when archives are searched too, archives.
         if (const int unreadable = m_pane->unreadableFolders(); unreadable > 0)
-            text += QStringLiteral("  ") + tr("%Ln 个文件夹无法读取", nullptr, unreadable);
+            text = tr("%1；%2").arg(text, tr("%Ln 个项目无法读取", nullptr, unreadable));
         m_search->setText(text);
     }
 

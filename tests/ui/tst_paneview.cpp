@@ -383,6 +383,15 @@ void TestPaneView::nameColumnTakesTheFreeWidth()
     QTRY_COMPARE(header->sectionSize(EntryModel::Name), freeWidth(table));
     QVERIFY(header->sectionSize(EntryModel::Name) > 500);
     QCOMPARE(header->sectionSize(EntryModel::Created), table->neededWidth(EntryModel::Created));
+    // A customized layout still leaves the archive's columns out of a
+    // folder, and keeps them for the archive.
+    QCOMPARE(header->isSectionHidden(EntryModel::Crc), !archive);
+    if (archive) {
+        QVERIFY(goToListed(pane, f.path(QStringLiteral("src"))));
+        QTRY_VERIFY(header->isSectionHidden(EntryModel::Crc));
+        QVERIFY(openListed(pane, arc, false));
+        QTRY_VERIFY(!header->isSectionHidden(EntryModel::Crc));
+    }
 
     // Results: the folder column widens with the pane.
     SearchQuery query;
