@@ -258,7 +258,7 @@ bool EngineCommand::writesFiles() const
 
 QString EngineCommand::writtenArchive() const
 {
-    return writesArchive() ? archives.value(0) : QString();
+    return writesArchive() && !archiveToStandardOutput ? archives.value(0) : QString();
 }
 
 QStringList EngineCommand::openedFiles() const
@@ -367,6 +367,10 @@ EngineLaunch EngineCommand::render(const ListFile &namesFile, const ListFile &ex
         passwordSwitch.clear();
         selection.clear();
         named.clear();
+    } else if (archiveToStandardOutput && traits.writesArchive) {
+        // Standard output carries the archive: everything else goes to error.
+        line.head << letter << progressFor("-bsp2") << QStringLiteral("-so")
+                  << QStringLiteral("-bso2");
     } else {
         line.head << letter << progressFor("-bsp1");
     }
@@ -414,6 +418,8 @@ EngineLaunch EngineCommand::render(const ListFile &namesFile, const ListFile &ex
             line.head << QStringLiteral("-mhe=on");
         if (!a.volumes.isEmpty())
             line.head << QStringLiteral("-v") + a.volumes;
+        if (dataFromStandardInput)
+            line.head << QStringLiteral("-si");
         line.head << pathSwitches(a.paths) << a.extraSwitches << passwordSwitch;
         if (!a.followLinks)
             line.head << QStringLiteral("-snl");

@@ -154,6 +154,11 @@ EngineCommand unpackStream(const QString &tarball, const QString &folder);
 EngineCommand compressStream(const QString &file, const QString &output, const QString &compression,
                              std::optional<int> level, const QString &dictionary);
 
+/// Compresses what comes on the engine's standard input (a tar) into the
+/// new file output, as compressStream() compresses a file.
+EngineCommand compressInput(const QString &output, const QString &compression,
+                            std::optional<int> level, const QString &dictionary);
+
 /// Renames members: pairs of old and new paths.
 EngineCommand rename(const QString &archive, const QStringList &pairs,
                      const std::optional<QString> &password);
