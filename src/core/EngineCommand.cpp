@@ -359,8 +359,13 @@ EngineLaunch EngineCommand::render(const ListFile &namesFile, const ListFile &ex
         // consumer reads the tar from its standard input. The stream is
         // named after the tarball, so the engine's reports say which
         // archive they are about ("Path = x.tgz", not an empty path).
-        launch.feederArgs << QStringLiteral("x") << progressFor("-bsp2") << QStringLiteral("-so")
-                          << passwordSwitch << literal << QStringLiteral("--") << archive;
+        launch.feederArgs << QStringLiteral("x") << progressFor("-bsp2") << QStringLiteral("-so");
+        if (tarballFromStandardInput)
+            launch.feederArgs << QStringLiteral("-si")
+                              << QStringLiteral("-t") + tarballCompression(archive)
+                              << passwordSwitch << literal;
+        else
+            launch.feederArgs << passwordSwitch << literal << QStringLiteral("--") << archive;
         line.head << letter << progressFor("-bsp0")
                   << QStringLiteral("-si") + archive.sliced(archive.lastIndexOf(u'/') + 1)
                   << QStringLiteral("-ttar") << QStringLiteral("-an");

@@ -170,6 +170,10 @@ public:
     /// An addition whose one item's data comes from standard input ("-si"),
     /// without names: a stream compressed into the archive.
     bool dataFromStandardInput = false;
+    /// A compressed tarball read from standard input, as it is being
+    /// written, not from its file: archives names it (its compression is
+    /// known from the name). Only for a pipeline, whose feeder reads it.
+    bool tarballFromStandardInput = false;
     Extraction extraction;
     Addition addition;
     QStringList hashMethods; // "-scrc<method>"; {"*"} for all

@@ -675,8 +675,11 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
     }
     if (pipeline) {
         feeder = watched(new QProcess(owner));
-        const ChildSpec feeding{launch.feederArgs, launch.input, launch.cwd, -1,
-                                streamOut[1],      feederErr};
+        ChildSpec feeding{launch.feederArgs, launch.input, launch.cwd, -1, streamOut[1], feederErr};
+        if (options.standardInput >= 0) {
+            feeding.in = options.standardInput;
+            feeding.input.clear();
+        }
         if (!spawn(feeder, feeding)) {
             const QString why = startFailure(*feeder);
             delete std::exchange(feeder, nullptr);

@@ -126,7 +126,7 @@ public:
         /// place of this process and the null device; -1: not given. With
         /// standardOutput the engine's messages and progress come merged
         /// on the one pipe of output; with standardInput no password can
-        /// be written. Not for a pipeline.
+        /// be written. A pipeline takes only standardInput, for its feeder.
         int standardOutput = -1;
         int standardInput = -1;
     };

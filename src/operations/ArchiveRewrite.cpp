@@ -402,11 +402,13 @@ QString replaceArMember(const QString &source, const QString &member, const QStr
 // Compresses what comes on input (the read end of a pipe, taken over) into
 // the new file output with a compressor program that reads standard input
 // and writes standard output; what it writes is written here, so a full
-// disk is known as such. started runs once the program holds the pipe (the
-// writer of the stream is started then). Nothing on success.
+// disk is known as such, and given to tee as well when that is open (the
+// test of the new file reads it there). started runs once the program holds
+// the pipe (the writer of the stream is started then). Nothing on success.
 std::optional<EngineResult> compressWith(const QString &program, const QStringList &args,
                                          UniqueFd input, const QString &output,
-                                         WorkControl &control, const std::function<void()> &started)
+                                         WorkControl &control, const std::function<void()> &started,
+                                         int tee)
 {
     UniqueFd out(::open(native(output).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!out.valid())
@@ -435,10 +437,18 @@ std::optional<EngineResult> compressWith(const QString &program, const QStringLi
     const qint64 pid = proc.processId();
     bool paused = false;
     int writeError = 0;
+    // A test that has gone (it failed, and says so) raises SIGPIPE: kept
+    // off this thread, so that write just fails.
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
     const auto drain = [&] {
         const QByteArray bytes = proc.readAllStandardOutput();
         if (!writeError && !bytes.isEmpty())
             writeError = writeAll(out.get(), bytes.constData(), bytes.size());
+        if (tee >= 0 && !bytes.isEmpty() && writeAll(tee, bytes.constData(), bytes.size()) != 0)
+            tee = -1;
     };
     for (;;) {
         if (control.cancelled() || writeError) {
@@ -458,6 +468,10 @@ std::optional<EngineResult> compressWith(const QString &program, const QStringLi
             break;
         }
     }
+    const timespec none{0, 0};
+    while (sigtimedwait(&pipeSignal, nullptr, &none) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (writeError)
         return fault(SystemError::text(writeError));
     if (control.cancelled())
@@ -547,7 +561,7 @@ struct ArchiveRewrite::Work
     EngineResult streamInto(EngineCommand writer, qint64 weight, const QString &current,
                             const QString &output, const QString &compression,
                             std::optional<int> level, const QString &dictionary,
-                            const QString &program)
+                            const QString &program, int tee = -1)
     {
         writer.archiveToStandardOutput = true;
         int fds[2];
@@ -573,7 +587,8 @@ struct ArchiveRewrite::Work
                 args << QStringLiteral("-q") << QStringLiteral("-T0");
             if (level)
                 args << u'-' + QString::number(*level);
-            failed = compressWith(program, args, std::move(readEnd), output, control, startWriter);
+            failed = compressWith(program, args, std::move(readEnd), output, control, startWriter,
+                                  tee);
         } else {
             startWriter();
             const EngineResult c = engine(
@@ -854,12 +869,16 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
             FileOps::removeTree(stage);
             return std::nullopt;
         };
-        const auto tested = [&](qint64 weight) -> std::optional<EngineResult> {
+        // The test of the new file, or its outcome when it ran already (on
+        // the bytes as they were written).
+        const auto tested = [&](qint64 weight,
+                                const std::optional<EngineResult> &ran = std::nullopt)
+            -> std::optional<EngineResult> {
             if (!control.proceed())
                 return EngineResult::stoppedByUser();
             EngineCommand test = EngineCommands::test({level.result}, std::nullopt);
             test.password = level.kind == Kind::Tarball ? Secret() : level.secret;
-            const EngineResult r = work.engine(test, weight, name);
+            const EngineResult r = ran ? *ran : work.engine(test, weight, name);
             if (r.cancelled())
                 return r;
             if (!r.ok())
@@ -907,15 +926,38 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
             // again as it was.
             const Setting setting = settingOf(level.file, level.compression);
             const QString program = compressorProgram(level.compression);
+            // The compressor program's output passes through here: the test
+            // reads those very bytes while they are written to the new file,
+            // through a pipe of its own, instead of the file after.
+            std::optional<EngineResult> streamTest;
+            UniqueFd testWrite;
+            std::thread testing;
+            if (!program.isEmpty()) {
+                int fds[2];
+                if (::pipe2(fds, O_CLOEXEC) == 0) {
+                    testWrite = UniqueFd(fds[1]);
+                    ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+                    testing = std::thread([&, in = fds[0]] {
+                        EngineCommand test = EngineCommands::test({level.result}, std::nullopt);
+                        test.tarballFromStandardInput = true;
+                        streamTest = work.engine(test, level.tarSize, name, -1, in);
+                        ::close(in); // a writer to it meets a closed pipe
+                    });
+                }
+            }
             const Step streamed = [&](const EngineCommand &step, qint64 share) {
                 return work.streamInto(step, share + level.tarSize, name, level.result,
                                        level.compression, setting.level, setting.dictionary,
-                                       program);
+                                       program, testWrite.get());
             };
-            if ((failed = apply(tar, level.tarSize, streamed)))
+            failed = apply(tar, level.tarSize, streamed);
+            testWrite.close(); // the end of what the test reads
+            if (testing.joinable())
+                testing.join();
+            if (failed)
                 break;
             FileOps::removeTree(tar);
-            failed = tested(level.tarSize);
+            failed = tested(level.tarSize, streamTest);
             break;
         }
         case Kind::Plain:
