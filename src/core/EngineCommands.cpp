@@ -200,7 +200,8 @@ EngineCommand compressStream(const QString &file, const QString &output, const Q
 }
 
 EngineCommand compressInput(const QString &output, const QString &compression,
-                            std::optional<int> level, const QString &dictionary)
+                            std::optional<int> level, const QString &dictionary,
+                            const QString &blockSize)
 {
     EngineCommand c;
     c.action = Action::Add;
@@ -209,6 +210,7 @@ EngineCommand compressInput(const QString &output, const QString &compression,
     c.addition.format = compression;
     c.addition.level = level;
     c.addition.dictionary = dictionary;
+    c.addition.solid = blockSize;
     return c;
 }
 

@@ -102,6 +102,7 @@ struct Setting
 {
     std::optional<int> level; // gzip: 9 or 1 from its flag
     QString dictionary;       // the engine's "-md": bzip2's block size, xz's dictionary
+    QString blocks;           // the engine's "-ms": xz's blocks, three dictionaries (as xz -T0)
 };
 
 // A variable-length integer of xz at data[*at], moved past.
@@ -163,8 +164,11 @@ Setting settingOf(const QString &file, const QString &compression)
                 return s;
             if (*id == 0x21 && *length == 1) {
                 const auto d = static_cast<unsigned char>(head.at(at));
-                if (d < 40)
-                    s.dictionary = dictionaryText(quint64(2 | (d & 1)) << (d / 2 + 11));
+                if (d < 40) {
+                    const quint64 bytes = quint64(2 | (d & 1)) << (d / 2 + 11);
+                    s.dictionary = dictionaryText(bytes);
+                    s.blocks = dictionaryText(3 * bytes);
+                }
             }
             at += qsizetype(*length);
         }
@@ -561,7 +565,7 @@ struct ArchiveRewrite::Work
     EngineResult streamInto(EngineCommand writer, qint64 weight, const QString &current,
                             const QString &output, const QString &compression,
                             std::optional<int> level, const QString &dictionary,
-                            const QString &program, int tee = -1)
+                            const QString &blocks, const QString &program, int tee = -1)
     {
         writer.archiveToStandardOutput = true;
         int fds[2];
@@ -592,8 +596,8 @@ struct ArchiveRewrite::Work
         } else {
             startWriter();
             const EngineResult c = engine(
-                EngineCommands::compressInput(output, compression, level, dictionary), 0, current,
-                -1, readEnd.get());
+                EngineCommands::compressInput(output, compression, level, dictionary, blocks), 0,
+                current, -1, readEnd.get());
             readEnd.close(); // a writer still going meets a closed pipe
             if (!c.ok())
                 failed = c;
@@ -948,7 +952,7 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
             const Step streamed = [&](const EngineCommand &step, qint64 share) {
                 return work.streamInto(step, share + level.tarSize, name, level.result,
                                        level.compression, setting.level, setting.dictionary,
-                                       program, testWrite.get());
+                                       setting.blocks, program, testWrite.get());
             };
             failed = apply(tar, level.tarSize, streamed);
             testWrite.close(); // the end of what the test reads
