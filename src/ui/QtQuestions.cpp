@@ -112,11 +112,16 @@ public:
                              });
         }
         row->addStretch();
+        QPushButton *defaultOne = nullptr;
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             auto *button = new QPushButton(buttons.at(i), &m_dialog);
             button->setObjectName(QStringLiteral("button") + QString::number(i));
+            // As the desktops' dialogs: Return presses the button that has
+            // the keys (Tab moves them), the default one while none has.
+            button->setAutoDefault(true);
             button->setDefault(i == defaultButton);
-            button->setAutoDefault(false);
+            if (i == defaultButton)
+                defaultOne = button;
             QObject::connect(button, &QPushButton::clicked, &m_dialog,
                              [this, i] { m_dialog.done(int(i) + 1); });
             row->addWidget(button);
@@ -127,6 +132,8 @@ public:
 
         if (m_control)
             m_control->setFocus(Qt::OtherFocusReason);
+        else if (defaultOne)
+            defaultOne->setFocus(Qt::OtherFocusReason);
         // done(index + 1) for a button; 0 (rejected) for Escape or closing.
         const int chosen = m_dialog.exec() - 1;
         // Back to the window asked from, with its focus as it was.

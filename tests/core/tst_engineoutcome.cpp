@@ -207,8 +207,12 @@ void TestEngineOutcome::realFailures_data()
         << test(path(u"sealed.7z"_s), u"wrong"_s)
         << u"「a.txt」无法解开：密码不对，或数据已损坏。\n另有 1 处问题，详见详细信息。"_s
         << u"Data Error in encrypted file"_s;
-    QTest::newRow("a zip's wrong password") << test(path(u"sealed.zip"_s), u"wrong"_s)
-                                            << u"「a.txt」的密码不对。"_s << u"Wrong password"_s;
+    // ZipCrypto checks a password with one byte: one wrong password in 256
+    // passes it, and the data's CRC then fails instead.
+    QTest::newRow("a zip's wrong password")
+        << test(path(u"sealed.zip"_s), u"wrong"_s)
+        << u"「a.txt」的密码不对。|「a.txt」无法解开：密码不对，或数据已损坏。"_s
+        << u"Wrong password"_s;
     QTest::newRow("an unknown method")
         << test(path(u"method.zip"_s)) << u"「a.txt」使用了 7zz 不支持的压缩方法。"_s
         << u"Unsupported Method"_s;
@@ -281,7 +285,8 @@ void TestEngineOutcome::realFailures()
     QFETCH(QString, said);
     const EngineOutcome outcome = EngineOutcome::of(result);
     QVERIFY2(outcome.failed(), qPrintable(result.output()));
-    QVERIFY2(outcome.message() == message,
+    // "|" between the sentences a row accepts.
+    QVERIFY2(message.split(u'|').contains(outcome.message()),
              qPrintable(outcome.message() + u"\n---\n"_s + outcome.details()));
     QVERIFY2(engineWords(outcome.message()).isEmpty(), qPrintable(outcome.message()));
     QVERIFY2(outcome.details().contains(said), qPrintable(outcome.details()));

@@ -205,6 +205,30 @@ void TstQtQuestions::askButtonsReturnsIndexInListOrder()
     QVERIFY(!questions.confirm(QStringLiteral("确认删除"), QStringLiteral("m"),
                                QStringLiteral("删除"), Questions::Default::Cancel));
     QVERIFY(checked);
+
+    // Return presses the button that has the keys: the default one first,
+    // the one Tab moved them to after (never the default behind its back).
+    for (const auto &[tabs, chosen] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 0}}) {
+        checked = false;
+        whenShown([&, tabs = tabs](QWidget *dialog) {
+            QTRY_COMPARE(QApplication::focusWidget(), button(dialog, 1));
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            checked = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(questions.askButtons(QStringLiteral("文件已存在"), QStringLiteral("m"), labels, 1),
+                 chosen);
+        QVERIFY(checked);
+    }
+    // And a confirmation can be given from the keys.
+    whenShown([](QWidget *dialog) {
+        QTRY_COMPARE(QApplication::focusWidget(), button(dialog, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QVERIFY(questions.confirm(QStringLiteral("确认删除"), QStringLiteral("m"),
+                              QStringLiteral("删除"), Questions::Default::Cancel));
 }
 
 void TstQtQuestions::askButtonsEscapeChoosesCancel()

@@ -328,8 +328,11 @@ void TestWmKeys::keysStayWithTheRowsAfterEveryCommand()
         {"Delete deletes a member",
          [&] { return cursorTo(QStringLiteral("c.txt")); },
          QStringLiteral("Delete"),
-         // Return is the harmless default here; the focus is on "删除".
-         {press(QStringLiteral("space"))},
+         // The keys start on the harmless default, "取消"; Shift+Tab takes
+         // them to "删除", and Return presses the button that has them.
+         {{{{QStringLiteral("key"), QStringLiteral("shift+Tab")},
+            {QStringLiteral("key"), QStringLiteral("Return")}},
+           {}}},
          [&] { return pane->inArchive() && !namesOf(pane).contains(QStringLiteral("c.txt")); }},
         {"F7 makes a folder",
          [&] {
