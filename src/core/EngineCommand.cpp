@@ -258,7 +258,7 @@ bool EngineCommand::writesFiles() const
 
 QString EngineCommand::writtenArchive() const
 {
-    return writesArchive() ? archives.value(0) : QString();
+    return writesArchive() && !archiveToStandardOutput ? archives.value(0) : QString();
 }
 
 QStringList EngineCommand::openedFiles() const
@@ -359,14 +359,23 @@ EngineLaunch EngineCommand::render(const ListFile &namesFile, const ListFile &ex
         // consumer reads the tar from its standard input. The stream is
         // named after the tarball, so the engine's reports say which
         // archive they are about ("Path = x.tgz", not an empty path).
-        launch.feederArgs << QStringLiteral("x") << progressFor("-bsp2") << QStringLiteral("-so")
-                          << passwordSwitch << literal << QStringLiteral("--") << archive;
+        launch.feederArgs << QStringLiteral("x") << progressFor("-bsp2") << QStringLiteral("-so");
+        if (tarballFromStandardInput)
+            launch.feederArgs << QStringLiteral("-si")
+                              << QStringLiteral("-t") + tarballCompression(archive)
+                              << passwordSwitch << literal;
+        else
+            launch.feederArgs << passwordSwitch << literal << QStringLiteral("--") << archive;
         line.head << letter << progressFor("-bsp0")
                   << QStringLiteral("-si") + archive.sliced(archive.lastIndexOf(u'/') + 1)
                   << QStringLiteral("-ttar") << QStringLiteral("-an");
         passwordSwitch.clear();
         selection.clear();
         named.clear();
+    } else if (archiveToStandardOutput && traits.writesArchive) {
+        // Standard output carries the archive: everything else goes to error.
+        line.head << letter << progressFor("-bsp2") << QStringLiteral("-so")
+                  << QStringLiteral("-bso2");
     } else {
         line.head << letter << progressFor("-bsp1");
     }
@@ -414,6 +423,8 @@ EngineLaunch EngineCommand::render(const ListFile &namesFile, const ListFile &ex
             line.head << QStringLiteral("-mhe=on");
         if (!a.volumes.isEmpty())
             line.head << QStringLiteral("-v") + a.volumes;
+        if (dataFromStandardInput)
+            line.head << QStringLiteral("-si");
         line.head << pathSwitches(a.paths) << a.extraSwitches << passwordSwitch;
         if (!a.followLinks)
             line.head << QStringLiteral("-snl");

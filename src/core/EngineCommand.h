@@ -162,6 +162,18 @@ public:
     /// A compressed tarball read as the stream it is, whose one item is the
     /// tar, not as the tar inside it: no pipeline.
     bool outerStream = false;
+    /// A writing action's new archive goes to standard output ("-so"), the
+    /// archive named being only read, and the engine's messages and
+    /// progress to standard error: a tar changed on its way into a
+    /// compressor. Not for a pipeline.
+    bool archiveToStandardOutput = false;
+    /// An addition whose one item's data comes from standard input ("-si"),
+    /// without names: a stream compressed into the archive.
+    bool dataFromStandardInput = false;
+    /// A compressed tarball read from standard input, as it is being
+    /// written, not from its file: archives names it (its compression is
+    /// known from the name). Only for a pipeline, whose feeder reads it.
+    bool tarballFromStandardInput = false;
     Extraction extraction;
     Addition addition;
     QStringList hashMethods; // "-scrc<method>"; {"*"} for all
@@ -173,7 +185,8 @@ public:
     bool writesArchive() const;
     /// Whether it writes files anywhere: an archive, or an extraction's.
     bool writesFiles() const;
-    /// The archive it writes, empty for a command that writes none.
+    /// The archive it writes, empty for a command that writes none (or
+    /// writes its new archive to standard output).
     QString writtenArchive() const;
     /// The files the engine opens to read: the archives (the one it writes
     /// too, when there), or a checksum's files. Each must be a regular file

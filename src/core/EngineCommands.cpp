@@ -199,6 +199,21 @@ EngineCommand compressStream(const QString &file, const QString &output, const Q
     return c;
 }
 
+EngineCommand compressInput(const QString &output, const QString &compression,
+                            std::optional<int> level, const QString &dictionary,
+                            const QString &blockSize)
+{
+    EngineCommand c;
+    c.action = Action::Add;
+    c.archives = {output};
+    c.dataFromStandardInput = true;
+    c.addition.format = compression;
+    c.addition.level = level;
+    c.addition.dictionary = dictionary;
+    c.addition.solid = blockSize;
+    return c;
+}
+
 EngineCommand rename(const QString &archive, const QStringList &pairs,
                      const std::optional<QString> &password)
 {

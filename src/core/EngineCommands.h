@@ -154,6 +154,14 @@ EngineCommand unpackStream(const QString &tarball, const QString &folder);
 EngineCommand compressStream(const QString &file, const QString &output, const QString &compression,
                              std::optional<int> level, const QString &dictionary);
 
+/// Compresses what comes on the engine's standard input (a tar) into the
+/// new file output, as compressStream() compresses a file; blockSize, as
+/// "-ms" takes it, when given: xz's blocks, which the engine's threads
+/// compress side by side (a single block takes one).
+EngineCommand compressInput(const QString &output, const QString &compression,
+                            std::optional<int> level, const QString &dictionary,
+                            const QString &blockSize = QString());
+
 /// Renames members: pairs of old and new paths.
 EngineCommand rename(const QString &archive, const QStringList &pairs,
                      const std::optional<QString> &password);

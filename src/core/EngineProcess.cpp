@@ -626,7 +626,8 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
         return true;
     };
     bool terminal = false;
-    if (options.output == Output::Terminal && !owner)
+    const bool givenOutput = options.standardOutput >= 0 && !pipeline;
+    if ((options.output == Output::Terminal && !owner) || givenOutput)
         options.output = Output::Merged;
     if (options.output == Output::Terminal) {
         int master = -1;
@@ -661,6 +662,12 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
     proc = watched(new QProcess(owner));
     ChildSpec child{launch.args, pipeline ? QByteArray() : launch.input, launch.cwd, streamIn[0],
                     childOut,    childErr >= 0 ? childErr : childOut};
+    if (givenOutput)
+        child.out = options.standardOutput;
+    if (options.standardInput >= 0 && !pipeline) {
+        child.in = options.standardInput;
+        child.input.clear();
+    }
     if (!spawn(proc, child)) {
         const QString why = startFailure(*proc);
         delete std::exchange(proc, nullptr);
@@ -668,8 +675,11 @@ bool EngineProcess::Run::launch(const EngineCommand &command, QString *error)
     }
     if (pipeline) {
         feeder = watched(new QProcess(owner));
-        const ChildSpec feeding{launch.feederArgs, launch.input, launch.cwd, -1,
-                                streamOut[1],      feederErr};
+        ChildSpec feeding{launch.feederArgs, launch.input, launch.cwd, -1, streamOut[1], feederErr};
+        if (options.standardInput >= 0) {
+            feeding.in = options.standardInput;
+            feeding.input.clear();
+        }
         if (!spawn(feeder, feeding)) {
             const QString why = startFailure(*feeder);
             delete std::exchange(feeder, nullptr);

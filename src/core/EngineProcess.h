@@ -121,6 +121,14 @@ public:
         /// A compressed tarball being made: how many bytes its files hold,
         /// which the stream's length is measured against until it ends.
         qint64 streamTotal = 0;
+        /// A single child's standard output and input, as descriptors the
+        /// caller holds (a pipe to or from another program, a file) in
+        /// place of this process and the null device; -1: not given. With
+        /// standardOutput the engine's messages and progress come merged
+        /// on the one pipe of output; with standardInput no password can
+        /// be written. A pipeline takes only standardInput, for its feeder.
+        int standardOutput = -1;
+        int standardInput = -1;
     };
 
     /// How long run() waits: until stop (when given) becomes true or

@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -100,6 +102,7 @@ struct Setting
 {
     std::optional<int> level; // gzip: 9 or 1 from its flag
     QString dictionary;       // the engine's "-md": bzip2's block size, xz's dictionary
+    QString blocks;           // the engine's "-ms": xz's blocks, three dictionaries (as xz -T0)
 };
 
 // A variable-length integer of xz at data[*at], moved past.
@@ -161,8 +164,11 @@ Setting settingOf(const QString &file, const QString &compression)
                 return s;
             if (*id == 0x21 && *length == 1) {
                 const auto d = static_cast<unsigned char>(head.at(at));
-                if (d < 40)
-                    s.dictionary = dictionaryText(quint64(2 | (d & 1)) << (d / 2 + 11));
+                if (d < 40) {
+                    const quint64 bytes = quint64(2 | (d & 1)) << (d / 2 + 11);
+                    s.dictionary = dictionaryText(bytes);
+                    s.blocks = dictionaryText(3 * bytes);
+                }
             }
             at += qsizetype(*length);
         }
@@ -397,27 +403,16 @@ QString replaceArMember(const QString &source, const QString &member, const QStr
     return QString();
 }
 
-// The offset the child has read its standard input to (Linux's fdinfo).
-qint64 inputPosition(qint64 pid)
-{
-    QFile info(QStringLiteral("/proc/%1/fdinfo/0").arg(pid));
-    if (!info.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = info.read(256);
-    const qsizetype at = text.indexOf("pos:");
-    if (at < 0)
-        return -1;
-    const qsizetype end = text.indexOf('\n', at);
-    return text.mid(at + 4, end < 0 ? -1 : end - at - 4).trimmed().toLongLong();
-}
-
-// Compresses input into the new file output with a compressor program that
-// reads standard input and writes standard output, as a step of weight
-// bytes; what it writes is written here, so a full disk is known as such.
-// Nothing on success.
+// Compresses what comes on input (the read end of a pipe, taken over) into
+// the new file output with a compressor program that reads standard input
+// and writes standard output; what it writes is written here, so a full
+// disk is known as such, and given to tee as well when that is open (the
+// test of the new file reads it there). started runs once the program holds
+// the pipe (the writer of the stream is started then). Nothing on success.
 std::optional<EngineResult> compressWith(const QString &program, const QStringList &args,
-                                         const QString &input, const QString &output, qint64 weight,
-                                         WorkControl &control)
+                                         UniqueFd input, const QString &output,
+                                         WorkControl &control, const std::function<void()> &started,
+                                         int tee)
 {
     UniqueFd out(::open(native(output).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!out.valid())
@@ -425,28 +420,39 @@ std::optional<EngineResult> compressWith(const QString &program, const QStringLi
     QProcess proc;
     proc.setProgram(program);
     proc.setArguments(args);
-    proc.setStandardInputFile(input);
+    proc.setStandardInputFile(QProcess::nullDevice());
     proc.setProcessChannelMode(QProcess::SeparateChannels);
     const pid_t parent = ::getpid();
-    proc.setChildProcessModifier([parent] {
+    const int in = input.get();
+    proc.setChildProcessModifier([parent, in] {
         // As the engine's children: never outliving this process.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
+        ::dup2(in, STDIN_FILENO);
     });
     control.setCurrent(fileName(output));
     proc.start(QIODevice::ReadOnly);
     if (!proc.waitForStarted(-1))
         return fault(fileName(program) + QStringLiteral(": ") + proc.errorString());
+    // The program's end alone now: its end of the stream closes with it.
+    input.close();
+    started();
     const qint64 pid = proc.processId();
-    const qint64 inputSize = std::max<qint64>(1, sizeOf(input));
-    qint64 reported = 0;
     bool paused = false;
     int writeError = 0;
+    // A test that has gone (it failed, and says so) raises SIGPIPE: kept
+    // off this thread, so that write just fails.
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
     const auto drain = [&] {
         const QByteArray bytes = proc.readAllStandardOutput();
         if (!writeError && !bytes.isEmpty())
             writeError = writeAll(out.get(), bytes.constData(), bytes.size());
+        if (tee >= 0 && !bytes.isEmpty() && writeAll(tee, bytes.constData(), bytes.size()) != 0)
+            tee = -1;
     };
     for (;;) {
         if (control.cancelled() || writeError) {
@@ -461,20 +467,15 @@ std::optional<EngineResult> compressWith(const QString &program, const QStringLi
         }
         proc.waitForReadyRead(50);
         drain();
-        if (const qint64 at = inputPosition(pid); at > 0) {
-            const qint64 now = qint64(double(weight) * double(std::min(at, inputSize))
-                                      / double(inputSize));
-            if (now > reported) {
-                control.addDone(now - reported);
-                reported = now;
-            }
-        }
         if (proc.state() == QProcess::NotRunning) {
             drain();
             break;
         }
     }
-    control.addDone(weight - reported);
+    const timespec none{0, 0};
+    while (sigtimedwait(&pipeSignal, nullptr, &none) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (writeError)
         return fault(SystemError::text(writeError));
     if (control.cancelled())
@@ -525,8 +526,10 @@ struct ArchiveRewrite::Work
         }
     }
 
-    // One engine command as a step of weight bytes of the progress.
-    EngineResult engine(EngineCommand command, qint64 weight, const QString &current)
+    // One engine command as a step of weight bytes of the progress; out
+    // and in: its standard output and input (EngineProcess::Options).
+    EngineResult engine(EngineCommand command, qint64 weight, const QString &current, int out = -1,
+                        int in = -1)
     {
         command.progress = true;
         control.setCurrent(current);
@@ -534,6 +537,8 @@ struct ArchiveRewrite::Work
         EngineProcess::Options options;
         options.output = EngineProcess::Output::Separate;
         options.keep = EngineProcess::Keep::Ends;
+        options.standardOutput = out;
+        options.standardInput = in;
         options.onChunk = [&](QByteArrayView chunk) {
             const auto progress = EngineProgress::parse(QString::fromUtf8(chunk));
             if (!progress)
@@ -550,6 +555,58 @@ struct ArchiveRewrite::Work
         const EngineResult result = EngineProcess::run(command, options, wait);
         control.addDone(weight - reported);
         return result;
+    }
+
+    // A change of a tar whose new tar goes on through a pipe into the
+    // compressor, which writes it compressed to output: the program when
+    // given, else the engine. Both run at once, the writer on a thread of
+    // its own; whichever fails first ends the other, whose end of the
+    // pipe closes. The compressor's failure, else the writer's outcome.
+    EngineResult streamInto(EngineCommand writer, qint64 weight, const QString &current,
+                            const QString &output, const QString &compression,
+                            std::optional<int> level, const QString &dictionary,
+                            const QString &blocks, const QString &program, int tee = -1)
+    {
+        writer.archiveToStandardOutput = true;
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return fault(SystemError::text(errno));
+        UniqueFd readEnd(fds[0]), writeEnd(fds[1]);
+        // Fewer, larger hand-overs between the two.
+        ::fcntl(writeEnd.get(), F_SETPIPE_SZ, 1 << 20);
+        EngineResult written = EngineResult::notStarted(QString());
+        std::thread writing;
+        const auto startWriter = [&] {
+            writing = std::thread([&] {
+                written = engine(writer, weight, current, writeEnd.get());
+                writeEnd.close(); // the end of the compressor's input
+            });
+        };
+        std::optional<EngineResult> failed;
+        if (!program.isEmpty()) {
+            QStringList args{QStringLiteral("-c")};
+            if (compression == u"gzip")
+                args << QStringLiteral("-n");
+            else
+                args << QStringLiteral("-q") << QStringLiteral("-T0");
+            if (level)
+                args << u'-' + QString::number(*level);
+            failed = compressWith(program, args, std::move(readEnd), output, control, startWriter,
+                                  tee);
+        } else {
+            startWriter();
+            const EngineResult c = engine(
+                EngineCommands::compressInput(output, compression, level, dictionary, blocks), 0,
+                current, -1, readEnd.get());
+            readEnd.close(); // a writer still going meets a closed pipe
+            if (!c.ok())
+                failed = c;
+        }
+        if (writing.joinable())
+            writing.join();
+        if (failed)
+            return *failed;
+        return written;
     }
 
     WorkControl &control;
@@ -747,15 +804,21 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
         level.result = level.scratch + u'/' + fileName(level.file);
         const QString name = fileName(level.file);
 
-        // The change on target, which is this level's copy (or its tar).
-        const auto apply = [&](const QString &target,
-                               qint64 weight) -> std::optional<EngineResult> {
+        // The change on target, which is this level's copy (or its tar);
+        // its last step by last when given (a tar's: streamed on into the
+        // compressor), else on target itself.
+        using Step = std::function<EngineResult(const EngineCommand &, qint64)>;
+        const auto apply = [&](const QString &target, qint64 weight,
+                               const Step &last = {}) -> std::optional<EngineResult> {
+            const auto run = [&](const EngineCommand &step, qint64 share, bool final) {
+                return final && last ? last(step, share) : work.engine(step, share, name);
+            };
             if (change.command) {
                 EngineCommand command = *change.command;
                 command.archives = {target};
                 if (level.kind == Kind::Tarball)
                     command.password = Secret(); // the tar has none
-                const EngineResult r = work.engine(command, weight, name);
+                const EngineResult r = run(command, weight, true);
                 changed = r;
                 if (!r.whole())
                     return r;
@@ -799,8 +862,9 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
                 steps << EngineCommands::add(addition);
             }
             steps[steps.size() > 1 ? 1 : 0].cwd = stage;
-            for (const EngineCommand &step : std::as_const(steps)) {
-                const EngineResult r = work.engine(step, weight / steps.size(), name);
+            for (qsizetype i = 0; i < steps.size(); ++i) {
+                const EngineResult r = run(steps.at(i), weight / steps.size(),
+                                           i == steps.size() - 1);
                 if (k == levels.size() - 1)
                     changed = r;
                 if (!r.whole())
@@ -809,12 +873,16 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
             FileOps::removeTree(stage);
             return std::nullopt;
         };
-        const auto tested = [&](qint64 weight) -> std::optional<EngineResult> {
+        // The test of the new file, or its outcome when it ran already (on
+        // the bytes as they were written).
+        const auto tested = [&](qint64 weight,
+                                const std::optional<EngineResult> &ran = std::nullopt)
+            -> std::optional<EngineResult> {
             if (!control.proceed())
                 return EngineResult::stoppedByUser();
             EngineCommand test = EngineCommands::test({level.result}, std::nullopt);
             test.password = level.kind == Kind::Tarball ? Secret() : level.secret;
-            const EngineResult r = work.engine(test, weight, name);
+            const EngineResult r = ran ? *ran : work.engine(test, weight, name);
             if (r.cancelled())
                 return r;
             if (!r.ok())
@@ -857,36 +925,43 @@ EngineResult ArchiveRewrite::run(WorkControl &control)
                     break;
                 }
             }
-            if ((failed = apply(tar, level.tarSize)))
-                break;
-            if (!control.proceed()) {
-                failed = EngineResult::stoppedByUser();
-                break;
-            }
-            // Compressed again as it was.
+            // The last step writes the new tar to a pipe, and the compressor
+            // takes it from there into the new file as it comes: compressed
+            // again as it was.
             const Setting setting = settingOf(level.file, level.compression);
             const QString program = compressorProgram(level.compression);
+            // The compressor program's output passes through here: the test
+            // reads those very bytes while they are written to the new file,
+            // through a pipe of its own, instead of the file after.
+            std::optional<EngineResult> streamTest;
+            UniqueFd testWrite;
+            std::thread testing;
             if (!program.isEmpty()) {
-                QStringList args{QStringLiteral("-c")};
-                if (level.compression == u"gzip")
-                    args << QStringLiteral("-n");
-                else
-                    args << QStringLiteral("-q") << QStringLiteral("-T0");
-                if (setting.level)
-                    args << u'-' + QString::number(*setting.level);
-                failed = compressWith(program, args, tar, level.result, level.tarSize, control);
-            } else {
-                const EngineResult c = work.engine(
-                    EngineCommands::compressStream(tar, level.result, level.compression,
-                                                   setting.level, setting.dictionary),
-                    level.tarSize, name);
-                if (!c.ok())
-                    failed = c;
+                int fds[2];
+                if (::pipe2(fds, O_CLOEXEC) == 0) {
+                    testWrite = UniqueFd(fds[1]);
+                    ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+                    testing = std::thread([&, in = fds[0]] {
+                        EngineCommand test = EngineCommands::test({level.result}, std::nullopt);
+                        test.tarballFromStandardInput = true;
+                        streamTest = work.engine(test, level.tarSize, name, -1, in);
+                        ::close(in); // a writer to it meets a closed pipe
+                    });
+                }
             }
+            const Step streamed = [&](const EngineCommand &step, qint64 share) {
+                return work.streamInto(step, share + level.tarSize, name, level.result,
+                                       level.compression, setting.level, setting.dictionary,
+                                       setting.blocks, program, testWrite.get());
+            };
+            failed = apply(tar, level.tarSize, streamed);
+            testWrite.close(); // the end of what the test reads
+            if (testing.joinable())
+                testing.join();
             if (failed)
                 break;
             FileOps::removeTree(tar);
-            failed = tested(level.tarSize);
+            failed = tested(level.tarSize, streamTest);
             break;
         }
         case Kind::Plain:

@@ -20,7 +20,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -553,17 +555,34 @@ void TestRewrite::failuresLeaveTheOriginal_data()
     QTest::addColumn<QString>("archive");   // a tarball, or the outer archive of a nested one
     QTest::addColumn<QByteArray>("engine"); // the fake engine's case before the real one
     QTest::addColumn<bool>("full");         // the disk filled while the change is held
+    // A stand-in for the gzip program found on the search path (its shell
+    // script after "#!/bin/sh"); empty: the system's.
+    QTest::addColumn<QByteArray>("gzip");
 
     QTest::newRow("the new tarball fails its test")
-        << u"x.tar.gz"_s << QByteArray("t) echo 'ERROR: Data Error' >&2; exit 2;;") << false;
+        << u"x.tar.gz"_s << QByteArray("t) echo 'ERROR: Data Error' >&2; exit 2;;") << false
+        << QByteArray();
     QTest::newRow("the engine killed while changing the tar")
-        << u"x.tar.xz"_s << QByteArray("d) kill -9 $$;;") << false;
+        << u"x.tar.xz"_s << QByteArray("d) kill -9 $$;;") << false << QByteArray();
+    // The new tar streams into the compressor: a side that dies half way
+    // leaves the other with half a stream.
+    QTest::newRow("the engine killed half way through the new tar")
+        << u"x.tar.gz"_s << QByteArray("d) \"$ENGINE\" \"$@\" | head -c 1000; kill -9 $$;;")
+        << false << QByteArray();
+    QTest::newRow("the engine's compressor killed half way")
+        << u"x.tar.xz"_s
+        << QByteArray("a) case \"$*\" in *-si*) head -c 1000 > /dev/null; kill -9 $$;; esac;;")
+        << false << QByteArray();
+    QTest::newRow("the gzip program killed half way")
+        << u"x.tar.gz"_s << QByteArray() << false
+        << QByteArray("head -c 1000 | \"$GZIP\" \"$@\"; kill -9 $$\n");
     QTest::newRow("the disk full while changing the tar")
-        << u"x.tar.gz"_s << QByteArray("d) : > \"$HELD\"; read x < \"$RELEASE\";;") << true;
+        << u"x.tar.gz"_s << QByteArray("d) : > \"$HELD\"; read x < \"$RELEASE\";;") << true
+        << QByteArray();
     QTest::newRow("the outer archive's update fails")
         << u"outer.7z"_s
-        << QByteArray("a) case \"$*\" in *.7z*) echo 'ERROR: broken' >&2; exit 2;; esac;;")
-        << false;
+        << QByteArray("a) case \"$*\" in *.7z*) echo 'ERROR: broken' >&2; exit 2;; esac;;") << false
+        << QByteArray();
 }
 
 // Whatever ends a rewrite before its rename (a new file failing its test,
@@ -575,6 +594,7 @@ void TestRewrite::failuresLeaveTheOriginal()
     QFETCH(QString, archive);
     QFETCH(QByteArray, engine);
     QFETCH(bool, full);
+    QFETCH(QByteArray, gzip);
     std::unique_ptr<SmallDisk> disk;
     QString where = m_root;
     if (full) {
@@ -612,7 +632,18 @@ void TestRewrite::failuresLeaveTheOriginal()
     QVERIFY(QProcess::execute(u"mkfifo"_s, {release}) == 0);
     // The paths written into the script: the engine's environment is taken once.
     engine.replace("$HELD", QFile::encodeName(held))
-        .replace("$RELEASE", QFile::encodeName(release));
+        .replace("$RELEASE", QFile::encodeName(release))
+        .replace("$ENGINE", QFile::encodeName(sevenZip()));
+    const QByteArray searched = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searched); });
+    if (!gzip.isEmpty()) {
+        const QString real = QStandardPaths::findExecutable(u"gzip"_s);
+        QVERIFY(!real.isEmpty());
+        gzip.replace("$GZIP", QFile::encodeName(real));
+        QVERIFY(QDir().mkpath(m_scratch + u"/bin"_s));
+        QVERIFY(!writeScript(m_scratch + u"/bin/gzip"_s, "#!/bin/sh\n" + gzip).isEmpty());
+        qputenv("PATH", QFile::encodeName(m_scratch + u"/bin:"_s) + searched);
+    }
     setEnginePath(writeScript(m_scratch + u"/7zz"_s,
                               "#!/bin/sh\ncase \"$1\" in " + engine + "\nesac\nexec '"
                                   + sevenZip().toUtf8() + "' \"$@\"\n"));
