@@ -317,13 +317,24 @@ void CompareFlow::finishSync()
     emit synchronised();
 }
 
-void CompareFlow::addCopySteps(Run &run, SyncAction::Kind kind)
+namespace {
+
+// The plan's actions of one kind, in its order.
+QList<SyncAction> actionsOf(const SyncPlan &plan, SyncAction::Kind kind)
 {
     QList<SyncAction> actions;
-    for (const SyncAction &a : std::as_const(run.plan.actions)) {
+    for (const SyncAction &a : plan.actions) {
         if (a.kind == kind)
             actions << a;
     }
+    return actions;
+}
+
+} // namespace
+
+void CompareFlow::addCopySteps(Run &run, SyncAction::Kind kind)
+{
+    const QList<SyncAction> actions = actionsOf(run.plan, kind);
     if (actions.isEmpty())
         return;
     const bool leftward = kind == Kind::ToLeft;
@@ -507,11 +518,7 @@ void CompareFlow::addCopySteps(Run &run, SyncAction::Kind kind)
 
 void CompareFlow::addDeleteSteps(Run &run, SyncAction::Kind kind)
 {
-    QList<SyncAction> actions;
-    for (const SyncAction &a : std::as_const(run.plan.actions)) {
-        if (a.kind == kind)
-            actions << a;
-    }
+    const QList<SyncAction> actions = actionsOf(run.plan, kind);
     if (actions.isEmpty())
         return;
     const bool left = kind == Kind::DeleteLeft;
