@@ -91,14 +91,25 @@ MemberSelection MemberSelection::of(const Panel &pane)
     // tells which are selected and what either way would name; only the
     // way taken is then built.
     MemberSelection selection;
-    const QSet<QString> &chosen = pane.selection();
-    if (chosen.isEmpty())
+    if (!pane.hasSelection())
         return selection;
     // Search results are rows from anywhere below, folder rows are files:
     // each is named. An archive's folder is all its rows, those a filter
     // hides too: they are the ones the folder's name would take along.
     const bool byFolder = pane.inArchive() && !pane.showsResults();
-    const QList<Entry> &rows = byFolder ? pane.raw() : pane.entries();
+    // Without a filter the rows shown are all of them: the selection is
+    // read as the view gave it, runs of rows, with no path hashed.
+    const bool byRuns = !byFolder || pane.filter().isEmpty();
+    const QList<Entry> &rows = byRuns ? pane.entries() : pane.raw();
+    std::vector<bool> inRuns;
+    if (byRuns) {
+        inRuns.assign(size_t(rows.size()), false);
+        for (const Panel::RowRun &run : pane.selectedRows()) {
+            for (qsizetype i = run.first; i <= run.last && i < rows.size(); ++i)
+                inRuns[size_t(i)] = true;
+        }
+    }
+    const QSet<QString> &chosen = byRuns ? QSet<QString>() : pane.selection();
     const bool root = pane.inner().isEmpty();
     const QString prefix = root ? QString() : pane.inner() + u'/';
     std::vector<bool> picked(size_t(rows.size()), false);
@@ -110,7 +121,7 @@ MemberSelection MemberSelection::of(const Panel &pane)
         if (e.isParent)
             continue;
         const qsizetype paths = e.members.isEmpty() ? 1 : e.members.size();
-        if (!chosen.contains(e.path)) {
+        if (byRuns ? !inRuns[size_t(i)] : !chosen.contains(e.path)) {
             left += paths;
             continue;
         }
