@@ -981,12 +981,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Der Pfad „%@“ kann nicht verwendet werden, um das Element ins Archiv zurückzulegen.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz kann das Format von „%@“ nur lesen, nicht schreiben; Änderungen können darin nicht gespeichert werden.</translation>
     </message>
@@ -1001,12 +1001,12 @@
         <translation>„%@“ enthält „%@“ nicht.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ wurde mit dem Exit-Code %@ beendet.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>„%@“ ist ein mit %@ komprimiertes Tar-Archiv. 7zz kann diese Kompression nicht schreiben, und es wurde kein Programm gefunden, das es kann; es lässt sich daher nicht ändern.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Nicht genug Speicherplatz: Das Neuschreiben von „%@“ braucht etwa %@, auf dem Datenträger von „%@“ sind nur %@ frei.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>Das neue „%@“ hat den Test nicht bestanden.</translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>7zz hat „%@“ nicht zu einer einzelnen Tar-Datei entpackt.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>„%@“ wurde während des Neuschreibens von einem anderen Programm geändert. Das Neuschreiben wurde abgebrochen, um diese Änderungen nicht zu überschreiben.</translation>
     </message>
@@ -1403,12 +1403,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Das vorhandene Element konnte nicht in den Papierkorb verschoben werden und wurde daher nicht ersetzt. </translation>
     </message>
@@ -1474,7 +1474,7 @@
         <translation>Der Abgleich ist abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Wird aufgeräumt</translation>
     </message>
@@ -1499,7 +1499,7 @@
         <translation>Wird zum Archiv hinzugefügt</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Wird aus dem Archiv gelöscht</translation>
     </message>
@@ -2056,6 +2056,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2440,7 +2453,7 @@
         <translation> Nur reguläre Dateien, Ordner und symbolische Verknüpfungen können kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Abgebrochen.</translation>

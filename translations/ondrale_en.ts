@@ -981,12 +981,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>The path “%@” cannot be used to put the item back into the archive.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz can only read the format of “%@”, not write it, so changes cannot be saved into it.</translation>
     </message>
@@ -1001,12 +1001,12 @@
         <translation>“%@” does not contain “%@”.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ ended with exit code %@.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>“%@” is a %@-compressed tarball. 7zz cannot write this compression and no program that can was found, so it cannot be changed.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Not enough disk space: rewriting “%@” needs about %@, the disk of “%@” has only %@ free.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>The new “%@” did not pass the test.</translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>7zz did not unpack “%@” into one tar file.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>“%@” was changed by another program during the rewrite. The rewrite was abandoned so as not to overwrite those changes.</translation>
     </message>
@@ -1403,12 +1403,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>The existing item could not be moved to the Trash, so it was not replaced. </translation>
     </message>
@@ -1474,7 +1474,7 @@
         <translation>The synchronisation is complete.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Cleaning up</translation>
     </message>
@@ -1499,7 +1499,7 @@
         <translation>Adding to the archive</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Deleting from the archive</translation>
     </message>
@@ -2056,6 +2056,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2450,7 +2463,7 @@
         <translation>“%@” is %@.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+12"/>
         <source>已取消。</source>
         <translation>Cancelled.</translation>

@@ -981,12 +981,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Le chemin « %@ » ne permet pas de remettre l’élément dans l’archive.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz sait seulement lire le format de « %@ », pas l’écrire : les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
@@ -1001,12 +1001,12 @@
         <translation>« %@ » ne contient pas « %@ ».</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ s’est terminé avec le code de sortie %@.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>« %@ » est une archive tar compressée en %@. 7zz ne sait pas écrire cette compression et aucun programme capable de le faire n’a été trouvé : elle ne peut pas être modifiée.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Espace disque insuffisant : réécrire « %@ » demande environ %@, le disque de « %@ » n’a que %@ de libre.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>Le nouveau « %@ » n’a pas passé le test.</translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>7zz n’a pas décompressé « %@ » en un seul fichier tar.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>« %@ » a été modifié par un autre programme pendant la réécriture. La réécriture a été abandonnée pour ne pas écraser ces modifications.</translation>
     </message>
@@ -1403,12 +1403,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@&#xa0;: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>L’élément existant n’a pas pu être mis à la corbeille&#xa0;; il n’a donc pas été remplacé. </translation>
     </message>
@@ -1474,7 +1474,7 @@
         <translation>La synchronisation est terminée.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Nettoyage</translation>
     </message>
@@ -1499,7 +1499,7 @@
         <translation>Ajout à l’archive</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Suppression dans l’archive</translation>
     </message>
@@ -2056,6 +2056,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2440,7 +2453,7 @@
         <translation> Seuls les fichiers ordinaires, les dossiers et les liens symboliques peuvent être copiés.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Annulé.</translation>

@@ -981,12 +981,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Il percorso «%@» non può essere usato per rimettere l’elemento nell’archivio.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz può solo leggere il formato di «%@», non scriverlo, quindi le modifiche non possono esservi salvate.</translation>
     </message>
@@ -1001,12 +1001,12 @@
         <translation>«%@» non contiene «%@».</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ è terminato con il codice di uscita %@.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>«%@» è un archivio tar compresso con %@. 7zz non può scrivere questa compressione e non è stato trovato alcun programma in grado di farlo, quindi non può essere modificato.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Spazio su disco insufficiente: riscrivere «%@» richiede circa %@, il disco di «%@» ha solo %@ liberi.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>Il nuovo «%@» non ha superato il test.</translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>7zz non ha estratto «%@» in un unico file tar.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>«%@» è stato modificato da un altro programma durante la riscrittura. La riscrittura è stata abbandonata per non sovrascrivere quelle modifiche.</translation>
     </message>
@@ -1403,12 +1403,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Non è stato possibile spostare nel cestino l&apos;elemento esistente, quindi non è stato sostituito. </translation>
     </message>
@@ -1474,7 +1474,7 @@
         <translation>La sincronizzazione è completa.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Pulizia in corso</translation>
     </message>
@@ -1499,7 +1499,7 @@
         <translation>Aggiunta all’archivio</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Eliminazione dall’archivio</translation>
     </message>
@@ -2056,6 +2056,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2440,7 +2453,7 @@
         <translation> Si possono copiare solo file normali, cartelle e collegamenti simbolici.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Annullato.</translation>

@@ -980,12 +980,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」のパスはアーカイブに戻すために使えません。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz は「%@」の形式を読み取れますが書き込めないため、変更をそこに保存できません。</translation>
     </message>
@@ -1000,12 +1000,12 @@
         <translation>「%@」に「%@」はありません。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ は終了コード %@ で終了しました。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>「%@」は %@ で圧縮された tar アーカイブです。7zz はこの圧縮を書き込めず、書き込めるプログラムも見つからないため、変更できません。</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>ディスク容量が足りません：「%@」の書き直しには約 %@ 必要ですが、「%@」のディスクの空きは %@ だけです。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>新しい「%@」はテストに合格しませんでした。</translation>
     </message>
@@ -1030,7 +1030,7 @@
         <translation>7zz は「%@」を 1 つの tar ファイルに展開しませんでした。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>書き直しの間に「%@」が別のプログラムによって変更されました。その変更を上書きしないよう、書き直しを中止しました。</translation>
     </message>
@@ -1399,12 +1399,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>既存の項目をゴミ箱へ移動できなかったため、置き換えませんでした。</translation>
     </message>
@@ -1470,7 +1470,7 @@
         <translation>同期が完了しました。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>後片付けしています</translation>
     </message>
@@ -1495,7 +1495,7 @@
         <translation>アーカイブに追加しています</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>アーカイブから削除しています</translation>
     </message>
@@ -2045,6 +2045,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2426,7 +2439,7 @@
         <translation>コピーできるのは通常のファイル、フォルダー、シンボリックリンクだけです。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>キャンセルしました。</translation>

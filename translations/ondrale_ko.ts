@@ -980,12 +980,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」 경로로는 압축 파일에 다시 넣을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz는 「%@」 형식을 읽을 수만 있고 쓸 수 없으므로 변경 내용을 저장할 수 없습니다.</translation>
     </message>
@@ -1000,12 +1000,12 @@
         <translation>「%@」에 「%@」이(가) 없습니다.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@이(가) 종료 코드 %@(으)로 끝났습니다.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>「%@」은(는) %@(으)로 압축된 tar 파일입니다. 7zz는 이 압축을 쓸 수 없고 쓸 수 있는 프로그램도 찾지 못해 변경할 수 없습니다.</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>디스크 공간 부족: 「%@」을(를) 다시 쓰려면 약 %@이(가) 필요하지만 「%@」이(가) 있는 디스크에는 %@만 남아 있습니다.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>새 「%@」이(가) 테스트를 통과하지 못했습니다.</translation>
     </message>
@@ -1030,7 +1030,7 @@
         <translation>7zz가 「%@」을(를) 하나의 tar 파일로 풀지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>다시 쓰는 동안 다른 프로그램이 「%@」을(를) 변경했습니다. 그 변경 내용을 덮어쓰지 않도록 다시 쓰기를 중단했습니다.</translation>
     </message>
@@ -1399,12 +1399,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>기존 항목을 휴지통으로 이동할 수 없어 바꾸지 않았습니다. </translation>
     </message>
@@ -1470,7 +1470,7 @@
         <translation>동기화가 끝났습니다.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>정리하는 중</translation>
     </message>
@@ -1495,7 +1495,7 @@
         <translation>압축 파일에 추가하는 중</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>압축 파일에서 삭제하는 중</translation>
     </message>
@@ -2045,6 +2045,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2426,7 +2439,7 @@
         <translation> 일반 파일, 폴더, 심볼릭 링크만 복사할 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>취소했습니다.</translation>

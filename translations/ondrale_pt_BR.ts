@@ -981,12 +981,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>O caminho “%@” não pode ser usado para devolver o item ao arquivo compactado.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>O 7zz só consegue ler o formato de “%@”, não gravá-lo, então as alterações não podem ser salvas nele.</translation>
     </message>
@@ -1001,12 +1001,12 @@
         <translation>“%@” não contém “%@”.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ terminou com o código de saída %@.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>“%@” é um tar compactado com %@. O 7zz não consegue gravar essa compactação e nenhum programa que consiga foi encontrado, então ele não pode ser alterado.</translation>
     </message>
@@ -1021,7 +1021,7 @@
         <translation>Espaço em disco insuficiente: regravar “%@” precisa de cerca de %@, e o disco de “%@” tem apenas %@ livres.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>O novo “%@” não passou no teste.</translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>O 7zz não descompactou “%@” em um único arquivo tar.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>“%@” foi alterado por outro programa durante a regravação. A regravação foi abandonada para não sobrescrever essas alterações.</translation>
     </message>
@@ -1403,12 +1403,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Não foi possível mover o item existente para a Lixeira, então ele não foi substituído. </translation>
     </message>
@@ -1474,7 +1474,7 @@
         <translation>A sincronização foi concluída.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Limpando</translation>
     </message>
@@ -1499,7 +1499,7 @@
         <translation>Adicionando ao arquivo compactado</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Excluindo do arquivo compactado</translation>
     </message>
@@ -2056,6 +2056,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2440,7 +2453,7 @@
         <translation> Apenas arquivos comuns, pastas e links simbólicos podem ser copiados.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Cancelado.</translation>

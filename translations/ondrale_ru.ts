@@ -982,12 +982,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>Путь «%@» нельзя использовать, чтобы вернуть элемент в архив.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz умеет только читать формат «%@», но не записывать его, поэтому изменения нельзя сохранить в нём.</translation>
     </message>
@@ -1002,12 +1002,12 @@
         <translation>В «%@» нет «%@».</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ завершился с кодом %@.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>«%@» — tar-архив, сжатый %@. 7zz не умеет записывать такое сжатие, а программа, которая умеет, не найдена, поэтому его нельзя изменить.</translation>
     </message>
@@ -1022,7 +1022,7 @@
         <translation>Недостаточно места на диске: для перезаписи «%@» нужно около %@, а на диске «%@» свободно только %@.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>Новый «%@» не прошёл проверку.</translation>
     </message>
@@ -1032,7 +1032,7 @@
         <translation>7zz не распаковал «%@» в один tar-файл.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>Во время перезаписи «%@» был изменён другой программой. Перезапись отменена, чтобы не затереть эти изменения.</translation>
     </message>
@@ -1407,12 +1407,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@: %@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>Существующий объект не удалось переместить в корзину, поэтому он не заменён. </translation>
     </message>
@@ -1478,7 +1478,7 @@
         <translation>Синхронизация завершена.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>Очистка</translation>
     </message>
@@ -1503,7 +1503,7 @@
         <translation>Добавление в архив</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>Удаление из архива</translation>
     </message>
@@ -2067,6 +2067,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2454,7 +2467,7 @@
         <translation> Копировать можно только обычные файлы, папки и символические ссылки.</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>Отменено.</translation>

@@ -964,12 +964,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -984,12 +984,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,7 +1004,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,7 +1014,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1383,12 +1383,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1454,7 +1454,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1479,7 +1479,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,6 +2003,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2379,7 +2392,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation type="unfinished"></translation>

@@ -980,12 +980,12 @@
     <name>ArchiveRewrite</name>
     <message>
         <location line="-941"/>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="+766"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="+829"/>
         <source>「%@」的路径不能用来放回压缩包。</source>
         <translation>「%@」的路徑不能用來放回壓縮檔。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-498"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-555"/>
         <source>7zz 只能读取「%@」这种格式，不能写入，所以改动无法保存到其中。</source>
         <translation>7zz 只能讀取「%@」這種格式，不能寫入，所以改動無法儲存到其中。</translation>
     </message>
@@ -1000,12 +1000,12 @@
         <translation>「%@」中沒有「%@」。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+91"/>
         <source>%@ 以退出码 %@ 结束。</source>
         <translation>%@ 以結束代碼 %@ 結束。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+144"/>
         <source>「%@」是 %@ 压缩的 tar 包。7zz 不能写入这种压缩，也没有找到能写入它的程序，所以无法改动它。</source>
         <translation>「%@」是 %@ 壓縮的 tar 包。7zz 不能寫入這種壓縮，也沒有找到能寫入它的程式，所以無法改動它。</translation>
     </message>
@@ -1020,7 +1020,7 @@
         <translation>磁碟空間不足：改寫「%@」約需 %@，「%@」所在的磁碟只有 %@ 可用。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+108"/>
         <source>新的「%@」没有通过测试。</source>
         <translation>新的「%@」沒有通過測試。</translation>
     </message>
@@ -1030,7 +1030,7 @@
         <translation>7zz 沒有把「%@」解壓成一個 tar 檔案。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+115"/>
         <source>改写期间「%@」被其他程序改动了。为了不覆盖那些改动，改写已放弃。</source>
         <translation>改寫期間「%@」被其他程式改動了。為了不覆蓋那些改動，改寫已放棄。</translation>
     </message>
@@ -1399,12 +1399,12 @@
     <message>
         <location line="+20"/>
         <location line="+13"/>
-        <location line="+450"/>
+        <location line="+457"/>
         <source>%@：%@</source>
         <translation>%@：%@</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-456"/>
         <source>未能把原有项目移到废纸篓，没有替换。</source>
         <translation>無法將原有項目移到垃圾桶，沒有取代。</translation>
     </message>
@@ -1470,7 +1470,7 @@
         <translation>同步已完成。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>正在清理</source>
         <translation>正在清理</translation>
     </message>
@@ -1495,7 +1495,7 @@
         <translation>正在加入壓縮檔</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>正在从压缩包删除</source>
         <translation>正在從壓縮檔刪除</translation>
     </message>
@@ -2045,6 +2045,19 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <location filename="../src/panes/Entry.cpp" line="+97"/>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <location filename="../src/ui/EntryModel.cpp" line="+40"/>
@@ -2426,7 +2439,7 @@
         <translation>只能複製一般檔案、資料夾和符號連結。</translation>
     </message>
     <message>
-        <location filename="../src/operations/ArchiveRewrite.cpp" line="-699"/>
+        <location filename="../src/operations/ArchiveRewrite.cpp" line="-768"/>
         <location filename="../src/operations/FileOps.cpp" line="+5"/>
         <source>已取消。</source>
         <translation>已取消。</translation>

@@ -280,7 +280,7 @@ QString ReportsFlow::propertiesText(QString *listed)
         const std::pair<QString, QString> optional[] = {
             {tr("CRC：%@\n"), row.crc},
             {tr("方法：%@\n"), row.method},
-            {tr("加密：%@\n"), row.encrypted},
+            {tr("加密：%@\n"), Entry::encryptedText(row.encrypted)},
             {tr("注释：%@\n"), row.comment},
         };
         for (const auto &[format, value] : optional) {

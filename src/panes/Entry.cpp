@@ -2,6 +2,8 @@
 
 #include "core/Values.h"
 
+#include <QCoreApplication>
+
 QString Entry::parentPath()
 {
     static const QString path = QChar(u'\x01') + QStringLiteral("parent");
@@ -87,4 +89,13 @@ QList<Entry> withoutHidden(QList<Entry> rows, const QString &base)
         return hasHiddenName(below);
     });
     return rows;
+}
+
+QString Entry::encryptedText(const QString &mark)
+{
+    if (mark == u"+")
+        return QCoreApplication::translate("Entry", "是");
+    if (mark == u"-")
+        return QCoreApplication::translate("Entry", "否");
+    return mark;
 }

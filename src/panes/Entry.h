@@ -67,6 +67,9 @@ struct Entry
     /// Attribute text of a folder item: "D " for a folder, then the
     /// permission bits in octal without leading zeros ("D 755", "644", "0").
     static QString folderAttrs(bool isDir, uint permissionBits);
+    /// The encrypted mark in words: "+" 是, "-" 否, nothing when the
+    /// archive says nothing.
+    static QString encryptedText(const QString &mark);
 
     friend bool operator==(const Entry &a, const Entry &b) = default;
 };

@@ -156,7 +156,8 @@ QVariant EntryModel::data(const QModelIndex &index, int role) const
         case Method:
             return e->method;
         case Encrypted:
-            return e->encrypted;
+            // Only the encrypted ones marked: they are what the column is for.
+            return e->encrypted == u"+" ? Entry::encryptedText(e->encrypted) : QString();
         case Comment:
             return e->comment;
         }

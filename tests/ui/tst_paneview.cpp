@@ -138,6 +138,7 @@ private slots:
     void columnsSurviveARestart();
     void nameColumnTakesTheFreeWidth_data();
     void nameColumnTakesTheFreeWidth();
+    void encryptedMembersSaySo();
     void viewModesAndGridLines();
     void doubleClickOpensAndAddressGoes();
     void historyMenuShowsTwenty();
@@ -403,6 +404,32 @@ void TestPaneView::nameColumnTakesTheFreeWidth()
     QTRY_VERIFY(header->sectionSize(EntryModel::Folder) > folder + 200);
     QCOMPARE(header->sectionSize(EntryModel::Name) + header->sectionSize(EntryModel::Folder),
              freeWidth(table));
+}
+
+// The encrypted column in words, and only where a member is encrypted: the
+// engine's "+" and "-" are no words of ours.
+void TestPaneView::encryptedMembersSaySo()
+{
+    UiFixture f;
+    const QString arc = TestSupport::makeArchive(
+        f.path(QStringLiteral("pw.zip")), f.path(QStringLiteral("src")),
+        {{QStringLiteral("secret.txt"), "s"}}, {QStringLiteral("-ppw")});
+    QVERIFY(!arc.isEmpty());
+    QVERIFY(TestSupport::makeArchive(f.path(QStringLiteral("pw.zip")),
+                                     f.path(QStringLiteral("more")),
+                                     {{QStringLiteral("open.txt"), "o"}})
+            == arc);
+    Panel *pane = f.pane(0);
+    QVERIFY(openListed(pane, arc, false));
+    PaneView view(pane, f.model.get());
+    show(view);
+    const auto shown = [&](const QString &name) {
+        return view.model()->index(rowOf(pane, name), EntryModel::Encrypted).data().toString();
+    };
+    QVERIFY(rowOf(pane, QStringLiteral("open.txt")) >= 0);
+    QCOMPARE(shown(QStringLiteral("secret.txt")), QStringLiteral("是"));
+    QCOMPARE(shown(QStringLiteral("open.txt")), QString());
+    QCOMPARE(Entry::encryptedText(QStringLiteral("-")), QStringLiteral("否"));
 }
 
 void TestPaneView::viewModesAndGridLines()
