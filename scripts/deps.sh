@@ -13,7 +13,7 @@ packages=(
     fonts-noto-cjk adwaita-icon-theme libqt6svg6
     xdg-utils desktop-file-utils
     appstream dpkg-dev file lintian
-    python3 xz-utils zstd
+    python3 xz-utils zstd bzip2
 )
 
 missing=()
