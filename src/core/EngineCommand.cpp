@@ -84,8 +84,6 @@ QString updateSwitch(EngineCommand::UpdateMode mode)
         return QStringLiteral("-up1q0r0x1y2z1w2");
     case EngineCommand::UpdateMode::Synchronize:
         return QStringLiteral("-up0q0r2x1y2z1w2");
-    case EngineCommand::UpdateMode::Replace:
-        return QStringLiteral("-up1q1r2x2y2z2w2");
     }
     return QString();
 }

@@ -116,9 +116,8 @@ public:
     /// How an addition stores its names' paths.
     enum class AddPaths { Relative, Full, Absolute }; // -, "-spf2", "-spf"
     /// "-up…" of an update: add and replace (none), update, freshen,
-    /// synchronize; or replace what is named whatever the times say (a
-    /// member put back, which may be older than the stored one).
-    enum class UpdateMode { None, Update, Freshen, Synchronize, Replace };
+    /// synchronize.
+    enum class UpdateMode { None, Update, Freshen, Synchronize };
 
     struct Addition
     {

@@ -120,24 +120,6 @@ EngineCommand add(const Addition &a)
     return c;
 }
 
-EngineCommand updateMember(const MemberUpdate &u)
-{
-    EngineCommands::Addition addition;
-    addition.update = true;
-    addition.archive = u.archive;
-    addition.names = {u.member};
-    addition.password = u.password.value_or(QString());
-    EngineCommand::Addition &o = addition.options;
-    o.update = EngineCommand::UpdateMode::Replace;
-    o.method = u.method;
-    o.zipMethod = u.zipMethod;
-    o.zipEncryption = u.zipEncryption;
-    o.encryptHeaders = u.encryptHeaders;
-    EngineCommand c = add(addition);
-    c.cwd = u.folder;
-    return c;
-}
-
 EngineCommand remove(const QString &archive, const QStringList &members,
                      const std::optional<QString> &password)
 {

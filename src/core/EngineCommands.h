@@ -100,27 +100,6 @@ struct Addition
 };
 EngineCommand add(const Addition &addition);
 
-/// One member put back into the archive it came from, as a file edited
-/// outside: the file lies at the member's path below folder, where the
-/// command runs ("u" names that path, so the member keeps it). It replaces
-/// the stored member whatever the times say (the edited file may be older),
-/// and keeps every other member. The settings are the archive's own, as
-/// its listing gives them: the method (zipMethod for a zip: "-mm="), a
-/// zip's encryption ("-mem="), a 7z's hidden names ("-mhe=on"); the
-/// password on standard input.
-struct MemberUpdate
-{
-    QString archive; // absolute
-    QString folder;  // absolute; the command's folder
-    QString member;  // the path inside the archive, relative to folder
-    std::optional<QString> password;
-    QString method; // empty: the engine's default
-    bool zipMethod = false;
-    QString zipEncryption; // "AES256", "ZipCrypto"; empty: the engine's
-    bool encryptHeaders = false;
-};
-EngineCommand updateMember(const MemberUpdate &update);
-
 /// Deletes members from an archive, named exactly as the listing gives them
 /// ("./a.txt" stays "./a.txt").
 EngineCommand remove(const QString &archive, const QStringList &members,
