@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +43,7 @@
 #include <QTimer>
 
 #include <fnmatch.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -193,7 +195,13 @@ bool AppModel::updateMember(const MemberUpdate &update,
                                  {update.member});
     } else {
         QDir().mkpath(QFileInfo(staged).absolutePath());
-        error = FileOps::copyTree(update.file, staged);
+        // A link where it can be (the edited copy lies in the work area
+        // too): the engine only reads it, and the window does not wait for
+        // a copy of a large file.
+        if (::link(QFile::encodeName(update.file).constData(),
+                   QFile::encodeName(staged).constData())
+            != 0)
+            error = FileOps::copyTree(update.file, staged);
     }
     if (!error.isEmpty()) {
         FileOps::removeTree(stage);
